@@ -1,0 +1,82 @@
+# One wrapper per kind of target, so each folder's CMakeLists.txt stays short.
+
+set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+
+# suite_library(<name> [SOURCES ...] [LIBS ...])
+# Without SOURCES, every .cpp/.h of the calling folder is taken.
+function(suite_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS
+      "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+      "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# suite_program(<target> OUTPUT <file name> SOURCES ... LIBS ...)
+function(suite_program target)
+  cmake_parse_arguments(ARG "" "OUTPUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE ${SUITE_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME "${ARG_OUTPUT}"
+    RUNTIME_OUTPUT_DIRECTORY "${SUITE_PROGRAM_DIR}")
+endfunction()
+
+# suite_program_data(<target> FILES ... [DESTINATION <sub folder>])
+# Copies data files that a program reads into the program folder.
+function(suite_program_data target)
+  cmake_parse_arguments(ARG "" "DESTINATION" "FILES" ${ARGN})
+  set(dest "${SUITE_PROGRAM_DIR}")
+  if(ARG_DESTINATION)
+    set(dest "${SUITE_PROGRAM_DIR}/${ARG_DESTINATION}")
+  endif()
+  foreach(f IN LISTS ARG_FILES)
+    get_filename_component(fname "${f}" NAME)
+    get_filename_component(fabs "${f}" ABSOLUTE)
+    add_custom_command(OUTPUT "${dest}/${fname}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${dest}"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${fabs}" "${dest}/${fname}"
+      DEPENDS "${fabs}" VERBATIM)
+    list(APPEND outs "${dest}/${fname}")
+  endforeach()
+  string(MAKE_C_IDENTIFIER "${target}_${ARG_DESTINATION}_data" data_target)
+  add_custom_target(${data_target} ALL DEPENDS ${outs})
+  add_dependencies(${target} ${data_target})
+endfunction()
+
+# suite_test(<name> SOURCES ... LIBS ... [TIMEOUT s])
+# Every test runs headless, with its own HOME and settings, and knows where the
+# shared fixtures and the built programs are.
+function(suite_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} suite_testsupport Qt6::Test)
+  target_compile_definitions(${name} PRIVATE
+    SUITE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    SUITE_PROGRAM_DIR="${SUITE_PROGRAM_DIR}")
+  set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;ODBCINI=${home}/.odbc.ini;ODBCSYSINI=${home};QT_LOGGING_RULES=qt.qpa.*=false")
+  file(MAKE_DIRECTORY "${home}")
+endfunction()
+
+# Adds each listed sub folder that has a CMakeLists.txt of its own.
+macro(suite_subdirectories)
+  foreach(sub ${ARGN})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt")
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
+endmacro()

@@ -1,0 +1,259 @@
+#include "shared/core/numtext.h"
+
+#include "shared/core/errors.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace suite {
+
+QString plainNumber(double value)
+{
+    checkedFinite(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15G", value);
+    return QString::fromLatin1(buf);
+}
+
+QString fileNumberBare(double value)
+{
+    QString text = plainNumber(value);
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    if (!text.startsWith(QLatin1Char('-')))
+        text.prepend(QLatin1Char(' '));
+    return text;
+}
+
+QString fileNumber(double value)
+{
+    return fileNumberBare(value) + QLatin1Char(' ');
+}
+
+namespace {
+
+// Decimal digits of |value| to 15 significant digits: digits and the power of
+// ten of the first digit.
+struct Decimal {
+    QByteArray digits;  // no leading zeros unless the value is zero
+    int pointPos = 0;   // digits before the decimal point (may be <= 0)
+};
+
+Decimal decimalOf(double value)
+{
+    Decimal d;
+    if (value == 0.0) {
+        d.digits = "0";
+        d.pointPos = 1;
+        return d;
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    // buf: d.dddddddddddddde[+-]xx
+    const QByteArray s(buf);
+    const int e = s.indexOf('e');
+    d.digits = s.left(1) + s.mid(2, e - 2);
+    d.pointPos = s.mid(e + 1).toInt() + 1;
+    return d;
+}
+
+// Rounds the decimal to `places` digits after the point, half away from zero.
+// Returns integer and fraction digit strings.
+void roundDecimal(const Decimal &d, int places, QByteArray &intPart, QByteArray &fracPart)
+{
+    // Lay the digits out over positions: integer digits then `places` decimals.
+    QByteArray all;
+    int intCount = std::max(d.pointPos, 0);
+    if (d.pointPos >= 0) {
+        all = d.digits;
+        while (all.size() < d.pointPos)
+            all.append('0');
+    } else {
+        all = QByteArray(-d.pointPos, '0') + d.digits;
+    }
+    // all now represents digits with the point after intCount digits.
+    const int keep = intCount + places;
+    bool roundUp = false;
+    if (all.size() > keep) {
+        roundUp = all.at(keep) >= '5';
+        all.truncate(keep);
+    }
+    while (all.size() < keep)
+        all.append('0');
+    if (roundUp) {
+        int i = all.size() - 1;
+        while (i >= 0) {
+            if (all[i] == '9') {
+                all[i] = '0';
+                --i;
+            } else {
+                all[i] = char(all[i] + 1);
+                break;
+            }
+        }
+        if (i < 0) {
+            all.prepend('1');
+            ++intCount;
+        }
+    }
+    intPart = all.left(intCount);
+    fracPart = all.mid(intCount);
+    // strip leading zeros of the integer part
+    int lead = 0;
+    while (lead < intPart.size() && intPart.at(lead) == '0')
+        ++lead;
+    intPart = intPart.mid(lead);
+}
+
+}  // namespace
+
+QString formatMask(double value, const QString &mask)
+{
+    checkedFinite(value);
+    const int point = mask.indexOf(QLatin1Char('.'));
+    const QString intMask = point < 0 ? mask : mask.left(point);
+    const QString fracMask = point < 0 ? QString() : mask.mid(point + 1);
+    const int places = int(fracMask.size());
+    int intZeros = 0;
+    for (QChar c : intMask)
+        if (c == QLatin1Char('0'))
+            ++intZeros;
+
+    QByteArray intPart, fracPart;
+    roundDecimal(decimalOf(value), places, intPart, fracPart);
+
+    while (intPart.size() < intZeros)
+        intPart.prepend('0');
+    // Trailing optional decimals that are zero are not shown.
+    int lastShown = places;
+    while (lastShown > 0 && fracMask.at(lastShown - 1) == QLatin1Char('#')
+           && fracPart.at(lastShown - 1) == '0')
+        --lastShown;
+    fracPart.truncate(lastShown);
+
+    bool isZero = true;
+    for (char c : intPart + fracPart)
+        isZero = isZero && c == '0';
+    QString out;
+    if (value < 0 && !isZero)
+        out += QLatin1Char('-');
+    out += QString::fromLatin1(intPart);
+    if (point >= 0) {
+        out += QLatin1Char('.');
+        out += QString::fromLatin1(fracPart);
+    }
+    return out;
+}
+
+namespace {
+
+template <typename T>
+T checkedWhole(double whole)
+{
+    if (!std::isfinite(whole) || whole < double(std::numeric_limits<T>::min())
+        || whole > double(std::numeric_limits<T>::max()))
+        raise(err::Overflow);
+    return T(whole);
+}
+
+}  // namespace
+
+double roundHalfEven(double value)
+{
+    checkedFinite(value);
+    return std::nearbyint(value);  // the default rounding mode is to nearest, ties to even
+}
+
+std::int16_t toInt16(double value) { return checkedWhole<std::int16_t>(roundHalfEven(value)); }
+std::int32_t toInt32(double value) { return checkedWhole<std::int32_t>(roundHalfEven(value)); }
+std::int16_t truncInt16(double value)
+{
+    checkedFinite(value);
+    return checkedWhole<std::int16_t>(std::trunc(value));
+}
+std::int32_t truncInt32(double value)
+{
+    checkedFinite(value);
+    return checkedWhole<std::int32_t>(std::trunc(value));
+}
+std::int32_t floorInt32(double value)
+{
+    checkedFinite(value);
+    return checkedWhole<std::int32_t>(std::floor(value));
+}
+
+std::int16_t addInt16(std::int32_t a, std::int32_t b) { return checkedWhole<std::int16_t>(double(a) + double(b)); }
+
+std::int32_t addInt32(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t sum = a + b;
+    if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max())
+        raise(err::Overflow);
+    return std::int32_t(sum);
+}
+
+std::int32_t mulInt32(std::int64_t a, std::int64_t b)
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product) || product < std::numeric_limits<std::int32_t>::min()
+        || product > std::numeric_limits<std::int32_t>::max())
+        raise(err::Overflow);
+    return std::int32_t(product);
+}
+
+bool isNumericText(const QString &text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*[+-]?\\s*(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    return re.match(text).hasMatch();
+}
+
+std::optional<double> numericValue(const QString &text)
+{
+    if (!isNumericText(text))
+        return std::nullopt;
+    QString t = text.simplified();
+    t.remove(QLatin1Char(' '));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool takeNumeric(const QString &text, double &stored)
+{
+    if (auto v = numericValue(text)) {
+        stored = *v;
+        return true;
+    }
+    return false;
+}
+
+double leadingNumber(const QString &text)
+{
+    // Blanks, tabs and line feeds are skipped anywhere in the number.
+    QString s;
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            s += c;
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?"));
+    const auto m = re.match(s);
+    if (!m.hasMatch())
+        return 0.0;
+    QString num = m.captured(0);
+    num.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        raise(err::Overflow);
+    return v;
+}
+
+}  // namespace suite

@@ -1,0 +1,106 @@
+#include "shared/ui/application.h"
+
+#include "shared/core/programfolder.h"
+#include "shared/ui/prompt.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace suite {
+
+void installFontSubstitutions()
+{
+    struct Pair {
+        const char *design;
+        const char *installed;
+    };
+    static const Pair table[] = {
+        {"Arial", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
+        {"Microsoft Sans Serif", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},      {"Verdana", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},     {"Comic Sans MS", "Comic Neue"},
+        {"System", "Liberation Sans"},
+    };
+    for (const Pair &p : table)
+        QFont::insertSubstitutions(QString::fromLatin1(p.design),
+                                   {QString::fromLatin1(p.installed), QStringLiteral("DejaVu Sans")});
+}
+
+void initProgram(const QString &applicationName, const QString &messageTitle)
+{
+    QCoreApplication::setApplicationName(applicationName);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
+    installFontSubstitutions();
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    prompt::setApplicationTitle(messageTitle);
+}
+
+namespace {
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(g_signalPipe[1], &c, 1);
+}
+}  // namespace
+
+void installTerminationHandler(std::function<void()> onTerminate)
+{
+    if (g_signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier, onTerminate] {
+        notifier->setEnabled(false);
+        char c;
+        [[maybe_unused]] auto n = ::read(g_signalPipe[0], &c, 1);
+        if (onTerminate)
+            onTerminate();
+        else
+            QCoreApplication::quit();
+        notifier->setEnabled(true);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+}
+
+void showHelpContents(QWidget *caller)
+{
+    prompt::message(caller, QString::fromLatin1(NoHelpText), prompt::Icon::Information, prompt::Buttons::Ok,
+                    caller ? caller->window()->windowTitle() : QString());
+}
+
+void showHelpKeyword(QWidget *caller, const QString &)
+{
+    showHelpContents(caller);
+}
+
+bool probeProgram(const QString &fileName)
+{
+    const QFileInfo info(folders::inProgramFolder(fileName));
+    return info.exists() && info.isFile();
+}
+
+bool launchProgram(const QString &fileName)
+{
+    const QString path = folders::inProgramFolder(fileName);
+    if (!QFileInfo(path).isExecutable())
+        return false;
+    return QProcess::startDetached(path, {}, folders::programFolder());
+}
+
+}  // namespace suite

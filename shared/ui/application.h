@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace suite {
+
+// Font names the windows were designed with, mapped onto installed
+// metric-compatible families.
+void installFontSubstitutions();
+
+// What every program does before its first window: the font table, the
+// application's name and the title of its message boxes.
+void initProgram(const QString &applicationName, const QString &messageTitle);
+
+// A termination request from the system (SIGTERM, SIGINT, SIGHUP) runs
+// `onTerminate` inside the event loop, so the program ends the way its own
+// exit does.
+void installTerminationHandler(std::function<void()> onTerminate);
+
+// Help: there are no help files on this system, so both calls say so with the
+// information icon and the calling window's caption as title.
+void showHelpContents(QWidget *caller);
+void showHelpKeyword(QWidget *caller, const QString &keyword = QStringLiteral("CONTENTS"));
+inline constexpr const char *NoHelpText =
+    "Unable to display Help Contents. There is no Help associated with this project.";
+
+// Sibling programs: a program file in the program folder, started by its
+// absolute path without a shell or arguments, with the program folder as its
+// working folder.
+bool probeProgram(const QString &fileName);
+bool launchProgram(const QString &fileName);
+
+}  // namespace suite

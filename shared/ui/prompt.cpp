@@ -1,0 +1,331 @@
+#include "shared/ui/prompt.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace suite {
+namespace prompt {
+namespace {
+QtResponder g_qt;
+Responder *g_current = nullptr;
+QString g_title;
+
+QString forDisplay(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString titleOr(const QString &title) { return title.isEmpty() ? applicationTitle() : title; }
+
+QList<Answer> answersOf(Buttons b)
+{
+    switch (b) {
+    case Buttons::Ok: return {Answer::Ok};
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    }
+    return {Answer::Ok};
+}
+}  // namespace
+
+Responder &responder() { return g_current ? *g_current : g_qt; }
+void setResponder(Responder *r) { g_current = r; }
+
+void setApplicationTitle(const QString &title) { g_title = title; }
+QString applicationTitle()
+{
+    if (!g_title.isEmpty())
+        return g_title;
+    return QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+}
+
+QString joinLines(const QStringList &lines) { return lines.join(QLatin1String("\r\n")); }
+
+Answer message(QWidget *parent, const QString &text, Icon icon, Buttons buttons, const QString &title,
+               int defaultButton)
+{
+    Message m;
+    m.text = text;
+    m.title = title;
+    m.icon = icon;
+    m.buttons = buttons;
+    m.defaultButton = defaultButton;
+    return responder().message(parent, m);
+}
+
+Answer message(QWidget *parent, const QStringList &lines, Icon icon, Buttons buttons, const QString &title,
+               int defaultButton)
+{
+    return message(parent, joinLines(lines), icon, buttons, title, defaultButton);
+}
+
+void errorMessage(QWidget *parent, int number, const QString &description, Icon icon, const QString &title)
+{
+    message(parent, QString::number(number) + QLatin1String("\r\n") + description, icon, Buttons::Ok, title);
+}
+
+std::optional<QString> input(QWidget *parent, const QString &promptText, const QString &title,
+                             const QString &defaultText)
+{
+    return responder().input(parent, {promptText, title, defaultText});
+}
+
+std::optional<QString> openFile(QWidget *parent, const FileRequest &r) { return responder().openFile(parent, r); }
+std::optional<QString> saveFile(QWidget *parent, const FileRequest &r) { return responder().saveFile(parent, r); }
+std::optional<QColor> colour(QWidget *parent, const ColourRequest &r) { return responder().colour(parent, r); }
+
+QString qtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts.at(i);
+        const QString pattern = QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (!desc.contains(QLatin1Char('(')))
+            desc += QLatin1String(" (") + pattern + QLatin1Char(')');
+        else if (!desc.contains(pattern))
+            desc = desc.left(desc.indexOf(QLatin1Char('('))).trimmed() + QLatin1String(" (") + pattern
+                + QLatin1Char(')');
+        out << desc;
+    }
+    return out.join(QLatin1String(";;"));
+}
+
+// ---- Qt dialogs ----
+
+Answer QtResponder::message(QWidget *parent, const Message &m)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(titleOr(m.title));
+    box.setText(forDisplay(m.text));
+    switch (m.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    const QList<Answer> answers = answersOf(m.buttons);
+    QList<QAbstractButton *> buttons;
+    for (Answer a : answers) {
+        switch (a) {
+        case Answer::Ok: buttons << box.addButton(QMessageBox::Ok); break;
+        case Answer::Cancel: buttons << box.addButton(QMessageBox::Cancel); break;
+        case Answer::Yes: buttons << box.addButton(QMessageBox::Yes); break;
+        case Answer::No: buttons << box.addButton(QMessageBox::No); break;
+        case Answer::Retry: buttons << box.addButton(QMessageBox::Retry); break;
+        case Answer::Abort: buttons << box.addButton(QMessageBox::Abort); break;
+        case Answer::Ignore: buttons << box.addButton(QMessageBox::Ignore); break;
+        }
+    }
+    const int def = qBound(0, m.defaultButton, int(buttons.size()) - 1);
+    box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(def)));
+    // The close box answers as Cancel where there is one, else as the only button.
+    if (answers.contains(Answer::Cancel))
+        box.setEscapeButton(buttons.at(answers.indexOf(Answer::Cancel)));
+    else if (answers.size() == 1)
+        box.setEscapeButton(buttons.first());
+    box.exec();
+    const int i = int(buttons.indexOf(box.clickedButton()));
+    if (i < 0)
+        return answers.contains(Answer::Cancel) ? Answer::Cancel : answers.first();
+    return answers.at(i);
+}
+
+std::optional<QString> QtResponder::input(QWidget *parent, const InputRequest &r)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, titleOr(r.title), forDisplay(r.prompt), QLineEdit::Normal,
+                                               r.defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+namespace {
+std::optional<QString> runFileDialog(QWidget *parent, const FileRequest &r, bool save)
+{
+    QFileDialog dialog(parent, r.title, r.folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile
+                            : (r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    const QStringList filters = qtFilter(r.filter).split(QLatin1String(";;"), Qt::SkipEmptyParts);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(qBound(1, r.filterIndex, int(filters.size())) - 1));
+    }
+    if (!r.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(r.defaultExtension);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
+    if (!r.fileName.isEmpty())
+        dialog.selectFile(r.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+}  // namespace
+
+std::optional<QString> QtResponder::openFile(QWidget *parent, const FileRequest &r)
+{
+    return runFileDialog(parent, r, false);
+}
+
+std::optional<QString> QtResponder::saveFile(QWidget *parent, const FileRequest &r)
+{
+    return runFileDialog(parent, r, true);
+}
+
+std::optional<QColor> QtResponder::colour(QWidget *parent, const ColourRequest &r)
+{
+    const QColor c = QColorDialog::getColor(r.initial, parent, r.title);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+// ---- scripted ----
+
+ScriptedResponder::ScriptedResponder()
+    : m_previous(g_current)
+{
+    setResponder(this);
+}
+
+ScriptedResponder::~ScriptedResponder() { setResponder(m_previous); }
+
+ScriptedResponder &ScriptedResponder::answer(Answer a)
+{
+    m_answers << a;
+    return *this;
+}
+ScriptedResponder &ScriptedResponder::inputText(const QString &text)
+{
+    m_texts << std::optional<QString>(text);
+    return *this;
+}
+ScriptedResponder &ScriptedResponder::cancelInput()
+{
+    m_texts << std::optional<QString>();
+    return *this;
+}
+ScriptedResponder &ScriptedResponder::fileName(const QString &path)
+{
+    m_files << std::optional<QString>(path);
+    return *this;
+}
+ScriptedResponder &ScriptedResponder::cancelFile()
+{
+    m_files << std::optional<QString>();
+    return *this;
+}
+ScriptedResponder &ScriptedResponder::colourAnswer(const QColor &c)
+{
+    m_colours << std::optional<QColor>(c);
+    return *this;
+}
+
+QList<Record> ScriptedResponder::messages() const
+{
+    QList<Record> out;
+    for (const Record &r : m_records)
+        if (r.kind == Record::MessageBox)
+            out << r;
+    return out;
+}
+
+QStringList ScriptedResponder::messageTexts() const
+{
+    QStringList out;
+    for (const Record &r : messages())
+        out << r.text;
+    return out;
+}
+
+void ScriptedResponder::clear()
+{
+    m_records.clear();
+    m_answers.clear();
+    m_texts.clear();
+    m_files.clear();
+    m_colours.clear();
+}
+
+Answer ScriptedResponder::message(QWidget *, const Message &m)
+{
+    Record r;
+    r.kind = Record::MessageBox;
+    r.title = titleOr(m.title);
+    r.text = m.text;
+    r.icon = m.icon;
+    r.buttons = m.buttons;
+    m_records << r;
+    const QList<Answer> allowed = answersOf(m.buttons);
+    if (!m_answers.isEmpty()) {
+        const Answer a = m_answers.takeFirst();
+        if (allowed.contains(a))
+            return a;
+        qWarning("scripted answer does not fit the message box: %s", qPrintable(m.text));
+    }
+    return allowed.value(m.defaultButton, allowed.first());
+}
+
+std::optional<QString> ScriptedResponder::input(QWidget *, const InputRequest &req)
+{
+    Record r;
+    r.kind = Record::InputBox;
+    r.title = titleOr(req.title);
+    r.text = req.prompt;
+    r.defaultText = req.defaultText;
+    m_records << r;
+    return m_texts.isEmpty() ? std::nullopt : m_texts.takeFirst();
+}
+
+std::optional<QString> ScriptedResponder::openFile(QWidget *, const FileRequest &req)
+{
+    Record r;
+    r.kind = Record::OpenFile;
+    r.title = req.title;
+    r.text = req.filter;
+    r.folder = req.folder;
+    r.defaultText = req.fileName;
+    m_records << r;
+    return m_files.isEmpty() ? std::nullopt : m_files.takeFirst();
+}
+
+std::optional<QString> ScriptedResponder::saveFile(QWidget *, const FileRequest &req)
+{
+    Record r;
+    r.kind = Record::SaveFile;
+    r.title = req.title;
+    r.text = req.filter;
+    r.folder = req.folder;
+    r.defaultText = req.fileName;
+    m_records << r;
+    std::optional<QString> path = m_files.isEmpty() ? std::nullopt : m_files.takeFirst();
+    // The dialog adds the default extension to a name typed without one.
+    if (path && !req.defaultExtension.isEmpty() && QFileInfo(*path).suffix().isEmpty())
+        *path += QLatin1Char('.') + req.defaultExtension;
+    return path;
+}
+
+std::optional<QColor> ScriptedResponder::colour(QWidget *, const ColourRequest &req)
+{
+    Record r;
+    r.kind = Record::Colour;
+    r.title = req.title;
+    m_records << r;
+    return m_colours.isEmpty() ? std::nullopt : m_colours.takeFirst();
+}
+
+}  // namespace prompt
+}  // namespace suite

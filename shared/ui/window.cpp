@@ -1,0 +1,92 @@
+#include "shared/ui/window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+
+namespace suite {
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+void setTwipsGeometry(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+void setFixedTwipsSize(QWidget *w, int width, int height) { w->setFixedSize(px(width), px(height)); }
+
+QColor vbColor(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+
+quint32 toVbColor(const QColor &c) { return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16); }
+
+QFont designFont(const QString &family, double pointSize, bool bold, bool italic)
+{
+    QFont f(family);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+namespace {
+
+class HoverFilter : public QObject {
+public:
+    HoverFilter(QWidget *target, const HoverStyle &hover, std::function<void()> onEnter,
+                std::function<void()> onLeave)
+        : QObject(target), m_hover(hover), m_onEnter(std::move(onEnter)), m_onLeave(std::move(onLeave))
+    {
+        target->setAttribute(Qt::WA_Hover, true);
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        auto *w = static_cast<QWidget *>(obj);
+        if (event->type() == QEvent::Enter) {
+            m_saved = w->palette();
+            QPalette p = m_saved;
+            if (m_hover.foreground.isValid()) {
+                p.setColor(QPalette::WindowText, m_hover.foreground);
+                p.setColor(QPalette::ButtonText, m_hover.foreground);
+                p.setColor(QPalette::Text, m_hover.foreground);
+            }
+            if (m_hover.background.isValid()) {
+                p.setColor(QPalette::Window, m_hover.background);
+                p.setColor(QPalette::Button, m_hover.background);
+                w->setAutoFillBackground(true);
+            }
+            w->setPalette(p);
+            if (m_onEnter)
+                m_onEnter();
+        } else if (event->type() == QEvent::Leave) {
+            w->setPalette(m_saved);
+            if (m_onLeave)
+                m_onLeave();
+        }
+        return false;
+    }
+
+private:
+    HoverStyle m_hover;
+    std::function<void()> m_onEnter, m_onLeave;
+    QPalette m_saved;
+};
+
+}  // namespace
+
+void addHoverFeedback(QWidget *target, const HoverStyle &hover, std::function<void()> onEnter,
+                      std::function<void()> onLeave)
+{
+    new HoverFilter(target, hover, std::move(onEnter), std::move(onLeave));
+}
+
+}  // namespace suite

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+class QStatusBar;
+
+namespace suite {
+
+// Places and sizes are given in twips, 15 to a pixel.
+constexpr int TwipsPerPixel = 15;
+constexpr int px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+constexpr int twips(int pixels) { return pixels * TwipsPerPixel; }
+QRect twipsRect(int left, int top, int width, int height);
+void setTwipsGeometry(QWidget *w, int left, int top, int width, int height);
+// A window's client area of the given outer size in twips, fixed.
+void setFixedTwipsSize(QWidget *w, int width, int height);
+
+// A colour written &HBBGGRR, blue in the high byte.
+QColor vbColor(quint32 bgr);
+quint32 toVbColor(const QColor &c);
+
+// A font by the name the windows were designed with; the substitution table
+// maps it onto an installed metric-compatible family.
+QFont designFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
+
+// The hourglass for as long as it lives.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+// Pointer feedback: while the pointer is over `target` its text colour (or
+// background) changes and `onEnter` runs (for example to put its caption in
+// the status bar); leaving restores the colours.
+struct HoverStyle {
+    QColor foreground;  // invalid: unchanged
+    QColor background;  // invalid: unchanged
+};
+void addHoverFeedback(QWidget *target, const HoverStyle &hover, std::function<void()> onEnter = {},
+                      std::function<void()> onLeave = {});
+
+// One instance of a window: loaded on first use, kept while hidden, destroyed
+// by unload so that the next use starts afresh.
+template <typename W>
+class WindowSlot {
+public:
+    using Factory = std::function<W *()>;
+    explicit WindowSlot(Factory factory = [] { return new W(); }) : m_factory(std::move(factory)) {}
+
+    W *load()
+    {
+        if (!m_window)
+            m_window = m_factory();
+        return m_window;
+    }
+    W *get() const { return m_window; }
+    bool isLoaded() const { return !m_window.isNull(); }
+    W *show()
+    {
+        W *w = load();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return w;
+    }
+    void hide()
+    {
+        if (m_window)
+            m_window->hide();
+    }
+    void unload()
+    {
+        if (m_window) {
+            W *w = m_window;
+            m_window = nullptr;
+            w->hide();
+            w->deleteLater();
+        }
+    }
+
+private:
+    Factory m_factory;
+    QPointer<W> m_window;
+};
+
+}  // namespace suite
