@@ -15,7 +15,20 @@ function(suite_library name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  # A program links every library of its own tree.
+  string(REGEX MATCH "^[a-z]+" program "${name}")
+  set_property(GLOBAL APPEND PROPERTY SUITE_LIBS_${program} ${name})
 endfunction()
+
+# Includes every <topic>.cmake of the calling folder; each defines the
+# libraries or tests of one topic, so topics of one folder stay apart.
+macro(suite_include_topics)
+  file(GLOB _topics CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cmake")
+  list(SORT _topics)
+  foreach(_topic IN LISTS _topics)
+    include("${_topic}")
+  endforeach()
+endmacro()
 
 # suite_program(<target> OUTPUT <file name> SOURCES ... LIBS ...)
 function(suite_program target)
