@@ -1,0 +1,125 @@
+#include "shared/ui/prompt.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace suite;
+using namespace suite::prompt;
+
+class TestPrompt : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setApplicationTitle(QStringLiteral("Caldrimont")); }
+    void recordsMessages();
+    void scriptedAnswersInOrder();
+    void defaultAnswerIsTheDefaultButton();
+    void inputAndFiles();
+    void saveAddsDefaultExtension();
+    void errorMessageText();
+    void filters_data();
+    void filters();
+    void responderRestoredAfterScope();
+};
+
+void TestPrompt::recordsMessages()
+{
+    ScriptedResponder script;
+    message(nullptr, QStringList{"Power factor should lie between -1 and +1."}, Icon::None);
+    message(nullptr, QStringList{"Unexpected error has occured within the", "Program. Contact your Software vendor."},
+            Icon::Critical, Buttons::Ok, QStringLiteral("Own title"));
+    QCOMPARE(script.messages().size(), 2);
+    QCOMPARE(script.messages().at(0).title, QStringLiteral("Caldrimont"));
+    QCOMPARE(script.messages().at(0).icon, Icon::None);
+    QCOMPARE(script.last().text,
+             QStringLiteral("Unexpected error has occured within the\r\nProgram. Contact your Software vendor."));
+    QCOMPARE(script.last().title, QStringLiteral("Own title"));
+    QCOMPARE(script.last().icon, Icon::Critical);
+    QCOMPARE(script.last().buttons, Buttons::Ok);
+}
+
+void TestPrompt::scriptedAnswersInOrder()
+{
+    ScriptedResponder script;
+    script.answer(Answer::No).answer(Answer::Yes);
+    QCOMPARE(message(nullptr, QStringLiteral("Continue?"), Icon::Question, Buttons::YesNo), Answer::No);
+    QCOMPARE(message(nullptr, QStringLiteral("Again?"), Icon::Question, Buttons::YesNo), Answer::Yes);
+    QCOMPARE(message(nullptr, QStringLiteral("Once more?"), Icon::Question, Buttons::YesNo), Answer::Yes);
+}
+
+void TestPrompt::defaultAnswerIsTheDefaultButton()
+{
+    ScriptedResponder script;
+    QCOMPARE(message(nullptr, QStringLiteral("x"), Icon::None, Buttons::YesNoCancel, QString(), 1), Answer::No);
+    QCOMPARE(message(nullptr, QStringLiteral("x"), Icon::None, Buttons::RetryCancel), Answer::Retry);
+}
+
+void TestPrompt::inputAndFiles()
+{
+    ScriptedResponder script;
+    script.inputText(QStringLiteral("secret")).cancelInput().fileName(QStringLiteral("/tmp/a.txt")).cancelFile();
+    QCOMPARE(input(nullptr, QStringLiteral("Password"), QStringLiteral("Remove")).value(), QStringLiteral("secret"));
+    QVERIFY(!input(nullptr, QStringLiteral("Password")).has_value());
+    FileRequest r;
+    r.title = QStringLiteral("Open");
+    r.filter = QStringLiteral("Text (*.txt)|*.txt");
+    r.folder = QStringLiteral("/tmp");
+    QCOMPARE(openFile(nullptr, r).value(), QStringLiteral("/tmp/a.txt"));
+    QVERIFY(!openFile(nullptr, r).has_value());
+    QCOMPARE(script.records().size(), 4);
+    QCOMPARE(script.records().at(0).kind, Record::InputBox);
+    QCOMPARE(script.records().at(0).text, QStringLiteral("Password"));
+    QCOMPARE(script.records().at(2).kind, Record::OpenFile);
+    QCOMPARE(script.records().at(2).text, QStringLiteral("Text (*.txt)|*.txt"));
+    QCOMPARE(script.records().at(2).folder, QStringLiteral("/tmp"));
+}
+
+void TestPrompt::saveAddsDefaultExtension()
+{
+    ScriptedResponder script;
+    script.fileName(QStringLiteral("/tmp/sheet")).fileName(QStringLiteral("/tmp/other.txt"));
+    FileRequest r;
+    r.defaultExtension = QStringLiteral("grd");
+    QCOMPARE(saveFile(nullptr, r).value(), QStringLiteral("/tmp/sheet.grd"));
+    QCOMPARE(saveFile(nullptr, r).value(), QStringLiteral("/tmp/other.txt"));
+}
+
+void TestPrompt::errorMessageText()
+{
+    ScriptedResponder script;
+    errorMessage(nullptr, 75, QStringLiteral("Path/File access error"));
+    QCOMPARE(script.last().text, QStringLiteral("75\r\nPath/File access error"));
+    QCOMPARE(script.last().icon, Icon::None);
+}
+
+void TestPrompt::filters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("two") << "Text (*.txt)|*.txt|All Files (*.*)|*.*" << "Text (*.txt);;All Files (*.*)";
+    QTest::newRow("no pattern in caption") << "Kavro File|*.grd" << "Kavro File (*.grd)";
+    QTest::newRow("two patterns") << "Pictures (*.bmp;*.dib)|*.bmp;*.dib" << "Pictures (*.bmp *.dib)";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestPrompt::filters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, qt);
+    QCOMPARE(qtFilter(filter), qt);
+}
+
+void TestPrompt::responderRestoredAfterScope()
+{
+    ScriptedResponder outer;
+    {
+        ScriptedResponder inner;
+        message(nullptr, QStringLiteral("inner"));
+        QCOMPARE(inner.messages().size(), 1);
+    }
+    message(nullptr, QStringLiteral("outer"));
+    QCOMPARE(outer.messages().size(), 1);
+    QCOMPARE(&responder(), static_cast<Responder *>(&outer));
+}
+
+QTEST_MAIN(TestPrompt)
+#include "tst_prompt.moc"

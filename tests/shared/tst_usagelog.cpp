@@ -1,0 +1,55 @@
+#include "shared/core/usagelog.h"
+#include "tests/support/testfolder.h"
+
+#include <QTest>
+
+using namespace suite;
+
+class TestUsageLog : public QObject {
+    Q_OBJECT
+private slots:
+    void recordLayout();
+    void appendAndReadBack();
+    void missingLogCountsZero();
+};
+
+void TestUsageLog::recordLayout()
+{
+    const QDateTime start(QDate(2026, 12, 20), QTime(9, 5, 3));
+    const QString line = usagelog::recordLine(7, start, start.addSecs(4242));
+    // Items at columns 1, 15, 43 and 71 with the 17-character general dates.
+    QCOMPARE(line, QStringLiteral(" 7 ") + QString(11, ' ') + "20/12/26 09:05:03" + QString(11, ' ')
+                       + "20/12/26 10:15:45" + QString(11, ' ') + " 4242 ");
+    QCOMPARE(line.indexOf(QLatin1String("20/12/26 10")) + 1, 43);
+    QCOMPARE(line.indexOf(QLatin1String(" 4242 ")) + 1, 71);
+}
+
+void TestUsageLog::appendAndReadBack()
+{
+    test::ProgramFolderFixture dir;
+    const QString path = dir.file(QStringLiteral("Popul.ppl"));
+    const QDateTime start(QDate(2026, 12, 20), QTime(0, 0, 0));
+    usagelog::appendRecord(path, 1, start, start.addSecs(10));
+    usagelog::appendRecord(path, 2, start.addSecs(100), start.addSecs(160));
+    const QByteArray bytes = dir.read(QStringLiteral("Popul.ppl"));
+    // A start at midnight is the date alone, so the end moves up to column 29.
+    QVERIFY(bytes.startsWith(" 1 " + QByteArray(11, ' ') + "20/12/26" + QByteArray(6, ' ') + "20/12/26 00:00:10"
+                             + QByteArray(11, ' ') + " 10 \r\n"));
+    QCOMPARE(bytes.count("\r\n"), 2);
+    const auto records = usagelog::readRecords(path);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(1).session, 2);
+    QCOMPARE(records.at(1).rest, "20/12/26 00:01:40" + QString(11, ' ') + "20/12/26 00:02:40" + QString(12, ' ') + "60");
+    QCOMPARE(usagelog::lastSessionNumber(path), 2);
+}
+
+void TestUsageLog::missingLogCountsZero()
+{
+    test::ProgramFolderFixture dir;
+    QCOMPARE(usagelog::lastSessionNumber(dir.file(QStringLiteral("DedIru.ppl"))), 0);
+    dir.write(QStringLiteral("DedIru.ppl"), "");
+    QCOMPARE(usagelog::lastSessionNumber(dir.file(QStringLiteral("DedIru.ppl"))), 0);
+}
+
+QTEST_APPLESS_MAIN(TestUsageLog)
+#include "tst_usagelog.moc"
