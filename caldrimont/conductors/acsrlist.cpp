@@ -1,0 +1,5 @@
+#include "caldrimont/conductors/acsrlist.h"
+
+namespace caldrimont {
+void FillConductorList() {}
+}  // namespace caldrimont

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "caldrimont/conductors/modulekavro.h"

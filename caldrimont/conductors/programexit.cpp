@@ -1,0 +1,5 @@
+#include "caldrimont/conductors/programexit.h"
+
+namespace caldrimont {
+void EndProgram() {}
+}  // namespace caldrimont
