@@ -81,7 +81,36 @@ private:
     QPalette m_saved;
 };
 
+class HideOnCloseFilter : public QObject {
+public:
+    HideOnCloseFilter(QWidget *w, std::function<void()> onClose) : QObject(w), m_onClose(std::move(onClose))
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && obj == parent()) {
+            event->ignore();
+            static_cast<QWidget *>(obj)->hide();
+            if (m_onClose)
+                m_onClose();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onClose;
+};
+
 }  // namespace
+
+void hideOnClose(QWidget *window, std::function<void()> onClose)
+{
+    new HideOnCloseFilter(window, std::move(onClose));
+}
 
 void addHoverFeedback(QWidget *target, const HoverStyle &hover, std::function<void()> onEnter,
                       std::function<void()> onLeave)

@@ -49,6 +49,10 @@ struct HoverStyle {
 void addHoverFeedback(QWidget *target, const HoverStyle &hover, std::function<void()> onEnter = {},
                       std::function<void()> onLeave = {});
 
+// A window whose close box only hides it (the bill windows live for the whole
+// run); `onClose` runs after the hide.
+void hideOnClose(QWidget *window, std::function<void()> onClose = {});
+
 // One instance of a window: loaded on first use, kept while hidden, destroyed
 // by unload so that the next use starts afresh.
 template <typename W>

@@ -22,6 +22,7 @@ private slots:
     void probeAndLaunch();
     void folders();
     void windowSlotStartsAfresh();
+    void closeRefusedHides();
 };
 
 void TestApplication::helpSaysThereIsNone()
@@ -106,6 +107,17 @@ void TestApplication::windowSlotStartsAfresh()
     QVERIFY(!slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(slot.load()->objectName().isEmpty());
+}
+
+void TestApplication::closeRefusedHides()
+{
+    QWidget w;
+    int closed = 0;
+    hideOnClose(&w, [&] { ++closed; });
+    w.show();
+    QVERIFY(!w.close());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(closed, 1);
 }
 
 QTEST_MAIN(TestApplication)
