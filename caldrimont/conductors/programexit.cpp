@@ -1,5 +1,198 @@
 #include "caldrimont/conductors/programexit.h"
 
+#include "caldrimont/hub.h"
+#include "shared/core/dates.h"
+#include "shared/core/errors.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/usagelog.h"
+#include "shared/ui/prompt.h"
+
+#include "shared/core/textfile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <exception>
+
 namespace caldrimont {
-void EndProgram() {}
+
+namespace {
+bool g_ending = false;
+
+void defaultExit(int code)
+{
+    g_ending = true;
+    if (!QCoreApplication::instance())
+        std::exit(code);
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            w->hide();
+    }
+    // Leaves every running event loop, nested ones included; loops started
+    // after this return at once, so no handler runs on.
+    QCoreApplication::exit(code);
+}
+
+// Appends the record line; a write that fails part way (a full disk) is cut
+// back off, so the log never ends in half a record. The file is closed on
+// every path.
+void appendSessionRecord(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        suite::raise(QFileInfo(path).absoluteDir().exists() ? suite::err::PathFileAccess : suite::err::PathNotFound);
+    const qint64 before = file.size();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.resize(before);
+        suite::raise(61);  // disk full
+    }
+}
+
+// The session whose record is already in the log: when a later step failed
+// and the user exits again, the session is not logged twice.
+struct Logged {
+    QString path;
+    qint32 number = 0;
+    QDateTime start;
+    bool valid = false;
+} g_logged;
+
+bool anyWindowVisible()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return true;
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *w : windows) {
+        if (w->isVisible() && w->isWindow() && !(w->windowFlags() & Qt::ToolTip) &&
+            w->windowType() != Qt::Popup && w->windowType() != Qt::Desktop)
+            return true;
+    }
+    return false;
+}
+
+void keepSomethingOnScreen(const std::function<void()> &showMainWindow)
+{
+    if (!showMainWindow || !QCoreApplication::instance())
+        return;
+    // Checked once the caller's handler has finished: a close box hides its
+    // window only after the handler returns.
+    QTimer::singleShot(0, QCoreApplication::instance(), [showMainWindow] {
+        if (!anyWindowVisible())
+            showMainWindow();
+    });
+}
+}  // namespace
+
+std::function<void(int)> exitProcess = defaultExit;
+
+void setDefaultExitProcess()
+{
+    exitProcess = defaultExit;
+    g_ending = false;
+    g_logged = Logged{};
+}
+
+bool programEnding() { return g_ending; }
+
+ExitVariant caldrimontExit()
+{
+    return {QString::fromLatin1(suite::usagelog::CaldrimontLog), true, ExitVariant::FileOpenMessage::FourLines,
+            ExitVariant::OtherFailure::ReturnToCaller};
+}
+
+ExitVariant pelltraxExit()
+{
+    return {QString::fromLatin1(suite::usagelog::PelltraxLog), false, ExitVariant::FileOpenMessage::FourLines,
+            ExitVariant::OtherFailure::ShowErrorAndEnd};
+}
+
+ExitVariant wendriftExit()
+{
+    return {QString::fromLatin1(suite::usagelog::WendriftLog), false, ExitVariant::FileOpenMessage::ThreeLines,
+            ExitVariant::OtherFailure::ReturnToCaller};
+}
+
+QStringList fileOpenMessageLines(ExitVariant::FileOpenMessage form)
+{
+    if (form == ExitVariant::FileOpenMessage::ThreeLines)
+        return {QStringLiteral("Unexpected error has occured within the Program."),
+                QStringLiteral("Contact your Software vendor. Continued use of this"),
+                QStringLiteral("package may lead to some other complications.")};
+    return {QStringLiteral("Unexpected error has occured within the"),
+            QStringLiteral("Program. Contact your Software vendor."),
+            QStringLiteral("Continued use of this package may lead"), QStringLiteral("to some other complications.")};
+}
+
+ExitOutcome endSession(const ExitVariant &variant, const SessionFacts &session, BillConnectionHandle *connection,
+                       const std::function<void()> &showMainWindow, QWidget *parent)
+{
+    if (g_ending)
+        return ExitOutcome::Ended;
+
+    int number = 0;
+    QString description;
+    bool recordWritten = false;
+    try {
+        const QString path = suite::folders::inProgramFolder(variant.logFileName);
+        // One reading of the clock serves the end item and the length, so the
+        // two always agree. The append closes the file on every path, so a
+        // failure here never leaves the log open for the next attempt.
+        const bool alreadyLogged = g_logged.valid && g_logged.path == path && g_logged.number == session.number &&
+                                   g_logged.start == session.start;
+        if (!alreadyLogged) {
+            const QDateTime end = suite::clock::now();
+            const QString line = suite::usagelog::recordLine(session.number, session.start, end);
+            appendSessionRecord(path, suite::TextFileWriter().line(line).bytes());
+            g_logged = {path, session.number, session.start, true};
+        }
+        recordWritten = true;
+        if (variant.closesBillConnection) {
+            if (!connection)
+                suite::raise(suite::err::ObjectNotSet);
+            if (!connection->isOpen())
+                suite::raise(suite::err::ObjectClosed);
+            connection->close();
+        }
+        exitProcess(0);
+        return ExitOutcome::Ended;
+    } catch (const suite::RuntimeError &e) {
+        number = e.number();
+        description = e.description();
+    } catch (const std::exception &e) {
+        // Anything else that a file or database layer throws counts as an
+        // unexpected failure of the step.
+        number = suite::err::PathFileAccess;
+        description = QString::fromLocal8Bit(e.what());
+    }
+
+    if (number == suite::err::FileAlreadyOpen) {
+        suite::prompt::message(parent, fileOpenMessageLines(variant.fileOpenMessage), suite::prompt::Icon::Critical);
+        exitProcess(0);
+        return ExitOutcome::Ended;
+    }
+    if (variant.closesBillConnection && recordWritten &&
+        (number == suite::err::ObjectNotSet || number == suite::err::ObjectClosed)) {
+        // Never connected, or the data source was missing: nothing to close.
+        exitProcess(0);
+        return ExitOutcome::Ended;
+    }
+    if (variant.otherFailure == ExitVariant::OtherFailure::ShowErrorAndEnd) {
+        suite::prompt::errorMessage(parent, number, description);
+        exitProcess(0);
+        return ExitOutcome::Ended;
+    }
+    keepSomethingOnScreen(showMainWindow);
+    return ExitOutcome::Returned;
+}
+
+void EndProgram()
+{
+    endSession(caldrimontExit(), SessionFacts{SessionCount, SessionStart}, BillConnection.get(), hub::showMain);
+}
+
 }  // namespace caldrimont

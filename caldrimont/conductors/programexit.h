@@ -1,3 +1,68 @@
 #pragma once
 
+// The exit routine of the engineering programs. Each program appends one
+// session record to its own usage log and ends; the three differ only in the
+// log's name, whether they close the bill database, the wording of the
+// "file already open" message and what they do on any other failure, so the
+// routine is written once and each program passes its variant.
+
 #include "caldrimont/conductors/modulekavro.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace caldrimont {
+
+struct ExitVariant {
+    enum class FileOpenMessage { FourLines, ThreeLines };
+    enum class OtherFailure {
+        ReturnToCaller,   // no message, the program keeps running
+        ShowErrorAndEnd,  // number CR LF description, then the process ends
+    };
+    QString logFileName;              // in the program folder
+    bool closesBillConnection = false;  // errors 91/3704 then mean "nothing to close"
+    FileOpenMessage fileOpenMessage = FileOpenMessage::FourLines;
+    OtherFailure otherFailure = OtherFailure::ReturnToCaller;
+};
+
+ExitVariant caldrimontExit();  // "Popul.ppl", closes the bill database
+ExitVariant pelltraxExit();    // "Vivizaz.ppl", shows any other error and ends
+ExitVariant wendriftExit();    // "DedIru.ppl", three-line message
+
+// The critical message shown when the log is already open.
+QStringList fileOpenMessageLines(ExitVariant::FileOpenMessage form);
+
+// Ends the process. The default hides every window and leaves the event
+// loops with the code given (no handler runs afterwards; main() then returns
+// and the settings are written out). Tests replace it with a recorder.
+extern std::function<void(int exitCode)> exitProcess;
+void setDefaultExitProcess();
+// True once the default exitProcess has run: a second EndProgram (a close
+// event arriving while the windows go) does nothing.
+bool programEnding();
+
+// What a returning exit routine left behind.
+enum class ExitOutcome {
+    Ended,     // exitProcess was called
+    Returned,  // a failure: the program keeps running
+};
+
+struct SessionFacts {
+    qint32 number = 0;
+    QDateTime start;
+};
+
+// Appends the record, closes the connection (when the variant does) and
+// calls exitProcess. `connection` may be null (never connected).
+// `showMainWindow` runs, on return after a failure, when no top-level window
+// is visible any more (the caller was the hidden main window's close box or
+// a launcher), so the program never runs on with nothing on screen.
+ExitOutcome endSession(const ExitVariant &variant, const SessionFacts &session,
+                       BillConnectionHandle *connection, const std::function<void()> &showMainWindow = {},
+                       QWidget *parent = nullptr);
+
+}  // namespace caldrimont
