@@ -1,0 +1,231 @@
+#include "caldrimont/bills/billdb.h"
+
+#include "shared/core/errors.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <limits>
+
+namespace caldrimont {
+
+qint32 RecordCount = 0;
+QStringList MonthNames;
+
+namespace {
+
+const char *const DbUserKey = "Bills/DbUser";
+
+// The object that OpenBillDatabase puts in BillConnection: it closes the Qt
+// connection of that name.
+class QodbcBillConnection : public BillConnectionHandle {
+public:
+    bool isOpen() const override
+    {
+        return QSqlDatabase::contains(QLatin1String(BillConnectionName)) &&
+               QSqlDatabase::database(QLatin1String(BillConnectionName), false).isOpen();
+    }
+    void close() override
+    {
+        const QString name = QLatin1String(BillConnectionName);
+        if (!QSqlDatabase::contains(name))
+            throw suite::RuntimeError(suite::err::ObjectClosed);
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+QString driverText(const QSqlError &e)
+{
+    // The driver's message only: QODBC does not put the connection string in
+    // it, and neither do we.
+    QString text = e.driverText();
+    if (!e.databaseText().isEmpty())
+        text += QStringLiteral(" ") + e.databaseText();
+    return text.trimmed();
+}
+
+void raiseQueryError(const QSqlQuery &q)
+{
+    QString text = driverText(q.lastError());
+    if (text.isEmpty())
+        text = QStringLiteral("The query on ") + QLatin1String(BillTableName) + QStringLiteral(" failed.");
+    throw suite::RuntimeError(BillQueryFailed, text);
+}
+
+QSqlDatabase openConnection()
+{
+    if (!BillConnection)
+        throw suite::RuntimeError(suite::err::ObjectNotSet);
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(BillConnectionName), false);
+    if (!db.isOpen())
+        throw suite::RuntimeError(suite::err::ObjectClosed);
+    return db;
+}
+
+}  // namespace
+
+QString DbUser()
+{
+    return QSettings().value(QLatin1String(DbUserKey), QStringLiteral("sa")).toString();
+}
+
+void setDbUser(const QString &user)
+{
+    QSettings().setValue(QLatin1String(DbUserKey), user);
+}
+
+QString odbcQuoted(const QString &value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + v + QLatin1Char('}');
+}
+
+QString billConnectionString(const QString &user, const QString &password)
+{
+    // The data source name is our own constant and goes bare: the driver
+    // manager looks a braced name up with its braces.
+    QString s = QStringLiteral("DSN=") + QLatin1String(BillDataSourceName) + QLatin1Char(';');
+    s += QStringLiteral("UID=") + odbcQuoted(user) + QLatin1Char(';');
+    if (!password.isEmpty())
+        s += QStringLiteral("PWD=") + odbcQuoted(password) + QLatin1Char(';');
+    return s;
+}
+
+void OpenBillDatabase()
+{
+    const QString name = QLatin1String(BillConnectionName);
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+    BillConnection = std::make_shared<QodbcBillConnection>();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+    if (!db.isValid())
+        throw suite::RuntimeError(suite::err::DataSourceMissing,
+                                  QStringLiteral("The ODBC database driver is not available."));
+    // QODBC puts "DSN=" in front of a name that holds neither DRIVER= nor
+    // SERVER=, and reads ".dsn" as a file data source; our string starts
+    // after that prefix. A user name that would change how QODBC reads the
+    // string is refused rather than passed on.
+    const QString user = DbUser();
+    for (const char *marker : {".dsn", "driver=", "server="}) {
+        if (user.contains(QLatin1String(marker), Qt::CaseInsensitive))
+            throw suite::RuntimeError(suite::err::DataSourceMissing,
+                                      QStringLiteral("The user name of the data source is not valid."));
+    }
+    const QString full = billConnectionString(user);
+    db.setDatabaseName(full.mid(4));  // without "DSN="
+    if (!db.open()) {
+        QString text = driverText(db.lastError());
+        if (text.isEmpty())
+            text = suite::errorDescription(suite::err::DataSourceMissing);
+        throw suite::RuntimeError(suite::err::DataSourceMissing, text);
+    }
+}
+
+QSqlDatabase billDatabase()
+{
+    if (!BillConnection || !QSqlDatabase::contains(QLatin1String(BillConnectionName)))
+        return QSqlDatabase();
+    return QSqlDatabase::database(QLatin1String(BillConnectionName), false);
+}
+
+bool billConnectionCreated()
+{
+    return BillConnection != nullptr;
+}
+
+void CloseBillConnection()
+{
+    if (!BillConnection)
+        throw suite::RuntimeError(suite::err::ObjectNotSet);
+    const std::shared_ptr<BillConnectionHandle> handle = std::move(BillConnection);
+    BillConnection.reset();
+    const bool wasOpen = handle->isOpen();
+    const QString name = QLatin1String(BillConnectionName);
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (!wasOpen)
+        throw suite::RuntimeError(suite::err::ObjectClosed);
+}
+
+qint32 countBillRecords()
+{
+    QSqlQuery q(openConnection());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("Select count(*) from Table1")) || !q.next())
+        raiseQueryError(q);
+    bool ok = false;
+    const qlonglong n = q.value(0).toLongLong(&ok);
+    if (!ok || n < 0 || n > std::numeric_limits<qint32>::max())
+        throw suite::RuntimeError(suite::err::Overflow);
+    return qint32(n);
+}
+
+QStringList billFieldNames()
+{
+    QSqlQuery q(openConnection());
+    q.setForwardOnly(true);
+    // Only the column names are wanted; no row needs to be read.
+    if (!q.exec(QStringLiteral("Select * from Table1 where 1 = 0")))
+        raiseQueryError(q);
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    for (int i = 1; i < rec.count(); ++i)
+        names.append(rec.fieldName(i));
+    return names;
+}
+
+BillWindowState &billWindowState()
+{
+    static BillWindowState state;
+    return state;
+}
+
+void CountRecord()
+{
+    const qint32 n = countBillRecords();
+    RecordCount = n;
+    BillWindowState &w = billWindowState();
+    w.recordCounter = QString::number(n);
+    if (w.counterLabel)
+        w.counterLabel->setText(w.recordCounter);
+}
+
+void Combo5_data()
+{
+    const QStringList names = billFieldNames();
+    BillWindowState &w = billWindowState();
+    w.searchFields += names;
+    if (w.searchFields.size() > 2)
+        w.searchFieldIndex = 2;
+    if (w.searchFieldList) {
+        w.searchFieldList->addItems(names);
+        if (w.searchFieldList->count() > 2)
+            w.searchFieldList->setCurrentIndex(2);
+    }
+}
+
+BillSide &billSide()
+{
+    static BillSide side;
+    return side;
+}
+
+void FillMonthNames()
+{
+    MonthNames = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+                  QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+                  QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+                  QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+}
+
+}  // namespace caldrimont

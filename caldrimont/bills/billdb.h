@@ -1,0 +1,104 @@
+#pragma once
+
+#include "caldrimont/conductors/modulekavro.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+
+// The bill database: one ODBC connection, BillConnection, on the user data
+// source "Brindacore", opened once per session by the main window's start
+// button and closed by EndProgram. Every bill window runs its SQL on it.
+namespace caldrimont {
+
+inline constexpr const char *BillDataSourceName = "Brindacore";
+inline constexpr const char *BillConnectionName = "BillConnection";
+// The table of bills and how many columns it has (ID and 54 fields).
+inline constexpr const char *BillTableName = "Table1";
+inline constexpr int BillColumnCount = 55;
+// The error number of a failed query on the connection (errors in the
+// command text, a missing table); distinct from a missing data source.
+inline constexpr int BillQueryFailed = -2147217900;
+
+// The number of stored bills, as the last CountRecord found it (kept 32-bit:
+// a table may outgrow 16-bit counts and keys).
+extern qint32 RecordCount;
+
+// The bill part's settings of the data source. DbUser is passed as UID
+// ("sa" until the user sets another). No password is ever stored by the
+// program: when the data source needs one, its own odbc.ini entry carries it
+// (that file is kept at mode 0600).
+QString DbUser();
+void setDbUser(const QString &user);
+
+// A value for an ODBC connection string: braced, with '}' doubled, so that no
+// value can end its entry early or add a keyword of its own.
+QString odbcQuoted(const QString &value);
+// "DSN=Brindacore;UID={sa};" (PWD only when a password is given).
+QString billConnectionString(const QString &user, const QString &password = QString());
+
+// Creates BillConnection (the handle of modulekavro.h, which EndProgram
+// closes) and opens it on "Brindacore". Any failure (no such data source,
+// driver missing, login refused) raises RuntimeError with
+// err::DataSourceMissing; the driver's own text goes into the description,
+// never the connection string.
+void OpenBillDatabase();
+
+// The Qt connection behind BillConnection, for the bill windows' queries; an
+// invalid QSqlDatabase until OpenBillDatabase has run.
+QSqlDatabase billDatabase();
+// True once OpenBillDatabase created the connection (opened or not).
+bool billConnectionCreated();
+// Closes BillConnection: error 91 when it was never created, 3704 when its
+// opening failed; afterwards no connection object exists.
+void CloseBillConnection();
+
+// "Select count(*) from Table1" on BillConnection; a failed query raises
+// RuntimeError(BillQueryFailed), no connection 91, a closed one 3704.
+qint32 countBillRecords();
+// The names of the columns of Table1 from position 1 to the last, in order.
+QStringList billFieldNames();
+
+// The bill window's two start-up operations. CountRecord stores the count in
+// RecordCount and writes it into the window's record counter; Combo5_data
+// appends the field names to the search-field list (without clearing it) and
+// selects its third entry. Errors reach the caller. Without a window (the
+// bill window registers its controls below) they keep the texts in
+// billWindowState().
+void CountRecord();
+void Combo5_data();
+
+// What the bill window shows of the two operations while it is not there
+// yet, and the controls it registers when it is.
+struct BillWindowState {
+    QString recordCounter = QStringLiteral("0");
+    QStringList searchFields;
+    int searchFieldIndex = -1;
+    QLabel *counterLabel = nullptr;     // the bill window's Label9
+    QComboBox *searchFieldList = nullptr;  // the bill window's Combo5
+};
+BillWindowState &billWindowState();
+
+// The bill-side windows as the start-up sequence and the hub reach them. The
+// bill windows fill these when they are built; an empty entry does nothing.
+struct BillSide {
+    std::function<void()> loadRatesInfo;     // hidden load of the tariff window
+    std::function<void()> loadElectricBill;  // hidden load of the bill window
+    std::function<void()> loadElBillRpt;     // hidden load of the bill report
+    std::function<void()> loadElBillCht;     // hidden load of the bill charts
+    std::function<void()> loadTariffValues;  // LoadTariffValues
+    std::function<void()> loadMeterList;     // LoadMeterList
+    std::function<void()> showElectricBill;  // option 2
+    std::function<void()> showElBillRpt;     // option 13
+};
+BillSide &billSide();
+
+// MonthNames of the bill side: "January" to "December" after FillMonthNames.
+extern QStringList MonthNames;
+void FillMonthNames();
+
+}  // namespace caldrimont

@@ -1,0 +1,316 @@
+#include "caldrimont/bills/billdb.h"
+#include "shared/core/errors.h"
+#include "tests/caldrimont/bills/billdb_odbc.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace caldrimont;
+using suite::test::OdbcFixture;
+
+namespace {
+
+int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const suite::RuntimeError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+const QStringList ExpectedFields = {
+    "MeterNo", "BillCycle", "BillNumber", "DueDate", "PymtDate", "SupplyVoltage", "Mtr_rent", "Open_read",
+    "Close_read", "MF_kWh", "MF_MD", "ContractDemand", "MD_kW", "MD_kVA", "Hours_Tot", "Hours_intr",
+    "Hours_Rbt", "Trfz", "Units_Dom", "Units_Ind", "Units_Com", "Units_cons", "Units_Exmp", "IndDuty_rate",
+    "DomDuty_rate", "Int_rate", "Avail_rate", "PF", "LF", "Enr_chg", "LF_penalty", "Dmd_penalty",
+    "Rbt_Pay_dt", "Net_Charge", "Int_chg", "Int_chg_Dom", "Tot_Enr_ch", "Duty_Dom_Interim",
+    "Duty_Ind_Interim", "Duty_Com_Interim", "Duty_Net_Intr", "Duty_Ind", "Duty_Dom", "Duty_Com", "Duty_net",
+    "Avail_comp", "delay_surch", "Tot_Bill", "Prod_Te", "SpEnCons", "Trans_Loading", "Trans_kVA",
+    "kVAr_pres", "kVAr_Ideal"};
+
+}  // namespace
+
+class TestBillDb : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        QSettings().clear();
+        RecordCount = 0;
+        billWindowState() = BillWindowState();
+        if (billConnectionCreated())
+            errorOf(CloseBillConnection);
+    }
+
+    void quoting_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain") << "sa" << "{sa}";
+        QTest::newRow("empty") << "" << "{}";
+        QTest::newRow("semicolon stays inside") << "a;PWD=x" << "{a;PWD=x}";
+        QTest::newRow("closing brace doubled") << "a};DSN={b" << "{a}};DSN={b}";
+    }
+    void quoting()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, quoted);
+        QCOMPARE(odbcQuoted(value), quoted);
+    }
+
+    void connectionString()
+    {
+        QCOMPARE(billConnectionString("sa"), QStringLiteral("DSN=Brindacore;UID={sa};"));
+        QCOMPARE(billConnectionString("sa", "p;w}"), QStringLiteral("DSN=Brindacore;UID={sa};PWD={p;w}}};"));
+    }
+
+    void userDefaultsToSa()
+    {
+        QCOMPARE(DbUser(), QStringLiteral("sa"));
+        setDbUser("engineer");
+        QCOMPARE(DbUser(), QStringLiteral("engineer"));
+        // The program stores no password of the data source anywhere.
+        QSettings s;
+        for (const QString &k : s.allKeys())
+            QVERIFY2(!k.contains("Password", Qt::CaseInsensitive), qPrintable(k));
+    }
+
+    void closeWithoutConnection()
+    {
+        QCOMPARE(errorOf(CloseBillConnection), suite::err::ObjectNotSet);
+        QCOMPARE(errorOf([] { countBillRecords(); }), suite::err::ObjectNotSet);
+    }
+
+    void missingDataSource()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        QCOMPARE(errorOf(OpenBillDatabase), suite::err::DataSourceMissing);
+        QVERIFY(billConnectionCreated());
+        QCOMPARE(errorOf(CountRecord), suite::err::ObjectClosed);
+        QCOMPARE(billWindowState().recordCounter, QStringLiteral("0"));
+        // A failed opening leaves a connection that was never open.
+        QVERIFY(BillConnection && !BillConnection->isOpen());
+        QCOMPARE(errorOf(CloseBillConnection), suite::err::ObjectClosed);
+        QVERIFY(!billConnectionCreated());
+        QVERIFY(!BillConnection);
+    }
+
+    void missingDatabaseFileIsAFailedOpen()
+    {
+        // A data source whose driver is not registered fails like a missing one.
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        QFile f(odbc.userIni());
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("[Brindacore]\nDriver=NoSuchDriver\nDatabase=/nonexistent/x.db\n");
+        f.close();
+        QCOMPARE(errorOf(OpenBillDatabase), suite::err::DataSourceMissing);
+    }
+
+    void userNameCannotAddKeywords()
+    {
+        // Only "Other" exists; a user name trying to switch the data source
+        // must not reach it.
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        odbc.addDataSource("Other", odbc.createDatabase("other.db"));
+        setDbUser("x};DSN={Other");
+        QCOMPARE(errorOf(OpenBillDatabase), suite::err::DataSourceMissing);
+        errorOf(CloseBillConnection);
+        setDbUser("x;DSN=Other");
+        QCOMPARE(errorOf(OpenBillDatabase), suite::err::DataSourceMissing);
+        errorOf(CloseBillConnection);
+        setDbUser("x;DRIVER=SQLite3;Database=other.db");
+        QCOMPARE(errorOf(OpenBillDatabase), suite::err::DataSourceMissing);
+    }
+
+    void emptyTable()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        odbc.addDataSource("Brindacore", odbc.createDatabase("bills.db"));
+        QLabel counter("0");
+        QComboBox fields;
+        billWindowState().counterLabel = &counter;
+        billWindowState().searchFieldList = &fields;
+        OpenBillDatabase();
+        CountRecord();
+        Combo5_data();
+        QCOMPARE(counter.text(), QStringLiteral("0"));
+        QCOMPARE(RecordCount, 0);
+        QCOMPARE(fields.count(), 54);
+        QStringList shown;
+        for (int i = 0; i < fields.count(); ++i)
+            shown << fields.itemText(i);
+        QCOMPARE(shown, ExpectedFields);
+        QCOMPARE(fields.currentText(), QStringLiteral("BillNumber"));
+        QCOMPARE(billWindowState().searchFields, ExpectedFields);
+        QCOMPARE(billWindowState().searchFieldIndex, 2);
+        // The exit routine closes the connection through its handle.
+        QVERIFY(BillConnection && BillConnection->isOpen());
+        BillConnection->close();
+        QVERIFY(!BillConnection->isOpen());
+    }
+
+    void twoRows()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        odbc.addDataSource("Brindacore", odbc.createDatabase("bills.db", suite::test::twoBillRows()));
+        OpenBillDatabase();
+        CountRecord();
+        QCOMPARE(RecordCount, 2);
+        QCOMPARE(billWindowState().recordCounter, QStringLiteral("2"));
+        // The keys come from the database and the dates read back as dates.
+        QSqlQuery q(billDatabase());
+        QVERIFY(q.exec("Select ID, BillCycle, Int_chg_Dom from Table1 order by ID"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(1).toDate(), QDate(2004, 3, 1));
+        QVERIFY(q.value(2).isNull());
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+        CloseBillConnection();
+    }
+
+    void comboIsNotClearedFirst()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        odbc.addDataSource("Brindacore", odbc.createDatabase("bills.db"));
+        QComboBox fields;
+        fields.addItem("kept");
+        billWindowState().searchFieldList = &fields;
+        OpenBillDatabase();
+        Combo5_data();
+        QCOMPARE(fields.count(), 55);
+        QCOMPARE(fields.itemText(0), QStringLiteral("kept"));
+        QCOMPARE(fields.currentText(), QStringLiteral("BillCycle"));
+        CloseBillConnection();
+    }
+
+    void missingTableIsAQueryError()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        const QString db = odbc.path("notable.db");
+        OdbcFixture::runSqlite(db, "CREATE TABLE Other (x INTEGER);\n");
+        odbc.addDataSource("Brindacore", db);
+        OpenBillDatabase();
+        QCOMPARE(errorOf(CountRecord), BillQueryFailed);
+        QCOMPARE(errorOf(Combo5_data), BillQueryFailed);
+        CloseBillConnection();
+    }
+
+    void postgresSchemaMatchesSqlite()
+    {
+        // Both schema scripts list the same 55 columns in the same order.
+        auto columns = [](const QString &file) {
+            QFile f(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/") + file);
+            if (!f.open(QIODevice::ReadOnly))
+                return QStringList();
+            QStringList names;
+            bool inTable = false;
+            for (const QByteArray &raw : f.readAll().split('\n')) {
+                const QString line = QString::fromUtf8(raw).trimmed();
+                if (line.startsWith("CREATE TABLE")) {
+                    inTable = true;
+                    continue;
+                }
+                if (!inTable || line.startsWith(")"))
+                    inTable = inTable && !line.startsWith(")");
+                else if (!line.isEmpty() && !line.startsWith("--"))
+                    names << line.section(' ', 0, 0);
+            }
+            return names;
+        };
+        const QStringList sqlite = columns("table1_sqlite.sql");
+        QCOMPARE(sqlite.size(), BillColumnCount);
+        QCOMPARE(sqlite.first(), QStringLiteral("ID"));
+        QCOMPARE(sqlite.mid(1), ExpectedFields);
+        QCOMPARE(columns("table1_postgresql.sql"), sqlite);
+    }
+
+    void datasourceScript()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        QTemporaryDir data;
+        auto run = [&] {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("XDG_DATA_HOME", data.path());
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start("bash", {QStringLiteral(SUITE_SOURCE_DIR "/tools/datasource")});
+            p.waitForFinished(30000);
+            return p.exitCode();
+        };
+        QCOMPARE(run(), 0);
+        const QString db = data.path() + "/Caldrimont/Brindacore.db";
+        QVERIFY(QFileInfo::exists(db));
+        QCOMPARE(QFileInfo(odbc.userIni()).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+                 QFileDevice::Permissions());
+        // A second run changes nothing; a database with rows is never replaced.
+        OdbcFixture::runSqlite(db, suite::test::twoBillRows().join(";\n").toUtf8() + ";\n");
+        QFile ini(odbc.userIni());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray before = ini.readAll();
+        ini.close();
+        QVERIFY(before.contains("[Brindacore]"));
+        QVERIFY(before.contains("Driver=SQLite3"));
+        QVERIFY(!before.contains("Password"));
+        QCOMPARE(run(), 0);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), before);
+        OpenBillDatabase();
+        CountRecord();
+        QCOMPARE(RecordCount, 2);
+        CloseBillConnection();
+    }
+
+    void datasourceScriptKeepsAnExistingEntry()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        const QString mine = odbc.createDatabase("mine.db", suite::test::twoBillRows());
+        odbc.addDataSource("Brindacore", mine);
+        QTemporaryDir data;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", data.path());
+        p.setProcessEnvironment(env);
+        p.start("bash", {QStringLiteral(SUITE_SOURCE_DIR "/tools/datasource")});
+        p.waitForFinished(30000);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(data.path() + "/Caldrimont/Brindacore.db"));
+        OpenBillDatabase();
+        CountRecord();
+        QCOMPARE(RecordCount, 2);
+        CloseBillConnection();
+    }
+
+    void monthNames()
+    {
+        FillMonthNames();
+        QCOMPARE(MonthNames.size(), 12);
+        QCOMPARE(MonthNames.first(), QStringLiteral("January"));
+        QCOMPARE(MonthNames.last(), QStringLiteral("December"));
+    }
+};
+
+QTEST_MAIN(TestBillDb)
+#include "tst_billdb.moc"
