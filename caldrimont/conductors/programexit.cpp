@@ -68,8 +68,9 @@ bool anyWindowVisible()
         return true;
     const auto windows = QApplication::topLevelWidgets();
     for (const QWidget *w : windows) {
-        if (w->isVisible() && w->isWindow() && !(w->windowFlags() & Qt::ToolTip) &&
-            w->windowType() != Qt::Popup && w->windowType() != Qt::Desktop)
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && type != Qt::ToolTip && type != Qt::Popup && type != Qt::Desktop &&
+            type != Qt::SplashScreen)
             return true;
     }
     return false;

@@ -1,0 +1,73 @@
+#include "caldrimont/conductors/acsrlist.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace caldrimont;
+
+class TestAcsrList : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        resetModuleState();
+        LoadCommonData();
+        LoadDefaultACSR();
+    }
+    void cleanup() { acsrListSlot().unload(); }
+
+    void fillLoadsHiddenWithTheList()
+    {
+        QVERIFY(!acsrListSlot().isLoaded());
+        FillConductorList();  // as at start-up: loaded, not shown
+        QVERIFY(acsrListSlot().isLoaded());
+        AcsrList *w = acsrListSlot().get();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->listText(), conductorListText(CondTable));
+        QVERIFY(w->Text1->isReadOnly());
+        QVERIFY(w->Text1->toPlainText().contains(QString::fromUtf8("    10      65.0 mm²    DOG \n")));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Current List of conductors"));
+        QCOMPARE(w->size(), QSize(suite::px(3915), suite::px(6660)));
+        QVERIFY(w->Command1->text().isEmpty());
+    }
+
+    void listChangesOnlyWhenFilledAgain()
+    {
+        showConductorList();
+        AcsrList *w = acsrListSlot().get();
+        QVERIFY(w->isVisible());
+        LoadDefaultAAAC();
+        QVERIFY(w->listText().contains(QStringLiteral("ELK ")));
+        FillConductorList();
+        QVERIFY(w->listText().contains(QStringLiteral("AAAC61/4.00")));
+        QVERIFY(w->listText().contains(QStringLiteral("ACSR/AAAC")));
+    }
+
+    void buttonAndDoubleClickHide()
+    {
+        showConductorList();
+        AcsrList *w = acsrListSlot().get();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QVERIFY(acsrListSlot().isLoaded());  // hidden, still loaded
+        showConductorList();
+        QTest::mouseDClick(w->Text1->viewport(), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+    }
+
+    void picture()
+    {
+        showConductorList();
+        AcsrList *w = acsrListSlot().get();
+        // The whole list fits without scroll bars.
+        QVERIFY(w->Text1->document()->size().height() * w->Text1->fontMetrics().lineSpacing() <=
+                w->Text1->viewport()->height() + w->Text1->fontMetrics().lineSpacing());
+        const QString out = qEnvironmentVariable("ACSRLIST_PNG");
+        if (!out.isEmpty())
+            QVERIFY(w->grab().save(out));
+    }
+};
+
+QTEST_MAIN(TestAcsrList)
+#include "tst_acsrlist.moc"
