@@ -1,0 +1,7 @@
+# Sag and tension of an overhead-line span: the calculation, the wind pressure
+# by IS 802 and the texts it writes (QtCore only) ...
+suite_library(caldrimont_sagcore
+  SOURCES sagcalc.cpp sagcalc.h sagchecks.cpp sagchecks.h sagcals.cpp sagcals.h
+          sagresultsgrid.cpp sagresultsgrid.h sagreport.cpp sagreport.h
+          windpressure.cpp windpressure.h
+  LIBS suite_core)
