@@ -1,0 +1,142 @@
+#include "caldrimont/analyses/mwkmcalc.h"
+
+#include "shared/core/numtext.h"
+
+#include <cmath>
+
+namespace caldrimont {
+
+MWkmUndefinedData MWkmUndefined;
+
+bool MWkmUndefinedData::any() const
+{
+    for (int i = 0; i < ActiveConductors; ++i) {
+        const auto s = std::size_t(i);
+        for (bool cell : MWkmTable[s])
+            if (cell)
+                return true;
+        if (MWkmMaxLimit[s] || MVArkmMaxLimit[s] || PFMaxLimit[s] || RecomSpacing[s])
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// A quotient that is stored only when it has a finite value; otherwise the
+// cell gets 0 and its mark.
+void storeQuotient(double numerator, double denominator, double &cell, bool &undefined)
+{
+    const double q = denominator != 0.0 ? numerator / denominator : 0.0;
+    if (denominator == 0.0 || !std::isfinite(q)) {
+        cell = 0.0;
+        undefined = true;
+    } else {
+        cell = q;
+        undefined = false;
+    }
+}
+
+}  // namespace
+
+void executez_mwkm()
+{
+    auto &out = MWkmResults;
+    auto &mark = MWkmUndefined;
+    const double span = LineCase.SpanLength;
+    const double regulation = LineCase.PermissibleRegulation;
+    const double pf = LineCase.PowerFactor;
+    const double temperature = LineCase.CondTemperature;
+
+    // The phase voltage replaces the typed line voltage in place.
+    LineCase.SystemVoltage = LineCase.SystemVoltage / std::sqrt(3.0);
+    const double vph = LineCase.SystemVoltage;
+
+    for (int i = 0; i < ActiveConductors; ++i) {
+        const auto s = std::size_t(i);
+        const double a = CondTable.Radius[s];
+        const double w = CondTable.WeightPerKm[s];
+        const double uts = CondTable.UTS[s];
+        const double r20 = CondTable.R20[s];
+        const double x50 = CondTable.X50[s];
+
+        const double wind = a * 67.4 / 1000.0;
+        out.EffectiveWeight[s] = std::sqrt(wind * wind + (w * 0.001) * (w * 0.001));
+
+        // Sag at half the ultimate strength; no strength, no sag and no spacing.
+        double sagRatio = 0.0;
+        storeQuotient(span * span * out.EffectiveWeight[s], 4.0 * uts, sagRatio, mark.RecomSpacing[s]);
+        if (!mark.RecomSpacing[s] && sagRatio < 0.0)
+            mark.RecomSpacing[s] = true;
+        out.RecomSpacing[s] = mark.RecomSpacing[s] ? 0.0 : (vph / 150.0 + std::sqrt(sagRatio)) * 1260.0;
+
+        const double sinPhi = std::sqrt(1.0 - pf * pf);
+        const double numerator = 3.0 * vph * vph * pf * 0.01 * regulation;
+        for (int j = 0; j < 8; ++j) {
+            const double k = (10.0 * j + 251.5) / 261.5;
+            storeQuotient(numerator, pf * r20 * k + sinPhi * x50, out.MWkmTable[s][std::size_t(j)],
+                          mark.MWkmTable[s][std::size_t(j)]);
+        }
+        const double k = (temperature + 241.5) / 261.5;
+        storeQuotient(numerator, pf * r20 * k + sinPhi * x50, out.MWkmTable[s][8], mark.MWkmTable[s][8]);
+    }
+
+    const double vr = vph / (regulation * 0.01 + 1.0);
+    for (int i = 0; i < ActiveConductors; ++i) {
+        const auto s = std::size_t(i);
+        const double x = CondTable.X50[s];
+        const double rT = (temperature + 241.5) * CondTable.R20[s] / 261.5;
+        const double z = std::sqrt(x * x + rT * rT);
+        const double z2 = z * z;
+        if (z2 == 0.0 || !std::isfinite(z2) || vr == 0.0) {
+            out.MWkmMaxLimit[s] = out.MVArkmMaxLimit[s] = out.PFMaxLimit[s] = 0.0;
+            mark.MWkmMaxLimit[s] = mark.MVArkmMaxLimit[s] = mark.PFMaxLimit[s] = true;
+            continue;
+        }
+        storeQuotient(3.0 * vr * vr * (vph * z / vr - rT), z2, out.MWkmMaxLimit[s], mark.MWkmMaxLimit[s]);
+        storeQuotient(3.0 * vr * vr * x, z2, out.MVArkmMaxLimit[s], mark.MVArkmMaxLimit[s]);
+        // cos(atan(MVAr / MW)) written as |MW| / √(MW² + MVAr²): the same value,
+        // and 0 rather than a division by zero when the limit is purely reactive.
+        const double mw = out.MWkmMaxLimit[s];
+        const double mvar = out.MVArkmMaxLimit[s];
+        if (mark.MWkmMaxLimit[s] || mark.MVArkmMaxLimit[s]) {
+            out.PFMaxLimit[s] = 0.0;
+            mark.PFMaxLimit[s] = true;
+        } else if (mw != 0.0) {
+            out.PFMaxLimit[s] = std::cos(std::atan(mvar / mw));
+            mark.PFMaxLimit[s] = false;
+        } else {
+            storeQuotient(std::fabs(mw), std::hypot(mw, mvar), out.PFMaxLimit[s], mark.PFMaxLimit[s]);
+        }
+    }
+}
+
+QStringList mwkmUndefinedNote()
+{
+    QStringList lines;
+    for (int i = 0; i < ActiveConductors; ++i) {
+        const auto s = std::size_t(i);
+        QStringList what;
+        bool table = false;
+        for (bool cell : MWkmUndefined.MWkmTable[s])
+            table = table || cell;
+        if (table)
+            what << QStringLiteral("MW-km");
+        if (MWkmUndefined.MWkmMaxLimit[s] || MWkmUndefined.MVArkmMaxLimit[s] || MWkmUndefined.PFMaxLimit[s])
+            what << QStringLiteral("maximum limit");
+        if (MWkmUndefined.RecomSpacing[s])
+            what << QStringLiteral("spacing");
+        if (!what.isEmpty())
+            lines << QStringLiteral("%1  %2: %3")
+                         .arg(i + 1)
+                         .arg(CondTable.CondName[s].trimmed(), what.join(QStringLiteral(", ")));
+    }
+    if (lines.isEmpty())
+        return lines;
+    lines.prepend(QString());
+    lines.prepend(QStringLiteral("the results table holds 0 in their place:"));
+    lines.prepend(QStringLiteral("The values below are not defined for these data (a division by zero);"));
+    return lines;
+}
+
+}  // namespace caldrimont

@@ -1,0 +1,2 @@
+suite_test(tst_regdrop SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_regdrop.cpp LIBS caldrimont_regulation)
+suite_test(tst_mwkm SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mwkm.cpp LIBS caldrimont_regulation)

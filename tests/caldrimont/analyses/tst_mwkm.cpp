@@ -1,0 +1,179 @@
+#include "caldrimont/analyses/mwkmcalc.h"
+
+#include <QtTest>
+#include <cmath>
+
+using namespace caldrimont;
+
+namespace {
+
+// The window's design texts: 33 kV, span 240 m, 5 %, pf 0.92, 55 °C.
+void designCase()
+{
+    LineCase.SystemVoltage = 33;
+    LineCase.SpanLength = 240;
+    LineCase.PermissibleRegulation = 5;
+    LineCase.PowerFactor = 0.92;
+    LineCase.CondTemperature = 55;
+}
+
+// The worked example's conductor in slot 0.
+void exampleConductor(int slot = 0)
+{
+    CondTable.R20[slot] = 0.2;
+    CondTable.X50[slot] = 0.35;
+    CondTable.UTS[slot] = 3000;
+    CondTable.WeightPerKm[slot] = 500;
+    CondTable.Radius[slot] = 7;
+}
+
+bool near(double actual, double expected, double tolerance) { return std::abs(actual - expected) <= tolerance; }
+
+bool allFinite()
+{
+    const auto &m = MWkmResults;
+    for (int i = 0; i < CondSlots; ++i) {
+        for (double v : m.MWkmTable[i])
+            if (!std::isfinite(v))
+                return false;
+        for (double v : {m.MWkmMaxLimit[i], m.MVArkmMaxLimit[i], m.PFMaxLimit[i], m.EffectiveWeight[i],
+                         m.RecomSpacing[i]})
+            if (!std::isfinite(v))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+class TestMWkm : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        resetModuleState();
+        LoadCommonData();
+        LoadDefaultACSR();
+        MWkmUndefined = MWkmUndefinedData{};
+    }
+
+    void workedExample()
+    {
+        designCase();
+        exampleConductor();
+        executez_mwkm();
+        QVERIFY(near(LineCase.SystemVoltage, 19.053, 0.0005));
+        QCOMPARE(LineCase.SystemVoltage, 33 / std::sqrt(3.0));
+        const auto &m = MWkmResults;
+        QVERIFY(near(m.EffectiveWeight[0], 0.6875, 0.00005));
+        const double expected[9] = {159.47, 155.97, 152.63, 149.43, 146.35, 143.41, 140.57, 137.85, 144.86};
+        for (int j = 0; j < 9; ++j)
+            QVERIFY2(near(m.MWkmTable[0][j], expected[j], 0.005),
+                     qPrintable(QStringLiteral("column %1: %2").arg(j).arg(m.MWkmTable[0][j])));
+        QVERIFY(near(m.PFMaxLimit[0], 0.5165, 0.00005));
+        // R_T 0.22677, Z 0.41704 and Vr = Vph / 1.05 behind the limit values.
+        const double vph = 33 / std::sqrt(3.0), vr = vph / 1.05, rt = 0.22677, z = 0.41704;
+        QVERIFY(near(vr, 18.145, 0.0005));
+        QVERIFY(near(m.MVArkmMaxLimit[0], 3 * vr * vr * 0.35 / (z * z), 1e-4 * m.MVArkmMaxLimit[0]));
+        QVERIFY(near(m.MWkmMaxLimit[0], 3 * vr * vr * (vph * z / vr - rt) / (z * z), 1e-4 * m.MWkmMaxLimit[0]));
+        // Spacing: (Vph / 150 + sqrt(S² w / 4U)) × 1260.
+        QVERIFY(near(m.RecomSpacing[0], (vph / 150 + std::sqrt(240.0 * 240 * m.EffectiveWeight[0] / 12000)) * 1260,
+                     1e-9));
+        QVERIFY(!MWkmUndefined.any());
+        QVERIFY(mwkmUndefinedNote().isEmpty());
+        QVERIFY(allFinite());
+    }
+
+    void sparesAreNotWritten()
+    {
+        designCase();
+        CondTable.R20[20] = 1;
+        CondTable.X50[20] = 1;
+        CondTable.UTS[20] = 100;
+        executez_mwkm();
+        QCOMPARE(MWkmResults.MWkmTable[20][0], 0.0);
+        QCOMPARE(MWkmResults.EffectiveWeight[20], 0.0);
+        for (int i = 0; i < ActiveConductors; ++i)
+            QVERIFY(MWkmResults.MWkmTable[i][0] > 0);
+    }
+
+    void lowestTemperature()
+    {
+        designCase();
+        LineCase.CondTemperature = -241.5;
+        exampleConductor();
+        executez_mwkm();
+        const double vph = 33 / std::sqrt(3.0);
+        const double sinPhi = std::sqrt(1 - 0.92 * 0.92);
+        QCOMPARE(MWkmResults.MWkmTable[0][8], 3 * vph * vph * 0.92 * 0.01 * 5 / (sinPhi * 0.35));
+        QVERIFY(!MWkmUndefined.any());
+    }
+
+    void zeroDivisorsAreMarked_data()
+    {
+        QTest::addColumn<double>("pf");
+        QTest::addColumn<double>("temperature");
+        QTest::addColumn<bool>("bareConductor");  // slot 3 without R20, X50 and UTS
+        QTest::newRow("unity pf at -241.5") << 1.0 << -241.5 << false;
+        QTest::newRow("-1 at -241.5") << -1.0 << -241.5 << false;
+        QTest::newRow("conductor without impedance") << 0.9 << 55.0 << true;
+    }
+    void zeroDivisorsAreMarked()
+    {
+        QFETCH(double, pf);
+        QFETCH(double, temperature);
+        QFETCH(bool, bareConductor);
+        designCase();
+        LineCase.PowerFactor = pf;
+        LineCase.CondTemperature = temperature;
+        if (bareConductor) {
+            CondTable.R20[3] = 0;
+            CondTable.X50[3] = 0;
+            CondTable.UTS[3] = 0;
+        }
+        executez_mwkm();
+        QVERIFY(allFinite());
+        QVERIFY(MWkmUndefined.any());
+        if (bareConductor) {
+            for (int j = 0; j < 9; ++j)
+                QVERIFY(MWkmUndefined.MWkmTable[3][j]);
+            QVERIFY(MWkmUndefined.MWkmMaxLimit[3]);
+            QVERIFY(MWkmUndefined.PFMaxLimit[3]);
+            QVERIFY(MWkmUndefined.RecomSpacing[3]);
+            QVERIFY(!MWkmUndefined.MWkmTable[4][0]);
+            QCOMPARE(MWkmResults.MWkmTable[3][0], 0.0);
+            const QStringList note = mwkmUndefinedNote();
+            QCOMPARE(note.size(), 4);
+            QCOMPARE(note.last(), QStringLiteral("4  FERRET: MW-km, maximum limit, spacing"));
+        } else {
+            for (int i = 0; i < ActiveConductors; ++i) {
+                QVERIFY(MWkmUndefined.MWkmTable[i][8]);
+                QVERIFY(!MWkmUndefined.MWkmTable[i][0]);
+                QVERIFY(!MWkmUndefined.MWkmMaxLimit[i]);
+                QCOMPARE(MWkmResults.MWkmTable[i][8], 0.0);
+            }
+            QCOMPARE(mwkmUndefinedNote().size(), 23);
+        }
+        // A good run afterwards clears the marks.
+        designCase();
+        LoadDefaultACSR();
+        executez_mwkm();
+        QVERIFY(!MWkmUndefined.any());
+    }
+
+    void negativeRegulation()
+    {
+        designCase();
+        LineCase.PermissibleRegulation = -6;
+        exampleConductor();
+        executez_mwkm();
+        for (int i = 0; i < ActiveConductors; ++i) {
+            QVERIFY(MWkmResults.PFMaxLimit[i] > 0);
+            QVERIFY(MWkmResults.MWkmTable[i][0] < 0);
+        }
+        QVERIFY(allFinite());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMWkm)
+#include "tst_mwkm.moc"

@@ -1,0 +1,332 @@
+#include "caldrimont/analyses/regdropcalc.h"
+
+#include <QtTest>
+#include <cmath>
+#include <complex>
+
+using namespace caldrimont;
+
+namespace {
+
+// The window's Default Values case: 11 kV, 5000 kW at 0.86, load factor 0.6,
+// 6 km at 700 mm and 40 °C, conductor code 13 on every path.
+void defaultCase(int paths)
+{
+    LineCase.SystemVoltage = 11;
+    LineCase.LoadKW = 5000;
+    LineCase.PowerFactor = 0.86;
+    LineCase.LoadFactor = 0.6;
+    LineCase.LineLength = 6;
+    LineCase.CondTemperature = 40;
+    MeanSpacing = 700;
+    LineCase.PathCount = qint16(paths);
+    for (int i = 0; i < PathSlots; ++i)
+        LineCase.PathCondCodes[i] = 13;
+}
+
+// Every field either solver writes, slots 0..n.
+QList<const PathDoubles *> pathFields()
+{
+    const auto &p = PathResults;
+    return {&p.PathLoadShare,          &p.PathReceivingVoltage, &p.PathRegulation,      &p.PathSendingPF,
+            &p.PathLossesMax,          &p.PathLossesRms,        &p.PathEnergyLoss,      &p.PathCapacitance,
+            &p.PathReactance,          &p.PathResistance,       &p.PathEfficiency,      &p.PathSurgeImpedance,
+            &p.PathVoltageDrop,        &p.PathDisruptiveVoltage, &p.PathSendingVoltage, &p.PathSendingCurrent,
+            &p.PathReceivingCapCurrent, &p.PathMidCapCurrent,   &p.PathSendingCapCurrent, &p.PathCurrent,
+            &p.PathCapReactance};
+}
+
+bool allFinite()
+{
+    for (const PathDoubles *f : pathFields())
+        for (double v : *f)
+            if (!std::isfinite(v))
+                return false;
+    const double scalars[] = {PathResults.EquivalentImpedance, PathResults.EquivalentCurrent, PathResults.TotalLosses,
+                              EconomicResult.LossesRms,          EconomicResult.ResistancePerPhase,
+                              EconomicResult.ReactancePerPhase,  EconomicResult.ReceivingVoltage,
+                              LineCase.SystemVoltage,            LineCase.LoadFormFactor};
+    for (double v : scalars)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+QByteArray bytesOf(const PathResultsData &p) { return QByteArray(reinterpret_cast<const char *>(&p), sizeof p); }
+
+}  // namespace
+
+class TestRegDrop : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        resetModuleState();
+        LoadCommonData();
+        LoadDefaultACSR();
+        RegDropWorking = RegDropWorkingData{};
+    }
+
+    void equalPathsShareEqually_data()
+    {
+        QTest::addColumn<int>("paths");
+        QTest::newRow("two") << 2;
+        QTest::newRow("five") << 5;
+        QTest::newRow("ten") << 10;
+    }
+    void equalPathsShareEqually()
+    {
+        QFETCH(int, paths);
+        defaultCase(paths);
+        Find_RXZP();
+        for (int i = 0; i < paths; ++i)
+            QCOMPARE(PathResults.PathLoadShare[i], 5000.0 / paths);
+        QCOMPARE(PathResults.EquivalentImpedance, RegDropWorking.PathImpedance[0] / paths);
+        QCOMPARE(PathResults.PathCapacitance[paths], PathResults.PathCapacitance[0] * paths);
+    }
+
+    void loadDividesInverseToImpedance()
+    {
+        defaultCase(2);
+        LineCase.PathCondCodes[0] = 5;   // RABBIT, the higher impedance
+        LineCase.PathCondCodes[1] = 20;  // ELK
+        Find_RXZP();
+        const auto &z = RegDropWorking.PathImpedance;
+        QVERIFY(PathResults.PathLoadShare[1] > PathResults.PathLoadShare[0]);
+        QCOMPARE(PathResults.PathLoadShare[0] * z[0], PathResults.PathLoadShare[1] * z[1]);
+        QCOMPARE(PathResults.PathLoadShare[0] + PathResults.PathLoadShare[1], 5000.0);
+        QCOMPARE(PathResults.EquivalentImpedance, 1.0 / (1.0 / z[0] + 1.0 / z[1]));
+    }
+
+    void resistanceAtTemperature_data()
+    {
+        QTest::addColumn<double>("temperature");
+        QTest::addColumn<double>("factor");  // of LineLength × R20
+        QTest::newRow("-241.5 gives none") << -241.5 << 0.0;
+        QTest::newRow("20 gives R20") << 20.0 << 1.0;
+        QTest::newRow("281.5 doubles") << 281.5 << 2.0;
+    }
+    void resistanceAtTemperature()
+    {
+        QFETCH(double, temperature);
+        QFETCH(double, factor);
+        defaultCase(1);
+        LineCase.CondTemperature = temperature;
+        Find_RXZP();
+        QCOMPARE(RegDropWorking.PathRT[0], factor * 6 * CondTable.R20[12]);
+        QCOMPARE(RegDropWorking.PathXL[0], 6 * CondTable.X50[12]);
+    }
+
+    // The receiving voltage of the sending-end solver satisfies the phasor
+    // relation Vs = Vr + I Z with I = (P - jQ) / Vr for every row.
+    void sendingEndSolvesThePhasorRelation_data()
+    {
+        QTest::addColumn<int>("paths");
+        QTest::addColumn<double>("pf");
+        QTest::newRow("one path lagging") << 1 << 0.86;
+        QTest::newRow("three paths") << 3 << 0.86;
+        QTest::newRow("unity") << 2 << 1.0;
+        QTest::newRow("leading sign") << 1 << -0.8;
+    }
+    void sendingEndSolvesThePhasorRelation()
+    {
+        QFETCH(int, paths);
+        QFETCH(double, pf);
+        defaultCase(paths);
+        LineCase.PowerFactor = pf;
+        QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
+        QVERIFY(allFinite());
+        QCOMPARE(LineCase.SystemVoltage, 11000.0);  // left in volts
+        const double vs = 11000.0 / std::sqrt(3.0);
+        for (int c = 0; c <= paths; ++c) {
+            const double vr = PathResults.PathReceivingVoltage[c] / std::sqrt(3.0);
+            const double p = PathResults.PathLoadShare[c] / 3 * 1000;
+            const double q = std::sqrt(1 - pf * pf) / pf * p;
+            const std::complex<double> z(PathResults.PathResistance[c], PathResults.PathReactance[c]);
+            const std::complex<double> sending = vr + std::complex<double>(p, -q) / vr * z;
+            QVERIFY2(std::abs(std::abs(sending) - vs) < 1e-6 * vs, qPrintable(QString::number(c)));
+            QCOMPARE(vr < vs, pf > 0);  // a leading load raises the receiving end
+            QCOMPARE(PathResults.PathRegulation[c], (vs - vr) * 100 / vs);
+            QCOMPARE(PathResults.PathLossesMax[c],
+                     3 * PathResults.PathCurrent[c] * PathResults.PathCurrent[c] * z.real() / 1000);
+        }
+        QCOMPARE(LineCase.PathCondCodes[paths], qint16(10));
+        QCOMPARE(PathResults.PathLoadShare[paths], 5000.0);
+    }
+
+    void combinedRowTakesRadiusOfCode10()
+    {
+        defaultCase(2);
+        LineCase.PathCondCodes[0] = 3;
+        LineCase.PathCondCodes[1] = 18;
+        QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
+        const double r10 = CondTable.Radius[9];
+        QCOMPARE(PathResults.PathDisruptiveVoltage[2], r10 * 17.302 * std::log(700 / r10) * 100);
+        const double r3 = CondTable.Radius[2];
+        QCOMPARE(PathResults.PathDisruptiveVoltage[0], r3 * 17.302 * std::log(700 / r3) * 100);
+    }
+
+    void equivalentValuesSumThePaths()
+    {
+        defaultCase(3);
+        LineCase.PathCondCodes[1] = 16;
+        QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
+        const auto &p = PathResults;
+        QCOMPARE(p.TotalLosses, p.PathLossesMax[0] + p.PathLossesMax[1] + p.PathLossesMax[2]);
+        QCOMPARE(EconomicResult.LossesRms, p.PathLossesRms[0] + p.PathLossesRms[1] + p.PathLossesRms[2]);
+        QCOMPARE(p.EquivalentCurrent, 5000.0 * 1000 / (11000 * 1.732 * 0.86));
+        QCOMPARE(p.PathResistance[3], EconomicResult.ResistancePerPhase);
+        QCOMPARE(p.PathReactance[3], EconomicResult.ReactancePerPhase);
+        // Running it again repeats the same sums.
+        const PathResultsData before = PathResults;
+        EquivalentValues();
+        QCOMPARE(bytesOf(PathResults), bytesOf(before));
+    }
+
+    void receivingEndKeepsTheTypedVoltage_data()
+    {
+        QTest::addColumn<int>("paths");
+        QTest::addColumn<double>("temperature");
+        QTest::addColumn<double>("pf");
+        QTest::newRow("one path") << 1 << 40.0 << 0.86;
+        QTest::newRow("four paths") << 4 << 40.0 << 0.86;
+        QTest::newRow("-250 degrees") << 2 << -250.0 << 0.86;
+        QTest::newRow("leading") << 1 << 40.0 << -0.9;
+        QTest::newRow("unity") << 3 << 120.0 << 1.0;
+    }
+    void receivingEndKeepsTheTypedVoltage()
+    {
+        QFETCH(int, paths);
+        QFETCH(double, temperature);
+        QFETCH(double, pf);
+        defaultCase(paths);
+        LineCase.CondTemperature = temperature;
+        LineCase.PowerFactor = pf;
+        QVERIFY(!runRegulation(RegulationCase::ReceivingEndKnown));
+        QVERIFY(allFinite());
+        QCOMPARE(LineCase.SystemVoltage, 11000.0);
+        QCOMPARE(EconomicResult.ReceivingVoltage, 11.0);
+        for (int f = 0; f <= paths; ++f) {
+            const double sending = PathResults.PathSendingVoltage[f];
+            QCOMPARE(PathResults.PathRegulation[f] > 0, sending > 11.0);
+            QCOMPARE(PathResults.PathRegulation[f], (sending - 11.0) * 100 / sending);
+            QCOMPARE(PathResults.PathEnergyLoss[f], PathResults.PathLossesRms[f] * 8760);
+        }
+        QCOMPARE(LineCase.PathCondCodes[paths], qint16(10));
+        QCOMPARE(LineCase.LoadFormFactor, 1.17);
+    }
+
+    // A lagging load on a plain line: the sending end is higher, the line
+    // efficiency below 100 %, and the sending current differs from the load
+    // current by the charging current of the capacitors.
+    void receivingEndPhysicalSense()
+    {
+        defaultCase(1);
+        QVERIFY(!runRegulation(RegulationCase::ReceivingEndKnown));
+        const auto &p = PathResults;
+        QVERIFY(p.PathSendingVoltage[0] > 11.0);
+        QVERIFY(p.PathEfficiency[0] > 90 && p.PathEfficiency[0] < 100);
+        QVERIFY(p.PathLossesMax[0] > 0);
+        QCOMPARE(p.PathCurrent[0], 5000.0 / (std::sqrt(3.0) * 11000 * 0.86 / 1000));
+        const double vph = 11000 / std::sqrt(3.0);
+        const double xe = 6e6 / (Pi * 100 * p.PathCapacitance[0]);
+        QCOMPARE(p.PathReceivingCapCurrent[0], vph / xe);
+        QVERIFY(std::abs(p.PathSendingCurrent[0] - p.PathCurrent[0]) < 0.05 * p.PathCurrent[0]);
+        QCOMPARE(p.PathLossesRms[0], std::pow(0.6 * 1.17, 2) * p.PathLossesMax[0]);
+    }
+
+    // Each failing case: the message, and nothing of the case left behind.
+    void failuresLeaveTheStateAlone_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("pf");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("critical");
+        const int sm = int(RegulationCase::SendingEndKnown), rm = int(RegulationCase::ReceivingEndKnown);
+        QTest::newRow("sending end overload") << sm << 2000.0 << 0.86 << 700.0 << 5 << seriousCalculationLines() << true;
+        QTest::newRow("sending end pf 0") << sm << 6.0 << 0.0 << 700.0 << 11 << seriousErrorLines() << false;
+        QTest::newRow("receiving end pf 0") << rm << 6.0 << 0.0 << 700.0 << 11 << seriousErrorLines() << false;
+        QTest::newRow("receiving end spacing inside radius")
+            << rm << 6.0 << 0.86 << 9.0 << 5 << seriousCalculationLines() << true;
+        QTest::newRow("sending end spacing equal radius")
+            << sm << 6.0 << 0.86 << 9.77 << 5 << seriousCalculationLines() << true;
+    }
+    void failuresLeaveTheStateAlone()
+    {
+        QFETCH(int, which);
+        QFETCH(double, length);
+        QFETCH(double, pf);
+        QFETCH(double, spacing);
+        QFETCH(int, number);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, critical);
+        // An earlier good case stays in the result blocks.
+        defaultCase(2);
+        QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
+        const PathResultsData good = PathResults;
+        const double goodLosses = EconomicResult.LossesRms;
+
+        defaultCase(1);
+        LineCase.LineLength = length;
+        LineCase.PowerFactor = pf;
+        MeanSpacing = spacing;
+        const auto failure = runRegulation(RegulationCase(which));
+        QVERIFY(failure);
+        QCOMPARE(failure->number, number);
+        QCOMPARE(failure->lines, lines);
+        QCOMPARE(failure->critical, critical);
+        QCOMPARE(failure->followUpLines, number == 5 ? seriousErrorLines() : QStringList());
+        QCOMPARE(bytesOf(PathResults), bytesOf(good));
+        QCOMPARE(EconomicResult.LossesRms, goodLosses);
+        QCOMPARE(LineCase.SystemVoltage, 11.0);
+        QCOMPARE(LineCase.PathCount, qint16(1));
+    }
+
+    void inadequateCapacityFromEquivalentValues()
+    {
+        // Three paths that pass the biquadratic but whose losses, worked back
+        // at the typed voltage, give a resistance above the equivalent impedance.
+        defaultCase(1);
+        LineCase.LineLength = 60;
+        LineCase.LoadKW = 10000;
+        Find_RXZP();
+        LineCase.SystemVoltage = 11000;
+        PathResults.PathLossesMax[0] = 1.0e6;  // far more than the line could lose
+        PathResults.PathLossesRms[0] = 1.0;
+        QVERIFY_THROWS_EXCEPTION(EquivalentValuesError, EquivalentValues());
+        try {
+            EquivalentValues();
+        } catch (const EquivalentValuesError &e) {
+            const RegulationFailure f = regulationFailure(e, true);
+            QCOMPARE(f.number, 5);
+            QCOMPARE(f.lines, inadequateCapacityLines());
+            QVERIFY(f.critical);
+            QVERIFY(f.followUpLines.isEmpty());
+        }
+    }
+
+    void messagesAsWritten()
+    {
+        QCOMPARE(seriousCalculationLines().first(), QStringLiteral("Serious calculation error noted. You may reset all"));
+        QCOMPARE(seriousCalculationLines().size(), 3);
+        QCOMPARE(inadequateCapacityLines().size(), 4);
+        QCOMPARE(inadequateCapacityLines().last(), QStringLiteral("Voltage is known. QUITTING."));
+    }
+
+    void fewerPathsLeaveHigherSlots()
+    {
+        defaultCase(4);
+        QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
+        const double slot3 = PathResults.PathCurrent[3];
+        defaultCase(2);
+        QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
+        QCOMPARE(PathResults.PathCurrent[3], slot3);
+        QCOMPARE(PathResults.PathLoadShare[2], 5000.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegDrop)
+#include "tst_regdrop.moc"
