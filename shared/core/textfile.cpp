@@ -254,8 +254,6 @@ QString ItemReader::nextToken(bool numeric)
             token += c;
             ++m_pos;
         }
-        while (token.endsWith(QLatin1Char(' ')) || token.endsWith(QLatin1Char('\t')))
-            token.chop(1);
     }
     skipSeparator();
     return token;

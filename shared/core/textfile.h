@@ -76,8 +76,8 @@ QByteArray readWholeFile(const QString &path);
 
 // Reads a text file item by item as the programs write it: numbers end at a
 // blank, a comma or the line end; an unquoted text runs from its first
-// non-blank character to a comma or the line end; a quoted text loses its
-// quotes. Reading past the end of the file is error 62.
+// non-blank character to a comma or the line end, trailing blanks included
+// (conductor names end in one); a quoted text loses its quotes. Reading past the end of the file is error 62.
 class ItemReader {
 public:
     explicit ItemReader(const QByteArray &bytes);

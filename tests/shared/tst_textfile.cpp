@@ -133,8 +133,9 @@ void TestTextFile::items_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("quoted loses quotes") << QByteArray("\"DOG \",\"a, b\"\r\n") << QStringList{"DOG ", "a, b"};
-    QTest::newRow("unquoted to comma") << QByteArray("  abc def , ghi\r\n") << QStringList{"abc def", "ghi"};
+    QTest::newRow("unquoted to comma") << QByteArray("  abc def , ghi\r\n") << QStringList{"abc def ", "ghi"};
     QTest::newRow("unquoted to line end LF") << QByteArray("first line\nsecond\n") << QStringList{"first line", "second"};
+    QTest::newRow("trailing blank kept") << QByteArray(" 3             DOG \r\n") << QStringList{"3             DOG "};
     QTest::newRow("CR LF") << QByteArray("x\r\ny\r\n") << QStringList{"x", "y"};
     QTest::newRow("no final line end") << QByteArray("last") << QStringList{"last"};
     QTest::newRow("text after closing quote dropped") << QByteArray("\"a\"b,c\r\n") << QStringList{"a", "c"};

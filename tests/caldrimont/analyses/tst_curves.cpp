@@ -1,0 +1,418 @@
+#include "caldrimont/analyses/curvedata.h"
+#include "caldrimont/analyses/curvepicture.h"
+#include "caldrimont/analyses/graph.h"
+#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/hub.h"
+#include "shared/core/programfolder.h"
+#include "shared/ui/prompt.h"
+#include "tests/support/testfolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace caldrimont;
+using suite::prompt::ScriptedResponder;
+
+namespace {
+
+const QString MissingFile = QStringLiteral(
+    "Data file graphdatgen.txt not found in the working directory.\r\nGenerate this file from the application and TRY again.");
+const QString EighthLine = QStringLiteral("Insufficient data in the graphdatgen.txt file.");
+const QString NoCurves = QStringLiteral(
+    "There is no any data to generate curves,\r\nand/ or no curve to reduce height/width,\r\nand/ or no curve to normalize.");
+
+QRgb pixelAt(const QImage &image, double xTwips, double yTwips)
+{
+    return image.pixel(int(xTwips / 15), int(yTwips / 15));
+}
+
+// Pixels of exactly this colour inside a rectangle of the picture, in twips.
+int countColour(const QImage &image, const QRect &twips, QColor colour)
+{
+    int n = 0;
+    const QRect px(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int x = px.left(); x <= px.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestCurves : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void readsTheSweep();
+    void loading_data();
+    void loading();
+    void geometryOfSevenRows();
+    void pixelProbes();
+    void readoutAtFrameTop();
+    void readoutInWindow();
+    void warningWhenRegulationNeedsMoreCircuits();
+    void detailsToggle();
+    void gridsThenDetailsThenGrids();
+    void removeGridsKeepsFlag();
+    void narrowingHidesLegend();
+    void saveAndOpen();
+    void openMissingFile();
+    void homeFromMainWindow();
+    void screenshot();
+
+private:
+    graph *open(const QString &fixtureName);
+    std::unique_ptr<suite::test::ProgramFolderFixture> m_folder;
+    QPointer<graph> m_window;
+    int m_mainShown = 0;
+};
+
+void TestCurves::init()
+{
+    resetModuleState();
+    LoadCommonData();
+    m_folder = std::make_unique<suite::test::ProgramFolderFixture>();
+    m_mainShown = 0;
+    hub::showMain = [this] { ++m_mainShown; };
+}
+
+void TestCurves::cleanup()
+{
+    delete m_window;
+    hub::showMain = {};
+    hub::showWindow = {};
+    m_folder.reset();
+}
+
+graph *TestCurves::open(const QString &fixtureName)
+{
+    if (fixtureName.isEmpty())
+        suite::folders::resultsFolder();
+    else if (fixtureName != QLatin1String("-"))
+        m_folder->copyFixture(QStringLiteral("curves/") + fixtureName, QStringLiteral("Results/graphdatgen.txt"));
+    m_window = new graph;
+    return m_window;
+}
+
+void TestCurves::readsTheSweep()
+{
+    CurveData d;
+    QCOMPARE(loadCurveFile(suite::test::fixturePath(QStringLiteral("curves/graphdatgen-7.txt")), d), 0);
+    QCOMPARE(d.CurveCount, qint16(7));
+    QCOMPARE(d.CurveArea[1], 45.0);
+    QCOMPARE(d.CurveArea[7], 110.0);
+    QCOMPARE(d.CurveCondName[3], QStringLiteral("CAT "));
+    QCOMPARE(d.CurveCircuits, 3.0);
+    // cost x circuits x length x rate / 100, and unit cost x energy loss
+    QCOMPARE(d.CurveIntDep[1], 150000.0 * 3 * 10 * 15 / 100);
+    QCOMPARE(d.CurveLossAmount[1], 2000000.0);
+    QCOMPARE(d.CurveMax, 2000000.0);
+}
+
+void TestCurves::loading_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("atLoad");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("atDrawing");
+    QTest::addColumn<bool>("toolsAfter");
+    QTest::newRow("seven lines") << "graphdatgen-7.txt" << "" << 7 << "" << true;
+    QTest::newRow("five lines") << "graphdatgen-5.txt" << "" << 5 << "" << true;
+    QTest::newRow("one line") << "graphdatgen-1.txt" << "" << 1 << NoCurves << false;
+    QTest::newRow("eight lines") << "graphdatgen-8.txt" << EighthLine << 8 << "" << false;
+    QTest::newRow("no file") << "" << MissingFile << 0 << NoCurves << false;
+    QTest::newRow("no Results folder") << "-" << "" << 0 << NoCurves << false;
+    QTest::newRow("costs all zero") << "graphdatgen-zero.txt" << "" << 3 << NoCurves << false;
+}
+
+void TestCurves::loading()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, atLoad);
+    QFETCH(int, count);
+    QFETCH(QString, atDrawing);
+    QFETCH(bool, toolsAfter);
+    ScriptedResponder script;
+    graph *w = open(fixture);
+    QCOMPARE(script.messageTexts(), atLoad.isEmpty() ? QStringList() : QStringList{atLoad});
+    if (!atLoad.isEmpty())
+        QCOMPARE(script.last().icon, suite::prompt::Icon::Critical);
+    QCOMPARE(int(w->data().CurveCount), count);
+    // Design state: every tool on but the four grid and normalize menu items.
+    for (const auto &[name, enabled] : w->curveToolStates()) {
+        const bool off = name == "ShowGrids" || name == "popShowGrids" || name == "popRemoveGrids" || name == "popNormal";
+        QVERIFY2(enabled == !off, qPrintable(name));
+    }
+    script.clear();
+    w->ShowCurrent();
+    QCOMPARE(script.messageTexts(), atDrawing.isEmpty() ? QStringList() : QStringList{atDrawing});
+    for (const auto &[name, enabled] : w->curveToolStates())
+        QVERIFY2(enabled == toolsAfter, qPrintable(name));
+}
+
+void TestCurves::geometryOfSevenRows()
+{
+    CurveData d;
+    loadCurveFile(suite::test::fixturePath(QStringLiteral("curves/graphdatgen-7.txt")), d);
+    const CurveGeometry g = curveGeometry(d, 0, 0);
+    QCOMPARE(g.PlotTop, 100.0);
+    QCOMPARE(g.PlotWidth, 10000.0);
+    QCOMPARE(g.PointX[1], CurveGeometry::PlotLeft + 50);
+    QVERIFY(qAbs(g.PointX[7] - (CurveGeometry::PlotLeft + 50 + g.PlotWidth / 1.05)) < 1e-9);
+    QCOMPARE(g.LossPointY[1], g.PlotTop);  // the largest amount reaches the frame's top
+    QCOMPARE(g.YUnit, 200.0);              // 2 000 000 / 10 000
+    QCOMPARE(g.XUnit, 6.5);                // (110 - 45) / 10
+    // Three presses of "taller": the frame's top lies above the picture.
+    const CurveGeometry tall = curveGeometry(d, -300, 0);
+    QCOMPARE(tall.PlotTop, -200.0);
+    QCOMPARE(tall.LossPointY[1], -200.0);
+}
+
+void TestCurves::pixelProbes()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    const QImage &img = w->picture()->persistent();
+    const CurveGeometry &g = w->geometry();
+    // The frame: the Y axis and the X axis, black.
+    QCOMPARE(QColor(pixelAt(img, CurveGeometry::PlotLeft, 3000)), QColor(Qt::black));
+    QCOMPARE(QColor(pixelAt(img, 5000, CurveGeometry::PlotBottom)), QColor(Qt::black));
+    // Mid-points of curve segments carry the two curve colours.
+    auto mid = [&](int i, const auto &ys) { return pixelAt(img, (g.PointX[i] + g.PointX[i + 1]) / 2, (ys[i] + ys[i + 1]) / 2); };
+    QCOMPARE(QColor(mid(5, g.LossPointY)), QColor(0, 0, 255));
+    QCOMPARE(QColor(mid(5, g.IntDepPointY)), QColor(80, 0, 0));
+    // The first conductor's green riser stands 40 twips right of its point,
+    // which lies 50 twips right of the Y axis.
+    // Its green rises to the loss point; the violet riser to the (lower)
+    // interest point is drawn over it.
+    QCOMPARE(QColor(pixelAt(img, g.PointX[1] + 40, 3000)), QColor(20, 118, 64));
+    QCOMPARE(QColor(pixelAt(img, g.PointX[1] + 40, 5000)), QColor(228, 0, 255));
+    QCOMPARE(QColor(pixelAt(img, g.PointX[7] + 40, 2000)), QColor(228, 0, 255));
+    QVERIFY(qAbs(g.PointX[7] - (650 + 10000 / 1.05)) < 1e-9);
+}
+
+void TestCurves::readoutAtFrameTop()
+{
+    CurveData d;
+    d.CurveCount = 2;
+    d.CurveArea[1] = 30;
+    d.CurveArea[2] = 100;
+    d.CurveLossAmount[1] = 500000;
+    d.CurveLossAmount[2] = 100000;
+    d.CurveIntDep[1] = 100000;
+    d.CurveIntDep[2] = 400000;
+    d.CurveMax = 500000;
+    const CurveGeometry g = curveGeometry(d, 0, 0);
+    const CurveReadout r = curveReadout(g, CurveGeometry::PlotLeft, g.PlotTop);
+    QCOMPARE(r.amount, QStringLiteral("Amount in '000 = 500.0"));
+    QCOMPARE(r.area, QStringLiteral("CS Area in sq.mm. = ") + QString::number(int(std::floor(30 - 50 / g.XScale))));
+    // No scales yet: zeros, never NaN.
+    QCOMPARE(curveReadout(CurveGeometry(), 100, 100).area, QStringLiteral("CS Area in sq.mm. = 0"));
+    QCOMPARE(curveReadout(CurveGeometry(), 100, 100).amount, QStringLiteral("Amount in '000 = 0.0"));
+}
+
+void TestCurves::readoutInWindow()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    w->PointerAt(CurveGeometry::PlotLeft + 50, w->geometry().PlotTop);
+    QCOMPARE(w->LabelXX->text(), QStringLiteral("CS Area in sq.mm. = 45"));
+    QCOMPARE(w->LabelYY->text(), QStringLiteral("Amount in '000 = 2000.0"));
+}
+
+void TestCurves::warningWhenRegulationNeedsMoreCircuits()
+{
+    ScriptedResponder script;
+    EconomicResult.RegulationCircuits = 2;
+    EconomicResult.EconomicFeeders = 1.6;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    const QImage &img = w->picture()->persistent();
+    const int withWarning = countColour(img, QRect(1500, 2000, 6000, 1000), QColor(255, 0, 0));
+    EconomicResult.RegulationCircuits = 0;
+    EconomicResult.EconomicFeeders = 0;
+    w->ShowCurrent();
+    // What red is left there belongs to the amounts printed beside the points.
+    QVERIFY(withWarning > countColour(img, QRect(1500, 2000, 6000, 1000), QColor(255, 0, 0)) + 300);
+}
+
+void TestCurves::detailsToggle()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    const QRect legend(7300, 150, 3300, 1300);
+    const QColor dark(0, 64, 0);
+    QVERIFY(countColour(w->picture()->grab().toImage(), legend, dark) > 0);
+    w->DetailsToggle();
+    QCOMPARE(w->detailsCaption(), QStringLiteral("Details(+)"));
+    QCOMPARE(w->popDetails->text(), QStringLiteral("Details(+)"));
+    QCOMPARE(w->detailsHidden(), qint16(1));
+    QCOMPARE(countColour(w->picture()->grab().toImage(), legend, dark), 0);
+    QVERIFY(countColour(w->picture()->persistent(), legend, dark) > 0);  // the persistent image keeps them
+    w->DetailsToggle();
+    QCOMPARE(w->detailsCaption(), QStringLiteral("Details(-)"));
+    QCOMPARE(w->detailsHidden(), qint16(0));
+    QVERIFY(countColour(w->picture()->grab().toImage(), legend, dark) > 0);
+}
+
+void TestCurves::gridsThenDetailsThenGrids()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    const QColor grid(200, 200, 200);
+    const QRect plot(700, 1500, 9000, 4000);
+    QCOMPARE(countColour(w->picture()->grab().toImage(), plot, grid), 0);
+    w->GridsToggle();
+    QVERIFY(countColour(w->picture()->grab().toImage(), plot, grid) > 500);
+    w->DetailsToggle();
+    w->GridsToggle();  // removes the grid and shows the texts again
+    QCOMPARE(countColour(w->picture()->grab().toImage(), plot, grid), 0);
+    QCOMPARE(w->detailsCaption(), QStringLiteral("Details(-)"));
+    QCOMPARE(w->detailsHidden(), qint16(1));
+    QCOMPARE(w->gridsShown(), qint16(0));
+    w->DetailsToggle();  // only refreshes
+    QCOMPARE(w->detailsHidden(), qint16(0));
+    w->DetailsToggle();  // hides the texts
+    QCOMPARE(w->detailsHidden(), qint16(1));
+}
+
+void TestCurves::removeGridsKeepsFlag()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    w->ReduceHeightClick();
+    w->GridsToggle();
+    w->popRemoveGrids->trigger();
+    QCOMPARE(w->heightStep(), 0.0);
+    QCOMPARE(w->gridsShown(), qint16(1));
+    QCOMPARE(countColour(w->picture()->grab().toImage(), QRect(700, 1500, 9000, 4000), QColor(200, 200, 200)), 0);
+    w->GridsToggle();  // only refreshes
+    QCOMPARE(w->gridsShown(), qint16(0));
+}
+
+void TestCurves::narrowingHidesLegend()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    for (int i = 0; i < 17; ++i)
+        w->ReduceWidthClick();
+    QCOMPARE(w->widthStep(), 1700.0);
+    QCOMPARE(w->geometry().PlotRight, 8900.0);
+    const QColor dark(0, 64, 0);
+    QCOMPARE(countColour(w->picture()->persistent(), QRect(5600, 150, 5000, 1300), dark), 0);
+    w->DetailsToggle();  // does nothing now
+    QCOMPARE(w->detailsHidden(), qint16(0));
+    w->NormalClick();
+    QCOMPARE(w->widthStep(), 0.0);
+    QVERIFY(countColour(w->picture()->persistent(), QRect(7300, 150, 3300, 1300), dark) > 0);
+}
+
+void TestCurves::saveAndOpen()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    w->GridsToggle();
+    const QString path = m_folder->file(QStringLiteral("Results/curves"));
+    script.fileName(path);
+    w->SaveGraph();
+    QCOMPARE(script.last().kind, suite::prompt::Record::SaveFile);
+    QCOMPARE(script.last().text, QStringLiteral("Picture Files (*.bmp)|*.bmp|Picture Files (*.dib)|*.dib"));
+    QCOMPARE(script.last().folder, m_folder->file(QStringLiteral("Results")));
+    QImage saved(path + QStringLiteral(".bmp"), "BMP");
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.size(), QSize(720, 440));
+    QCOMPARE(saved.pixelColor(5, 5), QColor(Qt::white));  // redrawn on white
+    QCOMPARE(countColour(saved, QRect(700, 1500, 9000, 4000), QColor(200, 200, 200)), 0);  // no grid
+    QVERIFY(countColour(saved, QRect(700, 100, 9900, 6000), QColor(0, 0, 255)) > 50);      // the curves
+
+    // A ".dib" name holds the same bitmap.
+    script.fileName(m_folder->file(QStringLiteral("Results/curves.dib")));
+    w->SaveGraph();
+    QVERIFY(!QImage(m_folder->file(QStringLiteral("Results/curves.dib")), "BMP").isNull());
+
+    w->NormalClick();
+    script.fileName(path + QStringLiteral(".bmp"));
+    w->OpenExisting();
+    QCOMPARE(w->picture()->persistent().pixelColor(5, 5), QColor(Qt::white));
+    for (const auto &[name, enabled] : w->curveToolStates())
+        QVERIFY2(enabled == (name == "LabelXX" || name == "LabelYY"), qPrintable(name));
+    w->PointerAt(1000, 1000);  // the read-out goes grey
+    QVERIFY(!w->LabelXX->isEnabled());
+    w->ShowCurrent();
+    QVERIFY(w->Normal->isEnabled());
+}
+
+void TestCurves::openMissingFile()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    script.fileName(m_folder->file(QStringLiteral("Results/none.bmp")));
+    w->OpenExisting();
+    QCOMPARE(script.messageTexts(),
+             (QStringList{QStringLiteral("The file does not exist. Check path and filename."),
+                          QStringLiteral("Error while opening picture file. Check file\r\nformat etc. Error No.- 53")}));
+    QVERIFY(w->Normal->isEnabled());
+    script.clear();
+    script.cancelFile();
+    w->OpenExisting();
+    QVERIFY(script.messages().isEmpty());
+}
+
+void TestCurves::homeFromMainWindow()
+{
+    ScriptedResponder script;
+    ProgramCode = 314;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    QVERIFY(!w->BackData->isVisible());
+    w->show();
+    w->Home();
+    QCOMPARE(ProgramCode, qint16(0));
+    QCOMPARE(m_mainShown, 1);
+    QTRY_VERIFY(m_window.isNull());  // unloaded
+
+    ProgramCode = 27;
+    QString shown;
+    hub::showWindow = [&](const QString &name) { shown = name; };
+    w = open(QString());
+    w->show();
+    QVERIFY(w->BackData->isVisible());
+    w->BackDataClick();
+    QCOMPARE(shown, QStringLiteral("inputs"));
+    QCOMPARE(ProgramCode, qint16(27));
+    QCOMPARE(m_mainShown, 2);
+}
+
+void TestCurves::screenshot()
+{
+    ScriptedResponder script;
+    LineCase.SystemVoltage = 11;
+    LineCase.LoadKW = 5000;
+    LineCase.LineLength = 10;
+    LineCase.LoadFactor = 0.6;
+    LineCase.InterestRate = QStringLiteral("15");
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->show();
+    w->ShowCurrent();
+    const QString out = qEnvironmentVariable("SUITE_SCREENSHOTS");
+    if (!out.isEmpty())
+        w->grab().save(out + QStringLiteral("/graph.png"));
+    QVERIFY(countColour(w->picture()->persistent(), QRect(4400, 800, 3000, 400), QColor(100, 100, 100)) > 0);
+}
+
+QTEST_MAIN(TestCurves)
+#include "tst_curves.moc"
