@@ -1,6 +1,5 @@
 #include "caldrimont/conductors/programexit.h"
 
-#include "caldrimont/hub.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
@@ -189,11 +188,6 @@ ExitOutcome endSession(const ExitVariant &variant, const SessionFacts &session, 
     }
     keepSomethingOnScreen(showMainWindow);
     return ExitOutcome::Returned;
-}
-
-void EndProgram()
-{
-    endSession(caldrimontExit(), SessionFacts{SessionCount, SessionStart}, BillConnection.get(), hub::showMain);
 }
 
 }  // namespace caldrimont

@@ -4,7 +4,13 @@
 // session record to its own usage log and ends; the three differ only in the
 // log's name, whether they close the bill database, the wording of the
 // "file already open" message and what they do on any other failure, so the
-// routine is written once and each program passes its variant.
+// routine is written once and each program passes its variant:
+//
+//   caldrimont::endSession(caldrimont::wendriftExit(), {SessionCount, SessionStart},
+//                          nullptr, [] { showMainWindow(); });
+//
+// This part uses none of Caldrimont's state (EndProgram, in endprogram.cpp,
+// is Caldrimont's own call), so the other programs can link it alone.
 
 #include "caldrimont/conductors/modulekavro.h"
 

@@ -30,6 +30,13 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Current List of conductors"));
         QCOMPARE(w->size(), QSize(suite::px(3915), suite::px(6660)));
         QVERIFY(w->Command1->text().isEmpty());
+        QVERIFY(!w->Command1->icon().isNull());
+        QCOMPARE(w->pos(), QPoint(suite::px(240), suite::px(480)));
+        QCOMPARE(w->Text1->geometry(), suite::twipsRect(90, 120, 3690, 6015));
+        QCOMPARE(w->Command1->geometry(), suite::twipsRect(1395, 6225, 975, 375));
+        QCOMPARE(w->Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
     void listChangesOnlyWhenFilledAgain()
