@@ -1,0 +1,158 @@
+#include "caldrimont/analyses/areaindex.h"
+
+#include "caldrimont/conductors/modulekavro.h"
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/core/textfile.h"
+
+#include <cmath>
+#include <limits>
+
+namespace caldrimont {
+
+bool CurrencyConversionInForce = false;
+
+const std::array<QString, AreaCostRows> &areaCostRowNames()
+{
+    static const std::array<QString, AreaCostRows> names{
+        QStringLiteral("Rabbit"), QStringLiteral("Mink"),      QStringLiteral("Racoon"),
+        QStringLiteral("Dog"),    QStringLiteral("Wolf"),      QStringLiteral("Panther"),
+        QStringLiteral("Weasel"), QStringLiteral("Lady Bird"), QStringLiteral("Ant"),
+        QStringLiteral("Fly"),    QStringLiteral("Grasshopper"), QStringLiteral("Wasp"),
+        QStringLiteral("Caterpillar"), QStringLiteral("Chafer"), QStringLiteral("Scorpion")};
+    return names;
+}
+
+const std::array<double, AreaCostRows> &areaCosts2004Areas()
+{
+    static const std::array<double, AreaCostRows> a{30, 40, 48, 65, 95, 133, 20, 25, 30, 40, 50, 65, 110, 130, 325};
+    return a;
+}
+
+const std::array<double, AreaCostRows> &areaCosts2004Costs()
+{
+    static const std::array<double, AreaCostRows> c{19800, 26900, 28600, 39000, 69900, 93600, 14100, 16100,
+                                                    19900, 23900, 31600, 39800, 70200, 80500, 201100};
+    return c;
+}
+
+AreaIndexFromCosts areaIndexFromCosts(const AreaCostTexts &areaTexts, const AreaCostTexts &costTexts)
+{
+    std::array<double, AreaCostRows> area{}, cost{};
+    // Every area is read before any cost, so a negative area is reported first.
+    for (int i = 0; i < AreaCostRows; ++i) {
+        area[i] = suite::numericValue(areaTexts[i]).value_or(0.0);
+        if (area[i] < 0)
+            return {AreaIndexFromCosts::NegativeArea, i, 0};
+    }
+    for (int i = 0; i < AreaCostRows; ++i) {
+        cost[i] = suite::numericValue(costTexts[i]).value_or(0.0);
+        if (cost[i] < 0)
+            return {AreaIndexFromCosts::NegativeCost, i, 0};
+    }
+    double sumArea = 0, sumCost = 0;
+    for (int i = 0; i < AreaCostRows; ++i) {
+        if (area[i] == 0 || cost[i] == 0)
+            continue;  // a row without both takes no part
+        sumArea += area[i];
+        sumCost += cost[i];
+    }
+    if (sumArea == 0)
+        return {};
+    const double k = std::nearbyint(3.159 * (sumCost / sumArea));
+    if (!std::isfinite(k) || k > std::numeric_limits<qint16>::max())
+        return {};
+    return {AreaIndexFromCosts::Found, -1, qint16(k)};
+}
+
+std::optional<qint16> inflatedAreaIndex(double a, double p)
+{
+    const double k = std::nearbyint(a * (p / 100.0 + 1.0));
+    if (!std::isfinite(k) || k > std::numeric_limits<qint16>::max() || k < std::numeric_limits<qint16>::min())
+        return std::nullopt;
+    return qint16(k);
+}
+
+QString aluminiumPriceAreaIndex(const QString &priceText)
+{
+    const double price = suite::numericValue(priceText).value_or(0.0);
+    const double k = 3 * 2.71 * price * 1.6 * 1.03 * 1.1;
+    return suite::formatMask(k, QStringLiteral("#####0"));
+}
+
+QByteArray areaCostDataSetBytes(const AreaCostTexts &costs, const AreaCostTexts &areas)
+{
+    suite::TextFileWriter out;
+    for (int i = 0; i < AreaCostRows; ++i) {
+        suite::PrintLine line;
+        line.zone(costs[i]).zone(areas[i]);
+        out.line(line);
+    }
+    return out.bytes();
+}
+
+std::vector<std::pair<double, double>> readAreaCostDataSet(const QByteArray &bytes)
+{
+    suite::ItemReader in(bytes);
+    std::vector<std::pair<double, double>> pairs;
+    while (!in.atEnd()) {
+        if (pairs.size() >= 16)
+            suite::raise(suite::err::SubscriptOutOfRange);
+        const double cost = in.readNumber();
+        const double area = in.readNumber();
+        pairs.emplace_back(cost, area);
+    }
+    return pairs;
+}
+
+QString convertedIndexCaption(double ratio)
+{
+    return QStringLiteral("k=") + suite::formatMask(2030 * ratio, QStringLiteral("####0.00"))
+           + QStringLiteral(" (Your Country)");
+}
+
+namespace {
+double oneDecimal(double value)
+{
+    return suite::numericValue(suite::formatMask(value, QStringLiteral("#####0.0"))).value_or(0.0);
+}
+}  // namespace
+
+bool applyCurrencyConversion(double ratio, const QString &currencyName)
+{
+    if (CurrencyConversionInForce)
+        return false;
+    for (int i = 0; i <= 5; ++i) {
+        VoltageClassCostBackup[i] = VoltageClassCost[i];
+        VoltageClassCost[i] = oneDecimal(ratio * VoltageClassCost[i]);
+    }
+    AreaIndexBaseBackup = AreaIndexBase;
+    // The new base comes from the 2004 index 2030, not from the current base.
+    AreaIndexBase = oneDecimal(2030 * ratio);
+    CurrencyName = currencyName;
+    CurrencyConversionInForce = true;
+    return true;
+}
+
+bool restoreRupees()
+{
+    const bool restored = CurrencyConversionInForce;
+    if (restored) {
+        for (int i = 0; i <= 5; ++i)
+            VoltageClassCost[i] = VoltageClassCostBackup[i];
+        AreaIndexBase = AreaIndexBaseBackup;
+    }
+    CurrencyName = QStringLiteral("Rupees");
+    CurrencyConversionInForce = false;
+    return restored;
+}
+
+QString scaledMoneyText(const QString &text, double ratio)
+{
+    const auto v = suite::numericValue(text);
+    if (!v)
+        return text;
+    return suite::formatMask(ratio * *v, QStringLiteral("##0.00"));
+}
+
+}  // namespace caldrimont

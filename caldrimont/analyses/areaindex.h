@@ -1,0 +1,67 @@
+#pragma once
+
+// Finding the conductor area index k (from conductor areas and costs, by
+// inflation, from the price of aluminium), the area-index data set file, and
+// the conversion of the program's money to another currency and back.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace caldrimont {
+
+inline constexpr int AreaCostRows = 15;
+using AreaCostTexts = std::array<QString, AreaCostRows>;
+
+// The conductor names of the 15 rows and their 2004 (India) areas and costs.
+const std::array<QString, AreaCostRows> &areaCostRowNames();
+const std::array<double, AreaCostRows> &areaCosts2004Areas();
+const std::array<double, AreaCostRows> &areaCosts2004Costs();
+
+// k from the rows' areas and costs ("Calculate k").
+struct AreaIndexFromCosts {
+    enum Kind { Found, NegativeArea, NegativeCost, NoResult } kind = NoResult;
+    int row = -1;   // 0-based row of a negative value
+    qint16 k = 0;   // Found
+};
+AreaIndexFromCosts areaIndexFromCosts(const AreaCostTexts &areas, const AreaCostTexts &costs);
+
+// k raised by a total inflation percentage ("Find k"); the caller checks
+// a > 0 and p >= 1. Nothing when k does not fit 16 bits.
+std::optional<qint16> inflatedAreaIndex(double a, double p);
+
+// k from the price of one kg of aluminium (method 3), as shown ("#####0").
+QString aluminiumPriceAreaIndex(const QString &priceText);
+
+// The data set file: per row the cost text, blanks to the next print zone,
+// the area text; 15 lines with CR LF.
+QByteArray areaCostDataSetBytes(const AreaCostTexts &costs, const AreaCostTexts &areas);
+// Reads (cost, area) pairs item by item; error 62 when the file ends inside a
+// pair, 9 for a 17th pair, 13 for an item that is not a number
+// (suite::RuntimeError).
+std::vector<std::pair<double, double>> readAreaCostDataSet(const QByteArray &bytes);
+
+// Currency conversion. While a conversion is in force the money base
+// (AreaIndexBase, VoltageClassCost) is in the other currency and its rupee
+// values are in the backups; a second conversion is refused and a return to
+// rupees restores only then. The flag lives as long as the process, so it
+// holds across reloads of the window.
+extern bool CurrencyConversionInForce;
+
+// "k=40.97 (Your Country)" for a ratio of 1/49.55.
+QString convertedIndexCaption(double ratio);
+// Converts the money base by ratio (other currency per rupee) and sets
+// CurrencyName. Returns false, changing nothing, while a conversion is in force.
+bool applyCurrencyConversion(double ratio, const QString &currencyName);
+// Back to rupees: restores the money base when a conversion is in force, and
+// sets CurrencyName "Rupees". Returns whether anything was restored.
+bool restoreRupees();
+// A money box of the inputs window scaled by ratio ("##0.00"); a text that is
+// not a number is left as it is.
+QString scaledMoneyText(const QString &text, double ratio);
+
+}  // namespace caldrimont

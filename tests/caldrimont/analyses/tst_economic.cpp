@@ -1,0 +1,501 @@
+#include "caldrimont/analyses/economic.h"
+#include "caldrimont/analyses/inputscheck.h"
+#include "shared/core/dates.h"
+#include "shared/core/textfile.h"
+#include "shared/ui/prompt.h"
+#include "tests/support/testfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <cmath>
+
+using namespace caldrimont;
+
+namespace {
+
+// The day the golden files were made: 279 months after September 2003, so
+// the growth is 1 + 1395/1200 and the index of the day 4325.
+const QDate GoldenDay(2026, 12, 21);
+
+void freshSession()
+{
+    resetModuleState();
+    resetInputsValues();
+    LoadCommonData();
+    LoadDefaultACSR();
+    ConductorCodeRead = 0;
+    InputsValues.AreaIndexGrowth = areaIndexGrowthOn(GoldenDay);
+}
+
+// Stores a set of box texts the way Execute does before the calculation.
+void storeCase(InputTexts texts)
+{
+    const InputsCheck check = checkAndStoreInputs(texts);
+    QVERIFY2(check.passed, qPrintable(check.message.join(QLatin1Char('|'))));
+    LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
+}
+
+EconomicRun runAnswering(bool answer, QStringList *asked = nullptr)
+{
+    return runEconomicCalculation([answer, asked](const QStringList &q) {
+        if (asked)
+            *asked = q;
+        return answer;
+    });
+}
+
+double field(const QString &name)
+{
+    const EconomicResultData &r = EconomicResult;
+    if (name == "LineCurrent") return r.LineCurrent;
+    if (name == "CurrentCircuits") return r.CurrentCircuits;
+    if (name == "CurrentCondIndex") return r.CurrentCondIndex;
+    if (name == "EconomicFeeders") return r.EconomicFeeders;
+    if (name == "EconomicCondIndex") return r.EconomicCondIndex;
+    if (name == "EconomicCircuits") return r.EconomicCircuits;
+    if (name == "RegulationCircuits") return r.RegulationCircuits;
+    if (name == "EconomicRegulation") return r.EconomicRegulation;
+    if (name == "RegulationPercent") return r.RegulationPercent;
+    if (name == "ResistancePerPhase") return r.ResistancePerPhase;
+    if (name == "ReactancePerPhase") return r.ReactancePerPhase;
+    if (name == "ReceivingVoltage") return r.ReceivingVoltage;
+    if (name == "LossesRms") return r.LossesRms;
+    if (name == "CoronaLoss") return r.CoronaLoss;
+    if (name == "MaxSag") return r.MaxSag;
+    if (name == "RecommendedSpacing") return r.RecommendedSpacing;
+    if (name == "Capacitance") return r.Capacitance;
+    if (name == "Efficiency") return r.Efficiency;
+    if (name == "SendingPF") return r.SendingPF;
+    if (name == "VoltageDrop") return r.VoltageDrop;
+    if (name == "CostPerKm") return r.CostPerKm;
+    if (name == "StdCapacityRegulation") return r.StdCapacityRegulation;
+    if (name == "AnnualEnergyLoss") return r.AnnualEnergyLoss;
+    if (name == "SelectedCondIndex") return InputsValues.SelectedCondIndex;
+    if (name == "SupportCount") return InputsValues.SupportCount;
+    if (name == "VoltageClass") return InputsValues.VoltageClass;
+    if (name == "EffectiveCurrent") return InputsValues.EffectiveCurrent;
+    if (name == "LoadFormFactor") return LineCase.LoadFormFactor;
+    if (name == "SpanLength") return LineCase.SpanLength;
+    qFatal("unknown field %s", qPrintable(name));
+    return 0;
+}
+
+}  // namespace
+
+class TestEconomic : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void formFactor_data();
+    void formFactor();
+    void workedExamples_data();
+    void workedExamples();
+    void economicAreasOfTheTestValues();
+    void regulationRaiseAsksAndNoEndsTheRun();
+    void regulationRaiseYesUsesTheRaisedCircuits();
+    void collapsedVoltageRaisesCircuitsWithoutNaN();
+    void hopelessLineReportsAfterTheBound();
+    void negativePowerFactorTakesFirstConductor();
+    void ratingEqualToDesignCurrentDoesNotCarry();
+    void unreachableLoadReportsInsteadOfHanging();
+    void powerFactorZeroHasNoResult();
+    void goldenFiles();
+    void sweepLineCounts_data();
+    void sweepLineCounts();
+    void meCondDescribesSelectedConductor();
+    void extraSupportCost();
+    void missingResultsFolderIsCreated();
+    void writeFailureShowsNumberAndDescription();
+};
+
+void TestEconomic::init() { freshSession(); }
+
+void TestEconomic::formFactor_data()
+{
+    QTest::addColumn<double>("lf");
+    QTest::addColumn<double>("ff");
+    QTest::newRow("0.5 on the table") << 0.5 << 1.25;
+    QTest::newRow("0.55 between") << 0.55 << 1.21;
+    QTest::newRow("0.52 between") << 0.52 << 1.234;
+    QTest::newRow("1.0 last entry") << 1.0 << 1.0;
+    QTest::newRow("0.6 on the table") << 0.6 << 1.17;
+    QTest::newRow("0.1 first entry") << 0.1 << 2.3;
+    QTest::newRow("0.125 between the first two") << 0.125 << 2.115;
+    QTest::newRow("0.05 below the table takes the first") << 0.05 << 2.3;
+    QTest::newRow("0.0001 below the table") << 0.0001 << 2.3;
+}
+
+void TestEconomic::formFactor()
+{
+    QFETCH(double, lf);
+    QFETCH(double, ff);
+    QVERIFY2(std::fabs(FormFactor(lf) - ff) < 1e-12, qPrintable(QString::number(FormFactor(lf), 'g', 17)));
+}
+
+void TestEconomic::workedExamples_data()
+{
+    QTest::addColumn<bool>("testValues");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+
+    const auto row = [](bool tv, const char *name, double expected, double tol) {
+        QTest::addRow("%s %s", tv ? "test values" : "design texts", name) << tv << QString::fromLatin1(name)
+                                                                          << expected << tol;
+    };
+    // Test values: 13, 11 kV, 2150, 6 km, 5000 kW, 40 °C, 0.86, 18 %, 90 m, 0.6, 2.30, 9 %, 200.
+    row(true, "VoltageClass", 4, 0);
+    row(true, "LoadFormFactor", 1.17, 1e-12);
+    row(true, "LineCurrent", 305.15, 0.005);
+    row(true, "CurrentCircuits", 2, 0);
+    row(true, "CurrentCondIndex", 10, 0);
+    row(true, "EconomicFeeders", 3, 0);
+    row(true, "EconomicCondIndex", 10, 0);
+    row(true, "SelectedCondIndex", 10, 0);
+    row(true, "EconomicCircuits", 3, 0);
+    row(true, "RegulationCircuits", 3, 0);
+    row(true, "RegulationPercent", 3.61, 0.005);
+    row(true, "EconomicRegulation", 3.61, 0.005);
+    row(true, "ResistancePerPhase", 1.4345, 0.00005);
+    row(true, "ReactancePerPhase", 1.692, 1e-9);
+    row(true, "ReceivingVoltage", 10.616, 0.0005);
+    row(true, "LossesRms", 65.83, 0.005);
+    row(true, "CoronaLoss", 0, 0);
+    row(true, "MaxSag", 287, 0);
+    row(true, "RecommendedSpacing", 767.75, 0.005);
+    row(true, "Capacitance", 0.07355, 0.000005);
+    row(true, "Efficiency", 98.70, 0.005);
+    row(true, "SupportCount", 2, 0);
+    row(true, "CostPerKm", 2150.0 * 80 * 3 + (2150.0 / 4325.0) * 316000 * 2, 1e-6);
+    row(true, "SendingPF", 0.8538, 0.00005);
+    row(true, "VoltageDrop", 225.64, 0.005);
+    row(true, "StdCapacityRegulation", 5, 0);
+    row(true, "AnnualEnergyLoss", 0, 0);  // checked against LossesRms below
+    row(true, "SpanLength", 90, 0);
+    // Design texts: 15, 11 kV, 2030, 2.5 km, 2000 kW, 55 °C, 0.92, 15 %, 120 m, 0.50, 3.05, 5 %, 200.
+    row(false, "LoadFormFactor", 1.25, 1e-12);
+    row(false, "CurrentCircuits", 1, 0);
+    row(false, "CurrentCondIndex", 6, 0);
+    row(false, "EconomicFeeders", 2, 0);
+    row(false, "EconomicCondIndex", 8, 0);
+    row(false, "SelectedCondIndex", 8, 0);
+    row(false, "EconomicCircuits", 2, 0);
+    row(false, "RegulationCircuits", 2, 0);
+    row(false, "RegulationPercent", 1.05, 0.005);
+    row(false, "MaxSag", 721, 0);
+    row(false, "SupportCount", 1, 0);
+}
+
+void TestEconomic::workedExamples()
+{
+    QFETCH(bool, testValues);
+    QFETCH(QString, name);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    storeCase(testValues ? testValueTexts() : designTexts());
+    bool asked = false;
+    const EconomicRun run = runEconomicCalculation([&asked](const QStringList &) {
+        asked = true;
+        return true;
+    });
+    QCOMPARE(run.outcome, EconomicOutcome::Completed);
+    QVERIFY(!asked);
+    if (name == "AnnualEnergyLoss") {
+        // The whole part of the rms losses over a year.
+        QCOMPARE(EconomicResult.AnnualEnergyLoss, std::trunc(EconomicResult.LossesRms * 8760));
+        QVERIFY(std::fabs(EconomicResult.AnnualEnergyLoss - 65.83 * 8760) < 0.005 * 8760);
+        return;
+    }
+    const double actual = field(name);
+    QVERIFY2(std::fabs(actual - expected) <= tolerance,
+             qPrintable(QStringLiteral("%1 = %2, expected %3").arg(name).arg(actual, 0, 'g', 12).arg(expected)));
+}
+
+void TestEconomic::economicAreasOfTheTestValues()
+{
+    // Aec(m) = 21.6647363 (Ie/m) sqrt(100 c / (p k m)) for 1, 2 and 3 feeders.
+    storeCase(testValueTexts());
+    QVERIFY(runAnswering(true).outcome == EconomicOutcome::Completed);
+    const double ie = InputsValues.EffectiveCurrent;
+    const auto aec = [ie](int m) { return 21.6647363 * (ie / m) * std::sqrt(100.0 * 2.30 / (18.0 * 2150 * m)); };
+    QVERIFY(std::fabs(aec(1) - 357.8) < 0.05);
+    QVERIFY(std::fabs(aec(2) - 126.5) < 0.05);
+    QVERIFY(std::fabs(aec(3) - 68.85) < 0.005);
+}
+
+void TestEconomic::regulationRaiseAsksAndNoEndsTheRun()
+{
+    InputTexts t = testValueTexts();
+    t[RegulationBox] = QStringLiteral("1");
+    storeCase(t);
+    EconomicResult.MaxSag = -1;  // a value of "the previous run"
+    QStringList question;
+    const EconomicRun run = runAnswering(false, &question);
+    QCOMPARE(run.outcome, EconomicOutcome::Declined);
+    QCOMPARE(question.size(), 9);
+    QCOMPARE(question.at(0), QStringLiteral("With the set value of regulation, you can not arrive at a most economical"));
+    QCOMPARE(question.at(1),
+             QStringLiteral("condition (3x80 mm²) conductors of  with your following data values:"));
+    QCOMPARE(question.at(3), QStringLiteral("Size limit within which to be selected: \t110 mm² eq. cu"));
+    QCOMPARE(question.at(4), QStringLiteral("Percentage regulation : \t\t1.0 %"));
+    QCOMPARE(question.at(5), QStringLiteral("Transmission voltage  : \t\t11.000 kV"));
+    QCOMPARE(question.at(6), QStringLiteral("Receiving end load of : \t\t5000 kW"));
+    QCOMPARE(question.at(8), QStringLiteral("Would you like to continue BAD results...?"));
+    QCOMPARE(EconomicResult.EconomicCircuits, qint16(3));
+    QVERIFY(EconomicResult.RegulationCircuits > 3);
+    QCOMPARE(EconomicResult.MaxSag, -1.0);  // steps after the question did not run
+    QCOMPARE(LineCase.SpanLength, 90.0);
+
+    // Through the prompt layer: a critical Yes/No box.
+    suite::prompt::ScriptedResponder responder;
+    responder.answer(suite::prompt::Answer::No);
+    QCOMPARE(Execute_inputs(), EconomicOutcome::Declined);
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(responder.last().icon, suite::prompt::Icon::Critical);
+    QCOMPARE(responder.last().buttons, suite::prompt::Buttons::YesNo);
+    QCOMPARE(responder.last().text, question.join(QStringLiteral("\r\n")));
+}
+
+void TestEconomic::regulationRaiseYesUsesTheRaisedCircuits()
+{
+    InputTexts t = testValueTexts();
+    t[RegulationBox] = QStringLiteral("1");
+    storeCase(t);
+    QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
+    const int n = EconomicResult.RegulationCircuits;
+    QVERIFY(n > 3);
+    QCOMPARE(int(EconomicResult.EconomicCircuits), n);
+    QVERIFY(EconomicResult.RegulationPercent < 1.0);
+    QVERIFY(EconomicResult.EconomicRegulation > 3.6);  // the selection's own, before the raise
+    // The losses use the raised count.
+    const double ie = InputsValues.EffectiveCurrent;
+    QVERIFY(std::fabs(EconomicResult.LossesRms - (ie / n) * (ie / n) * 3 * n * EconomicResult.ResistancePerPhase / 1000)
+            < 1e-9);
+    QCOMPARE(InputsValues.SupportCount, std::nearbyint((n + 0.1) / 2));
+}
+
+void TestEconomic::collapsedVoltageRaisesCircuitsWithoutNaN()
+{
+    // A long, heavily loaded line: with the selection's circuits the
+    // receiving-end voltage has no real value; the circuits are raised.
+    InputTexts t = testValueTexts();
+    t[CodeBox] = QStringLiteral("1");
+    t[LengthBox] = QStringLiteral("200");
+    t[LoadBox] = QStringLiteral("200000");
+    t[RegulationBox] = QStringLiteral("29");
+    storeCase(t);
+    QStringList asked;
+    const EconomicRun run = runAnswering(true, &asked);
+    QVERIFY2(run.outcome == EconomicOutcome::Completed, qPrintable(run.message.join(QLatin1Char(' '))));
+    QVERIFY(!asked.isEmpty());
+    QCOMPARE(EconomicResult.EconomicRegulation, 100.0);
+    for (double v : {EconomicResult.RegulationPercent, EconomicResult.ReceivingVoltage, EconomicResult.LossesRms,
+                     EconomicResult.SendingPF, EconomicResult.VoltageDrop, EconomicResult.CostPerKm,
+                     EconomicResult.Efficiency})
+        QVERIFY(std::isfinite(v));
+    QVERIFY(EconomicResult.RegulationPercent < 29);
+    QVERIFY(EconomicResult.EconomicCircuits > EconomicResult.CurrentCircuits);
+}
+
+void TestEconomic::hopelessLineReportsAfterTheBound()
+{
+    // 2000 km of the smallest conductor at 11 kV: no number of circuits
+    // delivers the load within the regulation; the search ends with a message.
+    InputTexts t = testValueTexts();
+    t[CodeBox] = QStringLiteral("1");
+    t[LengthBox] = QStringLiteral("2000");
+    t[LoadBox] = QStringLiteral("200000");
+    storeCase(t);
+    bool asked = false;
+    const EconomicRun run = runEconomicCalculation([&asked](const QStringList &) { return asked = true; });
+    QCOMPARE(run.outcome, EconomicOutcome::NoResult);
+    QVERIFY(!asked);
+    QCOMPARE(run.message.join(QLatin1Char(' ')),
+             QStringLiteral("The permissible regulation can not be met, not even with 10922 circuits. Please check the data."));
+}
+
+void TestEconomic::negativePowerFactorTakesFirstConductor()
+{
+    InputTexts t = testValueTexts();
+    t[PowerFactorBox] = QStringLiteral("-0.86");
+    storeCase(t);
+    runAnswering(true);
+    QVERIFY(EconomicResult.LineCurrent < 0);
+    QCOMPARE(EconomicResult.CurrentCircuits, 1.0);
+    QCOMPARE(EconomicResult.CurrentCondIndex, qint16(0));
+    QCOMPARE(EconomicResult.EconomicFeeders, 1.0);
+    QCOMPARE(EconomicResult.EconomicCondIndex, qint16(0));
+}
+
+void TestEconomic::ratingEqualToDesignCurrentDoesNotCarry()
+{
+    storeCase(testValueTexts());
+    // 1.6 I / 2 is about 244.1 A: give DOG exactly that rating.
+    const double id2 = 1.6 * (5000 / (std::sqrt(3.0) * 11 * 0.86)) / 2;
+    CondTable.CurrentRating[9] = id2;
+    runAnswering(true);
+    QCOMPARE(EconomicResult.CurrentCircuits, 2.0);
+    QCOMPARE(EconomicResult.CurrentCondIndex, qint16(10));
+    CondTable.CurrentRating[9] = id2 * (1 + 1e-12);
+    runAnswering(true);
+    QCOMPARE(EconomicResult.CurrentCondIndex, qint16(9));
+}
+
+void TestEconomic::unreachableLoadReportsInsteadOfHanging()
+{
+    storeCase(testValueTexts());
+    for (double &rating : CondTable.CurrentRating)
+        rating = 0;  // a user's set without ratings
+    suite::prompt::ScriptedResponder responder;
+    QCOMPARE(Execute_inputs(), EconomicOutcome::NoResult);
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(responder.last().icon, suite::prompt::Icon::None);
+    QVERIFY(responder.last().text.contains(QStringLiteral("10922 circuits")));
+}
+
+void TestEconomic::powerFactorZeroHasNoResult()
+{
+    storeCase(testValueTexts());
+    LineCase.PowerFactor = 0;
+    const EconomicRun run = runAnswering(true);
+    QCOMPARE(run.outcome, EconomicOutcome::NoResult);
+    QVERIFY(!run.message.isEmpty());
+}
+
+void TestEconomic::goldenFiles()
+{
+    suite::test::ProgramFolderFixture folder;
+    storeCase(testValueTexts());
+    QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
+    suite::prompt::ScriptedResponder responder;
+    ExecuteRepeats_inputs();
+    QVERIFY(responder.records().isEmpty());
+    const QByteArray graph = folder.read(QStringLiteral("Results/graphdatgen.txt"));
+    const QByteArray mecond = folder.read(QStringLiteral("Results/mecond.rpt"));
+    SUITE_COMPARE_BYTES(graph, suite::test::fixture(QStringLiteral("economic/graphdatgen-testvalues.txt")));
+    SUITE_COMPARE_BYTES(mecond, suite::test::fixture(QStringLiteral("economic/mecond-testvalues.rpt")));
+
+    // Seven lines for 6..12; energy loss falls and conductor cost rises.
+    suite::ItemReader in(graph);
+    double lastLoss = 1e300, lastCost = -1;
+    for (int i = 6; i <= 12; ++i) {
+        QCOMPARE(in.readInt16(), qint16(3));
+        QCOMPARE(in.readInt16(), qint16(i));
+        in.readNumber();
+        const double loss = in.readNumber();
+        in.readNumber();
+        const double cost = in.readNumber();
+        in.readLine();
+        QVERIFY(loss < lastLoss);
+        QVERIFY(cost > lastCost);
+        lastLoss = loss;
+        lastCost = cost;
+    }
+    QVERIFY(in.atEnd());
+}
+
+void TestEconomic::sweepLineCounts_data()
+{
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("q 0") << 0 << 0 << 2;
+    QTest::newRow("q 2") << 2 << 0 << 4;
+    for (int q = 4; q <= 17; ++q)
+        QTest::addRow("q %d", q) << q << q - 4 << q + 2;
+    QTest::newRow("q 19") << 19 << 15 << 19;
+}
+
+void TestEconomic::sweepLineCounts()
+{
+    QFETCH(int, q);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    storeCase(testValueTexts());
+    runAnswering(true);
+    InputsValues.SelectedCondIndex = qint16(q);
+    const NeighbourSweep sw = computeNeighbourSweep();
+    QCOMPARE(sw.lo, first);
+    QCOMPARE(sw.hi, last);
+    const QStringList lines = suite::splitLines(QString::fromLatin1(graphDataBytes(sw)));
+    QCOMPARE(lines.size(), last - first + 1);
+    for (int i = first; i <= last; ++i)
+        QCOMPARE(lines.at(i - first).mid(14, 14).trimmed().toInt(), i);
+}
+
+void TestEconomic::meCondDescribesSelectedConductor()
+{
+    storeCase(testValueTexts());
+    runAnswering(true);
+    for (int q : {0, 1, 3, 10, 19}) {
+        InputsValues.SelectedCondIndex = qint16(q);
+        const NeighbourSweep sw = computeNeighbourSweep();
+        suite::ItemReader in(meCondBytes(sw));
+        for (int item = 1; item <= 15; ++item)
+            in.readNumber();
+        QCOMPARE(in.readInt16(), qint16(q));
+        QCOMPARE(in.readNumber(), CondTable.CuArea[q]);
+        QCOMPARE(in.readNumber(), CondTable.AlArea[q]);
+        QCOMPARE(in.readNumber(), sw.energyLoss[q]);
+        QCOMPARE(in.readNumber(), sw.conductorCost[q]);
+        QCOMPARE(in.readNumber(), sw.capitalCost[q]);
+        in.readNumber();
+        in.readNumber();
+        QCOMPARE(in.readLine().trimmed(), CondTable.CondName[q].trimmed());
+        QCOMPARE(in.readLine(), QStringLiteral("Rupees"));
+        // The graph line of q carries the same three values.
+        const QStringList lines = suite::splitLines(QString::fromLatin1(graphDataBytes(sw)));
+        const QString line = lines.at(q - sw.lo);
+        suite::ItemReader g(line.toLatin1());
+        for (int item = 1; item <= 3; ++item)
+            g.readNumber();
+        QCOMPARE(g.readNumber(), sw.energyLoss[q]);
+        g.readNumber();
+        QCOMPARE(g.readNumber(), sw.conductorCost[q]);
+        QCOMPARE(g.readNumber(), sw.capitalCost[q]);
+    }
+}
+
+void TestEconomic::extraSupportCost()
+{
+    storeCase(testValueTexts());
+    runAnswering(true);
+    for (int n : {1, 2, 3, 4}) {
+        EconomicResult.EconomicCircuits = qint16(n);
+        computeNeighbourSweep();
+        const double expected = n <= 2 ? 0.0 : (2150.0 / 4325.0) * 316000;
+        QVERIFY2(std::fabs(InputsValues.ExtraSupportCost - expected) < 1e-6, qPrintable(QString::number(n)));
+    }
+}
+
+void TestEconomic::missingResultsFolderIsCreated()
+{
+    suite::test::ProgramFolderFixture folder;
+    QVERIFY(!QDir(folder.file(QStringLiteral("Results"))).exists());
+    storeCase(designTexts());
+    runAnswering(true);
+    ExecuteRepeats_inputs();
+    QVERIFY(QFile::exists(folder.file(QStringLiteral("Results/graphdatgen.txt"))));
+    QVERIFY(QFile::exists(folder.file(QStringLiteral("Results/mecond.rpt"))));
+}
+
+void TestEconomic::writeFailureShowsNumberAndDescription()
+{
+    suite::test::ProgramFolderFixture folder;
+    // A folder in the place of the file: the file can not be written.
+    QVERIFY(QDir().mkpath(folder.file(QStringLiteral("Results/graphdatgen.txt"))));
+    storeCase(testValueTexts());
+    runAnswering(true);
+    suite::prompt::ScriptedResponder responder;
+    ExecuteRepeats_inputs();
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(responder.last().icon, suite::prompt::Icon::None);
+    const QStringList lines = responder.last().text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).toInt() > 0);
+    QVERIFY(!QFile::exists(folder.file(QStringLiteral("Results/mecond.rpt"))));  // the rest was skipped
+}
+
+QTEST_GUILESS_MAIN(TestEconomic)
+#include "tst_economic.moc"
