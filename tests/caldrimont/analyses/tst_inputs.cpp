@@ -1,0 +1,313 @@
+#include "caldrimont/analyses/economic.h"
+#include "caldrimont/analyses/inputscheck.h"
+
+#include <QTest>
+
+using namespace caldrimont;
+
+Q_DECLARE_METATYPE(caldrimont::InputBox)
+
+namespace {
+void freshSession()
+{
+    resetModuleState();
+    resetInputsValues();
+    LoadCommonData();
+    LoadDefaultACSR();
+    ConductorCodeRead = 0;
+}
+}  // namespace
+
+class TestInputs : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { freshSession(); }
+    void boundaries_data();
+    void boundaries();
+    void firstFailureStopsAndEarlierBoxesKeepTheirValues();
+    void voltageClass_data();
+    void voltageClass();
+    void voltageBetweenBandsKeepsThePreviousClass();
+    void conductorCodeMessageListsTheConductors();
+    void clearCellsThenExecuteRefusesTheCode();
+    void clearCellsKeepsAreaIndexAndDemandRate();
+    void emptyVoltageKeepsThePreviousValue();
+    void nonNumericCodeKeepsTheLastCode();
+    void interestRateIsKeptAsTyped();
+    void growth_data();
+    void growth();
+    void captions();
+};
+
+void TestInputs::boundaries_data()
+{
+    QTest::addColumn<InputBox>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<QString>("boxAfter");  // what the box reads after a failure
+    QTest::addColumn<QString>("message");
+
+    const QString code = QStringLiteral("Conductor code from the list below be given");
+    const QString volt = QStringLiteral("Voltage should be positive upto 33kV only.");
+    const QString area = QStringLiteral("Value of conductor area constant should lie between 20 and 20000.");
+    const QString len = QStringLiteral("Length of overhead line must be positive upto 2000 km.");
+    const QString kw = QStringLiteral("KiloWatt must be a positive value greater than 0.");
+    const QString temp = QStringLiteral("Temperature value should not be more than 120°C");
+    const QString pf = QStringLiteral("Power factor should lie between -1 and +1.");
+    const QString intr = QStringLiteral("Percentage sum of interest and depreciation\r\nshould lie between 1 and 100.");
+    const QString span = QStringLiteral("Span of overhead line should lie between 10m and 1000m.");
+    const QString lf = QStringLiteral("Load factor of the Overhead line system should be\r\nany positive value less than 1.");
+    const QString cost = QStringLiteral("Convert your currency to suit the program\r\ni.e. a positive value less than 100.");
+    const QString reg = QStringLiteral("Percentage voltage regulation should be\r\na positive value less than 30.");
+    const QString md = QStringLiteral("Rate of Maximum Demand charge should be\r\na positive value less than 5000.");
+
+    const auto ok = [](const char *name, InputBox b, const char *t) {
+        QTest::newRow(name) << b << QString::fromUtf8(t) << true << QString() << QString();
+    };
+    const auto bad = [](const char *name, InputBox b, const char *t, const QString &msg, const char *after = "") {
+        QTest::newRow(name) << b << QString::fromUtf8(t) << false << QString::fromUtf8(after) << msg;
+    };
+    ok("code 1", CodeBox, "1");
+    ok("code 20", CodeBox, "20");
+    ok("code 12.5", CodeBox, "12.5");
+    bad("code 0.99", CodeBox, "0.99", code);
+    bad("code 20.01", CodeBox, "20.01", code);
+    ok("voltage 36.3", VoltageBox, "36.3");
+    bad("voltage 36.31", VoltageBox, "36.31", volt);
+    bad("voltage 0", VoltageBox, "0", volt);
+    ok("area 20", AreaIndexBox, "20");
+    ok("area 20000", AreaIndexBox, "20000");
+    bad("area 19.9", AreaIndexBox, "19.9", area, "2300");
+    bad("area 20001", AreaIndexBox, "20001", area, "2300");
+    ok("length 2000", LengthBox, "2000");
+    bad("length 0", LengthBox, "0", len);
+    bad("length 2000.1", LengthBox, "2000.1", len);
+    bad("load 0", LoadBox, "0", kw);
+    ok("load 0.001", LoadBox, "0.001");
+    ok("temperature 120", TemperatureBox, "120");
+    bad("temperature 120.1", TemperatureBox, "120.1", temp);
+    ok("temperature -242.5", TemperatureBox, "-242.5");
+    bad("temperature -242.6", TemperatureBox, "-242.6", temp);
+    ok("pf -1", PowerFactorBox, "-1");
+    ok("pf 1", PowerFactorBox, "1");
+    bad("pf 1.01", PowerFactorBox, "1.01", pf);
+    bad("pf -1.01", PowerFactorBox, "-1.01", pf);
+    bad("pf 0 (no line current)", PowerFactorBox, "0", pf);
+    bad("interest 1", InterestBox, "1", intr);
+    ok("interest 1.01", InterestBox, "1.01");
+    ok("interest 100", InterestBox, "100");
+    bad("interest 100.5", InterestBox, "100.5", intr);
+    ok("span 10", SpanBox, "10");
+    ok("span 1000", SpanBox, "1000");
+    bad("span 9.9", SpanBox, "9.9", span);
+    bad("span 1001", SpanBox, "1001", span);
+    ok("load factor 1", LoadFactorBox, "1");
+    ok("load factor 0.05", LoadFactorBox, "0.05");
+    bad("load factor 0", LoadFactorBox, "0", lf);
+    bad("load factor 1.01", LoadFactorBox, "1.01", lf);
+    ok("energy cost 99.99", EnergyCostBox, "99.99");
+    bad("energy cost 100", EnergyCostBox, "100", cost);
+    bad("energy cost 0", EnergyCostBox, "0", cost);
+    ok("regulation 29.9", RegulationBox, "29.9");
+    bad("regulation 30", RegulationBox, "30", reg);
+    bad("regulation 0", RegulationBox, "0", reg);
+    ok("demand rate 4999", MDRateBox, "4999");
+    bad("demand rate 5000", MDRateBox, "5000", md);
+    bad("demand rate 0", MDRateBox, "0", md);
+}
+
+void TestInputs::boundaries()
+{
+    QFETCH(InputBox, box);
+    QFETCH(QString, text);
+    QFETCH(bool, passes);
+    QFETCH(QString, boxAfter);
+    QFETCH(QString, message);
+    InputTexts t = testValueTexts();
+    t[box] = text;
+    const InputsCheck check = checkAndStoreInputs(t);
+    QCOMPARE(check.passed, passes);
+    if (passes)
+        return;
+    QCOMPARE(check.failedBox, int(box));
+    QCOMPARE(t[box], boxAfter);
+    if (box == CodeBox)
+        QCOMPARE(check.message.first(), message);
+    else
+        QCOMPARE(check.message.join(QStringLiteral("\r\n")), message);
+}
+
+void TestInputs::firstFailureStopsAndEarlierBoxesKeepTheirValues()
+{
+    InputTexts t = testValueTexts();
+    t[PowerFactorBox] = QStringLiteral("2");
+    t[SpanBox] = QStringLiteral("5");  // would fail too, but later
+    LineCase.SpanLength = 77;
+    const InputsCheck check = checkAndStoreInputs(t);
+    QCOMPARE(check.failedBox, int(PowerFactorBox));
+    QCOMPARE(LineCase.CondTemperature, 40.0);  // read before the failure
+    QCOMPARE(LineCase.LineLength, 6.0);
+    QCOMPARE(LineCase.SpanLength, 77.0);  // never reached
+    QCOMPARE(t[SpanBox], QStringLiteral("5"));
+    QCOMPARE(t[PowerFactorBox], QString());
+}
+
+void TestInputs::voltageClass_data()
+{
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<int>("cls");
+    QTest::newRow("0.415") << "0.415" << 0;
+    QTest::newRow("0.55") << "0.55" << 1;
+    QTest::newRow("3.3") << "3.3" << 2;
+    QTest::newRow("6.6") << "6.6" << 3;
+    QTest::newRow("11") << "11" << 4;
+    QTest::newRow("33") << "33" << 5;
+    QTest::newRow("36.3 just inside the 33 kV band") << "36.3" << 5;
+    QTest::newRow("29.71") << "29.71" << 5;
+}
+
+void TestInputs::voltageClass()
+{
+    QFETCH(QString, voltage);
+    QFETCH(int, cls);
+    InputTexts t = testValueTexts();
+    t[VoltageBox] = voltage;
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(int(InputsValues.VoltageClass), cls);
+}
+
+void TestInputs::voltageBetweenBandsKeepsThePreviousClass()
+{
+    InputTexts t = testValueTexts();
+    t[VoltageBox] = QStringLiteral("20");
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(int(InputsValues.VoltageClass), 0);  // fresh window
+    t[VoltageBox] = QStringLiteral("11");
+    QVERIFY(checkAndStoreInputs(t).passed);
+    t[VoltageBox] = QStringLiteral("20");
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(int(InputsValues.VoltageClass), 4);
+    t[VoltageBox] = QStringLiteral("2");
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(int(InputsValues.VoltageClass), 4);
+}
+
+void TestInputs::conductorCodeMessageListsTheConductors()
+{
+    const QStringList m = conductorCodeMessage();
+    QCOMPARE(m.size(), 13);
+    QCOMPARE(m.at(0), QStringLiteral("Conductor code from the list below be given"));
+    QCOMPARE(m.at(1), QStringLiteral("for the OHL conductor between 1 & 20 only."));
+    QCOMPARE(m.at(2), QString());
+    QCOMPARE(m.at(3), QStringLiteral("1      SQUIRREL\t11      TIGER"));
+    QCOMPARE(m.at(8), QStringLiteral("6      MINK \t16      BEAR"));
+    QCOMPARE(m.at(12), QStringLiteral("10      DOG \t20      ELK "));
+}
+
+void TestInputs::clearCellsThenExecuteRefusesTheCode()
+{
+    InputTexts t = testValueTexts();
+    QVERIFY(checkAndStoreInputs(t).passed);
+    clearInputFields();
+    InputTexts empty{};
+    const InputsCheck check = checkAndStoreInputs(empty);
+    QCOMPARE(check.failedBox, int(CodeBox));
+    QCOMPARE(empty[CodeBox], QString());
+    QCOMPARE(LineCase.PowerFactor, 5.0);
+    QCOMPARE(LineCase.CondTemperature, 300.0);
+    QCOMPARE(LineCase.InterestRate, QStringLiteral("0"));
+}
+
+void TestInputs::clearCellsKeepsAreaIndexAndDemandRate()
+{
+    InputTexts t = testValueTexts();
+    QVERIFY(checkAndStoreInputs(t).passed);
+    clearInputFields();
+    t = testValueTexts();
+    t[AreaIndexBox].clear();
+    t[MDRateBox].clear();
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(LineCase.AreaIndex, 2150.0);
+    QCOMPARE(LineCase.MDRate, 200.0);
+
+    // Never stored: the empty area index box fails and reads "2300".
+    freshSession();
+    t = testValueTexts();
+    t[AreaIndexBox].clear();
+    const InputsCheck check = checkAndStoreInputs(t);
+    QCOMPARE(check.failedBox, int(AreaIndexBox));
+    QCOMPARE(t[AreaIndexBox], QStringLiteral("2300"));
+}
+
+void TestInputs::emptyVoltageKeepsThePreviousValue()
+{
+    InputTexts t = testValueTexts();
+    t[VoltageBox] = QStringLiteral("33");
+    QVERIFY(checkAndStoreInputs(t).passed);
+    t[VoltageBox] = QString();
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(LineCase.SystemVoltage, 33.0);
+    t[VoltageBox] = QStringLiteral("abc");
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(LineCase.SystemVoltage, 33.0);
+}
+
+void TestInputs::nonNumericCodeKeepsTheLastCode()
+{
+    InputTexts t = testValueTexts();
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(LineCase.CondIndex, 12.0);
+    // Every later Execute with a code box that is not numeric keeps code 13,
+    // and does not take the stored index 12 as a code.
+    t[CodeBox] = QStringLiteral("x");
+    for (int run = 0; run < 3; ++run) {
+        QVERIFY(checkAndStoreInputs(t).passed);
+        QCOMPARE(LineCase.CondIndex, 12.0);
+    }
+    // Another window (the sag window) writing CondIndex does not change it.
+    LineCase.CondIndex = 3;
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(LineCase.CondIndex, 12.0);
+}
+
+void TestInputs::interestRateIsKeptAsTyped()
+{
+    InputTexts t = testValueTexts();
+    t[InterestBox] = QStringLiteral(" 18.0");
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(LineCase.InterestRate, QStringLiteral(" 18.0"));
+    t[InterestBox] = QStringLiteral("n/a");
+    QVERIFY(checkAndStoreInputs(t).passed);
+    QCOMPARE(LineCase.InterestRate, QStringLiteral(" 18.0"));
+}
+
+void TestInputs::growth_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QString>("indexText");
+    QTest::newRow("1 September 2003") << QDate(2003, 9, 1) << 0 << "2000";
+    QTest::newRow("30 September 2003, days ignored") << QDate(2003, 9, 30) << 0 << "2000";
+    QTest::newRow("1 October 2003") << QDate(2003, 10, 1) << 1 << "2008";  // 2000 x (1 + 5/1200)
+    QTest::newRow("1 January 2004") << QDate(2004, 1, 1) << 4 << "2033";
+    QTest::newRow("21 December 2026") << QDate(2026, 12, 21) << 279 << "4325";
+}
+
+void TestInputs::growth()
+{
+    QFETCH(QDate, day);
+    QFETCH(int, months);
+    QFETCH(QString, indexText);
+    QCOMPARE(areaIndexMonths(day), months);
+    QCOMPARE(areaIndexGrowthOn(day), 1 + 5.0 * months / 1200);
+    QCOMPARE(areaIndexOfTheDayText(AreaIndexBase * areaIndexGrowthOn(day)), indexText);
+}
+
+void TestInputs::captions()
+{
+    QCOMPARE(estimateDateCaption(QDate(2026, 12, 21)),
+             QStringLiteral("Estimated value for the using country as on 21/12/2026 is"));
+}
+
+QTEST_GUILESS_MAIN(TestInputs)
+#include "tst_inputs.moc"
