@@ -6,6 +6,7 @@
 #include "tests/support/testfolder.h"
 
 #include <QDir>
+#include <unistd.h>
 #include <QWidget>
 #include <QtTest>
 
@@ -63,6 +64,7 @@ private slots:
     }
     void cleanup()
     {
+        QCoreApplication::processEvents();  // a pending "show the main window" belongs to this case
         suite::prompt::setResponder(nullptr);
         suite::clock::setFixed(QDateTime());
         hub::showMain = nullptr;
@@ -150,6 +152,26 @@ private slots:
         QCOMPARE(exits, 1);
         QVERIFY(responder.records().isEmpty());
         QVERIFY(folder->read(QStringLiteral("Popul.ppl")).endsWith(" 4242 \r\n"));
+    }
+
+    void readOnlyLogFile()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes to read-only files; the folder case above covers the failure");
+        folder->write(QStringLiteral("Popul.ppl"), " 1            20/12/26 08:00:00           20/12/26 08:00:01            1 \r\n");
+        const QString log = folder->file(QStringLiteral("Popul.ppl"));
+        QVERIFY(QFile::setPermissions(log, QFileDevice::ReadOwner));
+        QWidget caller;
+        caller.show();
+        const int before = openDescriptors();
+        EndProgram();
+        QCOMPARE(exits, 0);
+        QVERIFY(responder.records().isEmpty());
+        QCOMPARE(openDescriptors(), before);
+        QVERIFY(QFile::setPermissions(log, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EndProgram();
+        QCOMPARE(exits, 1);
+        QCOMPARE(folder->read(QStringLiteral("Popul.ppl")).count('\n'), 2);
     }
 
     void failureWithNothingOnScreenShowsMainAgain()
