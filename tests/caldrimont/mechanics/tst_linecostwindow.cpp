@@ -35,6 +35,7 @@ private slots:
     void spanRefused();
     void inputChangeGreysWithoutRecalculating();
     void overflowKeepsOutputs();
+    void totalTooLargeForWords();
     void savedFileMatchesGolden();
     void saveNeedsAnEstimateAndCancelWritesNothing();
     void popupMenu();
@@ -264,6 +265,30 @@ void TestLineCostWindow::overflowKeepsOutputs()
     QVERIFY(!w.Text3->isEnabled());
     QCOMPARE(w.Grid1->textMatrix(11, 1), grid11);
     QCOMPARE(w.lastResult()->GrandTotal, 887512);
+}
+
+void TestLineCostWindow::totalTooLargeForWords()
+{
+    ScriptedResponder prompts;
+    OHLCosting w;
+    w.FindCost_Click();
+    const QString words = w.Label2_9->text();
+    // A base area index raised far enough (another window rescales it) gives
+    // a total of ten digits that still fits in 32 bits.
+    AreaIndexBase = 6000000;
+    w.Text2->setText("500");
+    w.FindCost_Click();
+    QCOMPARE(prompts.messageTexts(),
+             QStringList{"Check overhead line specifications. Cost of overhead line per km is abnormal"});
+    QCOMPARE(prompts.last().icon, Icon::Warning);
+    QVERIFY(w.lastResult()->GrandTotal >= 1000000000);
+    QCOMPARE(w.Text3->text(), QString::number(w.lastResult()->GrandTotal));
+    QVERIFY(w.Text3->isEnabled());
+    // The words, the status bar and the grid's words line keep the last words.
+    QCOMPARE(w.Label2_9->text(), words);
+    QCOMPARE(w.StatusPanel->text(), "Cost of OHL per km -> " + words);
+    QVERIFY(w.Grid1->textMatrix(11, 1).startsWith(words + " (As on "));
+    QCOMPARE(w.Grid1->textMatrix(10, 5), w.Text3->text());
 }
 
 void TestLineCostWindow::savedFileMatchesGolden()
