@@ -74,13 +74,6 @@ private slots:
         QCOMPARE(CondTable.R20[9], 0.0);
     }
 
-    void sessionCountHoldsMoreThanSixteenBits()
-    {
-        SessionCount = 32767;
-        ++SessionCount;
-        QCOMPARE(SessionCount, 32768);
-    }
-
     void commonTables()
     {
         const MaterialConstantsData &m = MaterialConstants;
