@@ -607,8 +607,11 @@ int FlexGrid::maxLeftCol() const
 
 void FlexGrid::updateScrollBars()
 {
-    // Showing one bar narrows the room for the other; two rounds settle it.
-    for (int round = 0; round < 2; ++round) {
+    if (m_updatingBars)
+        return;
+    m_updatingBars = true;
+    // Showing one bar narrows the room for the other; three rounds settle it.
+    for (int round = 0; round < 3; ++round) {
         const int maxTop = maxTopRow(), maxLeft = maxLeftCol();
         verticalScrollBar()->setRange(0, maxTop - m_fixedRows);
         horizontalScrollBar()->setRange(0, maxLeft - m_fixedCols);
@@ -622,7 +625,11 @@ void FlexGrid::updateScrollBars()
         horizontalScrollBar()->setPageStep(std::max(1, visibleCols));
         verticalScrollBar()->setSingleStep(1);
         horizontalScrollBar()->setSingleStep(1);
+        // Lay the bars out now rather than at the next turn of the event
+        // loop, so the room computed above is the room there is.
+        setViewportMargins(0, 0, 0, 0);
     }
+    m_updatingBars = false;
     m_topRow = m_fixedRows + verticalScrollBar()->value();
     m_leftCol = m_fixedCols + horizontalScrollBar()->value();
 }

@@ -298,6 +298,7 @@ private:
     int m_row = 0, m_col = 0, m_rowSel = 0, m_colSel = 0;
     int m_topRow = 0, m_leftCol = 0;
     bool m_highlight = true;
+    bool m_updatingBars = false;
 
     enum class Drag { None, Cells, Columns, Rows };
     Drag m_drag = Drag::None;

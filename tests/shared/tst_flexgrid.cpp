@@ -1,0 +1,592 @@
+#include "shared/grid/flexgrid.h"
+#include "shared/grid/gridtext.h"
+#include "shared/ui/application.h"
+#include "shared/ui/window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace suite;
+
+namespace {
+
+// A grid whose every cell holds "r,c".
+void fillCoordinates(FlexGrid &g)
+{
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c)
+            g.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+}
+
+QList<QStringList> rowsOf(std::initializer_list<QStringList> rows) { return QList<QStringList>(rows); }
+
+}  // namespace
+
+class TestFlexGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void gridTextSplit_data();
+    void gridTextSplit();
+    void gridTextJoinIsSplitsInverse();
+
+    void clipOfSelection_data();
+    void clipOfSelection();
+    void clipRoundTrip_data();
+    void clipRoundTrip();
+    void setClipDropsWhatLiesBeyond_data();
+    void setClipDropsWhatLiesBeyond();
+    void selectAllTakesFixedCells();
+
+    void selectionSetters();
+    void shapeKeepsCells();
+    void clearResetsFormats();
+
+    void formatString_data();
+    void formatString();
+    void formatStringWidensByCaption();
+    void formatStringRowCaptions();
+
+    void sizingStringWidths_data();
+    void sizingStringWidths();
+    void twipsWidthsAndHeights();
+
+    void sortSelection_data();
+    void sortSelection();
+
+    void mouseSelects();
+    void headingClickSelectsColumn();
+    void rightButtonKeepsSelection();
+    void keyboardExtends();
+    void fixedCellsStayInView();
+
+    void rendersTidyGrid();
+};
+
+void TestFlexGrid::gridTextSplit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("block") << QStringLiteral("a\tb\rc\td") << rowsOf({{"a", "b"}, {"c", "d"}});
+    QTest::newRow("empty is one empty cell") << QString() << rowsOf({{""}});
+    QTest::newRow("empty cells kept") << QStringLiteral("\t\r\t") << rowsOf({{"", ""}, {"", ""}});
+    QTest::newRow("final CR starts an empty row") << QStringLiteral("a\r") << rowsOf({{"a"}, {""}});
+    QTest::newRow("CR LF from other programs") << QStringLiteral("a\tb\r\nc\td\r\n")
+                                               << rowsOf({{"a", "b"}, {"c", "d"}});
+    QTest::newRow("LF from other programs") << QStringLiteral("1\t2\n3\t4\n") << rowsOf({{"1", "2"}, {"3", "4"}});
+    QTest::newRow("blanks kept") << QStringLiteral("  Sl.  \t x ") << rowsOf({{"  Sl.  ", " x "}});
+}
+
+void TestFlexGrid::gridTextSplit()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<QStringList>, rows);
+    QCOMPARE(gridtext::split(text), rows);
+}
+
+void TestFlexGrid::gridTextJoinIsSplitsInverse()
+{
+    const QList<QStringList> rows = rowsOf({{"S.N.", "ITEM", ""}, {"1", "", "12.50"}, {"", "", ""}});
+    const QString text = gridtext::join(rows);
+    QCOMPARE(text, QStringLiteral("S.N.\tITEM\t\r1\t\t12.50\r\t\t"));
+    QCOMPARE(gridtext::split(text), rows);
+}
+
+void TestFlexGrid::clipOfSelection_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("rowSel");
+    QTest::addColumn<int>("colSel");
+    QTest::addColumn<QString>("clip");
+    QTest::newRow("one cell") << 2 << 3 << 2 << 3 << QStringLiteral("2,3");
+    QTest::newRow("downward") << 1 << 1 << 2 << 2 << QStringLiteral("1,1\t1,2\r2,1\t2,2");
+    QTest::newRow("upward and leftward") << 2 << 2 << 1 << 1 << QStringLiteral("1,1\t1,2\r2,1\t2,2");
+    QTest::newRow("upward only") << 3 << 1 << 1 << 1 << QStringLiteral("1,1\r2,1\r3,1");
+    QTest::newRow("leftward into fixed column") << 1 << 2 << 1 << 0 << QStringLiteral("1,0\t1,1\t1,2");
+    QTest::newRow("corner of fixed cells") << 0 << 0 << 1 << 1 << QStringLiteral("0,0\t0,1\r1,0\t1,1");
+}
+
+void TestFlexGrid::clipOfSelection()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, rowSel);
+    QFETCH(int, colSel);
+    QFETCH(QString, clip);
+    FlexGrid g(5, 4, 1, 1);
+    fillCoordinates(g);
+    QVERIFY(g.select(row, col, rowSel, colSel));
+    QCOMPARE(g.row(), row);
+    QCOMPARE(g.rowSel(), rowSel);
+    QCOMPARE(g.clip(), clip);
+    QCOMPARE(g.gridText(CellBlock{rowSel, colSel, row, col}), clip);
+}
+
+void TestFlexGrid::clipRoundTrip_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("rowSel");
+    QTest::addColumn<int>("colSel");
+    QTest::newRow("body") << 1 << 1 << 4 << 3;
+    QTest::newRow("negative spans") << 4 << 3 << 2 << 1;
+    QTest::newRow("fixed cells included") << 0 << 0 << 3 << 2;
+    QTest::newRow("negative through fixed") << 3 << 3 << 0 << 0;
+    QTest::newRow("single column upward") << 4 << 2 << 0 << 2;
+}
+
+void TestFlexGrid::clipRoundTrip()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, rowSel);
+    QFETCH(int, colSel);
+    FlexGrid source(5, 4, 1, 1);
+    fillCoordinates(source);
+    source.setTextMatrix(2, 2, QString());  // an empty cell travels as well
+    QVERIFY(source.select(row, col, rowSel, colSel));
+    const QString text = source.clip();
+
+    FlexGrid target(5, 4, 1, 1);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c)
+            target.setTextMatrix(r, c, QStringLiteral("x"));
+    QVERIFY(target.select(row, col, rowSel, colSel));
+    target.setClip(text);
+    const CellBlock block = source.selection();
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const QString expected = block.contains(r, c) ? source.textMatrix(r, c) : QStringLiteral("x");
+            QCOMPARE(target.textMatrix(r, c), expected);
+        }
+    QCOMPARE(target.clip(), text);
+}
+
+void TestFlexGrid::setClipDropsWhatLiesBeyond_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("rowSel");
+    QTest::addColumn<int>("colSel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("gridAfter");
+    const QString block = QStringLiteral("a\tb\tc\rd\te\tf\rg\th\ti");
+    QTest::newRow("bottom-right edge") << 2 << 2 << 3 << 3 << block
+                                       << QStringLiteral("0\t0\t0\t0\r0\t0\t0\t0\r0\t0\ta\tb\r0\t0\td\te");
+    QTest::newRow("block smaller than text") << 1 << 0 << 1 << 1 << block
+                                             << QStringLiteral("0\t0\t0\t0\ra\tb\t0\t0\r0\t0\t0\t0\r0\t0\t0\t0");
+    QTest::newRow("text smaller than block keeps the rest")
+        << 0 << 0 << 3 << 3 << QStringLiteral("a\tb\rc")
+        << QStringLiteral("a\tb\t0\t0\rc\t0\t0\t0\r0\t0\t0\t0\r0\t0\t0\t0");
+    QTest::newRow("upward selection lays from its top-left")
+        << 3 << 3 << 2 << 2 << block << QStringLiteral("0\t0\t0\t0\r0\t0\t0\t0\r0\t0\ta\tb\r0\t0\td\te");
+}
+
+void TestFlexGrid::setClipDropsWhatLiesBeyond()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, rowSel);
+    QFETCH(int, colSel);
+    QFETCH(QString, text);
+    QFETCH(QString, gridAfter);
+    FlexGrid g(4, 4, 1, 1);
+    g.setGridText(CellBlock{0, 0, 3, 3}, QStringLiteral("0\t0\t0\t0\r0\t0\t0\t0\r0\t0\t0\t0\r0\t0\t0\t0"));
+    QVERIFY(g.select(row, col, rowSel, colSel));
+    g.setClip(text);
+    QCOMPARE(g.gridText(), gridAfter);
+}
+
+void TestFlexGrid::selectAllTakesFixedCells()
+{
+    FlexGrid g(3, 3, 1, 1);
+    g.setFormatString(QStringLiteral("^S.N.|<Item|>Amount"));
+    g.setTextMatrix(1, 0, QStringLiteral("1"));
+    g.setTextMatrix(1, 1, QStringLiteral("Conductor"));
+    g.setTextMatrix(1, 2, QStringLiteral("12.50"));
+    g.setTextMatrix(2, 0, QStringLiteral("2"));
+    g.selectAll();
+    QCOMPARE(g.row(), 0);
+    QCOMPARE(g.col(), 0);
+    QCOMPARE(g.rowSel(), 2);
+    QCOMPARE(g.colSel(), 2);
+    const QString whole = QStringLiteral("S.N.\tItem\tAmount\r1\tConductor\t12.50\r2\t\t");
+    QCOMPARE(g.clip(), whole);
+    QCOMPARE(g.gridText(), whole);
+}
+
+void TestFlexGrid::selectionSetters()
+{
+    FlexGrid g(6, 5, 1, 1);
+    QCOMPARE(g.row(), 1);
+    QCOMPARE(g.col(), 1);
+    QSignalSpy changed(&g, &FlexGrid::selectionChanged);
+    QSignalSpy byUser(&g, &FlexGrid::userSelectionChanged);
+    QVERIFY(g.select(2, 1, 4, 3));
+    QVERIFY(g.setRow(3));  // collapses the rows only
+    QCOMPARE(g.selection(), (CellBlock{3, 1, 3, 3}));
+    QVERIFY(g.setCol(2));
+    QCOMPARE(g.selection(), (CellBlock{3, 2, 3, 2}));
+    QVERIFY(g.setRowSel(0));
+    QVERIFY(g.setColSel(4));
+    QCOMPARE(g.selection(), (CellBlock{3, 2, 0, 4}));
+    // Outside the grid nothing changes.
+    QVERIFY(!g.setRowSel(6));
+    QVERIFY(!g.setColSel(-1));
+    QVERIFY(!g.setRow(-1));
+    QVERIFY(!g.setCol(5));
+    QVERIFY(!g.select(1, 1, 6, 1));
+    QCOMPARE(g.selection(), (CellBlock{3, 2, 0, 4}));
+    QVERIFY(changed.count() >= 4);
+    QCOMPARE(byUser.count(), 0);
+    // The active cell's own text.
+    g.setText(QStringLiteral("here"));
+    QCOMPARE(g.textMatrix(3, 2), QStringLiteral("here"));
+    QCOMPARE(g.text(), QStringLiteral("here"));
+    // Cells outside the grid read empty and ignore writes.
+    g.setTextMatrix(9, 9, QStringLiteral("lost"));
+    QCOMPARE(g.textMatrix(9, 9), QString());
+}
+
+void TestFlexGrid::shapeKeepsCells()
+{
+    FlexGrid g(4, 4, 1, 1);
+    fillCoordinates(g);
+    g.setCellFontBold(2, 2, true);
+    QVERIFY(g.select(3, 3, 3, 3));
+    g.setRows(3);
+    g.setCols(6);
+    QCOMPARE(g.rows(), 3);
+    QCOMPARE(g.cols(), 6);
+    QCOMPARE(g.textMatrix(2, 3), QStringLiteral("2,3"));
+    QCOMPARE(g.textMatrix(2, 5), QString());
+    QVERIFY(g.cellFontBold(2, 2));
+    QCOMPARE(g.row(), 2);  // moved inside the grid
+    g.setFixedRows(2);
+    QCOMPARE(g.fixedRows(), 2);
+    g.setRows(1);
+    QCOMPARE(g.fixedRows(), 1);
+    g.setFixedCols(9);
+    QCOMPARE(g.fixedCols(), 6);
+}
+
+void TestFlexGrid::clearResetsFormats()
+{
+    FlexGrid g(3, 3, 1, 1);
+    fillCoordinates(g);
+    g.setColWidth(1, 1500);
+    g.setColAlignment(1, GridAlign::Right);
+    g.setCellBackColor(1, 1, vbColor(0xC0FFC0));
+    g.setCellForeColor(1, 1, vbColor(0x80));
+    g.setCellFontBold(1, 1, true);
+    QCOMPARE(g.cellBackColor(1, 1), QColor(192, 255, 192));
+    QCOMPARE(g.cellForeColor(1, 1), QColor(128, 0, 0));
+    g.clear();
+    QCOMPARE(g.textMatrix(1, 1), QString());
+    QCOMPARE(g.textMatrix(0, 0), QString());
+    QVERIFY(!g.cellBackColor(1, 1).isValid());
+    QVERIFY(!g.cellForeColor(1, 1).isValid());
+    QVERIFY(!g.cellFontBold(1, 1));
+    QCOMPARE(g.colWidth(1), 1500);
+    QCOMPARE(g.colAlignment(1), GridAlign::Right);
+    QCOMPARE(g.rows(), 3);
+
+    fillCoordinates(g);
+    g.setCellFontBold(2, 2, true);
+    g.clearTexts();
+    QCOMPARE(g.textMatrix(2, 2), QString());
+    QVERIFY(g.cellFontBold(2, 2));
+}
+
+void TestFlexGrid::formatString_data()
+{
+    QTest::addColumn<int>("colsBefore");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("colsAfter");
+    QTest::addColumn<QStringList>("heads");
+    QTest::addColumn<QList<int>>("aligns");  // GridAlign per named column
+    const int G = int(GridAlign::General), L = int(GridAlign::Left), C = int(GridAlign::Centre),
+              R = int(GridAlign::Right);
+    QTest::newRow("three marks") << 2 << QStringLiteral("^Sl|<Name|>Value") << 3
+                                 << QStringList{"Sl", "Name", "Value"} << QList<int>{C, L, R};
+    QTest::newRow("grid keeps its wider shape")
+        << 16 << QStringLiteral("^S.N.|<Description|^Unit|^OUTPUT|^Remarks") << 16
+        << QStringList{"S.N.", "Description", "Unit", "OUTPUT", "Remarks"} << QList<int>{C, L, C, C, C};
+    QTest::newRow("blanks of captions kept")
+        << 2 << QStringLiteral("^  Sl.  |<.      D E S C R I P T I O N |^Result|^Unit|^ Remarks ") << 5
+        << QStringList{"  Sl.  ", ".      D E S C R I P T I O N ", "Result", "Unit", " Remarks "}
+        << QList<int>{C, L, C, C, C};
+    QTest::newRow("unmarked keeps default") << 3 << QStringLiteral("Code|^Name") << 3
+                                            << QStringList{"Code", "Name"} << QList<int>{G, C};
+}
+
+void TestFlexGrid::formatString()
+{
+    QFETCH(int, colsBefore);
+    QFETCH(QString, format);
+    QFETCH(int, colsAfter);
+    QFETCH(QStringList, heads);
+    QFETCH(QList<int>, aligns);
+    FlexGrid g(40, colsBefore, 1, 1);
+    g.setFormatString(format);
+    QCOMPARE(g.cols(), colsAfter);
+    QCOMPARE(g.rows(), 40);
+    QCOMPARE(g.formatString(), format);
+    for (int c = 0; c < heads.size(); ++c) {
+        QCOMPARE(g.textMatrix(0, c), heads.at(c));
+        QCOMPARE(int(g.colAlignment(c)), aligns.at(c));
+    }
+    for (int c = heads.size(); c < g.cols(); ++c)
+        QCOMPARE(g.textMatrix(0, c), QString());
+    QCOMPARE(g.textMatrix(1, 0), QString());
+}
+
+void TestFlexGrid::formatStringWidensByCaption()
+{
+    FlexGrid g(3, 4, 1, 1);
+    g.setFormatString(QStringLiteral("^Sl.|^Sl.     |^|x"));
+    // Each named column is as wide as its caption (and its margins); blanks
+    // inside a caption widen it; an empty caption leaves the width alone.
+    QVERIFY(g.colWidth(1) > g.colWidth(0));
+    const int margins = FlexGrid::textWidthTwips(QStringLiteral("Sl."), g.font()) ;
+    QVERIFY(g.colWidth(0) > margins);
+    QCOMPARE(g.colWidth(1) - g.colWidth(0), FlexGrid::textWidthTwips(QStringLiteral("Sl.     "), g.font())
+                                                 - FlexGrid::textWidthTwips(QStringLiteral("Sl."), g.font()));
+    QCOMPARE(g.colWidth(2), FlexGrid().colWidth(0));
+    // Every caption fits its column.
+    for (int c : {0, 1, 3})
+        QVERIFY(FlexGrid::textWidthTwips(g.textMatrix(0, c), g.font()) + twips(6) < g.colWidth(c));
+}
+
+void TestFlexGrid::formatStringRowCaptions()
+{
+    FlexGrid g(2, 2, 1, 1);
+    g.setFormatString(QStringLiteral("|>Name|Value;|Voltage|Current|Power factor"));
+    QCOMPARE(g.rows(), 4);
+    QCOMPARE(g.cols(), 3);
+    QCOMPARE(g.textMatrix(0, 0), QString());
+    QCOMPARE(g.textMatrix(0, 1), QStringLiteral("Name"));
+    QCOMPARE(g.textMatrix(1, 0), QStringLiteral("Voltage"));
+    QCOMPARE(g.textMatrix(3, 0), QStringLiteral("Power factor"));
+    QCOMPARE(g.colAlignment(1), GridAlign::Right);
+    QVERIFY(g.colWidth(0) > FlexGrid::textWidthTwips(QStringLiteral("Power factor"), g.font()));
+}
+
+void TestFlexGrid::sizingStringWidths_data()
+{
+    QTest::addColumn<QString>("shorter");
+    QTest::addColumn<QString>("longer");
+    QTest::newRow("ZZZZ, ZZZZZZZZ") << QStringLiteral("ZZZZ") << QStringLiteral("ZZZZZZZZ");
+    QTest::newRow("blanks count") << QStringLiteral("ZZZ ZZZ") << QStringLiteral("ZZZ ZZZZ ZZZZZ ZZZZZ");
+    QTest::newRow("53 letters") << QString(20, u'Z') << QString(53, u'Z');
+}
+
+void TestFlexGrid::sizingStringWidths()
+{
+    QFETCH(QString, shorter);
+    QFETCH(QString, longer);
+    FlexGrid g(2, 3, 1, 1);
+    g.setColWidthFor(0, shorter);
+    g.setColWidthFor(1, longer);
+    QVERIFY(g.colWidth(1) > g.colWidth(0));
+    QCOMPARE(g.colWidth(0), FlexGrid::textWidthTwips(shorter, g.font()));
+    QCOMPARE(g.colWidth(0) % TwipsPerPixel, 0);
+    // Measured in another font (the window's, say) the width follows that font.
+    const QFont big = designFont(QStringLiteral("Comic Sans MS"), 14.25, true);
+    g.setColWidthFor(2, shorter, big);
+    QCOMPARE(g.colWidth(2), FlexGrid::textWidthTwips(shorter, big));
+    QVERIFY(g.colWidth(2) > g.colWidth(0));
+}
+
+void TestFlexGrid::twipsWidthsAndHeights()
+{
+    FlexGrid g(5, 3, 1, 1);
+    g.setColWidth(1, 1500);
+    QCOMPARE(g.colWidth(1), 1500);
+    g.setColWidth(-1, 900);
+    QCOMPARE(g.colWidth(0), 900);
+    QCOMPARE(g.colWidth(2), 900);
+    const int standard = g.rowHeight(1);
+    QVERIFY(standard > 0);
+    g.setRowHeight(2, 600);
+    QCOMPARE(g.rowHeight(2), 600);
+    g.setRowHeightMin(300);
+    QCOMPARE(g.rowHeight(1), std::max(standard, 300));
+    g.setRowHeight(3, 100);
+    QCOMPARE(g.rowHeight(3), 300);
+    g.resize(400, 300);
+    QCOMPARE(g.cellRect(2, 1).height(), 40);
+    QCOMPARE(g.cellRect(2, 1).width(), 60);
+}
+
+void TestFlexGrid::sortSelection_data()
+{
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("firstColumn");
+    QTest::newRow("ascending as text") << true << QStringList{"No.", "10", "100", "20", "9", "abc", "B"};
+    QTest::newRow("descending") << false << QStringList{"No.", "B", "abc", "9", "20", "100", "10"};
+}
+
+void TestFlexGrid::sortSelection()
+{
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, firstColumn);
+    FlexGrid g(7, 2, 1, 0);
+    const QStringList values{"No.", "20", "B", "9", "100", "abc", "10"};
+    for (int r = 0; r < 7; ++r) {
+        g.setTextMatrix(r, 0, values.at(r));
+        g.setTextMatrix(r, 1, QStringLiteral("row of ") + values.at(r));
+    }
+    g.setCellFontBold(3, 1, true);  // the "9" row
+    g.selectAll();                  // the heading row does not move
+    g.sortSelection(ascending);
+    for (int r = 0; r < 7; ++r) {
+        QCOMPARE(g.textMatrix(r, 0), firstColumn.at(r));
+        QCOMPARE(g.textMatrix(r, 1), QStringLiteral("row of ") + firstColumn.at(r));
+        QCOMPARE(g.cellFontBold(r, 1), firstColumn.at(r) == QStringLiteral("9"));
+    }
+}
+
+void TestFlexGrid::mouseSelects()
+{
+    FlexGrid g(10, 5, 1, 1);
+    g.resize(400, 300);
+    g.show();
+    QSignalSpy byUser(&g, &FlexGrid::userSelectionChanged);
+    QSignalSpy clicked(&g, &FlexGrid::cellClicked);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.cellRect(3, 2).center());
+    QCOMPARE(g.selection(), (CellBlock{3, 2, 3, 2}));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 3);
+    QCOMPARE(clicked.at(0).at(1).toInt(), 2);
+    QVERIFY(byUser.count() >= 1);
+    // Shift-click extends upward and leftward.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, g.cellRect(1, 1).center());
+    QCOMPARE(g.selection(), (CellBlock{3, 2, 1, 1}));
+    // A drag from one cell to another.
+    QTest::mousePress(g.viewport(), Qt::LeftButton, {}, g.cellRect(2, 1).center());
+    QMouseEvent move(QEvent::MouseMove, g.cellRect(4, 3).center(), g.viewport()->mapToGlobal(g.cellRect(4, 3).center()),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &move);
+    QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, g.cellRect(4, 3).center());
+    QCOMPARE(g.selection(), (CellBlock{2, 1, 4, 3}));
+}
+
+void TestFlexGrid::headingClickSelectsColumn()
+{
+    FlexGrid g(6, 4, 1, 1);
+    g.resize(400, 300);
+    g.show();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.cellRect(0, 2).center());
+    QCOMPARE(g.selection(), (CellBlock{1, 2, 5, 2}));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.cellRect(3, 0).center());
+    QCOMPARE(g.selection(), (CellBlock{3, 1, 3, 3}));
+}
+
+void TestFlexGrid::rightButtonKeepsSelection()
+{
+    FlexGrid g(6, 4, 1, 1);
+    g.resize(400, 300);
+    g.show();
+    QVERIFY(g.select(1, 1, 3, 2));
+    QSignalSpy right(&g, &FlexGrid::rightReleased);
+    const QPoint at = g.cellRect(4, 3).center();
+    QTest::mouseClick(g.viewport(), Qt::RightButton, Qt::ShiftModifier, at);
+    QCOMPARE(right.count(), 1);
+    QCOMPARE(right.at(0).at(0).toPoint(), g.viewport()->mapToGlobal(at));
+    QCOMPARE(right.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::ShiftModifier));
+    QCOMPARE(g.selection(), (CellBlock{1, 1, 3, 2}));
+}
+
+void TestFlexGrid::keyboardExtends()
+{
+    FlexGrid g(6, 4, 1, 1);
+    g.resize(400, 300);
+    g.show();
+    QVERIFY(g.select(2, 2, 2, 2));
+    QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&g, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(g.selection(), (CellBlock{2, 2, 3, 1}));
+    QTest::keyClick(&g, Qt::Key_Up);
+    QCOMPARE(g.selection(), (CellBlock{1, 2, 1, 2}));
+    QTest::keyClick(&g, Qt::Key_Up);  // not into the headings
+    QCOMPARE(g.row(), 1);
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(g.selection(), (CellBlock{5, 3, 5, 3}));
+}
+
+void TestFlexGrid::fixedCellsStayInView()
+{
+    FlexGrid g(40, 12, 2, 2);
+    fillCoordinates(g);
+    g.resize(300, 200);
+    g.show();
+    g.setTopRow(20);
+    g.setLeftCol(7);
+    QCOMPARE(g.topRow(), 20);
+    QCOMPARE(g.leftCol(), 7);
+    // The headings and the first columns are still where they were; the body
+    // row below them is row 20.
+    QCOMPARE(g.cellRect(0, 0).topLeft(), QPoint(0, 0));
+    QVERIFY(g.cellRect(1, 1).isValid());
+    QCOMPARE(g.cellAt(QPoint(g.cellRect(0, 0).width() * 2 + 2, g.cellRect(0, 0).height() * 2 + 2)),
+             QPoint(7, 20));
+    QVERIFY(!g.cellRect(5, 5).isValid());
+    g.showCell(3, 2);
+    QCOMPARE(g.topRow(), 3);
+    QCOMPARE(g.leftCol(), 2);
+    g.setTopRow(1000);
+    QVERIFY(g.topRow() < 40);
+    QVERIFY(g.cellRect(39, 2).isValid());
+}
+
+void TestFlexGrid::rendersTidyGrid()
+{
+    QWidget window;
+    window.setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    auto *g = new FlexGrid(14, 6, 2, 1, &window);
+    setTwipsGeometry(g, 120, 120, 9600, 3600);
+    g->setFormatString(QStringLiteral("^  Sl.  |<Standard System     |^Short Circuit|^Impedance|>Amount|^ Remarks "));
+    g->setColWidthFor(0, QStringLiteral("ZZZZ"));
+    g->setColWidthFor(1, QString(20, u'Z'));
+    g->setColWidthFor(2, QString(14, u'Z'));
+    const QStringList units{"No.", "in kV", "in MVA", "in %", "in Rs.", ""};
+    for (int c = 0; c < 6; ++c)
+        g->setTextMatrix(1, c, units.at(c));
+    for (int r = 2; r < 14; ++r) {
+        g->setTextMatrix(r, 0, QString::number(r - 1));
+        g->setTextMatrix(r, 1, QStringLiteral("11 kV feeder %1").arg(r - 1));
+        g->setTextMatrix(r, 2, QString::number(250.0 * (r - 1), 'f', 2));
+        g->setTextMatrix(r, 3, QStringLiteral("4.75"));
+        g->setTextMatrix(r, 4, QString::number(12500 * (r - 1)));
+    }
+    g->setCellFontBold(13, 1, true);
+    g->setCellBackColor(13, 4, vbColor(0xC0FFC0));
+    g->select(4, 2, 6, 3);
+    window.resize(g->geometry().right() + 8, g->geometry().bottom() + 8);
+    window.show();
+    const QImage image = window.grab().toImage();
+    QVERIFY(image.save(QStringLiteral("/tmp/flexgrid-sample.png")));
+
+    // Fixed cells grey, body cells white, the selection filled.
+    const QImage grid = g->viewport()->grab().toImage();
+    const auto colourIn = [&](int r, int c) { return grid.pixelColor(g->cellRect(r, c).topLeft() + QPoint(2, 2)); };
+    QCOMPARE(colourIn(0, 3), g->backColorFixed());
+    QCOMPARE(colourIn(1, 2), g->backColorFixed());
+    QCOMPARE(colourIn(8, 0), g->backColorFixed());
+    QCOMPARE(colourIn(8, 2), QColor(Qt::white));
+    QCOMPARE(colourIn(5, 3), g->backColorSel());
+    QCOMPARE(colourIn(4, 2), QColor(Qt::white));  // the active cell is not filled
+    QCOMPARE(colourIn(13, 4), QColor(192, 255, 192));
+    // Grid lines at the right and bottom edge of a body cell.
+    const QRect body = g->cellRect(8, 2);
+    QCOMPARE(grid.pixelColor(body.right(), body.center().y()), g->gridColor());
+    QCOMPARE(grid.pixelColor(body.center().x(), body.bottom()), g->gridColor());
+}
+
+QTEST_MAIN(TestFlexGrid)
+#include "tst_flexgrid.moc"
