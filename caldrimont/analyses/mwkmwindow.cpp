@@ -1,0 +1,419 @@
+#include "caldrimont/analyses/mwkmwindow.h"
+
+#include "caldrimont/hub.h"
+#include "shared/core/numtext.h"
+#include "shared/ui/application.h"
+#include "shared/ui/prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTextEdit>
+#include <functional>
+
+namespace caldrimont {
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+
+// A decoration drawn by a function rather than loaded from a picture file.
+class DrawnPicture : public QWidget {
+public:
+    using Painter = std::function<void(QPainter &, const QRectF &)>;
+    DrawnPicture(Painter painter, QWidget *parent) : QWidget(parent), m_painter(std::move(painter)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        m_painter(p, QRectF(rect()));
+    }
+
+private:
+    Painter m_painter;
+};
+
+// A lattice tower carrying three conductors in a sagging span.
+void drawTower(QPainter &p, const QRectF &r)
+{
+    p.fillRect(r, QColor(224, 240, 255));
+    const double w = r.width(), h = r.height();
+    p.setPen(QPen(QColor(96, 96, 96), 2));
+    const QPointF base1(w * 0.36, h * 0.95), base2(w * 0.64, h * 0.95), top(w * 0.5, h * 0.08);
+    p.drawLine(base1, top);
+    p.drawLine(base2, top);
+    for (double f : {0.3, 0.5, 0.7}) {
+        const double y = h * 0.95 - (h * 0.87) * f;
+        const double half = w * 0.14 * (1 - f);
+        p.drawLine(QPointF(w * 0.5 - half, y), QPointF(w * 0.5 + half, y));
+    }
+    for (double y : {0.22, 0.38}) {
+        p.drawLine(QPointF(w * 0.22, h * y), QPointF(w * 0.78, h * y));
+    }
+    p.setPen(QPen(QColor(0, 0, 160), 1.5));
+    for (const QPointF &hang : {QPointF(w * 0.22, h * 0.22), QPointF(w * 0.78, h * 0.22), QPointF(w * 0.22, h * 0.38)}) {
+        QPainterPath span;
+        span.moveTo(hang);
+        span.quadTo(QPointF(hang.x() < w / 2 ? 0 : w, hang.y() + h * 0.25), QPointF(hang.x() < w / 2 ? 0 : w, hang.y()));
+        p.drawPath(span);
+    }
+}
+
+// MW-km falling as the conductor warms.
+void drawCurve(QPainter &p, const QRectF &r)
+{
+    p.fillRect(r, Qt::white);
+    const double w = r.width(), h = r.height();
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(w * 0.15, h * 0.1), QPointF(w * 0.15, h * 0.85));
+    p.drawLine(QPointF(w * 0.15, h * 0.85), QPointF(w * 0.95, h * 0.85));
+    p.setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    p.drawText(QRectF(0, h * 0.86, w, h * 0.14), Qt::AlignCenter, QStringLiteral("10 ... 80 °C"));
+    p.save();
+    p.translate(w * 0.08, h * 0.5);
+    p.rotate(-90);
+    p.drawText(QRectF(-h * 0.4, -8, h * 0.8, 16), Qt::AlignCenter, QStringLiteral("MW-km"));
+    p.restore();
+    const QColor colours[] = {QColor(192, 0, 0), QColor(0, 128, 0), QColor(0, 0, 192)};
+    for (int c = 0; c < 3; ++c) {
+        p.setPen(QPen(colours[c], 2));
+        QPainterPath curve;
+        for (int j = 0; j < 8; ++j) {
+            const double x = w * (0.2 + 0.1 * j);
+            const double y = h * (0.2 + 0.18 * c) + h * 0.03 * j;
+            if (j == 0)
+                curve.moveTo(x, y);
+            else
+                curve.lineTo(x, y);
+        }
+        p.drawPath(curve);
+    }
+}
+
+// A small lightning mark.
+void drawBolt(QPainter &p, const QRectF &r)
+{
+    const double w = r.width(), h = r.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 192, 0));
+    p.drawPolygon(QPolygonF({QPointF(w * 0.55, 0), QPointF(w * 0.2, h * 0.55), QPointF(w * 0.48, h * 0.55),
+                             QPointF(w * 0.38, h), QPointF(w * 0.82, h * 0.4), QPointF(w * 0.54, h * 0.4)}));
+}
+
+QIcon executePicture()
+{
+    QPixmap pm(56, 40);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 128), 2));
+    p.setBrush(QColor(255, 255, 192));
+    p.drawRoundedRect(QRectF(3, 3, 30, 34), 4, 4);
+    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 14, true));
+    p.drawText(QRectF(3, 3, 30, 34), Qt::AlignCenter, QStringLiteral("="));
+    p.setBrush(QColor(0, 160, 0));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({QPointF(37, 10), QPointF(53, 20), QPointF(37, 30)}));
+    return QIcon(pm);
+}
+
+QIcon helpPicture()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 128, 0));
+    p.drawEllipse(QRectF(1, 1, 18, 18));
+    p.setPen(Qt::white);
+    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 11, true));
+    p.drawText(QRectF(1, 1, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
+    return QIcon(pm);
+}
+
+void setBase(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, colour);
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+MWkmOHL::MWkmOHL(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("MWkmOHL"));
+    setWindowTitle(QStringLiteral("MW-km of  OHLs with ACSR conductors"));
+    buildControls();
+}
+
+void MWkmOHL::buildControls()
+{
+    suite::setFixedTwipsSize(this, 11880, 8310);
+    const QFont plain = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    setFont(plain);
+
+    auto *menu = menuBar();
+    Exitz = menu->addAction(QStringLiteral("E&xit"));
+    Homez = menu->addAction(QStringLiteral("&Home"));
+    Resetz = menu->addAction(QStringLiteral("&Reset"));
+    DefaultValuesz = menu->addAction(QStringLiteral("&DefaultValues"));
+    Executez = menu->addAction(QStringLiteral("E&xecute"));
+    About = menu->addAction(QStringLiteral("&About"));
+
+    auto *surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    surface->setMouseTracking(true);
+    setCentralWidget(surface);
+
+    Picture1 = new QWidget(surface);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    setBase(Picture1, suite::vbColor(0x00FFFFC0));
+    suite::setTwipsGeometry(Picture1, 120, 75, 5400, 1560);
+    const QColor blue(0, 0, 255);
+    Label1 = new QLabel(QStringLiteral("MW-km"), Picture1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(suite::designFont(QStringLiteral("Times New Roman"), 26.25, true));
+    Label2 = new QLabel(QStringLiteral("CAPACITY OF ACSR OVERHEAD LINES"), Picture1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(suite::designFont(QStringLiteral("Times New Roman"), 13.5, true));
+    for (QLabel *l : {Label1, Label2}) {
+        l->setAlignment(Qt::AlignCenter);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, blue);
+        l->setPalette(pal);
+    }
+    suite::setTwipsGeometry(Label1, 60, 60, 5280, 780);
+    suite::setTwipsGeometry(Label2, 60, 900, 5280, 480);
+
+    Text1 = new QTextEdit(surface);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setFont(suite::designFont(QStringLiteral("Times New Roman"), 12));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBase(Text1, kGrey);
+    const QStringList description = {QStringLiteral("This program will calculate the MW-km capacity of the overhead "),
+                                     QStringLiteral("lines with different types of  conductors. Currently the program is "),
+                                     QStringLiteral("having a list of two sets of 20 conductors alongwith their current "),
+                                     QStringLiteral("carrying capacity, resistance, inductive reactance, weight/km,"),
+                                     QStringLiteral("tensile strength/ sq.mm. etc.. You can supply your own data"),
+                                     QStringLiteral("if required so as to use them in any of the programs of this"),
+                                     QStringLiteral("software.")};
+    Text1->setPlainText(description.join(QLatin1Char('\n')));
+    {
+        QTextCursor all(Text1->document());
+        all.select(QTextCursor::Document);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignCenter);
+        all.mergeBlockFormat(centred);
+    }
+    suite::setTwipsGeometry(Text1, 5640, 75, 6120, 2400);
+    Text1->viewport()->installEventFilter(this);
+
+    Label3 = new QLabel(QStringLiteral("Enter the following input informations:"), surface);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    QFont heading = suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    heading.setUnderline(true);
+    Label3->setFont(heading);
+    {
+        QPalette pal = Label3->palette();
+        pal.setColor(QPalette::WindowText, suite::vbColor(0x00800000));
+        Label3->setPalette(pal);
+    }
+    suite::setTwipsGeometry(Label3, 120, 1800, 5400, 330);
+
+    const QStringList captionTexts = {QStringLiteral("Voltage of the Tranmission system"),
+                                      QStringLiteral("Span of the overhead line in m ( 10..1000 )"),
+                                      QStringLiteral("Enter the upper limit of Percentage regulation"),
+                                      QStringLiteral("Power factor of the overhead Line system"),
+                                      QStringLiteral("Temperature of the OHL conductor in °C")};
+    const char *labelNames[] = {"Label8", "Label4", "Label5", "Label6", "Label7"};
+    const char *boxNames[] = {"Text2(0)", "Text3", "Text4", "Text5", "Text6(1)"};
+    const QString designTexts[] = {QStringLiteral("33"), QStringLiteral("240"), QStringLiteral("5"),
+                                   QStringLiteral("0.92"), QStringLiteral("55")};
+    QLabel **labels[] = {&Label8, &Label4, &Label5, &Label6, &Label7};
+    QLineEdit **boxes[] = {&Text2_0, &Text3, &Text4, &Text5, &Text6_1};
+    for (int row = 0; row < 5; ++row) {
+        const int top = 2280 + row * 540;
+        auto *label = new QLabel(captionTexts[row], surface);
+        label->setObjectName(QString::fromLatin1(labelNames[row]));
+        suite::setTwipsGeometry(label, 120, top + 45, 4560, 300);
+        *labels[row] = label;
+        auto *box = new QLineEdit(designTexts[row], surface);
+        box->setObjectName(QString::fromLatin1(boxNames[row]));
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Text, suite::vbColor(0x000000C0));
+        box->setPalette(pal);
+        suite::setTwipsGeometry(box, 4320, top, 1200, 375);
+        *boxes[row] = box;
+    }
+
+    ExecuteButton = new QPushButton(surface);
+    ExecuteButton->setObjectName(QStringLiteral("Execute"));
+    ExecuteButton->setIcon(executePicture());
+    ExecuteButton->setIconSize(QSize(56, 40));
+    ExecuteButton->setToolTip(QStringLiteral("Execute"));
+    ExecuteButton->setAccessibleName(QStringLiteral("Execute"));
+    suite::setTwipsGeometry(ExecuteButton, 120, 5220, 1140, 900);
+    ResetButton = new QPushButton(QStringLiteral("Reset"), surface);
+    ResetButton->setObjectName(QStringLiteral("Reset"));
+    suite::setTwipsGeometry(ResetButton, 1440, 5460, 1200, 420);
+    Command1 = new QPushButton(QStringLiteral("Default Values"), surface);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    suite::setTwipsGeometry(Command1, 2760, 5460, 1560, 420);
+    HomeButton = new QPushButton(QStringLiteral("Home"), surface);
+    HomeButton->setObjectName(QStringLiteral("Home"));
+    suite::setTwipsGeometry(HomeButton, 4440, 5460, 1080, 420);
+
+    Picture2 = new DrawnPicture(drawTower, surface);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    suite::setTwipsGeometry(Picture2, 5640, 2640, 2940, 2940);
+    Picture3 = new DrawnPicture(drawCurve, surface);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    suite::setTwipsGeometry(Picture3, 8820, 2640, 2940, 2940);
+
+    Image1 = new DrawnPicture(drawBolt, surface);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    suite::setTwipsGeometry(Image1, 5640, 6420, 480, 600);
+    Label9 = new QLabel(QStringLiteral("Analysis Module"), surface);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 14.25, true));
+    Label9->setAlignment(Qt::AlignCenter);
+    {
+        QPalette pal = Label9->palette();
+        pal.setColor(QPalette::WindowText, suite::vbColor(0x00800000));
+        Label9->setPalette(pal);
+    }
+    suite::setTwipsGeometry(Label9, 6180, 6420, 3300, 600);
+    Image2 = new DrawnPicture(drawBolt, surface);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    suite::setTwipsGeometry(Image2, 9540, 6420, 480, 600);
+    Command5 = new QPushButton(surface);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setIcon(helpPicture());
+    Command5->setIconSize(QSize(20, 20));
+    Command5->setToolTip(QStringLiteral("Help"));
+    suite::setTwipsGeometry(Command5, 10200, 6510, 420, 405);
+
+    connect(ExecuteButton, &QPushButton::clicked, this, &MWkmOHL::Execute);
+    connect(Executez, &QAction::triggered, this, &MWkmOHL::Execute);
+    connect(ResetButton, &QPushButton::clicked, this, &MWkmOHL::Reset);
+    connect(Resetz, &QAction::triggered, this, &MWkmOHL::Reset);
+    connect(Command1, &QPushButton::clicked, this, &MWkmOHL::DefaultValues);
+    connect(DefaultValuesz, &QAction::triggered, this, &MWkmOHL::DefaultValues);
+    connect(HomeButton, &QPushButton::clicked, this, &MWkmOHL::Home);
+    connect(Homez, &QAction::triggered, this, &MWkmOHL::Home);
+    connect(Command5, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
+    connect(About, &QAction::triggered, this, [] { hub::call(hub::showAbout); });
+    connect(Exitz, &QAction::triggered, this, [] { EndProgram(); });
+
+    suite::addHoverFeedback(HomeButton, {QColor(), QColor(192, 255, 192)});
+    suite::addHoverFeedback(ResetButton, {QColor(), QColor(255, 224, 192)});
+    suite::addHoverFeedback(Command1, {QColor(), QColor(192, 255, 255)});
+    suite::addHoverFeedback(ExecuteButton, {QColor(), QApplication::palette().color(QPalette::Base)});
+}
+
+bool MWkmOHL::eventFilter(QObject *watched, QEvent *event)
+{
+    if (Text1 && watched == Text1->viewport()) {
+        if (event->type() == QEvent::Enter)
+            setBase(Text1, QApplication::palette().color(QPalette::Base));
+        else if (event->type() == QEvent::Leave)
+            setBase(Text1, kGrey);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MWkmOHL::refuse(QLineEdit *box, const QString &message)
+{
+    box->clear();
+    suite::prompt::message(this, message);
+}
+
+void MWkmOHL::Execute()
+{
+    ResultCode = 16;
+    auto &c = LineCase;
+    suite::takeNumeric(Text2_0->text(), c.SystemVoltage);
+    if (!(c.SystemVoltage >= 0.415 && c.SystemVoltage <= 400))
+        return refuse(Text2_0, QStringLiteral("Transmission voltage must be between 0.415 & 400 kV."));
+    suite::takeNumeric(Text3->text(), c.SpanLength);
+    if (!(c.SpanLength >= 10 && c.SpanLength <= 1000))
+        return refuse(Text3, QStringLiteral("Span should be between 10 and 1000 m."));
+    suite::takeNumeric(Text4->text(), c.PermissibleRegulation);
+    if (!(c.PermissibleRegulation >= -6 && c.PermissibleRegulation <= 15 && c.PermissibleRegulation != 0))
+        return refuse(Text4, QStringLiteral("Percentage regulation of the line must be between -6 & 15 but not 0."));
+    suite::takeNumeric(Text5->text(), c.PowerFactor);
+    if (!(c.PowerFactor >= -1 && c.PowerFactor <= 1 && c.PowerFactor != 0))
+        return refuse(Text5, QStringLiteral("Power factor should lie in the range from (-1) to (+1) excluding 0."));
+    suite::takeNumeric(Text6_1->text(), c.CondTemperature);
+    if (!(c.CondTemperature >= -241.5 && c.CondTemperature <= 120))
+        return refuse(Text6_1, QStringLiteral("Temperature must be in the range between -241.5°C & 120°C."));
+
+    executez_mwkm();
+    const QStringList note = mwkmUndefinedNote();
+    if (!note.isEmpty())
+        suite::prompt::message(this, note, suite::prompt::Icon::Information);
+    // This page is shown first and built after.
+    hub::call(hub::showResultsSheet);
+    hub::call(hub::loadResultsSheet);
+    hide();
+}
+
+void MWkmOHL::Reset()
+{
+    for (QLineEdit *box : {Text2_0, Text3, Text4, Text5, Text6_1})
+        box->clear();
+    LineCase.SystemVoltage = 0;
+    LineCase.SpanLength = 0;
+    LineCase.PermissibleRegulation = 0;
+    LineCase.PowerFactor = 5;
+    LineCase.CondTemperature = 300;
+}
+
+void MWkmOHL::DefaultValues()
+{
+    Text2_0->setText(QStringLiteral("33"));
+    Text3->setText(QStringLiteral("240"));
+    Text4->setText(QStringLiteral("9"));
+    Text5->setText(QStringLiteral("0.9"));
+    Text6_1->setText(QStringLiteral("55"));
+}
+
+void MWkmOHL::Home()
+{
+    hub::call(hub::showMain);
+    hide();
+}
+
+void MWkmOHL::closeEvent(QCloseEvent *event)
+{
+    hub::call(hub::showMain);
+    event->accept();
+    if (mwkmOHLSlot().get() == this)
+        mwkmOHLSlot().unload();
+}
+
+suite::WindowSlot<MWkmOHL> &mwkmOHLSlot()
+{
+    static suite::WindowSlot<MWkmOHL> slot;
+    return slot;
+}
+
+}  // namespace caldrimont

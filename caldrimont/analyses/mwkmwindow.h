@@ -1,0 +1,58 @@
+#pragma once
+
+// The window "MW-km of  OHLs with ACSR conductors": five values of a line
+// checked in order into LineCase, the MW-km table of the 20 conductors worked
+// out and handed to the results sheet (ResultCode 16).
+
+#include "caldrimont/analyses/mwkmcalc.h"
+#include "shared/ui/window.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace caldrimont {
+
+class MWkmOHL : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MWkmOHL(QWidget *parent = nullptr);
+
+    // The calculation on the values already stored (see mwkmcalc.h).
+    static void executez_mwkm() { caldrimont::executez_mwkm(); }
+
+    // The commands, as the buttons and menus run them.
+    void Execute();
+    void Reset();
+    void DefaultValues();
+    void Home();
+
+    QWidget *Picture1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label9 = nullptr;
+    QLabel *Label8 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
+    QTextEdit *Text1 = nullptr;
+    QLineEdit *Text2_0 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6_1 = nullptr;
+    QPushButton *HomeButton = nullptr, *ResetButton = nullptr, *Command1 = nullptr, *ExecuteButton = nullptr,
+                *Command5 = nullptr;
+    QWidget *Picture2 = nullptr, *Picture3 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
+    QAction *Exitz = nullptr, *Homez = nullptr, *Resetz = nullptr, *DefaultValuesz = nullptr, *Executez = nullptr,
+            *About = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void refuse(QLineEdit *box, const QString &message);
+};
+
+// The one instance, created on first use and destroyed by its close box.
+suite::WindowSlot<MWkmOHL> &mwkmOHLSlot();
+
+}  // namespace caldrimont

@@ -1,0 +1,537 @@
+#include "caldrimont/analyses/regdropwindow.h"
+
+#include "caldrimont/analyses/regdropdiagram.h"
+#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/programexit.h"
+#include "caldrimont/hub.h"
+#include "shared/core/numtext.h"
+#include "shared/ui/application.h"
+#include "shared/ui/prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace caldrimont {
+
+namespace {
+
+const QString kPathCountMessage = QStringLiteral("No. of parallel paths must be a positive integer upto 10.");
+
+QFont boxFont() { return suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true); }
+QFont captionFont() { return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
+
+void setBackground(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, colour);
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+}
+
+QLineEdit *inputBox(QWidget *parent, const char *name, const QString &text)
+{
+    auto *box = new QLineEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(boxFont());
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, suite::vbColor(0x000000C0));
+    box->setPalette(pal);
+    return box;
+}
+
+// The Execute picture: a calculator key with an arrow, no caption.
+QIcon executePicture()
+{
+    QPixmap pm(56, 40);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 128), 2));
+    p.setBrush(QColor(255, 255, 192));
+    p.drawRoundedRect(QRectF(3, 3, 30, 34), 4, 4);
+    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 14, true));
+    p.drawText(QRectF(3, 3, 30, 34), Qt::AlignCenter, QStringLiteral("="));
+    p.setBrush(QColor(0, 160, 0));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({QPointF(37, 10), QPointF(53, 20), QPointF(37, 30)}));
+    return QIcon(pm);
+}
+
+// The information picture of the program-information button.
+QIcon infoPicture()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 192));
+    p.drawEllipse(QRectF(1, 1, 18, 18));
+    p.setPen(Qt::white);
+    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 11, true, true));
+    p.drawText(QRectF(1, 1, 18, 18), Qt::AlignCenter, QStringLiteral("i"));
+    return QIcon(pm);
+}
+
+// A 16-bit box value when the text is numeric; false when it is numeric but
+// does not fit (the caller treats that as out of range).
+bool takeInteger(const QString &text, qint16 &stored)
+{
+    const auto v = suite::numericValue(text);
+    if (!v)
+        return true;
+    try {
+        stored = suite::toInt16(*v);
+        return true;
+    } catch (const suite::RuntimeError &) {
+        return false;
+    }
+}
+
+// EndProgram, telling whether the process is on its way out (as against a
+// failure that left the program running).
+bool endProgramEnded()
+{
+    bool ended = false;
+    const auto previous = exitProcess;
+    exitProcess = [&ended, previous](int code) {
+        ended = true;
+        if (previous)
+            previous(code);
+    };
+    EndProgram();
+    exitProcess = previous;
+    return ended;
+}
+
+}  // namespace
+
+RegDropOHLm::RegDropOHLm(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("RegDropOHLm"));
+    setWindowTitle(QStringLiteral("Regulation and Drop in Overhead Lines"));
+    buildControls();
+    Form_Load();
+}
+
+void RegDropOHLm::buildControls()
+{
+    suite::setFixedTwipsSize(this, 11880, 8310);
+    auto *menu = menuBar();
+    Exitz = menu->addAction(QStringLiteral("E&xit"));
+    Homez = menu->addAction(QStringLiteral("&Home"));
+    CalDetailsRegDrop = menu->addAction(QStringLiteral("Show Claculations"));
+    CalDetailsRegDrop->setVisible(false);
+    Helpz = menu->addAction(QStringLiteral("&Help"));
+    connect(Exitz, &QAction::triggered, this, [] { EndProgram(); });
+    connect(Homez, &QAction::triggered, this, &RegDropOHLm::Home);
+    connect(Helpz, &QAction::triggered, this, [this] { suite::showHelpContents(this); });
+
+    auto *surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface);
+    surface->setFont(captionFont());
+
+    // Title picture.
+    Picture1 = new QWidget(surface);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    setBackground(Picture1, suite::vbColor(0x00FFFFC0));
+    suite::setTwipsGeometry(Picture1, 120, 75, 7440, 1215);
+    auto titleLabel = [this](const char *name, const QString &text, const QFont &font, const QColor &colour, int top,
+                             int height) {
+        auto *l = new QLabel(text, Picture1);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(font);
+        l->setAlignment(Qt::AlignCenter);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        l->setPalette(pal);
+        suite::setTwipsGeometry(l, 60, top, 7320, height);
+        return l;
+    };
+    const QColor blue(0, 0, 255);
+    Label1_1 = titleLabel("Label1(1)", QStringLiteral("VOLTAGE REGULATION AND DROP"),
+                          suite::designFont(QStringLiteral("Times New Roman"), 15.75, true, true), blue, 15, 420);
+    Label2 = titleLabel("Label2", QStringLiteral("OVERHEAD LINES"),
+                        suite::designFont(QStringLiteral("Times New Roman"), 21.75, true, true), blue, 405, 540);
+    Label12 = titleLabel("Label12", QStringLiteral("Single/ Multiple Conductors/ phase"), captionFont(),
+                         QColor(255, 0, 0), 930, 255);
+
+    Text10 = new QTextEdit(surface);
+    Text10->setObjectName(QStringLiteral("Text10"));
+    Text10->setReadOnly(true);
+    Text10->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text10->setFont(captionFont());
+    setBackground(Text10, suite::vbColor(0x00E0E0E0));
+    const QStringList description = {
+        QStringLiteral("SENDING/ RECEIVING END CONDITIONS"),       QStringLiteral("Analysis modules showing per phase per "),
+        QStringLiteral("conductor values of resistance, inductive"), QStringLiteral("reactance ( and capacitive reactances used"),
+        QStringLiteral("by Dr. Steinmetz for analysis of the case"), QStringLiteral("when RECEIVING end voltage is known)"),
+        QStringLiteral("for both Single conductor and Multiple/"),   QStringLiteral("Bundled conductors cases).")};
+    for (const QString &line : description) {
+        Text10->append(line);
+        Text10->setAlignment(Qt::AlignCenter);
+    }
+    Text10->moveCursor(QTextCursor::Start);
+    suite::setTwipsGeometry(Text10, 7680, 75, 4080, 1215);
+
+    Label3 = new QLabel(QStringLiteral("Enter the following input informations:"), surface);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    {
+        QPalette pal = Label3->palette();
+        pal.setColor(QPalette::WindowText, suite::vbColor(0x00800000));
+        Label3->setPalette(pal);
+    }
+    suite::setTwipsGeometry(Label3, 120, 1380, 5400, 300);
+
+    // The inputs, one row each; the conductor codes take a row of their own.
+    Text9 = inputBox(surface, "Text9", QStringLiteral("2"));
+    Text1 = inputBox(surface, "Text1", QStringLiteral("11"));
+    Text2 = inputBox(surface, "Text2", QStringLiteral("2000"));
+    Text3 = inputBox(surface, "Text3", QStringLiteral("0.92"));
+    Text8 = inputBox(surface, "Text8", QStringLiteral("0.50"));
+    Text5 = inputBox(surface, "Text5", QStringLiteral("2.5"));
+    Text6 = inputBox(surface, "Text6", QStringLiteral("1200"));
+    Text7 = inputBox(surface, "Text7", QStringLiteral("55"));
+    const QStringList captionTexts = {QStringLiteral("Number of Conductors per phase"),
+                                      QStringLiteral("Designated  end voltage in kV (L-L)"),
+                                      QStringLiteral("Load at the receiving end in kW"),
+                                      QStringLiteral("Power factor of the load (-1..+1)"),
+                                      QStringLiteral("Load factor (annual) of the system (0..1)"),
+                                      QStringLiteral("OHL conductor code (Refer to list)"),
+                                      QStringLiteral("Length of the overhead line in km ( ..2000)"),
+                                      QStringLiteral("Spacing between conductors in mm ( ..12000)"),
+                                      QStringLiteral("Estimated conductor temperature in °C (..120)")};
+    QLineEdit *const rowBoxes[] = {Text9, Text1, Text2, Text3, Text8, nullptr, Text5, Text6, Text7};
+    int top = 1740;
+    for (int row = 0; row < 9; ++row) {
+        auto *label = new QLabel(captionTexts[row], surface);
+        label->setObjectName(QStringLiteral("Caption%1").arg(row));
+        captions[std::size_t(row)] = label;
+        suite::setTwipsGeometry(label, 120, top + 30, 4320, 285);
+        if (rowBoxes[row]) {
+            suite::setTwipsGeometry(rowBoxes[row], 4500, top, 1200, 345);
+            top += 420;
+        } else {
+            // The ten code boxes below their caption, the list button beside it.
+            Command4 = new QPushButton(QStringLiteral("Cond. codes"), surface);
+            Command4->setObjectName(QStringLiteral("Command4"));
+            suite::setTwipsGeometry(Command4, 4500, top - 15, 1200, 360);
+            for (int i = 0; i < 10; ++i) {
+                auto *box = inputBox(surface, "Text4", i == 0 ? QStringLiteral("13")
+                                                              : i == 1 ? QStringLiteral("12") : QStringLiteral("10"));
+                box->setObjectName(QStringLiteral("Text4(%1)").arg(i));
+                suite::setTwipsGeometry(box, 120 + i * 558, top + 375, 510, 345);
+                Text4[std::size_t(i)] = box;
+            }
+            top += 840;
+        }
+    }
+    Text6->setEnabled(false);
+
+    // Case choice and its pictures.
+    Frame1 = new QGroupBox(QStringLiteral("Select one of the options"), surface);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    suite::setTwipsGeometry(Frame1, 6000, 1380, 5760, 870);
+    Option1 = new QRadioButton(QStringLiteral("When Sending end voltage is known"), Frame1);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2 = new QRadioButton(QStringLiteral("When Receiving end voltage is known"), Frame1);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    suite::setTwipsGeometry(Option1, 180, 270, 5400, 270);
+    suite::setTwipsGeometry(Option2, 180, 555, 5400, 270);
+    Option1->setChecked(true);
+    connect(Option1, &QRadioButton::clicked, this, [this] { showCase(true); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { showCase(false); });
+
+    Picture2[0] = new RegDropDiagram(RegDropDiagram::ReceivingCircuit, surface);
+    Picture2[1] = new RegDropDiagram(RegDropDiagram::SendingCircuit, surface);
+    Picture3[0] = new RegDropDiagram(RegDropDiagram::ReceivingPhasors, surface);
+    Picture3[1] = new RegDropDiagram(RegDropDiagram::SendingPhasors, surface);
+    for (int i = 0; i < 2; ++i) {
+        Picture2[std::size_t(i)]->setObjectName(QStringLiteral("Picture2(%1)").arg(i));
+        Picture3[std::size_t(i)]->setObjectName(QStringLiteral("Picture3(%1)").arg(i));
+        suite::setTwipsGeometry(Picture2[std::size_t(i)], 6000, 2340, 5760, 2160);
+        suite::setTwipsGeometry(Picture3[std::size_t(i)], 6000, 4560, 5760, 1740);
+    }
+    showCase(true);
+
+    // Commands.
+    Command3 = new QPushButton(surface);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setIcon(executePicture());
+    Command3->setIconSize(QSize(56, 40));
+    Command3->setToolTip(QStringLiteral("Execute"));
+    Command3->setAccessibleName(QStringLiteral("Execute"));
+    suite::setTwipsGeometry(Command3, 6000, 6480, 1140, 900);
+    Command2 = new QPushButton(QStringLiteral("Reset"), surface);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    suite::setTwipsGeometry(Command2, 7260, 6480, 1320, 420);
+    Command6 = new QPushButton(QStringLiteral("Default Values"), surface);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    suite::setTwipsGeometry(Command6, 8700, 6480, 1560, 420);
+    Command1 = new QPushButton(QStringLiteral("Home"), surface);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    suite::setTwipsGeometry(Command1, 10380, 6480, 1380, 420);
+
+    Label14 = new QLabel(QStringLiteral("Analysis Module"), surface);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    Label14->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 12, true));
+    {
+        QPalette pal = Label14->palette();
+        pal.setColor(QPalette::WindowText, suite::vbColor(0x00800000));
+        Label14->setPalette(pal);
+    }
+    suite::setTwipsGeometry(Label14, 7800, 7020, 2700, 390);
+    Command5 = new QPushButton(surface);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setIcon(infoPicture());
+    Command5->setIconSize(QSize(20, 20));
+    Command5->setToolTip(QStringLiteral("About"));
+    suite::setTwipsGeometry(Command5, 7260, 7005, 420, 405);
+
+    connect(Command3, &QPushButton::clicked, this, &RegDropOHLm::Execute);
+    connect(Command2, &QPushButton::clicked, this, &RegDropOHLm::Reset);
+    connect(Command6, &QPushButton::clicked, this, &RegDropOHLm::DefaultValues);
+    connect(Command1, &QPushButton::clicked, this, &RegDropOHLm::Home);
+    connect(Command4, &QPushButton::clicked, this, [] { showConductorList(); });
+    connect(Command5, &QPushButton::clicked, this, [] { hub::call(hub::showAbout); });
+    connect(Text9, &QLineEdit::textChanged, this, &RegDropOHLm::pathCountChanged);
+
+    const std::pair<QPushButton *, quint32> hover[] = {{Command1, 0x00C0FFC0}, {Command2, 0x00C0E0FF},
+                                                       {Command3, 0x00FFFFFF}, {Command4, 0x00FFFFC0},
+                                                       {Command5, 0x00C0FFC0}, {Command6, 0x00C0FFFF}};
+    for (const auto &[button, colour] : hover)
+        suite::addHoverFeedback(button, {QColor(), suite::vbColor(colour)});
+}
+
+void RegDropOHLm::Form_Load()
+{
+    if (MeanSpacing == 0)
+        MeanSpacing = 700;
+    Text6->setText(suite::formatMask(MeanSpacing, QStringLiteral("#####")));
+    Text6->setEnabled(false);
+    setBackground(Text6, suite::vbColor(0x00C0C0C0));
+    if (ProgramCode == 311) {
+        setPathCountText(QStringLiteral("1"));
+        setBackground(Text9, QApplication::palette().color(QPalette::Button));
+        Text9->setEnabled(false);
+    } else if (ProgramCode == 312) {
+        setPathCountText(QStringLiteral("3"));
+        setBackground(Text9, QApplication::palette().color(QPalette::Base));
+        Text9->setEnabled(true);
+    }
+}
+
+void RegDropOHLm::setPathCountText(const QString &text)
+{
+    // Like a typed change, a new text runs the path-count handler; the same
+    // text again changes nothing.
+    if (Text9->text() != text)
+        Text9->setText(text);
+}
+
+void RegDropOHLm::pathCountChanged(const QString &text)
+{
+    // Putting "3" back after a refusal changes the text from inside this
+    // handler; that inner run is the one that lays out the three boxes.
+    const bool outer = !m_inPathHandler;
+    if (!outer && text != QLatin1String("3"))
+        return;
+    m_inPathHandler = true;
+    bool valid = false;
+    if (const auto v = suite::numericValue(text)) {
+        try {
+            LineCase.PathCount = suite::toInt16(*v);
+            valid = true;
+        } catch (const suite::RuntimeError &) {
+            valid = false;  // too large for the count
+        }
+    }
+    if (valid && LineCase.PathCount >= 1) {
+        for (QLineEdit *box : Text4) {
+            box->setEnabled(false);
+            box->setVisible(false);
+        }
+        for (int k = 1; k <= LineCase.PathCount && k <= 10; ++k) {
+            QLineEdit *box = Text4[std::size_t(k - 1)];
+            box->setEnabled(true);
+            box->setVisible(true);
+            box->setText(QStringLiteral("13"));
+        }
+    }
+    if (!valid || LineCase.PathCount <= 0 || LineCase.PathCount > 10) {
+        suite::prompt::message(this, kPathCountMessage);
+        if (outer) {
+            Text9->setText(QStringLiteral("3"));
+            for (int i = 0; i < 3; ++i)
+                Text4[std::size_t(i)]->setEnabled(true);
+        }
+    }
+    if (outer)
+        m_inPathHandler = false;
+}
+
+void RegDropOHLm::showCase(bool sendingEndKnown)
+{
+    Picture2[0]->setVisible(!sendingEndKnown);
+    Picture3[0]->setVisible(!sendingEndKnown);
+    Picture2[1]->setVisible(sendingEndKnown);
+    Picture3[1]->setVisible(sendingEndKnown);
+}
+
+void RegDropOHLm::refuse(QLineEdit *box, const QString &message)
+{
+    box->clear();
+    suite::prompt::message(this, message);
+}
+
+QString RegDropOHLm::conductorCodeMessage(bool sendingEndKnown)
+{
+    QStringList lines;
+    lines << (sendingEndKnown ? QStringLiteral("Conductor codes from the list below be given")
+                              : QStringLiteral("Conductor code from the list below be given"));
+    lines << QStringLiteral("for the OHL conductor between 1 & 20 only.") << QString();
+    const QString gap(6, QLatin1Char(' '));
+    for (int n = 1; n <= 10; ++n)
+        lines << QString::number(n) + gap + CondTable.CondName[std::size_t(n - 1)] + QLatin1Char('\t') +
+                     QString::number(n + 10) + gap + CondTable.CondName[std::size_t(n + 9)];
+    return suite::prompt::joinLines(lines);
+}
+
+void RegDropOHLm::Execute()
+{
+    const bool sending = Option1->isChecked();
+    if (ProgramCode == 311)
+        ResultCode = sending ? 17 : 19;
+    else if (ProgramCode == 312)
+        ResultCode = sending ? 18 : 26;
+
+    auto &c = LineCase;
+    takeInteger(Text9->text(), c.PathCount);
+    if (c.PathCount < 1 || c.PathCount > 10) {
+        // Only a window opened outside its two options can get here.
+        suite::prompt::message(this, kPathCountMessage);
+        return;
+    }
+
+    suite::takeNumeric(Text1->text(), c.SystemVoltage);
+    if (!(c.SystemVoltage > 0 && c.SystemVoltage <= 99))
+        return refuse(Text1, QStringLiteral("Voltage should be positive upto 99."));
+    suite::takeNumeric(Text2->text(), c.LoadKW);
+    if (!(c.LoadKW > 0))
+        return refuse(Text2, QStringLiteral("KiloWatt must be a positive value greater than 0."));
+    suite::takeNumeric(Text3->text(), c.PowerFactor);
+    if (!(c.PowerFactor >= -1 && c.PowerFactor <= 1))
+        return refuse(Text3, QStringLiteral("Power factor should lie between -1 and +1."));
+    suite::takeNumeric(Text8->text(), c.LoadFactor);
+    if (!(c.LoadFactor > 0 && c.LoadFactor < 1))
+        return refuse(Text8, suite::prompt::joinLines({QStringLiteral("Load factor of the cable system should be"),
+                                                       QStringLiteral("any positive value less than 1.")}));
+    for (int i = 0; i < c.PathCount; ++i) {
+        QLineEdit *box = Text4[std::size_t(i)];
+        qint16 &code = c.PathCondCodes[std::size_t(i)];
+        const bool fits = takeInteger(box->text(), code);
+        if (!fits || code < 1 || code > 20)
+            return refuse(box, conductorCodeMessage(sending));
+    }
+    suite::takeNumeric(Text5->text(), c.LineLength);
+    if (!(c.LineLength > 0 && c.LineLength <= 2000))
+        return refuse(Text5, QStringLiteral("Length of overhead line must be positive upto 2000 km."));
+    suite::takeNumeric(Text6->text(), MeanSpacing);
+    if (!(MeanSpacing >= 100 && MeanSpacing <= 12000))
+        return refuse(Text6, QStringLiteral("Spacing between conductors must be between 100 and 12000 mm."));
+    suite::takeNumeric(Text7->text(), c.CondTemperature);
+    const double t = c.CondTemperature;
+    if (t > 120 || (sending && t < -241.5))
+        return refuse(Text7, QStringLiteral("Temperature value should not be more than 120°C"));
+
+    if (const auto failure =
+            runRegulation(sending ? RegulationCase::SendingEndKnown : RegulationCase::ReceivingEndKnown)) {
+        reportFailure(*failure);
+        return;
+    }
+    hub::call(hub::loadResultsSheet);
+    hub::call(hub::showResultsSheet);
+    hide();
+}
+
+void RegDropOHLm::reportFailure(const RegulationFailure &failure)
+{
+    using suite::prompt::Icon;
+    suite::prompt::message(this, failure.lines, failure.critical ? Icon::Critical : Icon::None);
+    if (endProgramEnded() || failure.followUpLines.isEmpty())
+        return;
+    // The exit routine came back (the usage log could not be written):
+    // the general message follows and the exit is tried once more.
+    suite::prompt::message(this, failure.followUpLines);
+    EndProgram();
+}
+
+void RegDropOHLm::Reset()
+{
+    for (QLineEdit *box : {Text1, Text2, Text3, Text5, Text7, Text8})
+        box->clear();
+    if (ProgramCode != 311)
+        setPathCountText(QStringLiteral("2"));
+    auto &c = LineCase;
+    c.PathCount = 0;
+    c.SystemVoltage = 0;
+    c.LoadKW = 0;
+    c.PowerFactor = 5;
+    c.LineLength = 0;
+    c.CondTemperature = 300;
+    c.LoadFactor = 0;
+    MeanSpacing = 0;
+    for (int i = 0; i < 10; ++i) {
+        Text4[std::size_t(i)]->clear();
+        c.PathCondCodes[std::size_t(i)] = 0;
+    }
+}
+
+void RegDropOHLm::DefaultValues()
+{
+    Text1->setText(QStringLiteral("11"));
+    Text2->setText(QStringLiteral("5000"));
+    Text3->setText(QStringLiteral("0.86"));
+    Text5->setText(QStringLiteral("6.0"));
+    Text7->setText(QStringLiteral("40"));
+    Text8->setText(QStringLiteral("0.6"));
+    for (QLineEdit *box : Text4)
+        box->setText(QStringLiteral("13"));
+}
+
+void RegDropOHLm::Home()
+{
+    hub::call(hub::showMain);
+    hide();
+}
+
+void RegDropOHLm::closeEvent(QCloseEvent *event)
+{
+    hub::call(hub::showMain);
+    event->accept();
+    if (regDropOHLmSlot().get() == this)
+        regDropOHLmSlot().unload();
+}
+
+suite::WindowSlot<RegDropOHLm> &regDropOHLmSlot()
+{
+    static suite::WindowSlot<RegDropOHLm> slot;
+    return slot;
+}
+
+}  // namespace caldrimont
