@@ -46,8 +46,10 @@ constexpr int RowStep = 600;
 
 void setLabelColour(QWidget *w, const QColor &c)
 {
+    // Only the live colour groups: a disabled label still greys.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Active, QPalette::WindowText, c);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
     w->setPalette(p);
 }
 
@@ -160,6 +162,7 @@ void OHLCosting::buildWindow()
         p.setColor(QPalette::Base, suite::vbColor(0x80C0FF));
         p.setColor(QPalette::Text, suite::vbColor(0xFF0000));
         p.setColor(QPalette::Disabled, QPalette::Base, suite::vbColor(0x80C0FF));
+        p.setColor(QPalette::Disabled, QPalette::Text, suite::vbColor(0x808080));
         Text3->setPalette(p);
     }
     suite::setTwipsGeometry(Text3, 1290, 5820, 2100, 540);
