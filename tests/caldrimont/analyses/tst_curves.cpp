@@ -4,6 +4,7 @@
 #include "caldrimont/conductors/modulekavro.h"
 #include "caldrimont/hub.h"
 #include "shared/core/programfolder.h"
+#include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"
 
@@ -48,6 +49,7 @@ int countColour(const QImage &image, const QRect &twips, QColor colour)
 class TestCurves : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
     void init();
     void cleanup();
     void readsTheSweep();

@@ -1,0 +1,358 @@
+#include "caldrimont/results/reportwindow.h"
+
+#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/hub.h"
+#include "shared/core/dates.h"
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
+#include "shared/ui/application.h"
+#include "shared/ui/prompt.h"
+#include "shared/ui/window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace caldrimont {
+
+using suite::prompt::Icon;
+
+namespace {
+
+const QString ImportantText = QString::fromUtf8(
+    "IMPORTANT:      This report should be prepared only after executing the programs 1. MOST ECONOMICAL CONDUCTOR "
+    "SELECTION and 2. REGULATION AND VOLTAGE DROP IN SINGLE CONDUCTOR (From Current Data or Saved Files) with the SAME "
+    "values of :             1. VOLTAGE    2. LOAD kW    3. POWER FACTOR    4. LINE LENGTH     5. TEMPERATURE °C   and"
+    "    6. LOAD FACTOR");
+
+const QString MissingFiles = QStringLiteral(
+    "One of the file(s)  'regdrop.rpt'  or  'mecond.rpt'  created by this program\r\n"
+    "have been deleted. It is recommended to run the base programs required\r\n"
+    "for the report again to get results.");
+
+QString forDisplay(QString t) { return t.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+}  // namespace
+
+CreateReport::CreateReport(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("CreateReport"));
+    setWindowTitle(QStringLiteral("Report on Analysis of Overhead Line"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    client->setFixedSize(suite::px(11500), suite::px(8200));
+    client->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+
+    Exitz = menuBar()->addAction(QStringLiteral("Exit"));
+    Homez = menuBar()->addAction(QStringLiteral("Home"));
+    ShowNexttz = menuBar()->addAction(QStringLiteral("ShowNext"));
+    SaveReportz = menuBar()->addAction(QStringLiteral("SaveReport"));
+    Aboutz = menuBar()->addAction(QStringLiteral("About"));
+    Helpz = menuBar()->addAction(QStringLiteral("Help"));
+
+    auto *nameLabel = new QLabel(QStringLiteral("Write a suitable name of this report"), client);
+    nameLabel->setWordWrap(true);
+    suite::setTwipsGeometry(nameLabel, 120, 120, 2700, 480);
+    nameLabel->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Text2 = new QPlainTextEdit(client);
+    suite::setTwipsGeometry(Text2, 120, 630, 2700, 1200);
+    Text2->setPlainText(QStringLiteral("Test Project\n"));
+    SaveReport = new QPushButton(QStringLiteral("Save Report"), client);
+    suite::setTwipsGeometry(SaveReport, 120, 2000, 2700, 480);
+    ShowNext = new QPushButton(QStringLiteral("Show Next"), client);
+    suite::setTwipsGeometry(ShowNext, 120, 2640, 2700, 480);
+    for (QPushButton *b : {SaveReport, ShowNext})
+        b->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    suite::addHoverFeedback(SaveReport, {QColor(), suite::vbColor(0xC0FFC0)});
+    suite::addHoverFeedback(ShowNext, {QColor(), suite::vbColor(0xC0E0FF)});
+
+    auto *Frame1 = new QGroupBox(QStringLiteral("OVERHEAD LINE SYSTEM SPECIFICATION"), client);
+    suite::setTwipsGeometry(Frame1, 3000, 60, 8380, 3420);
+    Frame1->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    const QStringList captions = {
+        QStringLiteral("1. Line Voltage in kV"),
+        QStringLiteral("2. Power through the line in kW"),
+        QStringLiteral("3. Power factor"),
+        QStringLiteral("4. Length of overhead line in km"),
+        QString::fromUtf8("5. Conductor temp. in °C"),
+        QStringLiteral("6. Annual Load Factor"),
+        QStringLiteral("7. Cost of unit Energy"),
+        QStringLiteral("8. Max. Demand charge per kVA/ month"),
+        QStringLiteral("9. Existing conductor's name"),
+        QStringLiteral("10. Conductor Area  Index")};
+    auto *heading1 = new QLabel(QStringLiteral("Most economical"), Frame1);
+    suite::setTwipsGeometry(heading1, 4320, 240, 1900, 240);
+    heading1->setAlignment(Qt::AlignCenter);
+    auto *heading2 = new QLabel(QStringLiteral("Existing line"), Frame1);
+    suite::setTwipsGeometry(heading2, 6360, 240, 1900, 240);
+    heading2->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 10; ++i) {
+        const int y = 500 + i * 285;
+        auto *l = new QLabel(captions.at(i), Frame1);
+        suite::setTwipsGeometry(l, 120, y, 4150, 270);
+        l->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+        Text1[size_t(i)] = new QLineEdit(Frame1);
+        suite::setTwipsGeometry(Text1[size_t(i)], 4320, y, 1900, 270);
+        Text1[size_t(i)]->setStyleSheet(QStringLiteral("color: #800000"));
+        if (i < 6) {
+            Text6[size_t(i)] = new QLineEdit(Frame1);
+            suite::setTwipsGeometry(Text6[size_t(i)], 6360, y, 1900, 270);
+        }
+    }
+    Text1[0]->setToolTip(QStringLiteral("Voltage for Most Economical Conductor Selection"));
+    auto guardBox = [this](QLineEdit *box) {
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        connect(box, &QLineEdit::textChanged, this, [this, box] { restoreBox(box); });
+    };
+    for (QLineEdit *b : Text1)
+        guardBox(b);
+    for (QLineEdit *b : Text6)
+        guardBox(b);
+
+    const QFont pageFont = suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true);
+    auto makePage = [&](const QString &colour, bool hScroll) {
+        auto *t = new QPlainTextEdit(client);
+        suite::setTwipsGeometry(t, 120, 3600, 11260, 3300);
+        t->setReadOnly(true);
+        t->setFont(pageFont);
+        t->setLineWrapMode(hScroll ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        if (!colour.isEmpty())
+            t->setStyleSheet(QStringLiteral("color: %1").arg(colour));
+        t->viewport()->installEventFilter(this);
+        t->viewport()->setMouseTracking(true);
+        return t;
+    };
+    Text3 = makePage(QString(), false);
+    Text4 = makePage(QStringLiteral("#800000"), true);
+    Text5 = makePage(QStringLiteral("#0000ff"), true);
+    Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text4->hide();
+    Text5->hide();
+
+    auto *Frame2 = new QGroupBox(QStringLiteral("IMPORTANT"), client);
+    suite::setTwipsGeometry(Frame2, 120, 6990, 11260, 1140);
+    Frame2->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Label3 = new QLabel(Frame2);
+    suite::setTwipsGeometry(Label3, 120, 240, 11020, 840);
+    Label3->setWordWrap(true);
+    Label3->setMouseTracking(true);
+    Label3->installEventFilter(this);
+
+    connect(Exitz, &QAction::triggered, this, [] { EndProgram(); });
+    connect(Homez, &QAction::triggered, this, [this] { Home(); });
+    connect(ShowNexttz, &QAction::triggered, this, [this] { ShowNextClick(); });
+    connect(ShowNext, &QPushButton::clicked, this, [this] { ShowNextClick(); });
+    connect(SaveReportz, &QAction::triggered, this, [this] { SaveReportClick(); });
+    connect(SaveReport, &QPushButton::clicked, this, [this] { SaveReportClick(); });
+    connect(Aboutz, &QAction::triggered, this, [] { hub::call(hub::showAbout); });
+    connect(Helpz, &QAction::triggered, this, [this] { suite::showHelpKeyword(this); });
+    // The name typed for the report goes into page 1 at once.
+    connect(Text2, &QPlainTextEdit::textChanged, this, [this] { rebuildPage1(); });
+
+    adjustSize();
+    setFixedSize(size());
+}
+
+void CreateReport::instructionText()
+{
+    Label3->setText(ImportantText);
+    Label3->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8));
+    Label3->setStyleSheet(QStringLiteral("color: black"));
+}
+
+bool CreateReport::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        if (obj == Label3) {
+            Label3->setText(QStringLiteral("Remove mouse! read instructions carefully..."));
+            Label3->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 24));
+            Label3->setStyleSheet(QStringLiteral("color: red"));
+        } else if (Label3->text() != ImportantText) {
+            instructionText();
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (obj == Text3->viewport())
+            PageDoubleClicked(1);
+        else if (obj == Text4->viewport())
+            PageDoubleClicked(2);
+        else if (obj == Text5->viewport())
+            PageDoubleClicked(3);
+    }
+    return QMainWindow::eventFilter(obj, event);
+}
+
+void CreateReport::restoreBox(QLineEdit *box)
+{
+    if (m_changeGuard)
+        return;
+    suite::prompt::message(this,
+                           QStringList{QStringLiteral("You can't change these values here. These are for your"),
+                                       QStringLiteral("convenience to ensure Input Data to your overhead line"),
+                                       QStringLiteral("system & Most Economical Conductor selection calculations.")},
+                           Icon::Warning);
+    m_changeGuard = true;
+    for (size_t i = 0; i < Text1.size(); ++i)
+        if (Text1[i] == box)
+            box->setText(SavedProposedTexts[i]);
+    for (size_t i = 0; i < Text6.size(); ++i)
+        if (Text6[i] == box)
+            box->setText(SavedExistingTexts[i]);
+    m_changeGuard = false;
+}
+
+void CreateReport::setPage(int page, const QString &text)
+{
+    m_pages[size_t(page - 1)] = text;
+    QPlainTextEdit *box = page == 1 ? Text3 : page == 2 ? Text4 : Text5;
+    box->setPlainText(forDisplay(text));
+}
+
+QString CreateReport::pageText(int page) const { return m_pages.at(size_t(page - 1)); }
+
+void CreateReport::rebuildPage1()
+{
+    if (!m_loaded)
+        return;
+    setPage(1, composePage1(m_existing, m_proposed, m_figures, Text2->toPlainText(), suite::clock::today(),
+                            ConductorKind, m_discovery.RegulationTitle));
+}
+
+bool CreateReport::Form_Load()
+{
+    m_changeGuard = true;
+    instructionText();
+    setPage(2, QStringLiteral("THIS IS PAGE 2"));
+    setPage(3, QStringLiteral("THIS IS PAGE 3"));
+
+    const QString results = suite::folders::inProgramFolder(QStringLiteral("Results"));
+    m_discovery = findLatestResults(results);
+    if (!m_discovery.refusal.isEmpty()) {
+        suite::prompt::message(this, m_discovery.refusal, Icon::Warning);
+        m_abandoned = true;
+        return false;
+    }
+    if (suite::prompt::message(this, m_discovery.question, Icon::Information, suite::prompt::Buttons::YesNo)
+        == suite::prompt::Answer::No) {
+        m_abandoned = true;
+        return false;
+    }
+    hub::call(hub::hideWindow, QStringLiteral("Main"));
+
+    try {
+        readCaseFiles(results, m_existing, m_proposed, EconomicResult.CurrentCircuits);
+        const auto &p = m_proposed;
+        const auto &e = m_existing;
+        auto n = [](double v) { return suite::plainNumber(v); };
+        const QStringList proposed = {n(p.ProposedVoltage),    n(p.ProposedLoad),     n(p.ProposedPowerFactor),
+                                      n(p.ProposedLength),     n(p.ProposedTemperature), n(p.ProposedLoadFactor),
+                                      n(p.ProposedUnitCost),   n(p.ProposedMDRate),   e.ExistingCondName,
+                                      n(p.ProposedAreaIndex)};
+        const QStringList existing = {n(e.ExistingVoltage), n(e.ExistingLoad),        n(e.ExistingPowerFactor),
+                                      n(e.ExistingLength),  n(e.ExistingTemperature), n(e.ExistingLoadFactor)};
+        for (int i = 0; i < 10; ++i)
+            Text1[size_t(i)]->setText(proposed.at(i));
+        for (int i = 0; i < 6; ++i)
+            Text6[size_t(i)]->setText(existing.at(i));
+        for (int i = 0; i < 10; ++i)
+            SavedProposedTexts[size_t(i)] = Text1[size_t(i)]->text();
+        for (int i = 0; i < 6; ++i)
+            SavedExistingTexts[size_t(i)] = Text6[size_t(i)]->text();
+        m_changeGuard = false;
+
+        if (const auto differs = checkSameCase(m_existing, m_proposed)) {
+            suite::prompt::message(this, *differs, Icon::Critical);
+            m_abandoned = true;
+            return false;
+        }
+        m_figures = computeAuditFigures(m_existing, m_proposed);
+        m_loaded = true;
+        rebuildPage1();
+        Text3->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
+        setPage(3, resultTextPage(suite::folders::inProgramFolder(QStringLiteral("Results/_mec.rpt")), 0));
+        setPage(2, resultTextPage(m_discovery.RegulationTextPath, 9));
+    } catch (const ReportFailure &f) {
+        // Every failure is named before the window closes.
+        suite::prompt::message(this, f.number == suite::err::FileNotFound ? MissingFiles : f.message, Icon::Critical);
+        m_abandoned = true;
+        return false;
+    }
+    return true;
+}
+
+int CreateReport::visiblePage() const
+{
+    if (Text4->isVisibleTo(this))
+        return 2;
+    if (Text5->isVisibleTo(this))
+        return 3;
+    return 1;
+}
+
+void CreateReport::showPage(int page)
+{
+    Text3->setVisible(page == 1);
+    Text4->setVisible(page == 2);
+    Text5->setVisible(page == 3);
+}
+
+void CreateReport::PageDoubleClicked(int page) { showPage(page % 3 + 1); }
+
+void CreateReport::ShowNextClick()
+{
+    PageDoubleClicked(PageCounter + 1);
+    PageCounter = PageCounter >= 2 ? 0 : PageCounter + 1;
+}
+
+void CreateReport::SaveReportClick()
+{
+    suite::prompt::FileRequest r;
+    r.overwritePrompt = true;
+    r.defaultExtension = QStringLiteral("txt");
+    r.filter = QStringLiteral("Text files (*.txt)|*.txt|Document files (*.doc)|*.doc|All files (*.*)|*.*");
+    r.folder = suite::folders::resultsFolder();
+    const auto path = suite::prompt::saveFile(this, r);
+    if (!path)
+        return;
+    try {
+        suite::saveWholeFile(*path, savedReport(m_pages[0], m_pages[1], m_pages[2]));
+    } catch (const suite::RuntimeError &) {
+        suite::prompt::message(this, QStringLiteral("Unkown error while saving file ") + *path);
+    }
+}
+
+void CreateReport::Home() { close(); }
+
+void CreateReport::closeEvent(QCloseEvent *e)
+{
+    hide();
+    hub::call(hub::showMain);
+    e->accept();
+}
+
+void openAuditReport()
+{
+    auto *w = new CreateReport;
+    if (!w->Form_Load()) {
+        // A report that gave up during its load leaves nothing behind.
+        delete w;
+        hub::call(hub::showMain);
+        return;
+    }
+    w->show();
+}
+
+}  // namespace caldrimont
