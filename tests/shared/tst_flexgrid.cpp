@@ -64,6 +64,7 @@ private slots:
     void fixedCellsStayInView();
 
     void rendersTidyGrid();
+    void rendersScrolledGrid();
 };
 
 void TestFlexGrid::gridTextSplit_data()
@@ -586,6 +587,42 @@ void TestFlexGrid::rendersTidyGrid()
     const QRect body = g->cellRect(8, 2);
     QCOMPARE(grid.pixelColor(body.right(), body.center().y()), g->gridColor());
     QCOMPARE(grid.pixelColor(body.center().x(), body.bottom()), g->gridColor());
+}
+
+void TestFlexGrid::rendersScrolledGrid()
+{
+    // Two heading rows and two heading columns stay put while the body is
+    // scrolled down and to the right.
+    FlexGrid g(40, 12, 2, 2);
+    g.setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    g.setFormatString(QStringLiteral("^Temp.|<Description of OHL|^Cond.+Ice|^Wind load|^Eqv. load|^Stress|^Tension|"
+                                     "^Tension|^SagDefl|^SagVert|^SagHrz|<Remarks"));
+    g.setColWidthFor(0, QString(8, u'Z'));
+    g.setColWidthFor(1, QString(20, u'Z'));
+    g.setColWidthFor(2, QString(13, u'Z'));
+    for (int c = 3; c <= 10; ++c)
+        g.setColWidthFor(c, QString(10, u'Z'));
+    g.setColWidthFor(11, QString(53, u'Z'));
+    for (int c = 2; c <= 10; ++c)
+        g.setTextMatrix(1, c, QStringLiteral("kg/m"));
+    for (int r = 2; r < 40; ++r) {
+        g.setTextMatrix(r, 0, QString::number(r * 5 - 10));
+        g.setTextMatrix(r, 1, QStringLiteral("Load case %1").arg(r - 1));
+        for (int c = 2; c <= 10; ++c)
+            g.setTextMatrix(r, c, QString::number(r * 0.37 + c, 'f', 4));
+    }
+    setTwipsGeometry(&g, 0, 0, 10980, 2895);
+    g.show();
+    g.setTopRow(25);
+    g.setLeftCol(6);
+    const QImage image = g.grab().toImage();
+    QVERIFY(image.save(QStringLiteral("/tmp/flexgrid-scrolled.png")));
+    QCOMPARE(g.cellAt(g.cellRect(1, 1).topLeft()), QPoint(1, 1));
+    QVERIFY(!g.cellRect(2, 2).isValid());
+    QVERIFY(!g.cellRect(30, 3).isValid());
+    QVERIFY(g.cellRect(25, 6).isValid());
+    QCOMPARE(g.cellRect(25, 6).top(), g.cellRect(1, 0).bottom() + 1);
+    QCOMPARE(g.cellRect(25, 6).left(), g.cellRect(0, 1).right() + 1);
 }
 
 QTEST_MAIN(TestFlexGrid)
