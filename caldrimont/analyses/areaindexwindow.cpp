@@ -1,0 +1,504 @@
+#include "caldrimont/analyses/areaindexwindow.h"
+
+#include "caldrimont/analyses/inputs.h"
+#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/hub.h"
+#include "shared/core/dates.h"
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
+#include "shared/ui/application.h"
+#include "shared/ui/prompt.h"
+#include "shared/ui/window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace caldrimont {
+
+namespace {
+
+suite::WindowSlot<AreaConstantC> &slot()
+{
+    static suite::WindowSlot<AreaConstantC> s;
+    return s;
+}
+
+using suite::prompt::Icon;
+
+QLabel *label(const QString &text, QWidget *parent, const QRect &geom, const QFont &font)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(geom);
+    l->setFont(font);
+    return l;
+}
+
+void setTextColour(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+AreaConstantC::AreaConstantC(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("AreaConstantC"));
+    setWindowTitle(QStringLiteral("Finding Area Constant "));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    Exits = menuBar()->addAction(QStringLiteral("E&xit"));
+    Home = menuBar()->addAction(QStringLiteral("&Home"));
+    About = menuBar()->addAction(QStringLiteral("&About"));
+    Help = menuBar()->addAction(QStringLiteral("&Help"));
+
+    const QFont normal = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont bold = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont small = suite::designFont(QStringLiteral("Arial"), 7);
+    const QFont boxFont = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    central->setFixedSize(800, 536);
+
+    auto *title = label(QStringLiteral("FINDING CONDUCTOR AREA INDEX"), central, QRect(8, 4, 784, 30),
+                        suite::designFont(QStringLiteral("Times New Roman"), 16, true));
+    title->setAlignment(Qt::AlignCenter);
+    setTextColour(title, QColor(0, 0, 160));
+
+    // Method 1.
+    auto *m1 = new QGroupBox(QStringLiteral("Method 1"), central);
+    m1->setFont(bold);
+    m1->setGeometry(8, 38, 474, 352);
+    label(QStringLiteral("In the input boxes below, enter cs area in sq.mm.and cost of conductors/ km in currency Unit."),
+          m1, QRect(10, 18, 456, 30), normal)
+        ->setWordWrap(true);
+    for (int col = 0; col < 2; ++col)
+        label(QStringLiteral("sq.mm.        Cost/km"), m1, QRect(10 + col * 232 + 96, 50, 130, 16), bold);
+    const auto &names = areaCostRowNames();
+    for (int i = 0; i < AreaCostRows; ++i) {
+        const int col = i < 7 ? 0 : 1;
+        const int row = i < 7 ? i : i - 7;
+        const int x = 10 + col * 232;
+        const int y = 70 + row * 27;
+        Label3[i] = label(names[i], m1, QRect(x, y + 3, 92, 18), bold);
+        setTextColour(Label3[i], QColor(128, 0, 0));
+        Text2[i] = new QLineEdit(m1);
+        Text2[i]->setGeometry(x + 94, y, 50, 23);
+        Text1[i] = new QLineEdit(m1);
+        Text1[i]->setGeometry(x + 148, y, 72, 23);
+        for (QLineEdit *e : {Text2[i], Text1[i]}) {
+            e->setFont(boxFont);
+            e->setAlignment(Qt::AlignCenter);
+        }
+        Text2[i]->setObjectName(QStringLiteral("Text2_%1").arg(i + 1));
+        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i + 1));
+    }
+    const auto button = [&bold](const char *name, const QString &caption, QWidget *parent, const QRect &geom) {
+        auto *b = new QPushButton(caption, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(bold);
+        b->setGeometry(geom);
+        return b;
+    };
+    int bx = 10;
+    const int bw = 86;
+    OpenOld = button("OpenOld", QStringLiteral("Open Old"), m1, QRect(bx, 292, bw, 28));
+    Reset = button("Reset", QStringLiteral("2004 (India)"), m1, QRect(bx += bw + 5, 292, bw, 28));
+    Setzero = button("Setzero", QStringLiteral("Clear All"), m1, QRect(bx += bw + 5, 292, bw, 28));
+    Calculate = button("Calculate", QStringLiteral("Calculate k"), m1, QRect(bx += bw + 5, 292, bw, 28));
+    SaveData = button("SaveData", QStringLiteral("Save Data"), m1, QRect(bx += bw + 5, 292, bw, 28));
+    label(QStringLiteral("Calculated value of Area Index k as on Data Date:"), m1, QRect(10, 326, 330, 18), bold);
+    Label6 = label(QString(), m1, QRect(340, 324, 120, 22), suite::designFont(QStringLiteral("Arial"), 11, true));
+    Label6->setObjectName(QStringLiteral("Label6"));
+    setTextColour(Label6, QColor(0, 0, 200));
+
+    // Method 2.
+    auto *m2 = new QGroupBox(QStringLiteral("Method 2"), central);
+    m2->setFont(bold);
+    m2->setGeometry(490, 38, 302, 228);
+    label(QStringLiteral("Inflation Method"), m2, QRect(10, 16, 282, 16), bold)->setAlignment(Qt::AlignHCenter);
+    label(QStringLiteral("Value of Area Index k on a given date"), m2, QRect(10, 38, 216, 16), normal);
+    Text3 = new QLineEdit(m2);
+    Text3->setGeometry(228, 34, 64, 23);
+    label(QStringLiteral("(Assuming k=2030 as on 01.01.2004)"), m2, QRect(10, 54, 216, 14), small);
+    label(QStringLiteral("Total inflation % from above date till date"), m2, QRect(10, 70, 210, 30), normal)
+        ->setWordWrap(true);
+    Text4 = new QLineEdit(m2);
+    Text4->setGeometry(228, 72, 64, 23);
+    auto *example = label(QStringLiteral("e.g: 1-4-2004 to 31-3-2005 = 6.5%\n"
+                                         "1-4-2005 to 31-3-2006 = 7.5%\n"
+                                         "1-4-2006 to 25-5-2007= 0.9%\n"
+                                         "Assuming today as 25-5-2007\n"
+                                         "Total inflation till assumed date = 14.9%"),
+                          m2, QRect(10, 98, 200, 70), small);
+    setTextColour(example, QColor(90, 90, 90));
+    FindK = button("FindK", QStringLiteral("Find k"), m2, QRect(214, 120, 78, 28));
+    Label13 = label(QString(), m2, QRect(10, 190, 282, 24), suite::designFont(QStringLiteral("Arial"), 10, true));
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13->setFrameShape(QFrame::Panel);
+    Label13->setFrameShadow(QFrame::Sunken);
+    setTextColour(Label13, QColor(0, 0, 200));
+    for (QLineEdit *e : {Text3, Text4}) {
+        e->setFont(boxFont);
+        e->setAlignment(Qt::AlignCenter);
+    }
+
+    // Method 3.
+    auto *m3 = new QGroupBox(QStringLiteral("Method 3"), central);
+    m3->setFont(bold);
+    m3->setGeometry(490, 270, 302, 120);
+    label(QStringLiteral("  Enter cost of one kg of Aluminium in your currency"), m3, QRect(6, 20, 290, 16), normal);
+    Text7 = new QLineEdit(m3);
+    Text7->setGeometry(110, 40, 80, 23);
+    label(QStringLiteral(" Area Index"), m3, QRect(10, 80, 80, 16), bold);
+    label(QStringLiteral("k="), m3, QRect(92, 80, 20, 16), bold);
+    Text8 = new QLineEdit(m3);
+    Text8->setGeometry(110, 76, 80, 23);
+    Text8->setReadOnly(true);
+    for (QLineEdit *e : {Text7, Text8}) {
+        e->setFont(boxFont);
+        e->setAlignment(Qt::AlignCenter);
+    }
+
+    // International Utility.
+    auto *cur = new QGroupBox(QStringLiteral("International Utility"), central);
+    cur->setFont(bold);
+    cur->setGeometry(8, 396, 784, 132);
+    label(QStringLiteral("Enter Indian Rupee equivalence of your currency"), cur, QRect(10, 20, 400, 16), bold);
+    label(QStringLiteral("My country's currency"), cur, QRect(10, 42, 170, 16), normal);
+    Text6 = new QLineEdit(cur);
+    Text6->setGeometry(10, 60, 70, 23);
+    Text9 = new QLineEdit(cur);
+    Text9->setGeometry(86, 60, 100, 23);
+    label(QStringLiteral("= >     Rs."), cur, QRect(196, 64, 70, 16), bold);
+    label(QStringLiteral("Indian Rupees"), cur, QRect(270, 42, 100, 16), normal);
+    Text5 = new QLineEdit(cur);
+    Text5->setGeometry(270, 60, 80, 23);
+    for (QLineEdit *e : {Text6, Text9, Text5}) {
+        e->setFont(boxFont);
+        e->setAlignment(Qt::AlignCenter);
+    }
+    label(QStringLiteral("Conductor Area Index of January 2004:"), cur, QRect(10, 96, 230, 16), normal);
+    label(QStringLiteral("k=2030 (INDIA) =>"), cur, QRect(240, 96, 116, 16), bold);
+    Label20 = label(QString(), cur, QRect(364, 94, 180, 20), suite::designFont(QStringLiteral("Arial"), 9, true));
+    Label20->setObjectName(QStringLiteral("Label20"));
+    setTextColour(Label20, QColor(0, 0, 200));
+    SetToRs = button("SetToRs", QStringLiteral("Set To Rs."), cur, QRect(560, 28, 210, 32));
+    Convert = button("Convert", QStringLiteral("Convert Currency and k "), cur, QRect(560, 70, 210, 32));
+
+    // Status bar: last command, program, date, time.
+    const QStringList tips{QStringLiteral("Area Index"), QStringLiteral("A Program from Kavro"),
+                           QStringLiteral("Today is"), QStringLiteral("Time now is")};
+    const int widths[4] = {430, 150, 100, 100};
+    for (int i = 0; i < 4; ++i) {
+        StatusPanels[i] = new QLabel(this);
+        StatusPanels[i]->setToolTip(tips[i]);
+        StatusPanels[i]->setFrameShape(QFrame::Panel);
+        StatusPanels[i]->setFrameShadow(QFrame::Sunken);
+        StatusPanels[i]->setMinimumWidth(widths[i]);
+        statusBar()->addWidget(StatusPanels[i], i == 0 ? 1 : 0);
+    }
+    statusBar()->setSizeGripEnabled(false);
+    StatusPanels[1]->setText(QStringLiteral("Kavro for OHL"));
+    m_clock = new QTimer(this);
+    connect(m_clock, &QTimer::timeout, this, &AreaConstantC::updateClock);
+    m_clock->start(1000);
+    updateClock();
+    setFixedSize(800, 536 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+
+    for (QPushButton *b : {OpenOld, Reset, Setzero, Calculate, SaveData})
+        suite::addHoverFeedback(b, suite::HoverStyle{QColor(), suite::vbColor(0xFFFFC0)});
+    for (QPushButton *b : {Convert, SetToRs})
+        suite::addHoverFeedback(b, suite::HoverStyle{QColor(), suite::vbColor(0xC0C0FF)});
+    suite::addHoverFeedback(FindK, suite::HoverStyle{QColor(), suite::vbColor(0xC0E0FF)});
+
+    connect(Reset, &QPushButton::clicked, this, &AreaConstantC::Reset_Click);
+    connect(Setzero, &QPushButton::clicked, this, &AreaConstantC::Setzero_Click);
+    connect(Calculate, &QPushButton::clicked, this, &AreaConstantC::Calculate_Click);
+    connect(FindK, &QPushButton::clicked, this, &AreaConstantC::FindK_Click);
+    connect(Text7, &QLineEdit::textChanged, this, &AreaConstantC::Text7_Change);
+    connect(Convert, &QPushButton::clicked, this, &AreaConstantC::Convert_Click);
+    connect(SetToRs, &QPushButton::clicked, this, &AreaConstantC::SetToRs_Click);
+    connect(SaveData, &QPushButton::clicked, this, &AreaConstantC::SaveData_Click);
+    connect(OpenOld, &QPushButton::clicked, this, &AreaConstantC::OpenOld_Click);
+    connect(Home, &QAction::triggered, this, &AreaConstantC::Home_Click);
+    connect(Exits, &QAction::triggered, this, [] { EndProgram(); });
+    connect(About, &QAction::triggered, this, [] { hub::call(hub::showAbout); });
+    connect(Help, &QAction::triggered, this,
+            [this] { suite::showHelpKeyword(this, QStringLiteral("CONTENTS OF THIS HELP FILE")); });
+
+    Form_Load();
+}
+
+void AreaConstantC::Form_Load()
+{
+    Reset_Click();
+    Label6->setText(QStringLiteral("2030"));
+    Text3->setText(QStringLiteral("2030"));
+    Text4->setText(QStringLiteral("14.9"));
+    Text5->setText(QStringLiteral("49.55"));
+    Text6->setText(QStringLiteral("1.00"));
+    Text9->setText(QStringLiteral("Dollar"));
+    Label13->setText(QStringLiteral("Value on 01/01/04    2030"));
+    Label20->setText(QStringLiteral("k= Value (Your Country)"));
+    Text7->setText(QStringLiteral("138"));
+    Text7_Change();
+    // A conversion stays in force across closing and opening the window: a
+    // second one would scale the converted money once more.
+    Convert->setEnabled(!CurrencyConversionInForce);
+    SetToRs->setEnabled(true);
+}
+
+void AreaConstantC::setStatus(const QString &text) { StatusPanels[0]->setText(text); }
+
+QString AreaConstantC::statusText() const { return StatusPanels[0]->text(); }
+
+void AreaConstantC::updateClock()
+{
+    const QDateTime now = suite::clock::now();
+    StatusPanels[2]->setText(suite::dates::shortDate(now.date()));
+    StatusPanels[3]->setText(suite::dates::longTime(now.time()));
+}
+
+AreaCostTexts AreaConstantC::areaTexts() const
+{
+    AreaCostTexts t;
+    for (int i = 0; i < AreaCostRows; ++i)
+        t[i] = Text2[i]->text();
+    return t;
+}
+
+AreaCostTexts AreaConstantC::costTexts() const
+{
+    AreaCostTexts t;
+    for (int i = 0; i < AreaCostRows; ++i)
+        t[i] = Text1[i]->text();
+    return t;
+}
+
+void AreaConstantC::Reset_Click()
+{
+    for (int i = 0; i < AreaCostRows; ++i) {
+        Text2[i]->setText(suite::plainNumber(areaCosts2004Areas()[i]));
+        Text1[i]->setText(suite::plainNumber(areaCosts2004Costs()[i]));
+    }
+    setStatus(QStringLiteral("Cost per km DATA are that of India for the year 2004"));
+}
+
+void AreaConstantC::Setzero_Click()
+{
+    for (int i = 0; i < AreaCostRows; ++i) {
+        Text2[i]->clear();
+        Text1[i]->clear();
+    }
+    setStatus(QStringLiteral("Clear all data cells"));
+}
+
+void AreaConstantC::Calculate_Click()
+{
+    const AreaIndexFromCosts r = areaIndexFromCosts(areaTexts(), costTexts());
+    switch (r.kind) {
+    case AreaIndexFromCosts::NegativeArea:
+        suite::prompt::message(this, QStringLiteral("Cross sectional area of conductor can not be negative."),
+                               Icon::Critical);
+        Text2[r.row]->clear();
+        return;
+    case AreaIndexFromCosts::NegativeCost:
+        suite::prompt::message(this, QStringLiteral("Conductor cost can not be negative."), Icon::Critical);
+        Text1[r.row]->clear();
+        return;
+    case AreaIndexFromCosts::NoResult:
+        return;  // no row with both an area and a cost, or k beyond 32767
+    case AreaIndexFromCosts::Found:
+        Label6->setText(suite::plainNumber(r.k));
+        setStatus(QStringLiteral("Calculate area index based on given data"));
+        return;
+    }
+}
+
+void AreaConstantC::FindK_Click()
+{
+    setStatus(QStringLiteral("Find area index based on inflation of currency value"));
+    const double a = suite::numericValue(Text3->text()).value_or(0.0);
+    if (!(a > 0)) {
+        suite::prompt::message(this, QStringLiteral("Conductor Area constant must be a positive value."),
+                               Icon::Critical);
+        Text3->setText(QStringLiteral("2030"));
+        return;
+    }
+    const double p = suite::numericValue(Text4->text()).value_or(0.0);
+    if (p < 1) {
+        suite::prompt::message(this, QStringLiteral("Sum of Percentage inflation should be a positive value greater than 1."),
+                               Icon::Critical);
+        Text4->setText(QStringLiteral("14.9"));
+        return;
+    }
+    const std::optional<qint16> k = inflatedAreaIndex(a, p);
+    if (!k) {
+        suite::prompt::message(this, QStringLiteral("The value of k found is too large (more than 32767)."),
+                               Icon::Critical);
+        return;
+    }
+    Label13->setText(QStringLiteral("Value on ") + suite::dates::shortDate(suite::clock::today())
+                     + QStringLiteral("    ") + suite::plainNumber(*k));
+}
+
+void AreaConstantC::Text7_Change() { Text8->setText(aluminiumPriceAreaIndex(Text7->text())); }
+
+void AreaConstantC::Convert_Click()
+{
+    setStatus(QStringLiteral("Convert currency and area index of my choice"));
+    const double r = suite::numericValue(Text5->text()).value_or(0.0);
+    if (!(r > 0)) {
+        suite::prompt::message(this, QStringLiteral("Rupee value must be a positive number."), Icon::Critical);
+        Text5->setText(QStringLiteral("49.55"));
+        return;
+    }
+    const double m = suite::numericValue(Text6->text()).value_or(0.0);
+    if (!(m > 0)) {
+        suite::prompt::message(this, QStringLiteral("Rupee Equivalent must be a positive number."), Icon::Critical);
+        Text6->setText(QStringLiteral("1.00"));
+        return;
+    }
+    const double ratio = m / r;
+    if (CurrencyConversionInForce) {
+        Convert->setEnabled(false);
+        return;
+    }
+    Label20->setText(convertedIndexCaption(ratio));
+    applyCurrencyConversion(ratio, Text9->text());
+
+    inputs *in = loadInputsWindow();
+    in->Label19->setText(suite::plainNumber(AreaIndexBase));
+    in->Label20->setText(Text9->text());
+    in->Text3->setText(suite::plainNumber(AreaIndexBase));
+    in->Text11->setText(scaledMoneyText(in->Text11->text(), ratio));
+    in->Text13->setText(scaledMoneyText(in->Text13->text(), ratio));
+
+    suite::prompt::message(this,
+                           QStringList{QStringLiteral("Now, this program will use this changed currency ") + Text9->text(),
+                                       QStringLiteral("instead of the default currency Rs. (Indian Rupees),"),
+                                       QStringLiteral("as per your given conversion ratio.")},
+                           Icon::Information);
+    Convert->setEnabled(false);
+    SetToRs->setEnabled(true);
+}
+
+void AreaConstantC::SetToRs_Click()
+{
+    setStatus(QStringLiteral("Convert currency and index to the default Rupees"));
+    Text5->setText(QStringLiteral("49.55"));
+    Text6->setText(QStringLiteral("1.00"));
+    Label20->setText(QStringLiteral("k= Value (Your Country)"));
+    // Restores the money base only while a conversion is in force; before any
+    // conversion there is nothing to put back.
+    restoreRupees();
+
+    inputs *in = loadInputsWindow();
+    in->Label19->setText(suite::plainNumber(AreaIndexBase));
+    in->Label20->setText(QStringLiteral("Rupees"));
+    in->Text3->setText(suite::plainNumber(AreaIndexBase));
+    in->Text11->setText(QStringLiteral("3.05"));
+    in->Text13->setText(QStringLiteral("200"));
+
+    suite::prompt::message(this, QStringLiteral("Now, this program will use the default currency Rs. (Indian Rupees)"),
+                           Icon::Information);
+    Convert->setEnabled(true);
+    SetToRs->setEnabled(false);
+}
+
+void AreaConstantC::SaveData_Click()
+{
+    setStatus(QStringLiteral("Save the DATA SET of conductors size and cost/km"));
+    const QString folder = suite::folders::resultsFolder();
+    suite::prompt::FileRequest req;
+    req.folder = folder;
+    req.defaultExtension = QStringLiteral("txt");
+    req.filter = QStringLiteral("Document Files (*.txt)|*.txt|All Files (*.*)|*.*");
+    std::optional<QString> name = suite::prompt::saveFile(this, req);
+    if (!name || name->isEmpty())
+        return;
+    QString path = *name;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    if (QFileInfo(path).isRelative())
+        path = QDir(folder).filePath(path);
+    try {
+        suite::saveWholeFile(path, areaCostDataSetBytes(costTexts(), areaTexts()));
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::errorMessage(this, e.number(), e.description());
+        suite::prompt::message(this, QStringLiteral("Error while saving the file."));
+    }
+}
+
+void AreaConstantC::OpenOld_Click()
+{
+    const QString folder = suite::folders::resultsFolder();
+    setStatus(QStringLiteral("Open an old DATA SET for finding area index"));
+    suite::prompt::FileRequest req;
+    req.filter = QStringLiteral("Kavro Files(*.txt)|*.txt");
+    req.folder = folder;
+    req.fileName = m_lastOpened;
+    const std::optional<QString> name = suite::prompt::openFile(this, req);
+    if (!name || name->isEmpty())
+        return;
+    m_lastOpened = *name;
+    QString path = *name;
+    if (QFileInfo(path).isRelative())
+        path = QDir(folder).filePath(path);
+    std::vector<std::pair<double, double>> pairs;
+    try {
+        pairs = readAreaCostDataSet(suite::readWholeFile(path));
+    } catch (const suite::RuntimeError &e) {
+        if (e.number() == suite::err::InputPastEnd)
+            suite::prompt::message(this, QStringLiteral("The data file does not have sufficient data"), Icon::Warning);
+        else
+            suite::prompt::message(this,
+                                   QStringList{QStringLiteral("Error while loading file."),
+                                               QStringLiteral("Error no. ") + QString::number(e.number())},
+                                   Icon::Warning);
+        return;
+    }
+    Setzero_Click();
+    setStatus(QStringLiteral("Open an old DATA SET for finding area index"));
+    // Rows beyond the pairs of the file stay empty.
+    for (int i = 0; i < AreaCostRows && i < int(pairs.size()); ++i) {
+        Text1[i]->setText(suite::plainNumber(pairs[i].first));
+        Text2[i]->setText(suite::plainNumber(pairs[i].second));
+    }
+}
+
+void AreaConstantC::Home_Click()
+{
+    hub::call(hub::showMain);
+    hide();
+}
+
+void AreaConstantC::closeEvent(QCloseEvent *e)
+{
+    hub::call(hub::showMain);
+    e->accept();
+    unloadAreaConstantWindow();
+}
+
+AreaConstantC *areaConstantWindow() { return slot().get(); }
+AreaConstantC *loadAreaConstantWindow() { return slot().load(); }
+AreaConstantC *showAreaConstantWindow() { return slot().show(); }
+void unloadAreaConstantWindow() { slot().unload(); }
+
+}  // namespace caldrimont

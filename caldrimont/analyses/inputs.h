@@ -1,0 +1,68 @@
+#pragma once
+
+// The most-economical conductor input window "inputs": thirteen boxes, the
+// checks, the calculation and the hand-over to the results sheet
+// (ResultCode 27). One instance; Home and the close box unload it, Execute
+// and "k=2030 ?" only hide it.
+
+#include "caldrimont/analyses/inputscheck.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace caldrimont {
+
+class inputs : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit inputs(QWidget *parent = nullptr);
+
+    // What loading does: the area index of the day, the labels, the design
+    // texts, and the window values at zero. The constructor runs it.
+    void Form_Load();
+
+    // The commands, public so that buttons, menus and tests share them.
+    void Command3_Click();   // Execute
+    void Command2_Click();   // Clear Cells
+    void TestValues_Click();
+    void CondCodes_Click();
+    void AreaConstant_Click();
+    void Intersect_Click();  // swap the two pictures
+    void Text3_DblClick();
+    void Home_Click();
+
+    // The thirteen boxes by their place in the checks.
+    QLineEdit *box(InputBox b) const { return m_boxes[b]; }
+    InputTexts texts() const;
+    void setTexts(const InputTexts &t);
+    bool sampleGraphShown() const;
+
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
+        *Text13;
+    QLabel *Label17, *Label19, *Label20;
+    QPushButton *Command3, *Command2, *TestValues, *CondCodes, *AreaConstant, *MorePict, *Intersect, *Helpz,
+        *prginfor;
+    QLabel *Image1_0, *Image1_1;
+    QAction *Exits, *Home, *About, *Helpzm;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+private:
+    std::array<QLineEdit *, InputBoxCount> m_boxes{};
+};
+
+// The single instance, as the main window and the area-index window reach it.
+inputs *inputsWindow();        // the loaded window, or nullptr
+inputs *loadInputsWindow();    // loads it (hidden) when it is not loaded
+inputs *showInputsWindow();
+void unloadInputsWindow();
+
+}  // namespace caldrimont

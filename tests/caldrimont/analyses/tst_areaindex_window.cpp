@@ -1,0 +1,369 @@
+#include "caldrimont/analyses/areaindexwindow.h"
+#include "caldrimont/analyses/economic.h"
+#include "caldrimont/analyses/inputs.h"
+#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/hub.h"
+#include "shared/core/dates.h"
+#include "shared/ui/prompt.h"
+#include "tests/support/testfolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace caldrimont;
+using suite::prompt::Icon;
+using suite::prompt::ScriptedResponder;
+
+namespace {
+const std::array<double, 7> StartCosts{132000, 132000, 256000, 290000, 316000, 412000, 0};
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+}  // namespace
+
+class TestAreaIndexWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void loadState();
+    void calculateK();
+    void clearAllThenCalculateShowsNothing();
+    void negativeAreaComesFirst();
+    void findK();
+    void method3();
+    void convertRefusesAZeroRupeeValue();
+    void convertAndSetToRupees();
+    void convertLoadsTheInputsWindowWhenNeeded();
+    void convertStaysDisabledAcrossReload();
+    void setToRupeesBeforeAnyConvert();
+    void saveAndOpenRoundTrip();
+    void openShortFileKeepsTheBoxes();
+    void openCancelledIsQuiet();
+    void homeHidesCloseUnloads();
+    void render();
+
+private:
+    QStringList m_calls;
+    std::unique_ptr<suite::test::ProgramFolderFixture> m_folder;
+};
+
+void TestAreaIndexWindow::init()
+{
+    resetModuleState();
+    resetInputsValues();
+    LoadCommonData();
+    LoadDefaultACSR();
+    CurrencyConversionInForce = false;
+    suite::clock::setFixed(QDateTime(QDate(2026, 12, 21), QTime(10, 30, 0)));
+    m_folder = std::make_unique<suite::test::ProgramFolderFixture>();
+    m_calls.clear();
+    hub::showMain = [this] { m_calls << "showMain"; };
+}
+
+void TestAreaIndexWindow::cleanup()
+{
+    unloadAreaConstantWindow();
+    unloadInputsWindow();
+    flushDeletes();
+    hub::showMain = {};
+    suite::clock::setFixed(QDateTime());
+    m_folder.reset();
+}
+
+void TestAreaIndexWindow::loadState()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Finding Area Constant "));
+    QCOMPARE(w->Label3[7]->text(), QStringLiteral("Lady Bird"));
+    QCOMPARE(w->Text2[0]->text(), QStringLiteral("30"));
+    QCOMPARE(w->Text1[0]->text(), QStringLiteral("19800"));
+    QCOMPARE(w->Text2[14]->text(), QStringLiteral("325"));
+    QCOMPARE(w->Text1[14]->text(), QStringLiteral("201100"));
+    QCOMPARE(w->Label6->text(), QStringLiteral("2030"));
+    QCOMPARE(w->Text8->text(), QStringLiteral("2034"));
+    QCOMPARE(w->Label13->text(), QStringLiteral("Value on 01/01/04    2030"));
+    QCOMPARE(w->Label20->text(), QStringLiteral("k= Value (Your Country)"));
+    QCOMPARE(w->statusText(), QStringLiteral("Cost per km DATA are that of India for the year 2004"));
+    QCOMPARE(w->StatusPanels[1]->text(), QStringLiteral("Kavro for OHL"));
+    QCOMPARE(w->StatusPanels[2]->text(), QStringLiteral("21/12/26"));
+    QCOMPARE(w->StatusPanels[3]->text(), QStringLiteral("10:30:00"));
+    QVERIFY(w->Convert->isEnabled());
+    QVERIFY(w->SetToRs->isEnabled());
+}
+
+void TestAreaIndexWindow::calculateK()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    w->Label6->setText(QString());
+    w->Calculate->click();
+    QCOMPARE(w->Label6->text(), QStringLiteral("2030"));
+    QCOMPARE(w->statusText(), QStringLiteral("Calculate area index based on given data"));
+}
+
+void TestAreaIndexWindow::clearAllThenCalculateShowsNothing()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    w->Setzero->click();
+    QCOMPARE(w->statusText(), QStringLiteral("Clear all data cells"));
+    ScriptedResponder responder;
+    w->Calculate->click();
+    QVERIFY(responder.records().isEmpty());
+    QCOMPARE(w->Label6->text(), QStringLiteral("2030"));
+}
+
+void TestAreaIndexWindow::negativeAreaComesFirst()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    w->Text2[8]->setText(QStringLiteral("-5"));
+    w->Text1[1]->setText(QStringLiteral("-1"));
+    ScriptedResponder responder;
+    w->Calculate_Click();
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(responder.last().text, QStringLiteral("Cross sectional area of conductor can not be negative."));
+    QCOMPARE(responder.last().icon, Icon::Critical);
+    QCOMPARE(w->Text2[8]->text(), QString());
+    QCOMPARE(w->Text1[1]->text(), QStringLiteral("-1"));
+    w->Calculate_Click();
+    QCOMPARE(responder.last().text, QStringLiteral("Conductor cost can not be negative."));
+    QCOMPARE(w->Text1[1]->text(), QString());
+}
+
+void TestAreaIndexWindow::findK()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    ScriptedResponder responder;
+    w->FindK->click();
+    QCOMPARE(w->Label13->text(), QStringLiteral("Value on 21/12/26    2332"));
+    QCOMPARE(w->statusText(), QStringLiteral("Find area index based on inflation of currency value"));
+    w->Text4->setText(QStringLiteral("0.5"));
+    w->FindK_Click();
+    QCOMPARE(responder.last().text,
+             QStringLiteral("Sum of Percentage inflation should be a positive value greater than 1."));
+    QCOMPARE(responder.last().icon, Icon::Critical);
+    QCOMPARE(w->Text4->text(), QStringLiteral("14.9"));
+    w->Text4->setText(QStringLiteral("1"));
+    w->FindK_Click();
+    QCOMPARE(w->Label13->text(), QStringLiteral("Value on 21/12/26    2050"));
+    w->Text3->setText(QStringLiteral("x"));
+    w->FindK_Click();
+    QCOMPARE(responder.last().text, QStringLiteral("Conductor Area constant must be a positive value."));
+    QCOMPARE(w->Text3->text(), QStringLiteral("2030"));
+    w->Text3->setText(QStringLiteral("30000"));
+    w->Text4->setText(QStringLiteral("50"));
+    const int before = int(responder.messages().size());
+    w->FindK_Click();  // beyond 16 bits: a message, the program runs on
+    QCOMPARE(int(responder.messages().size()), before + 1);
+    QCOMPARE(w->Label13->text(), QStringLiteral("Value on 21/12/26    2050"));
+}
+
+void TestAreaIndexWindow::method3()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    w->Text7->setText(QStringLiteral("abc"));
+    QCOMPARE(w->Text8->text(), QStringLiteral("0"));
+    w->Text7->setText(QStringLiteral("138"));
+    QCOMPARE(w->Text8->text(), QStringLiteral("2034"));
+}
+
+void TestAreaIndexWindow::convertRefusesAZeroRupeeValue()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    w->Text5->setText(QStringLiteral("0"));
+    ScriptedResponder responder;
+    w->Convert->click();
+    QCOMPARE(responder.last().text, QStringLiteral("Rupee value must be a positive number."));
+    QCOMPARE(responder.last().icon, Icon::Critical);
+    QCOMPARE(w->Text5->text(), QStringLiteral("49.55"));
+    QCOMPARE(AreaIndexBase, 2000.0);
+    QCOMPARE(VoltageClassCost, StartCosts);
+    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+    QVERIFY(!CurrencyConversionInForce);
+    w->Text6->setText(QStringLiteral("-1"));
+    w->Convert->click();
+    QCOMPARE(responder.last().text, QStringLiteral("Rupee Equivalent must be a positive number."));
+    QCOMPARE(w->Text6->text(), QStringLiteral("1.00"));
+}
+
+void TestAreaIndexWindow::convertAndSetToRupees()
+{
+    inputs *in = loadInputsWindow();
+    AreaConstantC *w = showAreaConstantWindow();
+    ScriptedResponder responder;
+    w->Convert->click();
+    QCOMPARE(w->Label20->text(), QStringLiteral("k=40.97 (Your Country)"));
+    QCOMPARE(AreaIndexBase, 41.0);
+    QCOMPARE(CurrencyName, QStringLiteral("Dollar"));
+    QCOMPARE(VoltageClassCost[4], 6377.4);
+    QCOMPARE(in->Label19->text(), QStringLiteral("41"));
+    QCOMPARE(in->Text3->text(), QStringLiteral("41"));
+    QCOMPARE(in->Label20->text(), QStringLiteral("Dollar"));
+    QCOMPARE(in->Text11->text(), QStringLiteral("0.06"));
+    QCOMPARE(in->Text13->text(), QStringLiteral("4.04"));
+    QCOMPARE(responder.last().text,
+             QStringLiteral("Now, this program will use this changed currency Dollar\r\n"
+                            "instead of the default currency Rs. (Indian Rupees),\r\n"
+                            "as per your given conversion ratio."));
+    QCOMPARE(responder.last().icon, Icon::Information);
+    QVERIFY(!w->Convert->isEnabled());
+    QVERIFY(w->SetToRs->isEnabled());
+
+    w->SetToRs->click();
+    QCOMPARE(AreaIndexBase, 2000.0);
+    QCOMPARE(VoltageClassCost, StartCosts);
+    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+    QCOMPARE(in->Label19->text(), QStringLiteral("2000"));
+    QCOMPARE(in->Label20->text(), QStringLiteral("Rupees"));
+    QCOMPARE(in->Text11->text(), QStringLiteral("3.05"));
+    QCOMPARE(in->Text13->text(), QStringLiteral("200"));
+    QCOMPARE(w->Label20->text(), QStringLiteral("k= Value (Your Country)"));
+    QCOMPARE(responder.last().text,
+             QStringLiteral("Now, this program will use the default currency Rs. (Indian Rupees)"));
+    QVERIFY(w->Convert->isEnabled());
+    QVERIFY(!w->SetToRs->isEnabled());
+    QCOMPARE(w->Text9->text(), QStringLiteral("Dollar"));
+}
+
+void TestAreaIndexWindow::convertLoadsTheInputsWindowWhenNeeded()
+{
+    QVERIFY(!inputsWindow());
+    AreaConstantC *w = showAreaConstantWindow();
+    ScriptedResponder responder;
+    w->Convert_Click();
+    inputs *in = inputsWindow();
+    QVERIFY(in);
+    QVERIFY(in->isHidden());
+    QCOMPARE(in->Text3->text(), QStringLiteral("41"));
+    QCOMPARE(in->Text11->text(), QStringLiteral("0.06"));
+}
+
+void TestAreaIndexWindow::convertStaysDisabledAcrossReload()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    ScriptedResponder responder;
+    w->Convert_Click();
+    const auto converted = VoltageClassCost;
+    w->close();
+    flushDeletes();
+    QVERIFY(!areaConstantWindow());
+    w = showAreaConstantWindow();
+    QVERIFY(!w->Convert->isEnabled());
+    w->Convert_Click();  // even when called: the money base is not scaled twice
+    QCOMPARE(VoltageClassCost, converted);
+    QCOMPARE(loadInputsWindow()->Text11->text(), QStringLiteral("0.06"));
+    w->SetToRs_Click();
+    QCOMPARE(VoltageClassCost, StartCosts);
+    QCOMPARE(AreaIndexBase, 2000.0);
+}
+
+void TestAreaIndexWindow::setToRupeesBeforeAnyConvert()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    ScriptedResponder responder;
+    w->SetToRs_Click();
+    QCOMPARE(AreaIndexBase, 2000.0);
+    QCOMPARE(VoltageClassCost, StartCosts);
+    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+    // A conversion afterwards still works and returns exactly.
+    w->Convert_Click();
+    w->SetToRs_Click();
+    QCOMPARE(VoltageClassCost, StartCosts);
+}
+
+void TestAreaIndexWindow::saveAndOpenRoundTrip()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    w->Text1[2]->setText(QStringLiteral("28650.5"));
+    ScriptedResponder responder;
+    responder.fileName(m_folder->file(QStringLiteral("Results/set2004")));
+    w->SaveData->click();
+    QCOMPARE(responder.records().size(), 1);
+    QCOMPARE(responder.last().kind, suite::prompt::Record::SaveFile);
+    QCOMPARE(responder.last().text, QStringLiteral("Document Files (*.txt)|*.txt|All Files (*.*)|*.*"));
+    QCOMPARE(QDir(responder.last().folder).canonicalPath(),
+             QDir(m_folder->file(QStringLiteral("Results"))).canonicalPath());
+    QCOMPARE(w->statusText(), QStringLiteral("Save the DATA SET of conductors size and cost/km"));
+    const QByteArray saved = m_folder->read(QStringLiteral("Results/set2004.txt"));
+    QVERIFY(saved.startsWith("19800         30\r\n26900         40\r\n28650.5       48\r\n"));
+
+    w->Setzero_Click();
+    responder.fileName(m_folder->file(QStringLiteral("Results/set2004.txt")));
+    w->OpenOld->click();
+    QCOMPARE(responder.last().kind, suite::prompt::Record::OpenFile);
+    QCOMPARE(responder.last().text, QStringLiteral("Kavro Files(*.txt)|*.txt"));
+    QCOMPARE(w->Text1[2]->text(), QStringLiteral("28650.5"));
+    QCOMPARE(w->Text2[2]->text(), QStringLiteral("48"));
+    QCOMPARE(w->Text1[14]->text(), QStringLiteral("201100"));
+    QCOMPARE(w->Text2[14]->text(), QStringLiteral("325"));
+    QCOMPARE(w->statusText(), QStringLiteral("Open an old DATA SET for finding area index"));
+    // The last file is offered again.
+    responder.cancelFile();
+    w->OpenOld_Click();
+    QCOMPARE(responder.last().defaultText, m_folder->file(QStringLiteral("Results/set2004.txt")));
+}
+
+void TestAreaIndexWindow::openShortFileKeepsTheBoxes()
+{
+    m_folder->write(QStringLiteral("Results/short.txt"), "19800         30\r\n26900\r\n");
+    AreaConstantC *w = showAreaConstantWindow();
+    w->Text1[0]->setText(QStringLiteral("1"));
+    ScriptedResponder responder;
+    responder.fileName(m_folder->file(QStringLiteral("Results/short.txt")));
+    w->OpenOld_Click();
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(responder.last().text, QStringLiteral("The data file does not have sufficient data"));
+    QCOMPARE(responder.last().icon, Icon::Warning);
+    QCOMPARE(w->Text1[0]->text(), QStringLiteral("1"));
+
+    m_folder->write(QStringLiteral("Results/words.txt"), "cost area\r\n");
+    responder.fileName(m_folder->file(QStringLiteral("Results/words.txt")));
+    w->OpenOld_Click();
+    QCOMPARE(responder.last().text, QStringLiteral("Error while loading file.\r\nError no. 13"));
+    QCOMPARE(w->Text1[0]->text(), QStringLiteral("1"));
+}
+
+void TestAreaIndexWindow::openCancelledIsQuiet()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    ScriptedResponder responder;
+    responder.cancelFile();
+    w->OpenOld_Click();
+    QCOMPARE(responder.messages().size(), 0);
+    QCOMPARE(w->Text1[0]->text(), QStringLiteral("19800"));
+    responder.cancelFile();
+    w->SaveData_Click();
+    QVERIFY(QDir(m_folder->file(QStringLiteral("Results"))).entryList(QDir::Files).isEmpty());
+}
+
+void TestAreaIndexWindow::homeHidesCloseUnloads()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    w->Text7->setText(QStringLiteral("200"));
+    w->Home->trigger();
+    QCOMPARE(m_calls, QStringList{"showMain"});
+    QVERIFY(w->isHidden());
+    QCOMPARE(showAreaConstantWindow(), w);
+    QCOMPARE(w->Text7->text(), QStringLiteral("200"));
+    w->close();
+    flushDeletes();
+    QVERIFY(!areaConstantWindow());
+    QCOMPARE(m_calls.size(), 2);
+    QCOMPARE(showAreaConstantWindow()->Text7->text(), QStringLiteral("138"));
+}
+
+void TestAreaIndexWindow::render()
+{
+    AreaConstantC *w = showAreaConstantWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QPixmap pm = w->grab();
+    QVERIFY(!pm.isNull());
+    const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        pm.save(QDir(dir).filePath(QStringLiteral("areaconstant.png")));
+}
+
+QTEST_MAIN(TestAreaIndexWindow)
+#include "tst_areaindex_window.moc"
