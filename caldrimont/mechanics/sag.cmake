@@ -5,3 +5,8 @@ suite_library(caldrimont_sagcore
           sagresultsgrid.cpp sagresultsgrid.h sagreport.cpp sagreport.h
           windpressure.cpp windpressure.h
   LIBS suite_core)
+
+# ... and the window that gathers the inputs and shows the results.
+suite_library(caldrimont_sag
+  SOURCES sagwindow.cpp sagwindow.h
+  LIBS caldrimont_sagcore caldrimont_conductors suite_grid suite_ui)
