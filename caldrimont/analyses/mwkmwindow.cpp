@@ -182,7 +182,7 @@ void MWkmOHL::buildControls()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
     setBase(Picture1, suite::vbColor(0x00FFFFC0));
-    suite::setTwipsGeometry(Picture1, 120, 75, 5400, 1560);
+    suite::setTwipsGeometry(Picture1, 120, 75, 11640, 1260);
     const QColor blue(0, 0, 255);
     Label1 = new QLabel(QStringLiteral("MW-km"), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -196,8 +196,8 @@ void MWkmOHL::buildControls()
         pal.setColor(QPalette::WindowText, blue);
         l->setPalette(pal);
     }
-    suite::setTwipsGeometry(Label1, 60, 60, 5280, 780);
-    suite::setTwipsGeometry(Label2, 60, 900, 5280, 480);
+    suite::setTwipsGeometry(Label1, 60, 30, 11520, 750);
+    suite::setTwipsGeometry(Label2, 60, 765, 11520, 435);
 
     Text1 = new QTextEdit(surface);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -221,7 +221,7 @@ void MWkmOHL::buildControls()
         centred.setAlignment(Qt::AlignCenter);
         all.mergeBlockFormat(centred);
     }
-    suite::setTwipsGeometry(Text1, 5640, 75, 6120, 2400);
+    suite::setTwipsGeometry(Text1, 120, 1425, 11640, 2250);
     Text1->viewport()->installEventFilter(this);
 
     Label3 = new QLabel(QStringLiteral("Enter the following input informations:"), surface);
@@ -234,7 +234,7 @@ void MWkmOHL::buildControls()
         pal.setColor(QPalette::WindowText, suite::vbColor(0x00800000));
         Label3->setPalette(pal);
     }
-    suite::setTwipsGeometry(Label3, 120, 1800, 5400, 330);
+    suite::setTwipsGeometry(Label3, 120, 3825, 5400, 330);
 
     const QStringList captionTexts = {QStringLiteral("Voltage of the Tranmission system"),
                                       QStringLiteral("Span of the overhead line in m ( 10..1000 )"),
@@ -248,7 +248,7 @@ void MWkmOHL::buildControls()
     QLabel **labels[] = {&Label8, &Label4, &Label5, &Label6, &Label7};
     QLineEdit **boxes[] = {&Text2_0, &Text3, &Text4, &Text5, &Text6_1};
     for (int row = 0; row < 5; ++row) {
-        const int top = 2280 + row * 540;
+        const int top = 4260 + row * 480;
         auto *label = new QLabel(captionTexts[row], surface);
         label->setObjectName(QString::fromLatin1(labelNames[row]));
         suite::setTwipsGeometry(label, 120, top + 45, 4560, 300);
@@ -270,27 +270,27 @@ void MWkmOHL::buildControls()
     ExecuteButton->setIconSize(QSize(56, 40));
     ExecuteButton->setToolTip(QStringLiteral("Execute"));
     ExecuteButton->setAccessibleName(QStringLiteral("Execute"));
-    suite::setTwipsGeometry(ExecuteButton, 120, 5220, 1140, 900);
+    suite::setTwipsGeometry(ExecuteButton, 120, 6780, 1140, 900);
     ResetButton = new QPushButton(QStringLiteral("Reset"), surface);
     ResetButton->setObjectName(QStringLiteral("Reset"));
-    suite::setTwipsGeometry(ResetButton, 1440, 5460, 1200, 420);
+    suite::setTwipsGeometry(ResetButton, 1440, 7020, 1200, 420);
     Command1 = new QPushButton(QStringLiteral("Default Values"), surface);
     Command1->setObjectName(QStringLiteral("Command1"));
-    suite::setTwipsGeometry(Command1, 2760, 5460, 1560, 420);
+    suite::setTwipsGeometry(Command1, 2760, 7020, 1560, 420);
     HomeButton = new QPushButton(QStringLiteral("Home"), surface);
     HomeButton->setObjectName(QStringLiteral("Home"));
-    suite::setTwipsGeometry(HomeButton, 4440, 5460, 1080, 420);
+    suite::setTwipsGeometry(HomeButton, 4440, 7020, 1080, 420);
 
     Picture2 = new DrawnPicture(drawTower, surface);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    suite::setTwipsGeometry(Picture2, 5640, 2640, 2940, 2940);
+    suite::setTwipsGeometry(Picture2, 5880, 3825, 2820, 2700);
     Picture3 = new DrawnPicture(drawCurve, surface);
     Picture3->setObjectName(QStringLiteral("Picture3"));
-    suite::setTwipsGeometry(Picture3, 8820, 2640, 2940, 2940);
+    suite::setTwipsGeometry(Picture3, 8940, 3825, 2820, 2700);
 
     Image1 = new DrawnPicture(drawBolt, surface);
     Image1->setObjectName(QStringLiteral("Image1"));
-    suite::setTwipsGeometry(Image1, 5640, 6420, 480, 600);
+    suite::setTwipsGeometry(Image1, 6000, 6840, 480, 600);
     Label9 = new QLabel(QStringLiteral("Analysis Module"), surface);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 14.25, true));
@@ -300,16 +300,16 @@ void MWkmOHL::buildControls()
         pal.setColor(QPalette::WindowText, suite::vbColor(0x00800000));
         Label9->setPalette(pal);
     }
-    suite::setTwipsGeometry(Label9, 6180, 6420, 3300, 600);
+    suite::setTwipsGeometry(Label9, 6540, 6840, 3300, 600);
     Image2 = new DrawnPicture(drawBolt, surface);
     Image2->setObjectName(QStringLiteral("Image2"));
-    suite::setTwipsGeometry(Image2, 9540, 6420, 480, 600);
+    suite::setTwipsGeometry(Image2, 9900, 6840, 480, 600);
     Command5 = new QPushButton(surface);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setIcon(helpPicture());
     Command5->setIconSize(QSize(20, 20));
     Command5->setToolTip(QStringLiteral("Help"));
-    suite::setTwipsGeometry(Command5, 10200, 6510, 420, 405);
+    suite::setTwipsGeometry(Command5, 10800, 6930, 420, 405);
 
     connect(ExecuteButton, &QPushButton::clicked, this, &MWkmOHL::Execute);
     connect(Executez, &QAction::triggered, this, &MWkmOHL::Execute);

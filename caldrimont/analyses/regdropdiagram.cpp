@@ -41,7 +41,11 @@ void terminal(QPainter &p, double x, double y, double yEarth, const QString &lab
     p.drawEllipse(QPointF(x, y), 3, 3);
     p.drawEllipse(QPointF(x, yEarth), 3, 3);
     p.setPen(colour);
-    p.drawText(QRectF(x - 30, (y + yEarth) / 2 - 8, 60, 16), Qt::AlignCenter, label);
+    // The name beside the terminal pair, on the outer side.
+    const bool leftEnd = x < p.device()->width() / 2;
+    const QRectF box = leftEnd ? QRectF(0, (y + yEarth) / 2 - 8, x - 4, 16)
+                               : QRectF(x + 4, (y + yEarth) / 2 - 8, p.device()->width() - x - 4, 16);
+    p.drawText(box, (leftEnd ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, label);
     p.restore();
 }
 
@@ -84,7 +88,7 @@ void RegDropDiagram::paintEvent(QPaintEvent *)
     case SendingCircuit:
     case ReceivingCircuit: {
         const bool sending = m_kind == SendingCircuit;
-        const double top = h * 0.40, earth = h * 0.82, left = 34, right = w - 34;
+        const double top = h * 0.40, earth = h * 0.82, left = 40, right = w - 40;
         p.drawText(QRectF(0, 2, w, 16), Qt::AlignCenter,
                    sending ? QStringLiteral("Equivalent circuit: sending end voltage known")
                            : QStringLiteral("Equivalent circuit: receiving end voltage known"));
@@ -94,11 +98,11 @@ void RegDropDiagram::paintEvent(QPaintEvent *)
             impedance(p, w / 2 - 45, top, 90, QStringLiteral("R + jX"));
         } else {
             const double a = left + (right - left) * 0.30, b = left + (right - left) * 0.70;
-            impedance(p, left + (right - left) * 0.12, top, (right - left) * 0.14, QStringLiteral("(R+jX)/2"));
-            impedance(p, left + (right - left) * 0.74, top, (right - left) * 0.14, QStringLiteral("(R+jX)/2"));
-            capacitor(p, left + 14, top, earth, QStringLiteral("C/6"));
+            impedance(p, left + (right - left) * 0.24, top, (right - left) * 0.14, QStringLiteral("(R+jX)/2"));
+            impedance(p, left + (right - left) * 0.62, top, (right - left) * 0.14, QStringLiteral("(R+jX)/2"));
+            capacitor(p, left + 22, top, earth, QStringLiteral("C/6"));
             capacitor(p, (a + b) / 2, top, earth, QStringLiteral("2C/3"));
-            capacitor(p, right - 14, top, earth, QStringLiteral("C/6"));
+            capacitor(p, right - 50, top, earth, QStringLiteral("C/6"));
         }
         terminal(p, left, top, earth, sending ? QStringLiteral("Vs") : QStringLiteral("Vs ?"),
                  sending ? kKnown : kSought);
@@ -113,24 +117,23 @@ void RegDropDiagram::paintEvent(QPaintEvent *)
     case ReceivingPhasors: {
         const bool sending = m_kind == SendingPhasors;
         p.drawText(QRectF(0, 2, w, 16), Qt::AlignCenter, QStringLiteral("Phasor diagram (lagging load)"));
-        const QPointF o(28, h * 0.72);
-        const double len = w * 0.50, phi = 0.55;
+        const QPointF o(30, h * 0.52);
+        const double len = w * 0.48, phi = 0.5;
         const QPointF vr = o + QPointF(len, 0);
         // I lags Vr by phi (below the axis on screen); I R lies along I and
         // I X leads it by a right angle.
         const QPointF along(std::cos(phi), std::sin(phi));
         const QPointF across(std::sin(phi), -std::cos(phi));
         const QPointF irDrop = vr + along * 22.0;
-        const QPointF vs = irDrop + across * 48.0;
-        arrow(p, o, vr, sending ? kSought : kKnown, QStringLiteral("Vr"), QPointF(4, 12));
-        arrow(p, o, vs, sending ? kKnown : kSought, QStringLiteral("Vs"), QPointF(4, -2));
-        arrow(p, o, o + QPointF(std::cos(phi) * len * 0.45, std::sin(phi) * len * 0.45), kCurrent,
-              QStringLiteral("I"), QPointF(4, 4));
+        const QPointF vs = irDrop + across * 44.0;
+        arrow(p, o, vr, sending ? kSought : kKnown, QStringLiteral("Vr"), QPointF(-6, 16));
+        arrow(p, o, vs, sending ? kKnown : kSought, QStringLiteral("Vs"), QPointF(6, 0));
+        arrow(p, o, o + along * (h * 0.36), kCurrent, QStringLiteral("I"), QPointF(6, 4));
         p.setPen(QPen(kLine, 1, Qt::DashLine));
         p.drawLine(vr, irDrop);
         p.drawLine(irDrop, vs);
         p.setPen(kLine);
-        p.drawText(QRectF(w * 0.66, h * 0.30, w * 0.34, 40), Qt::AlignLeft | Qt::TextWordWrap,
+        p.drawText(QRectF(w * 0.40, h - 22, w * 0.58, 18), Qt::AlignRight | Qt::AlignVCenter,
                    sending ? QStringLiteral("Vs = Vr + I (R + jX)") : QStringLiteral("Vs = Vr + I1 Z/2 + I2 Z/2"));
         break;
     }

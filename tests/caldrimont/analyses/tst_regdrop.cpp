@@ -245,14 +245,17 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("critical");
+        QTest::addColumn<bool>("bareConductor");  // code 13 without resistance and reactance
         const int sm = int(RegulationCase::SendingEndKnown), rm = int(RegulationCase::ReceivingEndKnown);
-        QTest::newRow("sending end overload") << sm << 2000.0 << 0.86 << 700.0 << 5 << seriousCalculationLines() << true;
-        QTest::newRow("sending end pf 0") << sm << 6.0 << 0.0 << 700.0 << 11 << seriousErrorLines() << false;
-        QTest::newRow("receiving end pf 0") << rm << 6.0 << 0.0 << 700.0 << 11 << seriousErrorLines() << false;
+        QTest::newRow("sending end overload") << sm << 2000.0 << 0.86 << 700.0 << 5 << seriousCalculationLines() << true << false;
+        QTest::newRow("sending end pf 0") << sm << 6.0 << 0.0 << 700.0 << 11 << seriousErrorLines() << false << false;
+        QTest::newRow("receiving end pf 0") << rm << 6.0 << 0.0 << 700.0 << 11 << seriousErrorLines() << false << false;
         QTest::newRow("receiving end spacing inside radius")
-            << rm << 6.0 << 0.86 << 9.0 << 5 << seriousCalculationLines() << true;
+            << rm << 6.0 << 0.86 << 9.0 << 5 << seriousCalculationLines() << true << false;
         QTest::newRow("sending end spacing equal radius")
-            << sm << 6.0 << 0.86 << 9.77 << 5 << seriousCalculationLines() << true;
+            << sm << 6.0 << 0.86 << 9.77 << 5 << seriousCalculationLines() << true << false;
+        QTest::newRow("receiving end conductor without impedance")
+            << rm << 6.0 << 0.86 << 700.0 << 11 << seriousErrorLines() << false << true;
     }
     void failuresLeaveTheStateAlone()
     {
@@ -263,6 +266,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QStringList, lines);
         QFETCH(bool, critical);
+        QFETCH(bool, bareConductor);
         // An earlier good case stays in the result blocks.
         defaultCase(2);
         QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
@@ -273,6 +277,10 @@ private slots:
         LineCase.LineLength = length;
         LineCase.PowerFactor = pf;
         MeanSpacing = spacing;
+        if (bareConductor) {
+            CondTable.R20[12] = 0;
+            CondTable.X50[12] = 0;
+        }
         const auto failure = runRegulation(RegulationCase(which));
         QVERIFY(failure);
         QCOMPARE(failure->number, number);
