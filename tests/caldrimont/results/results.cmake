@@ -1,0 +1,3 @@
+suite_test(tst_resultpages
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resultpages.cpp ${CMAKE_CURRENT_LIST_DIR}/resultcases.h
+  LIBS caldrimont_results)
