@@ -4,6 +4,7 @@
 #include "caldrimont/conductors/modulekavro.h"
 #include "caldrimont/hub.h"
 #include "shared/core/dates.h"
+#include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"
 
@@ -356,6 +357,7 @@ void TestAreaIndexWindow::homeHidesCloseUnloads()
 
 void TestAreaIndexWindow::render()
 {
+    suite::initProgram(QStringLiteral("Caldrimont"), QStringLiteral("Caldrimont"));  // the program's fonts
     AreaConstantC *w = showAreaConstantWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QPixmap pm = w->grab();

@@ -2,6 +2,7 @@
 #include "caldrimont/analyses/inputs.h"
 #include "caldrimont/hub.h"
 #include "shared/core/dates.h"
+#include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"
 
@@ -231,6 +232,7 @@ void TestInputsWindow::reloadStartsAfresh()
 
 void TestInputsWindow::render()
 {
+    suite::initProgram(QStringLiteral("Caldrimont"), QStringLiteral("Caldrimont"));  // the program's fonts
     inputs *w = showInputsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QPixmap pm = w->grab();
