@@ -142,6 +142,12 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     viewport()->update();
 }
 
+void FlexGrid::setRowTexts(int row, const QStringList &texts, int firstCol)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        setTextMatrix(row, firstCol + i, texts.at(i));
+}
+
 void FlexGrid::clear()
 {
     for (Cell &c : m_cells)
@@ -970,6 +976,16 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
             emit cellClicked(at.y(), at.x());
     } else if (event->button() == Qt::RightButton) {
         emit rightReleased(event->globalPosition().toPoint(), event->modifiers());
+    }
+    event->accept();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = cellAt(event->position().toPoint());
+        if (at.x() >= 0 && at.y() >= 0)
+            emit cellDoubleClicked(at.y(), at.x());
     }
     event->accept();
 }

@@ -75,6 +75,8 @@ public:
     // Cells outside the grid read as empty; writing them is ignored.
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
+    // Texts of one row from a column on (cells beyond the grid are dropped).
+    void setRowTexts(int row, const QStringList &texts, int firstCol = 0);
     // The text of the active cell.
     QString text() const { return textMatrix(m_row, m_col); }
     void setText(const QString &text) { setTextMatrix(m_row, m_col, text); }
@@ -237,6 +239,7 @@ signals:
     // The user clicked a cell with the left button (after the selection
     // followed the click): the cell under the pointer.
     void cellClicked(int row, int col);
+    void cellDoubleClicked(int row, int col);
     // The right button was released over the grid (or the menu key pressed):
     // where a pop-up menu opens, in global coordinates. The selection is not
     // changed by the right button.
@@ -248,6 +251,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

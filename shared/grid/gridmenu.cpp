@@ -20,7 +20,7 @@ GridMenu::GridMenu(FlexGrid *grid, const QList<GridMenuItem> &items, const GridM
                    const QString &title)
     : QObject(grid), m_grid(grid), m_options(options), m_state(std::make_shared<GridClipState>())
 {
-    m_menu = new QMenu(title, grid);
+    m_menu = new QMenu(title);
     for (const GridMenuItem &item : items) {
         if (item.isSeparator) {
             m_menu->addSeparator();
@@ -45,7 +45,7 @@ GridMenu::GridMenu(FlexGrid *grid, const QList<GridMenuItem> &items, const GridM
         connect(grid, &FlexGrid::rightReleased, this, [this](const QPoint &pos) { popup(pos); });
 }
 
-GridMenu::~GridMenu() = default;
+GridMenu::~GridMenu() { delete m_menu; }
 
 QAction *GridMenu::action(GridCommand command) const
 {

@@ -13,7 +13,8 @@
 //       {suite::GridCommand::Paste, "Paste Selection", "PasteIn"},
 //   }, options);
 //
-// The menu belongs to the grid (its QObject parent) and lives as long as it.
+// The GridMenu is a child of the grid and lives as long as it; it owns its
+// QMenu.
 
 #include <QKeySequence>
 #include <QList>

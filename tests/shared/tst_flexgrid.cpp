@@ -273,6 +273,8 @@ void TestFlexGrid::shapeKeepsCells()
     QCOMPARE(g.fixedRows(), 1);
     g.setFixedCols(9);
     QCOMPARE(g.fixedCols(), 6);
+    g.setRowTexts(0, {"Number", "Date & Time", "Date & Time", "Seconds"}, 3);
+    QCOMPARE(g.gridText(), QStringLiteral("0,0\t0,1\t0,2\tNumber\tDate & Time\tDate & Time"));
 }
 
 void TestFlexGrid::clearResetsFormats()
@@ -475,6 +477,11 @@ void TestFlexGrid::mouseSelects()
     QApplication::sendEvent(g.viewport(), &move);
     QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, g.cellRect(4, 3).center());
     QCOMPARE(g.selection(), (CellBlock{2, 1, 4, 3}));
+    QSignalSpy doubled(&g, &FlexGrid::cellDoubleClicked);
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.cellRect(5, 4).center());
+    QCOMPARE(doubled.count(), 1);
+    QCOMPARE(doubled.at(0).at(0).toInt(), 5);
+    QCOMPARE(doubled.at(0).at(1).toInt(), 4);
 }
 
 void TestFlexGrid::headingClickSelectsColumn()

@@ -77,6 +77,7 @@ private slots:
     void twoGridsShareOneState();
     void actionsRunTheirCommands();
     void rightReleaseOpensMenu();
+    void menuGoesWithItsGrid();
 };
 
 void TestGridMenu::itemsInOrder()
@@ -501,6 +502,25 @@ void TestGridMenu::rightReleaseOpensMenu()
     pop.menu()->hide();
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.cellRect(3, 3).center());
     QVERIFY(!pop.menu()->isVisible());
+}
+
+void TestGridMenu::menuGoesWithItsGrid()
+{
+    auto *g = new FlexGrid(5, 4, 1, 1);
+    QPointer<GridMenu> pop = new GridMenu(g, everyCommand());
+    delete g;
+    QVERIFY(pop.isNull());
+
+    g = new FlexGrid(5, 4, 1, 1);
+    // A shortcut works while the grid's window is active, so its action sits
+    // on the grid as well, and goes when the menu goes.
+    auto *early = new GridMenu(g, {{GridCommand::Copy, QStringLiteral("Copy Selection"), QStringLiteral("popCopySelect"),
+                                     QKeySequence(QStringLiteral("Ctrl+C"))}});
+    QCOMPARE(g->actions().size(), 1);
+    QCOMPARE(g->actions().at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    delete early;
+    QVERIFY(g->actions().isEmpty());
+    delete g;
 }
 
 QTEST_MAIN(TestGridMenu)
