@@ -121,7 +121,7 @@ std::optional<ExecuteRefusal> checkExecute(const ExecuteBoxes &b, const Conducto
     // 5. Area: an empty or non-numeric box fails.
     {
         const auto area = suite::numericValue(b.area);
-        s.copies.area[c] = area.value_or(0);
+        takeConductor(b.area, s.copies.area[c]);
         const double lo = table[0].alArea, hi = 1.26 * table[19].alArea;
         if (!area || !(*area >= lo && *area <= hi))
             return refusal(5, SagBox::Area,

@@ -102,8 +102,10 @@ QWidget *tablePicture(QWidget *parent, const QString &html, const QRect &geometr
 {
     auto *area = new QScrollArea(parent);
     area->setGeometry(geometry);
-    area->setWidgetResizable(true);
+    area->setWidgetResizable(false);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *l = new QLabel(html);
+    l->setFixedWidth(geometry.width() - 20);
     l->setTextFormat(Qt::RichText);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -112,6 +114,8 @@ QWidget *tablePicture(QWidget *parent, const QString &html, const QRect &geometr
     p.setColor(QPalette::Window, QColor(255, 255, 240));
     l->setPalette(p);
     l->setMargin(4);
+    l->adjustSize();
+    l->setMinimumHeight(geometry.height() - 4);
     area->setWidget(l);
     area->hide();
     return area;

@@ -410,6 +410,18 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    void exitEndsTheProgram()
+    {
+        int ended = 0;
+        exitProcess = [&ended](int) { ++ended; };
+        SessionCount = 1;
+        SessionStart = suite::clock::now();
+        Sag &w = openSag();
+        w.Exits_Click();
+        QCOMPARE(ended, 1);
+        setDefaultExitProcess();
+    }
+
     void clearData()
     {
         Sag &w = executedTestData();
