@@ -100,6 +100,8 @@ private slots:
     void ratingEqualToDesignCurrentDoesNotCarry();
     void unreachableLoadReportsInsteadOfHanging();
     void powerFactorZeroHasNoResult();
+    void loadFactorBelowTheTableRuns();
+    void noIndexOfTheDayGivesNoNaN();
     void goldenFiles();
     void sweepLineCounts_data();
     void sweepLineCounts();
@@ -361,6 +363,31 @@ void TestEconomic::powerFactorZeroHasNoResult()
     const EconomicRun run = runAnswering(true);
     QCOMPARE(run.outcome, EconomicOutcome::NoResult);
     QVERIFY(!run.message.isEmpty());
+}
+
+void TestEconomic::loadFactorBelowTheTableRuns()
+{
+    InputTexts t = testValueTexts();
+    t[LoadFactorBox] = QStringLiteral("0.05");
+    storeCase(t);
+    QCOMPARE(LineCase.LoadFormFactor, 2.3);
+    QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
+    QVERIFY(std::isfinite(EconomicResult.LossesRms));
+    QVERIFY(std::fabs(InputsValues.EffectiveCurrent - 0.05 * EconomicResult.LineCurrent * 2.3) < 1e-9);
+}
+
+void TestEconomic::noIndexOfTheDayGivesNoNaN()
+{
+    // The structure cost is divided by the index of the day; without one the
+    // run has no result and no file gets an infinite number.
+    suite::test::ProgramFolderFixture folder;
+    storeCase(testValueTexts());
+    InputsValues.AreaIndexGrowth = 0;
+    QCOMPARE(runAnswering(true).outcome, EconomicOutcome::NoResult);
+    suite::prompt::ScriptedResponder responder;
+    ExecuteRepeats_inputs();
+    QCOMPARE(responder.messages().size(), 1);
+    QVERIFY(!folder.read(QStringLiteral("Results/graphdatgen.txt")).contains("inf"));
 }
 
 void TestEconomic::goldenFiles()
