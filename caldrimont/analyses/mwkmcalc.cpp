@@ -3,6 +3,7 @@
 #include "shared/core/numtext.h"
 
 #include <cmath>
+#include <functional>
 
 namespace caldrimont {
 
@@ -111,26 +112,43 @@ void executez_mwkm()
     }
 }
 
+namespace {
+
+// "all conductors", "conductor 4" or "conductors 4, 7".
+QString conductorsMarked(const std::function<bool(std::size_t)> &marked)
+{
+    QStringList codes;
+    for (int i = 0; i < ActiveConductors; ++i)
+        if (marked(std::size_t(i)))
+            codes << QString::number(i + 1);
+    if (codes.size() == ActiveConductors)
+        return QStringLiteral("all conductors");
+    if (codes.isEmpty())
+        return QString();
+    return (codes.size() == 1 ? QStringLiteral("conductor ") : QStringLiteral("conductors ")) +
+           codes.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 QStringList mwkmUndefinedNote()
 {
     QStringList lines;
-    for (int i = 0; i < ActiveConductors; ++i) {
-        const auto s = std::size_t(i);
-        QStringList what;
-        bool table = false;
-        for (bool cell : MWkmUndefined.MWkmTable[s])
-            table = table || cell;
-        if (table)
-            what << QStringLiteral("MW-km");
-        if (MWkmUndefined.MWkmMaxLimit[s] || MWkmUndefined.MVArkmMaxLimit[s] || MWkmUndefined.PFMaxLimit[s])
-            what << QStringLiteral("maximum limit");
-        if (MWkmUndefined.RecomSpacing[s])
-            what << QStringLiteral("spacing");
-        if (!what.isEmpty())
-            lines << QStringLiteral("%1  %2: %3")
-                         .arg(i + 1)
-                         .arg(CondTable.CondName[s].trimmed(), what.join(QStringLiteral(", ")));
+    const auto &m = MWkmUndefined;
+    for (int j = 0; j < 9; ++j) {
+        const QString which = conductorsMarked([&](std::size_t i) { return m.MWkmTable[i][std::size_t(j)]; });
+        if (which.isEmpty())
+            continue;
+        const double t = j < 8 ? 10.0 * (j + 1) : LineCase.CondTemperature;
+        lines << QStringLiteral("MW-km at %1 °C: %2").arg(suite::plainNumber(t), which);
     }
+    const QString limit = conductorsMarked(
+        [&](std::size_t i) { return m.MWkmMaxLimit[i] || m.MVArkmMaxLimit[i] || m.PFMaxLimit[i]; });
+    if (!limit.isEmpty())
+        lines << QStringLiteral("Values at the maximum limit: %1").arg(limit);
+    const QString spacing = conductorsMarked([&](std::size_t i) { return m.RecomSpacing[i]; });
+    if (!spacing.isEmpty())
+        lines << QStringLiteral("Recommended spacing: %1").arg(spacing);
     if (lines.isEmpty())
         return lines;
     lines.prepend(QString());

@@ -170,7 +170,7 @@ void MWkmOHL::buildControls()
     Homez = menu->addAction(QStringLiteral("&Home"));
     Resetz = menu->addAction(QStringLiteral("&Reset"));
     DefaultValuesz = menu->addAction(QStringLiteral("&DefaultValues"));
-    Executez = menu->addAction(QStringLiteral("E&xecute"));
+    Executez = menu->addAction(QStringLiteral("&Execute"));
     About = menu->addAction(QStringLiteral("&About"));
 
     auto *surface = new QWidget(this);

@@ -143,8 +143,17 @@ private slots:
             QVERIFY(!MWkmUndefined.MWkmTable[4][0]);
             QCOMPARE(MWkmResults.MWkmTable[3][0], 0.0);
             const QStringList note = mwkmUndefinedNote();
-            QCOMPARE(note.size(), 4);
-            QCOMPARE(note.last(), QStringLiteral("4  FERRET: MW-km, maximum limit, spacing"));
+            QCOMPARE(note.mid(3), QStringList({QStringLiteral("MW-km at 10 °C: conductor 4"),
+                                               QStringLiteral("MW-km at 20 °C: conductor 4"),
+                                               QStringLiteral("MW-km at 30 °C: conductor 4"),
+                                               QStringLiteral("MW-km at 40 °C: conductor 4"),
+                                               QStringLiteral("MW-km at 50 °C: conductor 4"),
+                                               QStringLiteral("MW-km at 60 °C: conductor 4"),
+                                               QStringLiteral("MW-km at 70 °C: conductor 4"),
+                                               QStringLiteral("MW-km at 80 °C: conductor 4"),
+                                               QStringLiteral("MW-km at 55 °C: conductor 4"),
+                                               QStringLiteral("Values at the maximum limit: conductor 4"),
+                                               QStringLiteral("Recommended spacing: conductor 4")}));
         } else {
             for (int i = 0; i < ActiveConductors; ++i) {
                 QVERIFY(MWkmUndefined.MWkmTable[i][8]);
@@ -152,7 +161,8 @@ private slots:
                 QVERIFY(!MWkmUndefined.MWkmMaxLimit[i]);
                 QCOMPARE(MWkmResults.MWkmTable[i][8], 0.0);
             }
-            QCOMPARE(mwkmUndefinedNote().size(), 23);
+            QCOMPARE(mwkmUndefinedNote().mid(2),
+                     QStringList({QString(), QStringLiteral("MW-km at -241.5 °C: all conductors")}));
         }
         // A good run afterwards clears the marks.
         designCase();

@@ -1,5 +1,6 @@
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/analyses/regdropdiagram.h"
+#include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/conductors/programexit.h"
 #include "caldrimont/hub.h"
 #include "shared/core/dates.h"
@@ -394,6 +395,22 @@ private slots:
         QCOMPARE(calls.size(), 2);
         RegDropOHLm *again = open(312);
         QCOMPARE(again->Text1->text(), QStringLiteral("11"));  // design text again
+    }
+
+    void commandsReachTheirWindows()
+    {
+        RegDropOHLm *w = open(311);
+        hub::showAbout = [this] { calls << QStringLiteral("about"); };
+        w->Command5->click();
+        hub::showAbout = nullptr;
+        QCOMPARE(calls, QStringList(QStringLiteral("about")));
+        w->Command4->click();
+        QVERIFY(acsrList()->isVisible());
+        QVERIFY(acsrList()->listText().contains(QStringLiteral("LYNX")));
+        acsrList()->hide();
+        w->Helpz->trigger();
+        QCOMPARE(responder->last().text, QString::fromLatin1(suite::NoHelpText));
+        QCOMPARE(responder->last().title, QStringLiteral("Regulation and Drop in Overhead Lines"));
     }
 
     void exitMenu()
