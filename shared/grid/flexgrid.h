@@ -61,7 +61,8 @@ public:
     // Changing the number of rows or columns keeps the texts and formats of
     // the cells that remain; new cells are empty. Fewer rows (columns) than
     // fixed rows (columns) lowers the fixed count; the selection is moved
-    // inside the grid.
+    // inside the grid. More fixed rows (columns) than the active cell's row
+    // (column) move the active cell onto the first movable row (column).
     int rows() const { return m_rows; }
     void setRows(int rows);
     int cols() const { return m_cols; }
