@@ -7,6 +7,7 @@
 #include "caldrimont/mechanics/windpressure.h"
 #include "tests/caldrimont/mechanics/sagtestdata.h"
 #include "tests/support/testfolder.h"
+#include "shared/core/numtext.h"
 
 #include <QtTest>
 #include <cmath>
@@ -239,12 +240,17 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<double>("pct");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("worst, minimum") << true << 0 << 1 << 50.0 << "Full Wind";
-        QTest::newRow("worst, everyday") << true << 1 << 2 << 50.0 << "Full Wind";
-        QTest::newRow("worst, maximum") << true << 2 << 3 << 50.0 << "Full Wind";
-        QTest::newRow("no load, minimum") << false << 0 << 4 << 25.0 << "No Wind";
-        QTest::newRow("no load, everyday") << false << 1 << 5 << 25.0 << "No Wind";
-        QTest::newRow("no load, maximum") << false << 2 << 6 << 25.0 << "No Wind";
+        QTest::addColumn<QString>("formula");  // line 49 of the worked calculation
+        const QString iced = QString::fromUtf8("\t\t= Sqrt[(WindLoad_Ice+Cond)² + (Weight_Ice+Cond)²] / (Weight_Cond)");
+        const QString icedNoWind = QString::fromUtf8("\t\t= Sqrt[(ZeroWind)² + (Weight_Ice+Cond)²] / (Weight_Cond)");
+        const QString bareNoWind = QString::fromUtf8("\t\t= Sqrt[(ZeroWind)² + (Weight_Cond)²] / (Weight_Cond)");
+        const QString bare = QString::fromUtf8("\t\t= Sqrt[(Wind_Load)² + (Weight_Cond)²] / (Weight_Cond)");
+        QTest::newRow("worst, minimum") << true << 0 << 1 << 50.0 << "Full Wind" << iced;
+        QTest::newRow("worst, everyday") << true << 1 << 2 << 50.0 << "Full Wind" << bare;
+        QTest::newRow("worst, maximum") << true << 2 << 3 << 50.0 << "Full Wind" << bare;
+        QTest::newRow("no load, minimum") << false << 0 << 4 << 25.0 << "No Wind" << icedNoWind;
+        QTest::newRow("no load, everyday") << false << 1 << 5 << 25.0 << "No Wind" << bareNoWind;
+        QTest::newRow("no load, maximum") << false << 2 << 6 << 25.0 << "No Wind" << bareNoWind;
     }
     void startingCondition()
     {
@@ -253,6 +259,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(double, pct);
         QFETCH(QString, mode);
+        QFETCH(QString, formula);
         ExecuteBoxes b = sagtest::testDataBoxes();
         b.worstLoadStart = worst;
         b.minimumLoadStart = !worst;
@@ -267,7 +274,10 @@ private slots:
         // The case equal to the start gives back its tension less the search tolerance.
         QVERIFY(std::fabs(run.results.tension[load][option] - run.results.startTension) < 0.1);
         // Every starting condition gives a worked calculation of 257 lines.
-        QCOMPARE(composeSagCals(run.results, Moment).size(), SagCalsLineCount);
+        const QStringList lines = composeSagCals(run.results, Moment);
+        QCOMPARE(lines.size(), SagCalsLineCount);
+        QCOMPARE(lines.at(48), formula);
+        QVERIFY(lines.at(49).endsWith(QStringLiteral(" = ") + suite::formatMask(run.results.startLoadFactor, "#0.0##")));
     }
 
     // Execute's checks: which row refuses, what it says, what goes back.

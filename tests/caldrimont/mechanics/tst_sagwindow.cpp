@@ -303,7 +303,10 @@ private slots:
         w.CalDetails_Click();
         QVERIFY(!w.Text15->isVisible());
         w.Text2->setText(QStringLiteral("12"));
+        w.Option3[0]->setChecked(true);  // the starting option of the last Execute still holds
         w.CalDetails_Click();
+        QCOMPARE(w.workedCalculation().at(48),
+                 QString::fromUtf8("\t\t= Sqrt[(ZeroWind)² + (Weight_Cond)²] / (Weight_Cond)"));
         QVERIFY(w.workedCalculation().at(5).endsWith(QStringLiteral("PANTHER")));
         QVERIFY(w.Text15->toPlainText().contains(QStringLiteral("= PANTHER\n")));
         QVERIFY(m_prompts->records().isEmpty());
