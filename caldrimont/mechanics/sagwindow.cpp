@@ -2,6 +2,7 @@
 
 #include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/conductors/programexit.h"
 #include "caldrimont/hub.h"
 #include "caldrimont/mechanics/sagcals.h"
 #include "caldrimont/mechanics/sagreport.h"
@@ -896,6 +897,10 @@ void Sag::Exits_Click() { EndProgram(); }
 
 void Sag::closeEvent(QCloseEvent *event)
 {
+    if (programEnding()) {  // the program is going: nothing to go back to
+        event->accept();
+        return;
+    }
     hub::call(hub::showMain);
     event->accept();
     if (sagSlot().get() == this)
