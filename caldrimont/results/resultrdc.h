@@ -1,0 +1,107 @@
+#pragma once
+
+// The results sheet ResultRDC: the page named by ResultCode in an input grid
+// over an output grid, with its result files, Save As, and the way back to
+// the window that produced the result. The sheet lives from a caller's use to
+// its next way out (Back, "Load these Data to Use", Show Curves, the close
+// box); each visit builds its page afresh.
+
+#include "caldrimont/results/resultpages.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace suite {
+class FlexGrid;
+class GridMenu;
+}  // namespace suite
+
+namespace caldrimont {
+
+class ResultRDC : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creating the sheet builds the page for the current ResultCode.
+    explicit ResultRDC(QWidget *parent = nullptr);
+    ~ResultRDC() override;
+
+    // Lays out the page that ResultCode names from the shared state and
+    // writes its result files. Building again gives the same page.
+    void Form_Load();
+
+    // Commands, public so that the menus, the button and tests share them.
+    void BackClick();
+    void LoadDataClick();     // "Load these Data to Use"
+    void ShowCurvesClick();
+    void ExitClick();
+    void AboutClick();
+    void HelpClick();
+    void FileSaveAsClick();   // sheet file "*.grd"
+    void SaveClick();         // text export "*.txt"
+    // Active cell (1, 1), far corner the last row and column.
+    static void SelectGridBody(suite::FlexGrid *grid);
+
+    // The page on show: the cell matrices, their counts and ResultTextFile.
+    const results::ResultPage &page() const { return m_page; }
+    const results::InputMatrix &InputCells() const { return m_page.InputCells; }
+    const results::OutputMatrix &OutputCells() const { return m_page.OutputCells; }
+    qint16 InputRows() const { return m_page.InputRows; }
+    qint16 InputCols() const { return m_page.InputCols; }
+    qint16 OutputRows() const { return m_page.OutputRows; }
+    qint16 OutputCols() const { return m_page.OutputCols; }
+    const QString &ResultTextFile() const { return m_page.ResultTextFile; }
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QWidget *Picture1 = nullptr, *Picture2 = nullptr;
+    suite::FlexGrid *Grid = nullptr, *Grid2 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QAction *ExitRDC = nullptr, *Back = nullptr, *FileSaveAs = nullptr, *Save = nullptr, *ShowCurves = nullptr,
+            *Aboutz = nullptr, *Helpz = nullptr;
+    QMenu *SaveAs = nullptr;
+    // Pop-up menus of the two grids and the hidden menus whose items they
+    // share (so a paste item is enabled in both places together).
+    suite::GridMenu *pop = nullptr, *pop2 = nullptr;
+    QMenu *Edit = nullptr, *Edito = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void applyPage();
+    void placeTitles();
+    void closingSteps();
+    void reportFileFailure(const QStringList &lines);
+
+    results::ResultPage m_page;
+    bool m_closed = false;
+    QStringList m_lastWarning;
+};
+
+// The sheet while it is loaded, nullptr otherwise.
+ResultRDC *resultRDC();
+// Loads the sheet when it is not loaded (which builds its page) and returns it.
+ResultRDC *loadResultRDC();
+
+// Puts the sheet into the hub: hub::loadResultsSheet loads it and runs its
+// Form_Load, hub::showResultsSheet shows it (loading it first). The main
+// window calls this once at start-up.
+void installResultsSheet();
+
+// Marks the main window's conductor-data option as having a data set loaded
+// (its caption turns purple). The main window fills it in; "Load these Data
+// to Use" calls it.
+inline std::function<void()> markConductorDataLoaded;
+
+// Empties the system clipboard only when its content is this program's own
+// (put there by a grid of this program), so that a user's clipboard from
+// another program survives.
+void clearOwnClipboard();
+// Records text that this program has just put on the clipboard.
+void noteOwnClipboardText(const QString &text);
+
+}  // namespace caldrimont

@@ -1,0 +1,591 @@
+#include "caldrimont/conductors/programexit.h"
+#include "caldrimont/hub.h"
+#include "caldrimont/results/resultfiles.h"
+#include "caldrimont/results/resultrdc.h"
+#include "shared/grid/flexgrid.h"
+#include "shared/grid/gridmenu.h"
+#include "shared/ui/application.h"
+#include "shared/ui/prompt.h"
+#include "shared/ui/window.h"
+#include "tests/caldrimont/results/resultcases.h"
+#include "tests/support/testfolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace caldrimont;
+using suite::GridCommand;
+
+namespace {
+
+QStringList g_shown;  // windows shown through the hub, "Main" for the main window
+int g_exits = 0;
+int g_marked = 0;
+
+void installRecorders()
+{
+    g_shown.clear();
+    g_exits = 0;
+    g_marked = 0;
+    hub::showMain = [] { g_shown << QStringLiteral("Main"); };
+    hub::showAbout = [] { g_shown << QStringLiteral("prginfo"); };
+    hub::showWindow = [](const QString &w) { g_shown << w; };
+    markConductorDataLoaded = [] { ++g_marked; };
+    exitProcess = [](int) { ++g_exits; };
+    installResultsSheet();
+}
+
+// Lets deleteLater run, so that a closed sheet is really gone.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void setState(int code)
+{
+    switch (code) {
+    case 16: resultcases::mwkmExample(); break;
+    case 17: resultcases::sendingEndOnePath(17); break;
+    case 18: resultcases::sendingEndThreePaths(); break;
+    case 19: resultcases::receivingEndOnePath(19); break;
+    case 26: resultcases::receivingEndThreePaths(); break;
+    case 27: resultcases::economicExample(); break;
+    default: resultcases::startUp(); MeanSpacing = 700; break;
+    }
+    ResultCode = qint16(code);
+}
+
+// The caller's hand-over: Form_Load, then show.
+ResultRDC *handOver()
+{
+    hub::call(hub::loadResultsSheet);
+    hub::call(hub::showResultsSheet);
+    return resultRDC();
+}
+
+QAction *popAction(suite::GridMenu *menu, GridCommand c) { return menu->action(c); }
+
+QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+}  // namespace
+
+class TestResultRDC : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+    void init()
+    {
+        installRecorders();
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup()
+    {
+        if (ResultRDC *s = resultRDC())
+            delete s;
+        settle();
+        setDefaultExitProcess();
+    }
+
+    void navigation_data();
+    void navigation();
+    void pageInTheGrids_data();
+    void pageInTheGrids();
+    void builtTwiceLooksBuiltOnce();
+    void unwritableFileWarnsOnce();
+    void menusOffered();
+    void copyEnablesOnlyItsOwnPaste();
+    void cutPastesOnce();
+    void cutUpwardEmptiesTheBlock();
+    void pasteRunsOffTheGrid();
+    void selectAllCopiesHeaders();
+    void clearClipboardDisablesOnlyItsPaste();
+    void cutFlagIsShared();
+    void backKeepsForeignClipboard();
+    void saveSheetFile();
+    void saveTextExport();
+    void saveCancelled();
+    void exitAboutHelp();
+    void screenshotPage27();
+};
+
+// ---- ResultCode and ProgramCode after each way out ------------------------------
+
+void TestResultRDC::navigation_data()
+{
+    QTest::addColumn<int>("resultCode");
+    QTest::addColumn<int>("programCode");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("resultAfter");
+    QTest::addColumn<int>("programAfter");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList none;
+    auto l = [](std::initializer_list<const char *> names) {
+        QStringList s;
+        for (const char *n : names)
+            s << QString::fromLatin1(n);
+        return s;
+    };
+    QTest::newRow("16 back") << 16 << 313 << "back" << 16 << 0 << l({"Main", "MWkmOHL"});
+    QTest::newRow("16 close") << 16 << 313 << "close" << 16 << 0 << l({"Main"});
+    QTest::newRow("17 back") << 17 << 311 << "back" << 17 << 311 << l({"Main", "RegDropOHLm"});
+    QTest::newRow("17 close") << 17 << 311 << "close" << 17 << 0 << l({"Main"});
+    QTest::newRow("18 back") << 18 << 312 << "back" << 18 << 312 << l({"Main", "RegDropOHLm"});
+    QTest::newRow("19 back") << 19 << 311 << "back" << 19 << 311 << l({"Main", "RegDropOHLm"});
+    QTest::newRow("26 back") << 26 << 312 << "back" << 26 << 312 << l({"Main", "RegDropOHLm"});
+    QTest::newRow("26 close") << 26 << 312 << "close" << 26 << 0 << l({"Main"});
+    QTest::newRow("17 back, code lost") << 17 << 0 << "back" << 17 << 311 << l({"RegDropOHLm"});
+    QTest::newRow("20 back") << 20 << 310 << "back" << 20 << 310 << l({"Main", "GenData"});
+    QTest::newRow("22 back after 311") << 22 << 311 << "back" << 22 << 310 << l({"Main", "GenData"});
+    QTest::newRow("25 close") << 25 << 310 << "close" << 25 << 0 << l({"Main"});
+    QTest::newRow("20 load data") << 20 << 310 << "load" << 0 << 0 << l({"Main", "Main"});
+    QTest::newRow("24 load data") << 24 << 310 << "load" << 0 << 0 << l({"Main", "Main"});
+    QTest::newRow("27 back") << 27 << 0 << "back" << 0 << 0 << l({"Main", "inputs"});
+    QTest::newRow("27 back after 311") << 27 << 311 << "back" << 0 << 0 << l({"Main", "Main", "inputs"});
+    QTest::newRow("27 close") << 27 << 0 << "close" << 0 << 0 << l({"Main"});
+    QTest::newRow("27 close, report") << 27 << 555 << "close" << 0 << 555 << l({"Main"});
+    QTest::newRow("27 curves") << 27 << 0 << "curves" << 0 << 0 << l({"Main", "graph"});
+    QTest::newRow("27 curves from 314") << 27 << 314 << "curves" << 0 << 314 << l({"Main", "graph"});
+}
+
+void TestResultRDC::navigation()
+{
+    QFETCH(int, resultCode);
+    QFETCH(int, programCode);
+    QFETCH(QString, action);
+    QFETCH(int, resultAfter);
+    QFETCH(int, programAfter);
+    QFETCH(QStringList, shown);
+    suite::test::ProgramFolderFixture folder;
+    setState(resultCode);
+    ProgramCode = qint16(programCode);
+    ResultRDC *sheet = handOver();
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->ShowCurves->isVisible(), resultCode == 27);
+    QCOMPARE(sheet->Command5->isVisibleTo(sheet), resultCode >= 20 && resultCode <= 25);
+    g_shown.clear();
+    if (action == "back")
+        sheet->Back->trigger();
+    else if (action == "close")
+        sheet->close();
+    else if (action == "load")
+        sheet->Command5->click();
+    else
+        sheet->ShowCurves->trigger();
+    settle();
+    QCOMPARE(int(ResultCode), resultAfter);
+    QCOMPARE(int(ProgramCode), programAfter);
+    QCOMPARE(g_shown, shown);
+    QCOMPARE(g_marked, action == "load" ? 1 : 0);
+    QVERIFY(!resultRDC());  // the sheet is destroyed on every way out
+}
+
+// ---- the page in the grids ------------------------------------------------------
+
+void TestResultRDC::pageInTheGrids_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("fixedRows");
+    QTest::addColumn<int>("fixedCols");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("16") << 16 << 3 << 1 << "Sl.No.";
+    QTest::newRow("17") << 17 << 1 << 1 << "S.N.";
+    QTest::newRow("18") << 18 << 1 << 1 << "S.N.";
+    QTest::newRow("19") << 19 << 1 << 1 << "S.N.";
+    QTest::newRow("26") << 26 << 1 << 1 << "S.N.";
+    QTest::newRow("20") << 20 << 1 << 2 << "S.N.";
+    QTest::newRow("27") << 27 << 1 << 1 << "S.N.";
+}
+
+void TestResultRDC::pageInTheGrids()
+{
+    QFETCH(int, code);
+    QFETCH(int, fixedRows);
+    QFETCH(int, fixedCols);
+    QFETCH(QString, header);
+    suite::test::ProgramFolderFixture folder;
+    setState(code);
+    ResultRDC *sheet = handOver();
+    const results::ResultPage &page = sheet->page();
+    QVERIFY(page.complete);
+    QCOMPARE(sheet->Label1->text(), page.title);
+    QCOMPARE(sheet->Label4->text(), page.subtitle);
+    QCOMPARE(sheet->Grid2->fixedRows(), fixedRows);
+    QCOMPARE(sheet->Grid2->fixedCols(), fixedCols);
+    QCOMPARE(sheet->Grid2->textMatrix(0, 0), header);
+    QCOMPARE(sheet->Grid->rows(), 20);
+    QCOMPARE(sheet->Grid->cols(), 16);
+    QCOMPARE(sheet->Grid2->rows(), 35);
+    QCOMPARE(sheet->Grid2->cols(), 20);
+    for (int r = 1; r < sheet->Grid->rows(); ++r)
+        for (int c = 0; c < sheet->Grid->cols(); ++c) {
+            const QString want = r <= page.InputRows && c <= page.inputCopyLastCol ? page.InputCells[r][c] : QString();
+            QCOMPARE(sheet->Grid->textMatrix(r, c), want);
+        }
+    for (int r = 1; r < sheet->Grid2->rows(); ++r)
+        for (int c = 0; c < sheet->Grid2->cols(); ++c) {
+            const QString want =
+                r <= page.OutputRows && c <= page.outputCopyLastCol ? page.OutputCells[r][c] : QString();
+            QCOMPARE(sheet->Grid2->textMatrix(r, c), want);
+        }
+    // Titles stay inside the window and clear of the fixed labels.
+    const QRect client = sheet->centralWidget()->rect();
+    for (QLabel *l : {sheet->Label1, sheet->Label4}) {
+        QVERIFY2(client.contains(l->geometry()), qPrintable(l->text()));
+        QVERIFY(!l->geometry().intersects(sheet->Label2->geometry()));
+        QVERIFY(!l->geometry().intersects(sheet->Label3->geometry()));
+        QVERIFY(!l->geometry().intersects(sheet->Grid->geometry()));
+        QVERIFY(!l->geometry().intersects(sheet->Grid2->geometry()));
+        if (sheet->Command5->isVisibleTo(sheet))
+            QVERIFY(!l->geometry().intersects(sheet->Command5->geometry()));
+    }
+    QVERIFY(sheet->Label1->fontMetrics().horizontalAdvance(sheet->Label1->text()) <= sheet->Label1->width());
+}
+
+void TestResultRDC::builtTwiceLooksBuiltOnce()
+{
+    suite::test::ProgramFolderFixture folder;
+    setState(17);
+    ProgramCode = 311;
+    ResultRDC *sheet = loadResultRDC();  // the build of its creation
+    const QString once = sheet->Grid2->gridText();
+    const QByteArray fileOnce = folder.read(QStringLiteral("Results/_regdropsnd.rpt"));
+    const QByteArray regdropOnce = folder.read(QStringLiteral("Results/regdrop.rpt"));
+    QVERIFY(!fileOnce.isEmpty() && !regdropOnce.isEmpty());
+    sheet->Form_Load();  // the caller's
+    QCOMPARE(sheet->Grid2->gridText(), once);
+    QCOMPARE(folder.read(QStringLiteral("Results/_regdropsnd.rpt")), fileOnce);
+    QCOMPARE(folder.read(QStringLiteral("Results/regdrop.rpt")), regdropOnce);
+    QCOMPARE(sheet->ResultTextFile(), folder.file(QStringLiteral("Results/_regdropsnd.rpt")));
+    QCOMPARE(sheet->InputCols(), 2);
+    QCOMPARE(sheet->OutputCols(), 3);
+}
+
+void TestResultRDC::unwritableFileWarnsOnce()
+{
+    suite::test::ProgramFolderFixture folder;
+    suite::prompt::ScriptedResponder responder;
+    QDir().mkpath(folder.file(QStringLiteral("Results/regdrop.rpt")));
+    setState(19);
+    ProgramCode = 311;
+    ResultRDC *sheet = handOver();
+    QCOMPARE(responder.messages().size(), 1);
+    const suite::prompt::Record warning = responder.messages().first();
+    QCOMPARE(warning.icon, suite::prompt::Icon::Warning);
+    QVERIFY(warning.text.contains(QDir::toNativeSeparators(folder.file(QStringLiteral("Results/regdrop.rpt")))));
+    QVERIFY(warning.text.contains(QStringLiteral("_regdroprcv.rpt")));
+    QCOMPARE(warning.title, QStringLiteral("Results of the OHL Properties and Selection program"));
+    // The page is shown all the same.
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(sheet->Grid2->textMatrix(2, 3), QStringLiteral("11.457"));
+}
+
+// ---- grid pop-up menus ----------------------------------------------------------
+
+void TestResultRDC::menusOffered()
+{
+    suite::test::ProgramFolderFixture folder;
+    setState(27);
+    ResultRDC *sheet = handOver();
+    QStringList captions;
+    for (QAction *a : sheet->pop->menu()->actions())
+        captions << (a->isSeparator() ? QStringLiteral("---") : a->text());
+    QCOMPARE(captions, (QStringList{"Copy Input Selection", "Cut Input Selection", "Paste Input ", "---",
+                                    "Select All Input ", "Clear Clipboard Input Contents"}));
+    captions.clear();
+    for (QAction *a : sheet->pop2->menu()->actions())
+        captions << (a->isSeparator() ? QStringLiteral("---") : a->text());
+    QCOMPARE(captions, (QStringList{"Copy Output Selection", "Cut Output Selection", "Paste Output ", "---",
+                                    "Select All Output ", "Clear Clipboard Output Contents"}));
+    QVERIFY(!popAction(sheet->pop, GridCommand::Paste)->isEnabled());
+    QVERIFY(!popAction(sheet->pop2, GridCommand::Paste)->isEnabled());
+    // The hidden menus hold the same items.
+    QVERIFY(sheet->Edit->actions().contains(popAction(sheet->pop, GridCommand::Paste)));
+    QVERIFY(sheet->Edito->actions().contains(popAction(sheet->pop2, GridCommand::Paste)));
+}
+
+void TestResultRDC::copyEnablesOnlyItsOwnPaste()
+{
+    suite::test::ProgramFolderFixture folder;
+    setState(27);
+    ResultRDC *sheet = handOver();
+    sheet->Grid->select(1, 1, 2, 2);
+    popAction(sheet->pop, GridCommand::Copy)->trigger();
+    QCOMPARE(clipboardText(), QStringLiteral("Limiting conductor size for the overhead line    \tLYNX (110 mm²)\r"
+                                             "OHL system voltage in kV (Sending end)           \t11.000"));
+    QVERIFY(popAction(sheet->pop, GridCommand::Paste)->isEnabled());
+    QVERIFY(!popAction(sheet->pop2, GridCommand::Paste)->isEnabled());
+    QCOMPARE(sheet->pop->state().pasteRowSpan, 1);
+    QCOMPARE(sheet->pop->state().pasteColSpan, 1);
+
+    sheet->Grid2->select(3, 2, 3, 3);
+    popAction(sheet->pop2, GridCommand::Copy)->trigger();
+    QVERIFY(!popAction(sheet->pop, GridCommand::Paste)->isEnabled());
+    QVERIFY(popAction(sheet->pop2, GridCommand::Paste)->isEnabled());
+    QCOMPARE(sheet->pop->state().pasteRowSpan, 0);  // shared spans
+
+    // After a copy any number of pastes.
+    sheet->Grid2->select(5, 2, 5, 2);
+    popAction(sheet->pop2, GridCommand::Paste)->trigger();
+    sheet->Grid2->select(6, 2, 6, 2);
+    popAction(sheet->pop2, GridCommand::Paste)->trigger();
+    QCOMPARE(sheet->Grid2->textMatrix(5, 2), QStringLiteral("10.616"));
+    QCOMPARE(sheet->Grid2->textMatrix(6, 3), QStringLiteral("kV"));
+    QCOMPARE(clipboardText(), QStringLiteral("10.616\tkV"));
+}
+
+void TestResultRDC::cutPastesOnce()
+{
+    suite::test::ProgramFolderFixture folder;
+    setState(27);
+    ResultRDC *sheet = handOver();
+    sheet->Grid2->select(3, 2, 4, 3);
+    popAction(sheet->pop2, GridCommand::Cut)->trigger();
+    QCOMPARE(clipboardText(), QStringLiteral("10.616\tkV\r0.8538\t"));
+    for (int r = 3; r <= 4; ++r)
+        for (int c = 2; c <= 3; ++c)
+            QCOMPARE(sheet->Grid2->textMatrix(r, c), QString());
+    QVERIFY(sheet->pop2->state().cutPending);
+    sheet->Grid2->select(10, 2, 10, 2);
+    popAction(sheet->pop2, GridCommand::Paste)->trigger();
+    QCOMPARE(sheet->Grid2->textMatrix(10, 2), QStringLiteral("10.616"));
+    QCOMPARE(sheet->Grid2->textMatrix(11, 2), QStringLiteral("0.8538"));
+    QCOMPARE(sheet->Grid2->textMatrix(10, 3), QStringLiteral("kV"));
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    QVERIFY(!popAction(sheet->pop2, GridCommand::Paste)->isEnabled());
+    QVERIFY(!sheet->pop2->state().cutPending);
+    QCOMPARE(sheet->pop2->state().pasteRowSpan, 0);
+}
+
+void TestResultRDC::cutUpwardEmptiesTheBlock()
+{
+    suite::test::ProgramFolderFixture folder;
+    setState(20);
+    ResultRDC *sheet = handOver();
+    sheet->Grid2->select(3, 4, 2, 3);  // from the bottom-right corner upward
+    popAction(sheet->pop2, GridCommand::Cut)->trigger();
+    QCOMPARE(clipboardText(), QStringLiteral("26\t80\r31\t94"));
+    for (int r = 2; r <= 3; ++r)
+        for (int c = 3; c <= 4; ++c)
+            QCOMPARE(sheet->Grid2->textMatrix(r, c), QString());
+    QCOMPARE(sheet->pop2->state().pasteRowSpan, -1);
+    QCOMPARE(sheet->pop2->state().pasteColSpan, -1);
+}
+
+void TestResultRDC::pasteRunsOffTheGrid()
+{
+    suite::test::ProgramFolderFixture folder;
+    setState(20);
+    ResultRDC *sheet = handOver();
+    sheet->Grid2->select(1, 1, 3, 3);
+    popAction(sheet->pop2, GridCommand::Copy)->trigger();
+    // Two rows from the bottom: the row of the far corner falls off the grid,
+    // so the block runs to the last row and column; what lies beyond is dropped.
+    sheet->Grid2->select(33, 18, 33, 18);
+    popAction(sheet->pop2, GridCommand::Paste)->trigger();
+    QCOMPARE(sheet->Grid2->selection(), (suite::CellBlock{33, 18, 34, 19}));
+    QCOMPARE(sheet->Grid2->textMatrix(33, 18), QStringLiteral("SQUIRREL"));
+    QCOMPARE(sheet->Grid2->textMatrix(33, 19), QStringLiteral("13"));
+    QCOMPARE(sheet->Grid2->textMatrix(34, 18), QStringLiteral("GOPHER"));
+    QCOMPARE(sheet->Grid2->textMatrix(34, 19), QStringLiteral("16"));
+    // The column fits but the row does not: the far corner goes to the last
+    // row, and the column is set afterwards.
+    sheet->Grid->select(1, 1, 1, 2);
+    popAction(sheet->pop, GridCommand::Copy)->trigger();
+    sheet->Grid->select(19, 10, 19, 10);
+    popAction(sheet->pop, GridCommand::Paste)->trigger();
+    QCOMPARE(sheet->Grid->selection(), (suite::CellBlock{19, 10, 19, 11}));
+    QCOMPARE(sheet->Grid->textMatrix(19, 11), QStringLiteral("2.740"));
+}
+
+void TestResultRDC::selectAllCopiesHeaders()
+{
+    suite::test::ProgramFolderFixture folder;
+    setState(16);
+    ResultRDC *sheet = handOver();
+    popAction(sheet->pop, GridCommand::SelectAll)->trigger();
+    QCOMPARE(sheet->Grid->selection(), (suite::CellBlock{0, 0, 19, 15}));
+    popAction(sheet->pop, GridCommand::Copy)->trigger();
+    const QStringList rows = clipboardText().split(QLatin1Char('\r'));
+    QCOMPARE(rows.size(), 20);
+    QVERIFY(rows[0].startsWith(QStringLiteral("Sl.No.\tDescription\tINPUT\tRemarks")));
+    QVERIFY(rows[1].startsWith(QStringLiteral("1\tTransmission voltage of the system in kV\t11.000")));
+}
+
+void TestResultRDC::clearClipboardDisablesOnlyItsPaste()
+{
+    suite::test::ProgramFolderFixture folder;
+    setState(27);
+    ResultRDC *sheet = handOver();
+    sheet->Grid->select(1, 1, 1, 1);
+    popAction(sheet->pop, GridCommand::Copy)->trigger();
+    sheet->pop2->setPasteEnabled(true);
+    popAction(sheet->pop, GridCommand::ClearClipboard)->trigger();
+    QVERIFY(clipboardText().isEmpty());
+    QVERIFY(!popAction(sheet->pop, GridCommand::Paste)->isEnabled());
+    QVERIFY(popAction(sheet->pop2, GridCommand::Paste)->isEnabled());
+}
+
+void TestResultRDC::cutFlagIsShared()
+{
+    suite::test::ProgramFolderFixture folder;
+    setState(27);
+    ResultRDC *sheet = handOver();
+    sheet->Grid->select(1, 2, 1, 2);
+    popAction(sheet->pop, GridCommand::Cut)->trigger();
+    sheet->Grid2->select(3, 2, 3, 2);
+    popAction(sheet->pop2, GridCommand::Copy)->trigger();
+    QVERIFY(sheet->pop2->state().cutPending);  // a copy leaves it set
+    sheet->Grid2->select(7, 2, 7, 2);
+    popAction(sheet->pop2, GridCommand::Paste)->trigger();
+    QCOMPARE(sheet->Grid2->textMatrix(7, 2), QStringLiteral("10.616"));
+    QVERIFY(clipboardText().isEmpty());
+    QVERIFY(!popAction(sheet->pop2, GridCommand::Paste)->isEnabled());
+}
+
+void TestResultRDC::backKeepsForeignClipboard()
+{
+    suite::test::ProgramFolderFixture folder;
+    // Our own copy is emptied by Back ...
+    setState(27);
+    ResultRDC *sheet = handOver();
+    sheet->Grid->select(1, 1, 1, 2);
+    popAction(sheet->pop, GridCommand::Copy)->trigger();
+    QVERIFY(!clipboardText().isEmpty());
+    sheet->Back->trigger();
+    settle();
+    QVERIFY(clipboardText().isEmpty());
+
+    // ... a text that another program put there afterwards is not.
+    setState(20);
+    ProgramCode = 310;
+    sheet = handOver();
+    sheet->Grid->select(1, 1, 1, 2);
+    popAction(sheet->pop, GridCommand::Copy)->trigger();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a user's text from another program"));
+    sheet->Command5->click();
+    settle();
+    QCOMPARE(clipboardText(), QStringLiteral("a user's text from another program"));
+
+    setState(17);
+    ProgramCode = 311;
+    sheet = handOver();
+    sheet->Back->trigger();
+    settle();
+    QCOMPARE(clipboardText(), QStringLiteral("a user's text from another program"));
+}
+
+// ---- Save As --------------------------------------------------------------------
+
+void TestResultRDC::saveSheetFile()
+{
+    suite::test::ProgramFolderFixture folder;
+    suite::prompt::ScriptedResponder responder;
+    setState(20);
+    ProgramCode = 310;
+    ResultRDC *sheet = handOver();
+    responder.fileName(folder.file(QStringLiteral("Results/acsr")));
+    sheet->FileSaveAs->trigger();
+    const suite::prompt::Record &dialog = responder.last();
+    QCOMPARE(dialog.kind, suite::prompt::Record::SaveFile);
+    QCOMPARE(dialog.text, QStringLiteral("Kavro Files Only (*.GRD)|*.GRD"));
+    QCOMPARE(QDir(dialog.folder).canonicalPath(), QDir(folder.file(QStringLiteral("Results"))).canonicalPath());
+    SUITE_COMPARE_BYTES(folder.read(QStringLiteral("Results/acsr.GRD")), suite::test::fixture("results/sheet-acsr.grd"));
+    QCOMPARE(sheet->Grid->selection(), (suite::CellBlock{0, 0, 0, 0}));
+    QCOMPARE(sheet->Grid2->selection(), (suite::CellBlock{0, 0, 0, 0}));
+
+    // A sheet file that cannot be written is told, not dropped silently.
+    QDir().mkpath(folder.file(QStringLiteral("Results/taken.GRD")));
+    responder.fileName(folder.file(QStringLiteral("Results/taken.GRD")));
+    sheet->FileSaveAs->trigger();
+    QCOMPARE(responder.last().kind, suite::prompt::Record::MessageBox);
+    QCOMPARE(responder.last().icon, suite::prompt::Icon::None);
+}
+
+void TestResultRDC::saveTextExport()
+{
+    suite::test::ProgramFolderFixture folder;
+    suite::prompt::ScriptedResponder responder;
+    setState(16);
+    ProgramCode = 313;
+    ResultRDC *sheet = handOver();
+    responder.fileName(folder.file(QStringLiteral("mwkm")));
+    sheet->Save->trigger();
+    QCOMPARE(responder.last().text, QStringLiteral("Document Files Only (*.txt)|*.TXT"));
+    SUITE_COMPARE_BYTES(folder.read(QStringLiteral("mwkm.TXT")), suite::test::fixture("results/export-mwkm.txt"));
+    QCOMPARE(sheet->ResultTextFile(), folder.file(QStringLiteral("mwkm.TXT")));
+
+    // The export takes the grids as they stand, pasted cells included.
+    sheet->Grid->setTextMatrix(1, 2, QStringLiteral("edited"));
+    responder.fileName(folder.file(QStringLiteral("edited.txt")));
+    sheet->Save->trigger();
+    QVERIFY(folder.read(QStringLiteral("edited.txt")).contains("kV\tedited\t"));
+
+    QDir().mkpath(folder.file(QStringLiteral("dir.txt")));
+    responder.fileName(folder.file(QStringLiteral("dir.txt")));
+    sheet->Save->trigger();
+    QCOMPARE(responder.last().kind, suite::prompt::Record::MessageBox);
+    QCOMPARE(responder.last().icon, suite::prompt::Icon::None);
+}
+
+void TestResultRDC::saveCancelled()
+{
+    suite::test::ProgramFolderFixture folder;
+    suite::prompt::ScriptedResponder responder;
+    setState(27);
+    ResultRDC *sheet = handOver();
+    const QStringList before = QDir(folder.file(QStringLiteral("Results"))).entryList(QDir::Files);
+    responder.cancelFile();
+    sheet->FileSaveAs->trigger();
+    responder.cancelFile();
+    sheet->Save->trigger();
+    QCOMPARE(QDir(folder.file(QStringLiteral("Results"))).entryList(QDir::Files), before);
+    QCOMPARE(responder.messages().size(), 0);
+}
+
+void TestResultRDC::exitAboutHelp()
+{
+    suite::test::ProgramFolderFixture folder;
+    suite::prompt::ScriptedResponder responder;
+    setState(27);
+    ResultRDC *sheet = handOver();
+    g_shown.clear();
+    sheet->Aboutz->trigger();
+    QCOMPARE(g_shown, QStringList{QStringLiteral("prginfo")});
+    sheet->Helpz->trigger();
+    QCOMPARE(responder.last().text, QString::fromLatin1(suite::NoHelpText));
+    QCOMPARE(responder.last().title, sheet->windowTitle());
+    sheet->ExitRDC->trigger();
+    QCOMPARE(g_exits, 1);
+}
+
+void TestResultRDC::screenshotPage27()
+{
+    suite::test::ProgramFolderFixture folder;
+    setState(27);
+    ResultRDC *sheet = handOver();
+    const QImage shot = sheet->grab().toImage();
+    QVERIFY(!shot.isNull());
+    shot.save(QStringLiteral("/tmp/resultrdc-page27.png"));
+    // The output grid's label column is wide enough for its labels.
+    const QFontMetrics fm(sheet->Grid2->font());
+    const int labelPx = sheet->Grid2->colWidth(1) / suite::TwipsPerPixel;
+    for (int r = 1; r <= 22; ++r)
+        QVERIFY2(fm.horizontalAdvance(sheet->Grid2->textMatrix(r, 1).trimmed()) < labelPx,
+                 qPrintable(sheet->Grid2->textMatrix(r, 1)));
+    for (int code : {16, 18, 20, 26}) {
+        delete resultRDC();
+        settle();
+        setState(code);
+        handOver()->grab().save(QStringLiteral("/tmp/resultrdc-page%1.png").arg(code));
+    }
+}
+
+QTEST_MAIN(TestResultRDC)
+#include "tst_resultrdc.moc"
