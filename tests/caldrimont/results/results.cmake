@@ -4,3 +4,6 @@ suite_test(tst_resultpages
 suite_test(tst_resultrdc
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resultrdc.cpp ${CMAKE_CURRENT_LIST_DIR}/resultcases.h
   LIBS caldrimont_results)
+suite_test(tst_resultsrun
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resultsrun.cpp ${CMAKE_CURRENT_LIST_DIR}/resultcases.h
+  LIBS caldrimont_results caldrimont_economic caldrimont_regulation)

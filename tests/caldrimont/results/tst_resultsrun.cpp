@@ -1,0 +1,233 @@
+// The results sheet's pages and files after the real calculations of the
+// economic, regulation and MW-km windows, with their example values.
+
+#include "caldrimont/analyses/economic.h"
+#include "caldrimont/analyses/inputscheck.h"
+#include "caldrimont/analyses/mwkmcalc.h"
+#include "caldrimont/analyses/regdropcalc.h"
+#include "caldrimont/results/resultfiles.h"
+#include "caldrimont/results/resultpages.h"
+#include "shared/core/numtext.h"
+#include "tests/caldrimont/results/resultcases.h"
+#include "tests/support/testfolder.h"
+
+#include <QDate>
+#include <QTest>
+#include <cmath>
+
+using namespace caldrimont;
+using namespace caldrimont::results;
+
+namespace {
+
+// The regulation window's "Default Values" (11 kV, 5000 kW, pf 0.86, LF 0.6,
+// code 13, 6 km, 40 °C) with its spacing of 1200 mm, as Execute stores them.
+void regulationDefaults(int paths)
+{
+    resultcases::startUp();
+    LineCase.SystemVoltage = 11;
+    LineCase.LoadKW = 5000;
+    LineCase.PowerFactor = 0.86;
+    LineCase.LoadFactor = 0.6;
+    LineCase.LineLength = 6;
+    LineCase.CondTemperature = 40;
+    LineCase.PathCount = qint16(paths);
+    for (int i = 0; i < 10; ++i)
+        LineCase.PathCondCodes[i] = 13;
+    MeanSpacing = 1200;
+}
+
+QStringList lines(const QByteArray &bytes)
+{
+    QStringList l = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+}  // namespace
+
+class TestResultsRun : public QObject {
+    Q_OBJECT
+private slots:
+    void economicWorkedExample();
+    void regulationOnePath_data();
+    void regulationOnePath();
+    void regulationThreePaths_data();
+    void regulationThreePaths();
+    void mwkmDefaults();
+};
+
+void TestResultsRun::economicWorkedExample()
+{
+    resultcases::startUp();
+    resetInputsValues();
+    ConductorCodeRead = 0;
+    InputsValues.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
+    InputTexts texts = testValueTexts();
+    QVERIFY(checkAndStoreInputs(texts).passed);
+    LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
+    const EconomicRun run = runEconomicCalculation([](const QStringList &) { return true; });
+    QCOMPARE(run.outcome, EconomicOutcome::Completed);
+    ResultCode = 27;
+
+    const ResultPage page = buildPage(27);
+    QVERIFY(page.complete);
+    const auto &in = page.InputCells;
+    const auto &out = page.OutputCells;
+    QCOMPARE(in[1][2], QStringLiteral("LYNX (110 mm²)"));  // code 13
+    QCOMPARE(in[2][2], QStringLiteral("11.000"));
+    QCOMPARE(in[3][2], QStringLiteral("5000.0"));
+    QCOMPARE(in[9][2], QStringLiteral("9.000"));
+    QCOMPARE(in[10][2], QStringLiteral("2150.00"));
+    QCOMPARE(in[11][2], QStringLiteral("18.00"));
+    QCOMPARE(in[12][2], QStringLiteral("2.300"));
+    // Three feeders of TIGER; the thermal rule asks for two.
+    QCOMPARE(out[1][1], QStringLiteral("Most economical number of OHL feeder(s)           "));
+    QCOMPARE(out[1][2], QStringLiteral("3"));
+    QCOMPARE(out[2][2], QStringLiteral("TIGER"));
+    QCOMPARE(out[2][3], QStringLiteral("80 mm²"));
+    QCOMPARE(out[3][2], QStringLiteral("10.616"));
+    QCOMPARE(out[4][2], QStringLiteral("0.8538"));
+    QCOMPARE(out[5][2], QStringLiteral("3.61"));
+    QCOMPARE(out[6][2], QStringLiteral("225.64"));
+    QCOMPARE(out[7][2], QStringLiteral("65.83"));
+    QCOMPARE(out[8][2], QStringLiteral("98.7"));
+    QCOMPARE(out[9][2], QStringLiteral("305.2"));
+    QCOMPARE(out[11][2], QStringLiteral("0.000"));
+    QCOMPARE(out[14][2], QStringLiteral("1.692"));
+    QCOMPARE(out[15][2], QStringLiteral("0.074"));
+    QCOMPARE(out[16][2], QStringLiteral("287"));
+    QCOMPARE(out[17][2], QStringLiteral("767"));
+    QCOMPARE(out[18][3], QStringLiteral("kWkm/ 5% rg"));
+    QCOMPARE(out[20][3], QStringLiteral("3 x TIGER"));
+    QCOMPARE(out[20][4], QString());
+    QCOMPARE(out[22][2], QStringLiteral("80 mm²"));
+    QCOMPARE(out[22][3], QStringLiteral("2 x TIGER"));
+
+    suite::test::ProgramFolderFixture folder;
+    ResultPage written = page;
+    QVERIFY(!writePageFiles(written).failure);
+    QCOMPARE(lines(folder.read(QStringLiteral("Results/_mec.rpt"))).size(), 39);
+}
+
+void TestResultsRun::regulationOnePath_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("17") << 17;
+    QTest::newRow("19") << 19;
+    QTest::newRow("18 one path") << 18;
+    QTest::newRow("26 one path") << 26;
+}
+
+void TestResultsRun::regulationOnePath()
+{
+    QFETCH(int, code);
+    regulationDefaults(1);
+    const bool sending = code == 17 || code == 18;
+    QVERIFY(!runRegulation(sending ? RegulationCase::SendingEndKnown : RegulationCase::ReceivingEndKnown));
+    QCOMPARE(LineCase.SystemVoltage, 11000.0);
+    ResultCode = qint16(code);
+    suite::test::ProgramFolderFixture folder;
+    ResultPage page = buildPage(ResultCode);
+    QVERIFY(page.complete);
+    QCOMPARE(page.title.contains(QStringLiteral("MULTIPLE")), code == 18 || code == 26);
+    QCOMPARE(page.OutputCols, 3);
+    QCOMPARE(page.InputCells[5][2], QStringLiteral("LYNX"));
+    const WriteOutcome outcome = writePageFiles(page);
+    QVERIFY(!outcome.failure);
+    QCOMPARE(outcome.written.size(), 2);
+    QCOMPARE(LineCase.PermissibleRegulation, 9.0);
+
+    // "regdrop.rpt" carries what the sheet shows.
+    const RegDropRecord rec = readRegDrop(folder.read(QStringLiteral("Results/regdrop.rpt")));
+    QCOMPARE(rec.numbers[0], 11.0);
+    QCOMPARE(rec.numbers[1], 5000.0);
+    QCOMPARE(rec.numbers[5], 1200.0);
+    const int regulationRow = sending ? 4 : 5;
+    QCOMPARE(suite::formatMask(rec.numbers[7], QStringLiteral("##0.00")), page.OutputCells[regulationRow][3]);
+    QCOMPARE(suite::plainNumber(rec.numbers[8]), page.OutputCells[6][3]);
+    QCOMPARE(rec.numbers[12], 110.0);
+    QCOMPARE(rec.numbers[13], 183.0);
+    QCOMPARE(rec.condName, QStringLiteral("LYNX"));
+    QVERIFY(rec.numbers[11] > 0);
+    // The MW-km of the conductor from its own line constants.
+    const double r = PathResults.PathResistance[0] / 6, x = PathResults.PathReactance[0] / 6;
+    const double mwkm = 121 * 0.86 * 0.09 / (0.86 * r + std::sqrt(1 - 0.86 * 0.86) * x);
+    QCOMPARE(rec.numbers[11], std::round(mwkm * 100) / 100);
+    QCOMPARE(lines(folder.read(sending ? QStringLiteral("Results/_regdropsnd.rpt")
+                                       : QStringLiteral("Results/_regdroprcv.rpt")))
+                 .size(),
+             sending ? 34 : 37);
+}
+
+void TestResultsRun::regulationThreePaths_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("18") << 18;
+    QTest::newRow("26") << 26;
+}
+
+void TestResultsRun::regulationThreePaths()
+{
+    QFETCH(int, code);
+    regulationDefaults(3);
+    LineCase.PathCondCodes[1] = 11;
+    LineCase.PathCondCodes[2] = 15;
+    const bool sending = code == 18;
+    QVERIFY(!runRegulation(sending ? RegulationCase::SendingEndKnown : RegulationCase::ReceivingEndKnown));
+    ResultCode = qint16(code);
+    suite::test::ProgramFolderFixture folder;
+    folder.write(QStringLiteral("Results/regdrop.rpt"), "earlier\r\n");
+    ResultPage page = buildPage(ResultCode);
+    QVERIFY(page.complete);
+    QCOMPARE(page.OutputCols, 6);
+    const auto &out = page.OutputCells;
+    QCOMPARE(page.InputCells[2][2], QStringLiteral("5000(p)"));
+    QCOMPARE(page.InputCells[5][3], QStringLiteral("TIGER"));
+    QCOMPARE(page.InputCells[5][4], QStringLiteral("LION"));
+    // The path loads add up to the whole load in the COMBINED column.
+    double shares = 0;
+    for (int p = 0; p < 3; ++p)
+        shares += PathResults.PathLoadShare[p];
+    QVERIFY(std::abs(shares - 5000) < 1e-6);
+    QCOMPARE(out[1][6], sending ? QStringLiteral("5000.0") : QStringLiteral("5000"));
+    if (sending) {
+        QCOMPARE(out[7][6], suite::formatMask(PathResults.TotalLosses, QStringLiteral("##0.00")));
+        QCOMPARE(out[8][6], suite::formatMask(EconomicResult.LossesRms, QStringLiteral("###0.00")));
+        for (int r : {11, 17, 19, 20, 21})
+            QCOMPARE(out[r][6], QStringLiteral("-"));
+    } else {
+        for (int r = 20; r <= 23; ++r)
+            QCOMPARE(out[r][6], QStringLiteral("-"));
+        QCOMPARE(out[2][6], suite::formatMask(PathResults.PathSendingVoltage[3], QStringLiteral("#0.000")));
+    }
+    QVERIFY(!writePageFiles(page).failure);
+    QCOMPARE(folder.read(QStringLiteral("Results/regdrop.rpt")), QByteArray("earlier\r\n"));
+}
+
+void TestResultsRun::mwkmDefaults()
+{
+    resultcases::startUp();
+    // The MW-km window's "Default Values": 33 kV, span 240 m, 9 %, pf 0.9, 55 °C.
+    LineCase.SystemVoltage = 33;
+    LineCase.SpanLength = 240;
+    LineCase.PermissibleRegulation = 9;
+    LineCase.PowerFactor = 0.9;
+    LineCase.CondTemperature = 55;
+    executez_mwkm();
+    ResultCode = 16;
+    const ResultPage page = buildPage(16);
+    QVERIFY(page.complete);
+    QCOMPARE(page.InputCells[1][2], QStringLiteral("33.000"));  // back to line kV
+    QCOMPARE(page.OutputCells[1][2], QStringLiteral("55°C"));
+    for (int k = 0; k < 20; ++k) {
+        QCOMPARE(page.OutputCells[3 + k][1], CondTable.CondName[k]);
+        QCOMPARE(page.OutputCells[3 + k][2], suite::formatMask(MWkmResults.MWkmTable[k][8], QStringLiteral("###.0")));
+        QCOMPARE(page.OutputCells[3 + k][12],
+                 suite::formatMask(MWkmResults.EffectiveWeight[k] * 1000, QStringLiteral("###.0")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestResultsRun)
+#include "tst_resultsrun.moc"
