@@ -5,9 +5,12 @@
 #include "caldrimont/analyses/inputscheck.h"
 #include "caldrimont/analyses/mwkmcalc.h"
 #include "caldrimont/analyses/regdropcalc.h"
+#include "caldrimont/results/auditreport.h"
 #include "caldrimont/results/resultfiles.h"
 #include "caldrimont/results/resultpages.h"
 #include "shared/core/numtext.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
 #include "tests/caldrimont/results/resultcases.h"
 #include "tests/support/testfolder.h"
 
@@ -56,6 +59,7 @@ private slots:
     void regulationThreePaths_data();
     void regulationThreePaths();
     void mwkmDefaults();
+    void reportReadsTheSheetFiles();
 };
 
 void TestResultsRun::economicWorkedExample()
@@ -227,6 +231,50 @@ void TestResultsRun::mwkmDefaults()
         QCOMPARE(page.OutputCells[3 + k][12],
                  suite::formatMask(MWkmResults.EffectiveWeight[k] * 1000, QStringLiteral("###.0")));
     }
+}
+
+// The energy-audit report reads "regdrop.rpt" as this sheet writes it: a
+// loss below 0.5 kWh and names with commas keep every item in its place.
+void TestResultsRun::reportReadsTheSheetFiles()
+{
+    suite::test::ProgramFolderFixture folder;
+    resultcases::startUp();
+    resetInputsValues();
+    ConductorCodeRead = 0;
+    InputsValues.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
+    InputTexts texts = testValueTexts();
+    QVERIFY(checkAndStoreInputs(texts).passed);
+    LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
+    QCOMPARE(runEconomicCalculation([](const QStringList &) { return true; }).outcome, EconomicOutcome::Completed);
+    const NeighbourSweep sweep = computeNeighbourSweep();
+    suite::saveWholeFile(suite::folders::inResults(QStringLiteral("graphdatgen.txt")), graphDataBytes(sweep));
+    suite::saveWholeFile(suite::folders::inResults(QStringLiteral("mecond.rpt")), meCondBytes(sweep));
+
+    regulationDefaults(1);
+    LineCase.PathCondCodes[0] = 11;
+    QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
+    PathResults.PathEnergyLoss[0] = 0.3;
+    CondTable.CondName[10] = QStringLiteral("TIGER, old");
+    ConductorKind = QStringLiteral("User's Type");
+    ResultCode = 17;
+    ResultPage page = buildPage(17);
+    QVERIFY(!writePageFiles(page).failure);
+
+    ExistingCaseData existing;
+    ProposedCaseData proposed;
+    double circuits = 0;
+    readCaseFiles(suite::folders::resultsFolder(), existing, proposed, circuits);
+    QCOMPARE(existing.ExistingVoltage, 11.0);
+    QCOMPARE(existing.ExistingLoad, 5000.0);
+    QCOMPARE(existing.ExistingEnergyLoss, 0.0);
+    QCOMPARE(suite::formatMask(existing.ExistingLosses, QStringLiteral("##0.0")),
+             suite::formatMask(PathResults.PathLossesRms[0], QStringLiteral("##0.0")));
+    QCOMPARE(existing.ExistingCuArea, 80.0);
+    QCOMPARE(existing.ExistingAlArea, 128.0);
+    QCOMPARE(existing.ExistingCondName, QStringLiteral("TIGER, old"));
+    QCOMPARE(existing.ExistingKind, QStringLiteral("User's Type"));
+    QCOMPARE(existing.ExistingCurrency, QStringLiteral("Rupees"));
+    QVERIFY(!checkSameCase(existing, proposed));
 }
 
 QTEST_GUILESS_MAIN(TestResultsRun)
