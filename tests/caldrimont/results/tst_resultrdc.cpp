@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QTimer>
+#include <cstdio>
 #include <QTest>
 
 using namespace caldrimont;
@@ -463,12 +466,23 @@ void TestResultRDC::backKeepsForeignClipboard()
     QVERIFY(clipboardText().isEmpty());
 
     // ... a text that another program put there afterwards is not.
+    const QString foreign = QStringLiteral("a user's text from another program");
     setState(20);
     ProgramCode = 310;
     sheet = handOver();
     sheet->Grid->select(1, 1, 1, 2);
     popAction(sheet->pop, GridCommand::Copy)->trigger();
-    QGuiApplication::clipboard()->setText(QStringLiteral("a user's text from another program"));
+    QProcess owner;
+    QGuiApplication::clipboard()->setText(foreign);
+    if (QGuiApplication::clipboard()->ownsClipboard()) {
+        // A real window system: the text must come from another process.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RESULTRDC_CLIPBOARD_OWNER"), foreign);
+        owner.setProcessEnvironment(env);
+        owner.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(owner.waitForReadyRead(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::clipboard()->ownsClipboard() && clipboardText() == foreign, 10000);
+    }
     sheet->Command5->click();
     settle();
     QCOMPARE(clipboardText(), QStringLiteral("a user's text from another program"));
@@ -479,6 +493,10 @@ void TestResultRDC::backKeepsForeignClipboard()
     sheet->Back->trigger();
     settle();
     QCOMPARE(clipboardText(), QStringLiteral("a user's text from another program"));
+    if (owner.state() != QProcess::NotRunning) {
+        owner.kill();
+        owner.waitForFinished();
+    }
 }
 
 // ---- Save As --------------------------------------------------------------------
@@ -587,5 +605,21 @@ void TestResultRDC::screenshotPage27()
     }
 }
 
-QTEST_MAIN(TestResultRDC)
+int main(int argc, char **argv)
+{
+    // Run as a helper by backKeepsForeignClipboard: another program that owns
+    // the clipboard while the test runs.
+    if (qEnvironmentVariableIsSet("RESULTRDC_CLIPBOARD_OWNER")) {
+        QApplication app(argc, argv);
+        QGuiApplication::clipboard()->setText(qEnvironmentVariable("RESULTRDC_CLIPBOARD_OWNER"));
+        QTimer::singleShot(20000, &app, &QCoreApplication::quit);
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        return app.exec();
+    }
+    QApplication app(argc, argv);
+    TestResultRDC test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_resultrdc.moc"
