@@ -321,7 +321,8 @@ void CalculateACSRData()
             t.UTS[i] = m.SteelUTS * aSt + m.AlUTS * aAl;
         else
             t.UTS[i] = m.AlUTS * aAl + m.SteelUTSCalc * aSt;
-        t.AlArea[i] = aAl + aSt * suite::checkedDivide(m.AlResistivity, m.SteelResistivity);
+        // Left to right, as the stored sets were worked out: (A_st x rho_al) / rho_st.
+        t.AlArea[i] = aAl + suite::checkedDivide(aSt * m.AlResistivity, m.SteelResistivity);
         t.WeightPerKm[i] = m.SteelSpecificGravity * aSt + m.AlSpecificGravity * aAl;
         if (ACSRAlStrandCount[i] == 6) {
             t.Radius[i] = 1.5 * dAl;

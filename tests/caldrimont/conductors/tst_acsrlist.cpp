@@ -1,4 +1,5 @@
 #include "caldrimont/conductors/acsrlist.h"
+#include "shared/ui/application.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@ using namespace caldrimont;
 class TestAcsrList : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
     void init()
     {
         resetModuleState();

@@ -302,6 +302,19 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("%1, expected %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)));
     }
 
+    void calculatedAreaLeftToRight()
+    {
+        // The steel area counts at rho_al / rho_st, worked out left to right
+        // ((A_st x rho_al) / rho_st) as the stored sets were; for DOG the other
+        // grouping differs in the last bit.
+        MeanSpacing = 700;
+        LoadACSRStrandData();
+        CalculateACSRData();
+        const double aAl = 4.72 * 4.72 * Pi * 6 / 4;
+        const double aSt = 1.57 * 1.57 * Pi * 7 / 4;
+        QCOMPARE(CondTable.AlArea[9], aAl + aSt * 28.7 / 150);
+    }
+
     void strandTables()
     {
         LoadACSRStrandData();

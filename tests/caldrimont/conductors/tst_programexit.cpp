@@ -204,6 +204,8 @@ private slots:
         QCOMPARE(responder.messages().size(), 1);
         const auto m = responder.messages().first();
         QCOMPARE(m.icon, suite::prompt::Icon::Critical);
+        QCOMPARE(m.buttons, suite::prompt::Buttons::Ok);
+        QCOMPARE(m.title, suite::prompt::applicationTitle());  // no title of its own
         QCOMPARE(m.text, QStringLiteral("Unexpected error has occured within the\r\nProgram. Contact your Software "
                                         "vendor.\r\nContinued use of this package may lead\r\nto some other "
                                         "complications."));
@@ -235,6 +237,10 @@ private slots:
         QCOMPARE(endSession(v, {7, kStart}, nullptr), exitsOnFailure ? ExitOutcome::Ended : ExitOutcome::Returned);
         QCOMPARE(exits, exitsOnFailure);
         QCOMPARE(responder.messageTexts(), failureMessage.isEmpty() ? QStringList() : QStringList{failureMessage});
+        if (!failureMessage.isEmpty()) {
+            QCOMPARE(responder.last().icon, suite::prompt::Icon::None);
+            QCOMPARE(responder.last().buttons, suite::prompt::Buttons::Ok);
+        }
         QVERIFY(QDir(folder->path()).rmdir(log));
 
         responder.clear();
