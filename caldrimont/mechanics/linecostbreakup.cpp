@@ -15,8 +15,15 @@ namespace {
 
 QString whole(qint64 value) { return QString::number(value); }
 
-// The whole part below a quotient, as the unit rates are shown.
-QString wholeBelow(double value) { return QString::number(static_cast<qint64>(std::floor(value))); }
+// The whole part below a quotient, as the unit rates are shown. A quotient
+// that is no number (a count of 0) leaves the rate empty rather than print a
+// figure made up by the conversion.
+QString wholeBelow(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 9.0e15)
+        return QString();
+    return QString::number(static_cast<qint64>(std::floor(value)));
+}
 
 }  // namespace
 

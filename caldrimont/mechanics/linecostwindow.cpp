@@ -73,13 +73,13 @@ void OHLCosting::buildWindow()
     auto *central = new QWidget(this);
     setCentralWidget(central);
 
-    // Menu bar: three commands without sub-menus.
-    BackMenu = menuBar()->addAction(QStringLiteral("&Back"));
+    // Menu bar: three commands without sub-menus and without access keys.
+    BackMenu = menuBar()->addAction(QStringLiteral("Back"));
     BackMenu->setObjectName(QStringLiteral("Back"));
-    SaveAs = menuBar()->addAction(QStringLiteral("&Save Results"));
+    SaveAs = menuBar()->addAction(QStringLiteral("Save Results"));
     SaveAs->setObjectName(QStringLiteral("SaveAs"));
     SaveAs->setEnabled(false);
-    AboutMenu = menuBar()->addAction(QStringLiteral("&About"));
+    AboutMenu = menuBar()->addAction(QStringLiteral("About"));
     AboutMenu->setObjectName(QStringLiteral("About"));
     connect(BackMenu, &QAction::triggered, this, &OHLCosting::Back_Click);
     connect(SaveAs, &QAction::triggered, this, &OHLCosting::SaveAs_Click);

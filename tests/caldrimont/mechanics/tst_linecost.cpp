@@ -267,6 +267,15 @@ void TestLineCost::breakUpCells()
     QCOMPARE(cells[20][1], QString("Ruling Span in metres"));
     QCOMPARE(cells[20][5], QString("100"));
     QCOMPARE(CostGridTitle(StandardVoltages[0]), QString("0.415 kV OVERHEAD LINES - COST BREAK-UP FOR ONE km LINE"));
+
+    // A result without supports (never made by the window, whose spans give
+    // 2 to 200) leaves the per-support rates empty instead of a made-up figure.
+    LineCostResult none = r;
+    none.SupportCount = 0;
+    const CostCellTable empty = CostCells(none, 105, t);
+    QCOMPARE(empty[4][4], QString());
+    QCOMPARE(empty[6][4], QString());
+    QCOMPARE(empty[4][5], QString("9643"));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
 #include "shared/grid/gridtext.h"
+#include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"
 
@@ -25,6 +26,7 @@ using suite::prompt::ScriptedResponder;
 class TestLineCostWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
     void init();
     void cleanup();
     void loadFillsListsAndGreysFirstEstimate();
@@ -39,7 +41,9 @@ private slots:
     void savedFileMatchesGolden();
     void saveNeedsAnEstimateAndCancelWritesNothing();
     void popupMenu();
+    void popupOnlyWhileLive();
     void backCloseAndAbout();
+    void render_data();
     void render();
 
 private:
@@ -117,6 +121,10 @@ void TestLineCostWindow::loadFillsListsAndGreysFirstEstimate()
     QCOMPARE(w.Label2_10->text(), QString("11 kV OVERHEAD LINES - COST BREAK-UP FOR ONE km LINE"));
     QCOMPARE(w.Grid1->rows(), 25);
     QCOMPARE(w.Grid1->cols(), 20);
+    // The menu bar's three commands, captions as they read (no access keys).
+    QCOMPARE(w.BackMenu->text(), QString("Back"));
+    QCOMPARE(w.SaveAs->text(), QString("Save Results"));
+    QCOMPARE(w.AboutMenu->text(), QString("About"));
 
     w.FindCost_Click();
     QVERIFY(w.Text3->isEnabled());
@@ -367,6 +375,22 @@ void TestLineCostWindow::popupMenu()
     QCOMPARE(w.Grid1->selection(), (suite::CellBlock{2, 1, 2, 1}));
 }
 
+void TestLineCostWindow::popupOnlyWhileLive()
+{
+    ScriptedResponder prompts;
+    OHLCosting w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPoint inside = w.Grid1->cellRect(3, 2).center();
+    // Right after the load the outputs are greyed: a right click offers nothing.
+    QTest::mouseClick(w.Grid1->viewport(), Qt::RightButton, {}, inside);
+    QVERIFY(!w.CostGridPopup->menu()->isVisible());
+    w.FindCost_Click();
+    QTest::mouseClick(w.Grid1->viewport(), Qt::RightButton, {}, inside);
+    QTRY_VERIFY(w.CostGridPopup->menu()->isVisible());
+    w.CostGridPopup->menu()->hide();
+}
+
 void TestLineCostWindow::backCloseAndAbout()
 {
     ScriptedResponder prompts;
@@ -383,17 +407,48 @@ void TestLineCostWindow::backCloseAndAbout()
     QTRY_VERIFY(w.isNull());  // unloaded
 }
 
+void TestLineCostWindow::render_data()
+{
+    QTest::addColumn<bool>("tower");
+    QTest::newRow("11 kV rail pole") << false;
+    QTest::newRow("220 kV double circuit tower, AAAC") << true;
+}
+
 void TestLineCostWindow::render()
 {
+    QFETCH(bool, tower);
     ScriptedResponder prompts;
     OHLCosting w;
     w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (tower) {
+        choose(w, 2, 7);
+        choose(w, 0, 1);
+        choose(w, 1, 1);
+        choose(w, 3, 19);
+        choose(w, 4, 3);
+        w.Text2->setText("300");
+    }
     w.FindCost_Click();
+    // The six filled columns fit beside the vertical scroll bar, so the
+    // amounts can be read without scrolling sideways.
+    const QRect amounts = w.Grid1->cellRect(0, 5);
+    QVERIFY(amounts.isValid());
+    QVERIFY2(amounts.right() < w.Grid1->viewport()->width(),
+             qPrintable(QStringLiteral("amount column ends at %1 of %2 px")
+                            .arg(amounts.right())
+                            .arg(w.Grid1->viewport()->width())));
+    // The widest amount and the heading fit their column.
+    const QFontMetrics fm(w.Grid1->font());
+    QVERIFY(fm.horizontalAdvance(QStringLiteral("AMOUNT IN Rs.")) < amounts.width());
     const QPixmap shot = w.grab();
     QVERIFY(!shot.isNull());
-    const QString out = qEnvironmentVariable("LINECOST_PNG");
-    if (!out.isEmpty())
+    QString out = qEnvironmentVariable("LINECOST_PNG");
+    if (!out.isEmpty()) {
+        if (tower)
+            out.replace(QStringLiteral(".png"), QStringLiteral("_tower.png"));
         shot.save(out);
+    }
 }
 
 QTEST_MAIN(TestLineCostWindow)
