@@ -1,0 +1,7 @@
+suite_library(caldrimont_mainwindow
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h ${CMAKE_CURRENT_LIST_DIR}/mainwindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainpictures.h ${CMAKE_CURRENT_LIST_DIR}/mainpictures.cpp
+  LIBS caldrimont_billdb caldrimont_conductors suite_dialogs suite_ui suite_core)
+# The feature description that the readme viewer opens.
+suite_program_data(caldrimont_mainwindow FILES ${CMAKE_CURRENT_LIST_DIR}/html/index.html DESTINATION html)

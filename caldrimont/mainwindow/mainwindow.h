@@ -1,0 +1,161 @@
+#pragma once
+
+// Main: the window with which Caldrimont starts. Its load runs the start-up
+// sequence (usage log, common tables, conductor list, month names, probes of
+// the sibling programs, hidden loads of the bill windows); then it is the hub
+// from which every work window is opened and to which every one returns.
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+namespace caldrimont {
+
+// How Main reaches the windows of the other parts of the program. main.cpp
+// fills them with the real windows; an empty entry falls back to
+// hub::showWindow with the window's name (load and Form_Load do nothing).
+struct MainLinks {
+    std::function<void(const QString &window)> loadWindow;      // load without showing
+    std::function<void(const QString &window)> formLoadWindow;  // its public Form_Load
+    std::function<void(const QString &window)> showWindow;      // show modeless, loading first
+    std::function<void()> showAbout;                            // prginfo
+    std::function<void()> showConductorList;                    // acsrList, then FillConductorList
+    // Starts a sibling program by its file name in the program folder; false
+    // when it could not be started.
+    std::function<bool(const QString &fileName)> launch;
+};
+MainLinks &mainLinks();
+
+// The sibling programs as installed beside Caldrimont.
+inline constexpr const char *CableProgramFile = "Wendrift";
+inline constexpr const char *ManualProgramFile = "Kavro Technology";
+inline constexpr const char *TransformerProgramFile = "Pelltrax";
+
+// One option of the hub: the button, the window it opens and how.
+struct HubOption {
+    QRadioButton *button = nullptr;
+    QString name;     // "Option6", ...
+    QString caption;  // as designed (the button shows it wrapped)
+    QString window;   // the window's name
+    int programCode = -1;  // -1: ProgramCode unchanged
+};
+
+class Main : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Main(QWidget *parent = nullptr);
+    ~Main() override;
+
+    // The start-up sequence; the window's load, run once.
+    void startUp();
+
+    // --- Controls ---
+    QWidget *Toolbar1 = nullptr;
+    QList<QToolButton *> toolbarButtons;  // indexes 1..7 at 0..6
+    QGroupBox *Frame1 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr,
+                 *Option5 = nullptr, *Option6 = nullptr, *Option7 = nullptr, *Option8 = nullptr,
+                 *Option9 = nullptr, *Option10 = nullptr, *Option11 = nullptr, *Option12 = nullptr,
+                 *Option13 = nullptr, *Option14 = nullptr;
+    QPushButton *KavroIn = nullptr, *Wendriftz = nullptr, *KavroOut = nullptr;
+    QLabel *Label9 = nullptr, *Label3 = nullptr, *Label16 = nullptr, *Label17 = nullptr;
+    QLabel *Label20 = nullptr, *Label19 = nullptr, *Label18 = nullptr, *Label8 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+    QWidget *Picture1 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr;
+    QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr,
+           *Image6 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QList<QLabel *> statusPanels;  // panels 1..4 at 0..3
+
+    QAction *FileExit = nullptr, *CheckData = nullptr, *Currencyz = nullptr, *KavroTechnology = nullptr,
+            *Wendrift = nullptr, *Transformers = nullptr, *Disclaimer = nullptr, *about = nullptr;
+    QMenu *CaldrimontMenu = nullptr, *BrindacoreMenu = nullptr;
+
+    // The 13 options in display order.
+    const QList<HubOption> &options() const { return m_options; }
+    QList<QRadioButton *> optionButtons() const;
+
+    // The progress texts written into Label20 during start-up, in order.
+    const QStringList &progressTexts() const { return m_progress; }
+
+    // --- Behaviour (public so that tests and the other windows reach it) ---
+    void KavroIn_Click();
+    void optionClicked(QRadioButton *option);
+    void toolbarClicked(int index);  // 1-based
+    void ProbeCableProgram();
+    void ProbeManualProgram();
+    void ProbeTransformerProgram();
+    void RunCableProgram();
+    void RunManualProgram();
+    void RunTransformerProgram();
+    void ShowScreenSetupAdvice();
+    void showCurrencyNote();
+    void toggleDisclaimer();
+    void ResetOptionColours();
+    void backgroundHover();
+    void Image6_Click();
+    void Timer1_Timer();
+    void statusPanelClicked(int panel);  // 1-based
+    void pictureClicked(QWidget *picture);
+    void Label8_Click();
+    // The results sheet's "Load these Data to Use": Option6's caption turns
+    // purple for the session.
+    void markConductorDataLoaded();
+
+    bool DisclaimerShown = false;
+    qint32 MarqueeColour = 0;
+    bool MarqueeStopped = false;
+    // Label18's left edge in twips.
+    int marqueeLeft() const;
+
+    // The disclaimer paragraphs written into Text1.
+    static QString disclaimerText();
+    // Raised or inset, per status panel.
+    bool panelInset(int panel) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void buildMenus();
+    void buildToolbar();
+    void buildOptions();
+    void buildPictures();
+    void progress(const QString &text);
+    void runStep(const std::function<void()> &step);
+    void readSessionCount();
+    void launch(const QString &fileName, const QString &programName);
+    void setPanelBevel(int panel, bool inset);
+    void setOptionBackground(QRadioButton *option, const QColor &colour);
+    void setFrameCaptionColour(const QColor &colour);
+
+    QList<HubOption> m_options;
+    QStringList m_progress;
+    QList<bool> m_panelInset;
+    bool m_started = false;
+};
+
+// The one main window, created by main.cpp (nullptr before).
+Main *mainWindow();
+
+// The hub entries that Main provides (showMain, hideWindow("Main"),
+// setDataSetLabel, showAbout); main.cpp calls it once Main exists.
+void installMainHub(Main *main);
+
+}  // namespace caldrimont
