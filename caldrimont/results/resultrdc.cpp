@@ -270,7 +270,9 @@ void ResultRDC::placeTitles()
 {
     const int clientWidth = centralWidget()->width();
     for (QLabel *l : {Label4, Label1}) {
-        QFont f = l->font();
+        // Start from the designed size each time: a long title of an earlier
+        // page may have made it smaller.
+        QFont f = suite::designFont(QStringLiteral("Comic Sans MS"), l == Label1 ? 12 : 9.75, true);
         l->setFont(f);
         l->adjustSize();
         const int left = l == Label1 && Command5->isVisibleTo(this) ? Command5->geometry().right() + 8 : 8;
@@ -281,7 +283,7 @@ void ResultRDC::placeTitles()
         }
         int x = l == Label1 ? Grid2->geometry().center().x() - l->width() / 2 : suite::px(5520);
         x = std::max(left, std::min(x, clientWidth - 8 - l->width()));
-        l->move(x, l->y());
+        l->move(x, suite::px(l == Label1 ? 3240 : 0));
     }
     // The output title sits between the two grids, clear of RESULTING OUTPUT.
     if (Label1->geometry().intersects(Label3->geometry()))
