@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -237,6 +238,19 @@ void TestResultRDC::pageInTheGrids()
                 r <= page.OutputRows && c <= page.outputCopyLastCol ? page.OutputCells[r][c] : QString();
             QCOMPARE(sheet->Grid2->textMatrix(r, c), want);
         }
+    // Column widths are those of their sizing texts in the sheet's font; the
+    // last setting of a column wins.
+    QMap<int, QString> inputWidths, outputWidths;
+    for (const results::ColumnWidth &w : page.inputWidths)
+        inputWidths[w.col] = w.sizing;
+    for (const results::ColumnWidth &w : page.outputWidths)
+        outputWidths[w.col] = w.sizing;
+    for (auto it = inputWidths.cbegin(); it != inputWidths.cend(); ++it)
+        QCOMPARE(sheet->Grid->colWidth(it.key()), suite::FlexGrid::textWidthTwips(it.value(), sheet->font()));
+    for (auto it = outputWidths.cbegin(); it != outputWidths.cend(); ++it)
+        QCOMPARE(sheet->Grid2->colWidth(it.key()), suite::FlexGrid::textWidthTwips(it.value(), sheet->font()));
+    if (code == 27)
+        QCOMPARE(outputWidths.value(4), results::zs(19));
     // Titles stay inside the window and clear of the fixed labels.
     const QRect client = sheet->centralWidget()->rect();
     for (QLabel *l : {sheet->Label1, sheet->Label4}) {
