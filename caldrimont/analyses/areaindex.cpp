@@ -77,6 +77,8 @@ QString aluminiumPriceAreaIndex(const QString &priceText)
 {
     const double price = suite::numericValue(priceText).value_or(0.0);
     const double k = 3 * 2.71 * price * 1.6 * 1.03 * 1.1;
+    if (!std::isfinite(k))
+        return QString();
     return suite::formatMask(k, QStringLiteral("#####0"));
 }
 
@@ -118,9 +120,19 @@ double oneDecimal(double value)
 }
 }  // namespace
 
+bool usableConversionRatio(double ratio)
+{
+    if (!std::isfinite(ratio) || !(ratio > 0) || !std::isfinite(2030 * ratio))
+        return false;
+    for (int i = 0; i <= 5; ++i)
+        if (!std::isfinite(ratio * VoltageClassCost[i]))
+            return false;
+    return oneDecimal(2030 * ratio) > 0;
+}
+
 bool applyCurrencyConversion(double ratio, const QString &currencyName)
 {
-    if (CurrencyConversionInForce)
+    if (CurrencyConversionInForce || !usableConversionRatio(ratio))
         return false;
     for (int i = 0; i <= 5; ++i) {
         VoltageClassCostBackup[i] = VoltageClassCost[i];
@@ -150,7 +162,7 @@ bool restoreRupees()
 QString scaledMoneyText(const QString &text, double ratio)
 {
     const auto v = suite::numericValue(text);
-    if (!v)
+    if (!v || !std::isfinite(ratio * *v))
         return text;
     return suite::formatMask(ratio * *v, QStringLiteral("##0.00"));
 }

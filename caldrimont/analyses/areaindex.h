@@ -34,7 +34,8 @@ AreaIndexFromCosts areaIndexFromCosts(const AreaCostTexts &areas, const AreaCost
 // a > 0 and p >= 1. Nothing when k does not fit 16 bits.
 std::optional<qint16> inflatedAreaIndex(double a, double p);
 
-// k from the price of one kg of aluminium (method 3), as shown ("#####0").
+// k from the price of one kg of aluminium (method 3), as shown ("#####0");
+// empty when the price is so large that k is beyond a double.
 QString aluminiumPriceAreaIndex(const QString &priceText);
 
 // The data set file: per row the cost text, blanks to the next print zone,
@@ -54,14 +55,20 @@ extern bool CurrencyConversionInForce;
 
 // "k=40.97 (Your Country)" for a ratio of 1/49.55.
 QString convertedIndexCaption(double ratio);
+// Whether a ratio gives a usable money base: every converted value finite
+// and the converted area index above 0 at one decimal. A ratio from extreme
+// box values (1E+300 rupees) would otherwise put an infinite or zero index
+// into every later calculation.
+bool usableConversionRatio(double ratio);
 // Converts the money base by ratio (other currency per rupee) and sets
-// CurrencyName. Returns false, changing nothing, while a conversion is in force.
+// CurrencyName. Returns false, changing nothing, while a conversion is in
+// force or when the ratio is not usable.
 bool applyCurrencyConversion(double ratio, const QString &currencyName);
 // Back to rupees: restores the money base when a conversion is in force, and
 // sets CurrencyName "Rupees". Returns whether anything was restored.
 bool restoreRupees();
 // A money box of the inputs window scaled by ratio ("##0.00"); a text that is
-// not a number is left as it is.
+// not a number, or whose scaled value is beyond a double, is left as it is.
 QString scaledMoneyText(const QString &text, double ratio);
 
 }  // namespace caldrimont

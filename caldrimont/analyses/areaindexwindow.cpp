@@ -380,6 +380,13 @@ void AreaConstantC::Convert_Click()
         Convert->setEnabled(false);
         return;
     }
+    if (!usableConversionRatio(ratio)) {
+        suite::prompt::message(this,
+                               QStringList{QStringLiteral("These two values give a conversion ratio the program can not use."),
+                                           QStringLiteral("Please check the Rupee value and its equivalent.")},
+                               Icon::Critical);
+        return;
+    }
     Label20->setText(convertedIndexCaption(ratio));
     applyCurrencyConversion(ratio, Text9->text());
 

@@ -47,6 +47,8 @@ private slots:
     void setToRupeesBeforeAnyConvertKeepsTheMoneyBase();
     void secondConvertIsRefusedWhileOneIsInForce();
     void moneyBoxesThatAreNotNumbersStayAsTheyAre();
+    void unusableRatioChangesNothing_data();
+    void unusableRatioChangesNothing();
     void dataSetFileOfThe2004Rows();
     void dataSetRoundTrip();
     void dataSetReadFaults_data();
@@ -132,6 +134,7 @@ void TestAreaIndex::aluminiumPrice_data()
     QTest::newRow("start price 138") << "138" << "2034";
     QTest::newRow("not a number") << "abc" << "0";
     QTest::newRow("empty") << "" << "0";
+    QTest::newRow("beyond a double: no number shown") << "1E+308" << "";
 }
 
 void TestAreaIndex::aluminiumPrice()
@@ -200,6 +203,28 @@ void TestAreaIndex::moneyBoxesThatAreNotNumbersStayAsTheyAre()
 {
     QCOMPARE(scaledMoneyText(QStringLiteral("n/a"), 0.5), QStringLiteral("n/a"));
     QCOMPARE(scaledMoneyText(QString(), 0.5), QString());
+    QCOMPARE(scaledMoneyText(QStringLiteral("1E+300"), 1e10), QStringLiteral("1E+300"));
+}
+
+void TestAreaIndex::unusableRatioChangesNothing_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("infinite") << 1e300 / 1e-300;
+    QTest::newRow("class costs beyond a double") << 1e303;
+    QTest::newRow("index rounds to 0.0") << 1e-6;
+}
+
+void TestAreaIndex::unusableRatioChangesNothing()
+{
+    QFETCH(double, ratio);
+    QVERIFY(!usableConversionRatio(ratio));
+    QVERIFY(!applyCurrencyConversion(ratio, QStringLiteral("Dollar")));
+    QCOMPARE(AreaIndexBase, 2000.0);
+    QCOMPARE(VoltageClassCost, StartCosts);
+    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+    QVERIFY(!CurrencyConversionInForce);
+    // The smallest ratio that still gives an index of 0.1 is usable.
+    QVERIFY(usableConversionRatio(0.05 / 2030));
 }
 
 void TestAreaIndex::dataSetFileOfThe2004Rows()

@@ -37,6 +37,7 @@ private slots:
     void findK();
     void method3();
     void convertRefusesAZeroRupeeValue();
+    void convertRefusesAnUnusableRatio();
     void convertAndSetToRupees();
     void convertLoadsTheInputsWindowWhenNeeded();
     void convertStaysDisabledAcrossReload();
@@ -187,6 +188,29 @@ void TestAreaIndexWindow::convertRefusesAZeroRupeeValue()
     w->Convert->click();
     QCOMPARE(responder.last().text, QStringLiteral("Rupee Equivalent must be a positive number."));
     QCOMPARE(w->Text6->text(), QStringLiteral("1.00"));
+}
+
+void TestAreaIndexWindow::convertRefusesAnUnusableRatio()
+{
+    inputs *in = loadInputsWindow();
+    AreaConstantC *w = showAreaConstantWindow();
+    w->Text5->setText(QStringLiteral("1E-300"));
+    w->Text6->setText(QStringLiteral("1E+300"));
+    ScriptedResponder responder;
+    w->Convert->click();
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(responder.last().icon, Icon::Critical);
+    QVERIFY(responder.last().text.startsWith(QStringLiteral("These two values give a conversion ratio")));
+    QCOMPARE(AreaIndexBase, 2000.0);
+    QCOMPARE(VoltageClassCost, StartCosts);
+    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+    QCOMPARE(w->Label20->text(), QStringLiteral("k= Value (Your Country)"));
+    QCOMPARE(in->Text11->text(), QStringLiteral("3.05"));
+    QVERIFY(w->Convert->isEnabled());
+
+    // Method 3 with a price beyond any k keeps the program running.
+    w->Text7->setText(QStringLiteral("1E+308"));
+    QCOMPARE(w->Text8->text(), QString());
 }
 
 void TestAreaIndexWindow::convertAndSetToRupees()
