@@ -166,12 +166,12 @@ void MWkmOHL::buildControls()
     setFont(plain);
 
     auto *menu = menuBar();
-    Exitz = menu->addAction(QStringLiteral("E&xit"));
-    Homez = menu->addAction(QStringLiteral("&Home"));
-    Resetz = menu->addAction(QStringLiteral("&Reset"));
-    DefaultValuesz = menu->addAction(QStringLiteral("&DefaultValues"));
-    Executez = menu->addAction(QStringLiteral("&Execute"));
-    About = menu->addAction(QStringLiteral("&About"));
+    Exitz = menu->addAction(QStringLiteral("Exit"));
+    Homez = menu->addAction(QStringLiteral("Home"));
+    Resetz = menu->addAction(QStringLiteral("Reset"));
+    DefaultValuesz = menu->addAction(QStringLiteral("DefaultValues"));
+    Executez = menu->addAction(QStringLiteral("Execute"));
+    About = menu->addAction(QStringLiteral("About"));
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));

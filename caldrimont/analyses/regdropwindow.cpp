@@ -130,11 +130,11 @@ void RegDropOHLm::buildControls()
 {
     suite::setFixedTwipsSize(this, 11880, 8310);
     auto *menu = menuBar();
-    Exitz = menu->addAction(QStringLiteral("E&xit"));
-    Homez = menu->addAction(QStringLiteral("&Home"));
+    Exitz = menu->addAction(QStringLiteral("Exit"));
+    Homez = menu->addAction(QStringLiteral("Home"));
     CalDetailsRegDrop = menu->addAction(QStringLiteral("Show Claculations"));
     CalDetailsRegDrop->setVisible(false);
-    Helpz = menu->addAction(QStringLiteral("&Help"));
+    Helpz = menu->addAction(QStringLiteral("Help"));
     connect(Exitz, &QAction::triggered, this, [] { EndProgram(); });
     connect(Homez, &QAction::triggered, this, &RegDropOHLm::Home);
     connect(Helpz, &QAction::triggered, this, [this] { suite::showHelpContents(this); });

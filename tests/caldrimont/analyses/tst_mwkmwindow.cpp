@@ -5,6 +5,7 @@
 #include "shared/ui/prompt.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <cmath>
@@ -31,6 +32,8 @@ private:
     QList<QLineEdit *> boxes(MWkmOHL *w) const { return {w->Text2_0, w->Text3, w->Text4, w->Text5, w->Text6_1}; }
 
 private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+
     void init()
     {
         resetModuleState();
@@ -120,11 +123,20 @@ private slots:
         MWkmOHL *w = mwkmOHLSlot().show();
         const auto edits = boxes(w);
         edits[row]->setText(text);
+        MWkmResults.MWkmTable[0][0] = -1;  // an earlier run's figure
         w->Execute();
         QCOMPARE(ResultCode, qint16(16));
         if (message.isEmpty()) {
             QCOMPARE(calls, QStringList({QStringLiteral("show"), QStringLiteral("load 16")}));
         } else {
+            // The fields read so far, the failing one included, keep their
+            // new values; the voltage is still the typed line voltage and the
+            // earlier results stay.
+            const double read[] = {LineCase.SystemVoltage, LineCase.SpanLength, LineCase.PermissibleRegulation,
+                                   LineCase.PowerFactor, LineCase.CondTemperature};
+            for (int r = 0; r <= row; ++r)
+                QCOMPARE(read[r], (r == row ? text : edits[r]->text()).toDouble());
+            QCOMPARE(MWkmResults.MWkmTable[0][0], -1.0);
             QCOMPARE(responder->messageTexts(), QStringList(message));
             QCOMPARE(responder->last().icon, Icon::None);
             QCOMPARE(edits[row]->text(), QString());
@@ -177,6 +189,12 @@ private slots:
     void homeCloseAndMenus()
     {
         MWkmOHL *w = mwkmOHLSlot().show();
+        QStringList menus;
+        for (QAction *a : w->menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, QStringList({QStringLiteral("Exit"), QStringLiteral("Home"), QStringLiteral("Reset"),
+                                     QStringLiteral("DefaultValues"), QStringLiteral("Execute"),
+                                     QStringLiteral("About")}));
         w->Text3->setText(QStringLiteral("300"));
         w->HomeButton->click();
         QVERIFY(w->isHidden());

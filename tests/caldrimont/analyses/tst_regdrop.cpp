@@ -154,6 +154,94 @@ private slots:
         QCOMPARE(PathResults.PathLoadShare[paths], 5000.0);
     }
 
+    // One path: the combined row is the same line with its resistance worked
+    // back from the losses through EquivalentCurrent (1.732, the typed
+    // voltage), so it differs from the path's own figures.
+    void singlePathCombinedRow()
+    {
+        defaultCase(1);
+        QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
+        const auto &p = PathResults;
+        const double z = RegDropWorking.PathImpedance[0];
+        QCOMPARE(p.EquivalentImpedance, z);
+        QCOMPARE(p.TotalLosses, p.PathLossesMax[0]);
+        const double current = 5000.0 * 1000 / (11000 * 1.732 * 0.86);
+        QCOMPARE(p.EquivalentCurrent, current);
+        QCOMPARE(p.PathResistance[1], p.PathLossesMax[0] * 1000 / (3 * current * current));
+        QCOMPARE(p.PathReactance[1], std::sqrt(z * z - p.PathResistance[1] * p.PathResistance[1]));
+        // The path's own current is above the equivalent one (the receiving
+        // end is below the typed voltage), so the worked-back resistance is higher.
+        QVERIFY(p.PathCurrent[0] > current);
+        QVERIFY(p.PathResistance[1] > p.PathResistance[0]);
+        QVERIFY(std::abs(p.PathResistance[1] - p.PathResistance[0] * std::pow(p.PathCurrent[0] / current, 2)) <
+                1e-9 * p.PathResistance[1]);
+        QCOMPARE(p.PathLoadShare[1], 5000.0);
+        QVERIFY(p.PathReceivingVoltage[1] != p.PathReceivingVoltage[0]);
+    }
+
+    // Two paths of codes 13 and 7 with the Default Values case, both solvers,
+    // against figures worked out separately from the same formulas.
+    void referenceFigures_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QList<double>>("expected");  // slots 0, 1 and the combined row
+        const int sm = int(RegulationCase::SendingEndKnown), rm = int(RegulationCase::ReceivingEndKnown);
+        using L = QList<double>;
+        QTest::newRow("sm share") << sm << "share" << L{3164.57822015, 1835.42177985, 5000};
+        QTest::newRow("sm receiving") << sm << "receiving" << L{10408.3525304, 10343.521036, 10358.3383874};
+        QTest::newRow("sm regulation") << sm << "regulation" << L{5.37861336008, 5.96799058157, 5.83328738768};
+        QTest::newRow("sm sending pf") << sm << "spf" << L{0.846002982695, 0.855997656551, 0.852363960398};
+        QTest::newRow("sm losses") << sm << "losses" << L{125.45262448, 107.405927698, 262.586197863};
+        QTest::newRow("sm rms losses") << sm << "rms" << L{61.8235551541, 52.9300707935, 129.403528652};
+        QTest::newRow("sm efficiency") << sm << "efficiency" << L{96.1868860687, 94.4716699643, 95.0103202496};
+        QTest::newRow("sm current") << sm << "current" << L{204.114925516, 119.126504968, 324.056570276};
+        QTest::newRow("sm drop") << sm << "drop" << L{657.597955834, 661.719672029, 660.773098119};
+        QTest::newRow("sm surge") << sm << "surge" << L{252.746629253, 300.031639433, 133.699172294};
+        QTest::newRow("sm disruptive") << sm << "disruptive" << L{72210.1271166, 49342.4035762, 56242.1903997};
+        QTest::newRow("sm resistance") << sm << "resistance" << L{1.00371166348, 2.52284282983, 0.833506474409};
+        QTest::newRow("sm reactance") << sm << "reactance" << L{1.566, 1.98, 0.831383505447};
+        QTest::newRow("rm sending") << rm << "sending" << L{11.5592395014, 11.6170233403, 11.5854583014};
+        QTest::newRow("rm sending current") << rm << "sendingCurrent" << L{193.053267368, 111.943391816, 304.996311821};
+        QTest::newRow("rm sending pf") << rm << "spf" << L{0.84779263611, 0.856993015134, 0.850793820057};
+        QTest::newRow("rm regulation") << rm << "regulation" << L{4.83803022956, 5.31137213265, 5.05338922423};
+        QTest::newRow("rm losses") << rm << "losses" << L{112.272716462, 94.9067662276, 207.062135206};
+        QTest::newRow("rm efficiency") << rm << "efficiency" << L{96.5737618636, 95.0833879331, 96.023436444};
+        QTest::newRow("rm current") << rm << "current" << L{193.136372862, 112.017046371, 305.153419233};
+        QTest::newRow("rm drop") << rm << "drop" << L{359.167515388, 359.126821218, 359.152441473};
+        QTest::newRow("rm receiving capacitor") << rm << "icr" << L{0.0259478983144, 0.0232815694995, 0.0492294678139};
+        QTest::newRow("rm mid capacitor") << rm << "icm" << L{0.106422889382, 0.0957382604532, 0.202150870776};
+        QTest::newRow("rm sending capacitor") << rm << "ics" << L{0.0272670882885, 0.0245875032978, 0.0518496315052};
+        QTest::newRow("rm resistance") << rm << "resistance" << L{1.00371166348, 2.52284282983, 0.741589426591};
+        QTest::newRow("rm reactance") << rm << "reactance" << L{1.566, 1.98, 0.914317613513};
+    }
+    void referenceFigures()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, field);
+        QFETCH(QList<double>, expected);
+        defaultCase(2);
+        LineCase.PathCondCodes[1] = 7;
+        QVERIFY(!runRegulation(RegulationCase(which)));
+        const auto &p = PathResults;
+        const QHash<QString, const PathDoubles *> fields = {
+            {QStringLiteral("share"), &p.PathLoadShare},        {QStringLiteral("receiving"), &p.PathReceivingVoltage},
+            {QStringLiteral("regulation"), &p.PathRegulation},  {QStringLiteral("spf"), &p.PathSendingPF},
+            {QStringLiteral("losses"), &p.PathLossesMax},       {QStringLiteral("rms"), &p.PathLossesRms},
+            {QStringLiteral("efficiency"), &p.PathEfficiency},  {QStringLiteral("current"), &p.PathCurrent},
+            {QStringLiteral("drop"), &p.PathVoltageDrop},       {QStringLiteral("surge"), &p.PathSurgeImpedance},
+            {QStringLiteral("disruptive"), &p.PathDisruptiveVoltage},
+            {QStringLiteral("resistance"), &p.PathResistance},  {QStringLiteral("reactance"), &p.PathReactance},
+            {QStringLiteral("sending"), &p.PathSendingVoltage}, {QStringLiteral("sendingCurrent"), &p.PathSendingCurrent},
+            {QStringLiteral("icr"), &p.PathReceivingCapCurrent}, {QStringLiteral("icm"), &p.PathMidCapCurrent},
+            {QStringLiteral("ics"), &p.PathSendingCapCurrent}};
+        const PathDoubles &actual = *fields.value(field);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(std::abs(actual[i] - expected[i]) <= 1e-10 * std::abs(expected[i]),
+                     qPrintable(QStringLiteral("slot %1: %2").arg(i).arg(actual[i], 0, 'g', 15)));
+        QVERIFY(std::abs(p.EquivalentImpedance - 1.17725595178) < 1e-10);
+    }
+
     void combinedRowTakesRadiusOfCode10()
     {
         defaultCase(2);
@@ -295,7 +383,7 @@ private slots:
 
     void inadequateCapacityFromEquivalentValues()
     {
-        // Three paths that pass the biquadratic but whose losses, worked back
+        // A path that passes the biquadratic but whose losses, worked back
         // at the typed voltage, give a resistance above the equivalent impedance.
         defaultCase(1);
         LineCase.LineLength = 60;

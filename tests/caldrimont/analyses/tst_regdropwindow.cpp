@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -52,6 +53,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+
     void init()
     {
         folder = std::make_unique<suite::test::ProgramFolderFixture>();
@@ -178,6 +181,12 @@ private slots:
         QTest::newRow("2000 km") << false << "Text5" << "2000" << "";
         QTest::newRow("2000.5 km") << true << "Text5" << "2000.5"
                                    << "Length of overhead line must be positive upto 2000 km.";
+        QTest::newRow("0 km") << false << "Text5" << "0" << "Length of overhead line must be positive upto 2000 km.";
+        const QString spacing = QStringLiteral("Spacing between conductors must be between 100 and 12000 mm.");
+        QTest::newRow("spacing 100") << true << "Text6" << "100" << "";
+        QTest::newRow("spacing 12000") << false << "Text6" << "12000" << "";
+        QTest::newRow("spacing 99") << true << "Text6" << "99" << spacing;
+        QTest::newRow("spacing 12001") << false << "Text6" << "12001" << spacing;
         QTest::newRow("-250 sending") << true << "Text7" << "-250" << kTemperature;
         QTest::newRow("-250 receiving") << false << "Text7" << "-250" << "";
         QTest::newRow("-241.5 sending") << true << "Text7" << "-241.5" << "";
@@ -343,6 +352,32 @@ private slots:
         QCOMPARE(LineCase.SystemVoltage, 11.0);
     }
 
+    // One path of a thin conductor: the biquadratic has its root, but the
+    // resistance worked back from the losses at the typed voltage exceeds the
+    // path impedance. The four-line message sends the user to the other case,
+    // which solves the same line.
+    void inadequateCapacityEndsTheProgram()
+    {
+        RegDropOHLm *w = open(311);
+        w->DefaultValues();
+        w->Text4[0]->setText(QStringLiteral("7"));
+        w->Execute();
+        QCOMPARE(responder->messages().size(), 1);
+        QCOMPARE(responder->last().icon, Icon::Critical);
+        QCOMPARE(responder->last().text, suite::prompt::joinLines(inadequateCapacityLines()));
+        QCOMPARE(responder->last().text.split(QStringLiteral("\r\n")).first(),
+                 QStringLiteral("Error, it might be one that the power being handled at the given voltage, number"));
+        QCOMPARE(calls, QStringList(QStringLiteral("exit")));
+        QCOMPARE(LineCase.SystemVoltage, 11.0);
+
+        calls.clear();
+        responder->clear();
+        w->Option2->click();
+        w->Execute();
+        QCOMPARE(responder->records().size(), 0);
+        QCOMPARE(calls, QStringList({QStringLiteral("load 19"), QStringLiteral("show")}));
+    }
+
     void overloadWhenTheExitReturns()
     {
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Popul.ppl")));  // the log cannot be written
@@ -416,6 +451,11 @@ private slots:
     void exitMenu()
     {
         RegDropOHLm *w = open(311);
+        QStringList menus;
+        for (QAction *a : w->menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, QStringList({QStringLiteral("Exit"), QStringLiteral("Home"),
+                                     QStringLiteral("Show Claculations"), QStringLiteral("Help")}));
         w->Exitz->trigger();
         QCOMPARE(calls, QStringList(QStringLiteral("exit")));
         QVERIFY(!w->CalDetailsRegDrop->isVisible());
