@@ -96,6 +96,10 @@ private slots:
     void regulationRaiseYesUsesTheRaisedCircuits();
     void collapsedVoltageRaisesCircuitsWithoutNaN();
     void hopelessLineReportsAfterTheBound();
+    void selectionRule_data();
+    void selectionRule();
+    void areaEqualToEconomicAreaIsNotAbove();
+    void longSpanSagInWholeMillimetres();
     void negativePowerFactorTakesFirstConductor();
     void ratingEqualToDesignCurrentDoesNotCarry();
     void unreachableLoadReportsInsteadOfHanging();
@@ -315,6 +319,92 @@ void TestEconomic::hopelessLineReportsAfterTheBound()
     QVERIFY(!asked);
     QCOMPARE(run.message.join(QLatin1Char(' ')),
              QStringLiteral("The permissible regulation can not be met, not even with 10922 circuits. Please check the data."));
+}
+
+void TestEconomic::selectionRule_data()
+{
+    // Short lines with a loose regulation limit: no raise, so the circuits
+    // of the result are those of the selection.
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("areaIndex");
+    QTest::addColumn<QString>("interest");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("nc");
+    QTest::addColumn<int>("ic");
+    QTest::addColumn<int>("me");
+    QTest::addColumn<int>("je");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("circuits");
+    QTest::newRow("more feeders than circuits: the economic choice") << "1000" << "500" << "10" << "6" << 1 << 3 << 2 << 5 << 5 << 2;
+    QTest::newRow("fewer feeders than circuits: the thermal choice") << "2000" << "8000" << "18" << "6" << 2 << 3 << 1 << 5 << 3 << 2;
+    QTest::newRow("equal, economic conductor larger") << "1000" << "500" << "10" << "13" << 1 << 3 << 1 << 11 << 11 << 1;
+    QTest::newRow("equal, same conductor") << "1000" << "8000" << "10" << "6" << 1 << 3 << 1 << 3 << 3 << 1;
+    QTest::newRow("equal, thermal conductor larger") << "1000" << "8000" << "18" << "6" << 1 << 3 << 1 << 1 << 3 << 1;
+}
+
+void TestEconomic::selectionRule()
+{
+    QFETCH(QString, load);
+    QFETCH(QString, areaIndex);
+    QFETCH(QString, interest);
+    QFETCH(QString, code);
+    QFETCH(int, nc);
+    QFETCH(int, ic);
+    QFETCH(int, me);
+    QFETCH(int, je);
+    QFETCH(int, selected);
+    QFETCH(int, circuits);
+    InputTexts t = testValueTexts();
+    t[CodeBox] = code;
+    t[LoadBox] = load;
+    t[AreaIndexBox] = areaIndex;
+    t[InterestBox] = interest;
+    t[EnergyCostBox] = QStringLiteral("1");
+    t[LoadFactorBox] = QStringLiteral("0.3");
+    t[LengthBox] = QStringLiteral("1");
+    t[RegulationBox] = QStringLiteral("29");
+    storeCase(t);
+    bool asked = false;
+    QCOMPARE(runEconomicCalculation([&asked](const QStringList &) { return asked = true; }).outcome,
+             EconomicOutcome::Completed);
+    QVERIFY(!asked);
+    QCOMPARE(int(EconomicResult.CurrentCircuits), nc);
+    QCOMPARE(int(EconomicResult.CurrentCondIndex), ic);
+    QCOMPARE(int(EconomicResult.EconomicFeeders), me);
+    QCOMPARE(int(EconomicResult.EconomicCondIndex), je);
+    QCOMPARE(int(InputsValues.SelectedCondIndex), selected);
+    QCOMPARE(int(EconomicResult.EconomicCircuits), circuits);
+    QCOMPARE(int(EconomicResult.RegulationCircuits), circuits);
+}
+
+void TestEconomic::areaEqualToEconomicAreaIsNotAbove()
+{
+    // Test values: 3 feeders, Aec(3) about 68.85 mm2, first area above it
+    // TIGER (80). Give TIGER exactly the economic area: the next one is taken.
+    storeCase(testValueTexts());
+    runAnswering(true);
+    const double ie = InputsValues.EffectiveCurrent;
+    const double aec3 = 21.6647363 * (ie / 3) * std::sqrt(100.0 * 2.30 / (18.0 * 2150 * 3));
+    CondTable.CuArea[10] = aec3;
+    runAnswering(true);
+    QCOMPARE(EconomicResult.EconomicFeeders, 3.0);
+    QCOMPARE(EconomicResult.EconomicCondIndex, qint16(11));
+    CondTable.CuArea[10] = aec3 * (1 + 1e-12);
+    runAnswering(true);
+    QCOMPARE(EconomicResult.EconomicCondIndex, qint16(10));
+}
+
+void TestEconomic::longSpanSagInWholeMillimetres()
+{
+    // SQUIRREL over a 1000 m span: about 76 m of sag, held in millimetres.
+    InputTexts t = testValueTexts();
+    t[CodeBox] = QStringLiteral("1");
+    t[SpanBox] = QStringLiteral("1000");
+    t[RegulationBox] = QStringLiteral("29");
+    storeCase(t);
+    QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
+    QCOMPARE(InputsValues.SelectedCondIndex, qint16(0));
+    QCOMPARE(EconomicResult.MaxSag, 75937.0);
 }
 
 void TestEconomic::negativePowerFactorTakesFirstConductor()

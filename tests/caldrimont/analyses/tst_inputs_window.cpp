@@ -82,6 +82,12 @@ void TestInputsWindow::loadShowsTheIndexOfTheDay()
     QCOMPARE(w->texts(), designTexts());
     QCOMPARE(InputsValues.AreaIndexGrowth, 1 + 1395.0 / 1200);
     QCOMPARE(AreaIndexBase, 2000.0);  // not changed by the window
+
+    // The currency word comes from CurrencyName, whatever the design text.
+    unloadInputsWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CurrencyName = QStringLiteral("Dollar");
+    QCOMPARE(loadInputsWindow()->Label20->text(), QStringLiteral("Dollar"));
 }
 
 void TestInputsWindow::executeHandsOverToTheResultsSheet()
