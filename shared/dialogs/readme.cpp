@@ -124,10 +124,16 @@ Readme *readmeWindow()
     return g_readme;
 }
 
-Readme *showReadme(const ReadmeVariant &variant)
+Readme *loadReadme(const ReadmeVariant &variant)
 {
     if (!g_readme)
         g_readme = new Readme(variant);
+    return g_readme;
+}
+
+Readme *showReadme(const ReadmeVariant &variant)
+{
+    loadReadme(variant);
     g_readme->Form_Load();
     g_readme->show();
     g_readme->raise();

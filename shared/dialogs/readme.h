@@ -59,5 +59,7 @@ private:
 // window first, which requests the start page once more) and shows it.
 Readme *readmeWindow();
 Readme *showReadme(const ReadmeVariant &variant);
+// Loads the viewer (its load requests the start page) without showing it.
+Readme *loadReadme(const ReadmeVariant &variant);
 
 }  // namespace suite::dialogs

@@ -1,0 +1,103 @@
+// The program's main.cpp, built into the test with its main() renamed, so
+// that the hub is wired exactly as the program wires it.
+#define main caldrimont_program_main
+#include "caldrimont/main.cpp"
+#undef main
+
+#include "caldrimont/conductors/programexit.h"
+#include "shared/ui/prompt.h"
+#include "tests/support/testfolder.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QStringList visibleWindows()
+{
+    QStringList titles;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            titles << w->windowTitle();
+    titles.sort();
+    return titles;
+}
+
+}  // namespace
+
+class TestProgramWiring : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<caldrimont::Main> m;
+    int exits = 0;
+
+private slots:
+    void initTestCase()
+    {
+        caldrimont::exitProcess = [this](int) { ++exits; };
+    }
+
+    void init()
+    {
+        caldrimont::resetModuleState();
+        m = std::make_unique<caldrimont::Main>();
+        wireHub(m.get());
+        m->startUp();
+        for (QRadioButton *o : m->optionButtons())
+            o->setEnabled(true);
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != m.get())
+                w->hide();
+        m.reset();
+    }
+
+    void optionsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("window");  // the title of the window shown
+        QTest::addColumn<bool>("hubVisible");
+        QTest::newRow("Option4") << "Option4" << "Finding Area Constant " << false;
+        QTest::newRow("Option1") << "Option1" << "Most Economical OHL Conductor Selection" << false;
+        QTest::newRow("Option7") << "Option7" << "Regulation and Drop in Overhead Lines" << false;
+        QTest::newRow("Option8") << "Option8" << "Regulation and Drop in Overhead Lines" << false;
+        QTest::newRow("Option9") << "Option9" << "MW-km of  OHLs with ACSR conductors" << false;
+        QTest::newRow("Option12") << "Option12" << "Sag and Tension Calculations of Overhead Lines" << false;
+        QTest::newRow("Option14") << "Option14" << "Overhead Line Cost Estimation" << false;
+        QTest::newRow("Option3") << "Option3" << "Most Economical Conductor Selection for Overhead Lines" << false;
+        QTest::newRow("Option10") << "Option10" << "Transmission Lines, Software utility description" << false;
+    }
+    void optionsOpenTheirWindows()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, window);
+        QFETCH(bool, hubVisible);
+        suite::test::ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        const QStringList before = visibleWindows();
+        m->findChild<QRadioButton *>(option)->click();
+        QCoreApplication::processEvents();
+        const QStringList after = visibleWindows();
+        QCOMPARE(m->isVisible(), hubVisible);
+        QVERIFY2(after.contains(window), qPrintable(after.join(" | ")));
+        QVERIFY(!before.contains(window));
+        // Back to the hub.
+        hub::call(hub::showMain);
+        QVERIFY(m->isVisible());
+    }
+
+    void missingWindowBringsTheHubBack()
+    {
+        suite::test::ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        m->Option2->click();  // the bill window comes with the bill side
+        QTRY_VERIFY(m->isVisible());
+        QCOMPARE(prompts.messages().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestProgramWiring)
+#include "tst_programwiring.moc"
