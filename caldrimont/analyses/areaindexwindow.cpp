@@ -195,7 +195,7 @@ AreaConstantC::AreaConstantC(QWidget *parent) : QMainWindow(parent)
     }
     label(QStringLiteral("Conductor Area Index of January 2004:"), cur, QRect(10, 96, 230, 16), normal);
     label(QStringLiteral("k=2030 (INDIA) =>"), cur, QRect(240, 96, 116, 16), bold);
-    Label20 = label(QString(), cur, QRect(364, 94, 180, 20), suite::designFont(QStringLiteral("Arial"), 9, true));
+    Label20 = label(QString(), cur, QRect(364, 94, 192, 20), suite::designFont(QStringLiteral("Arial"), 9, true));
     Label20->setObjectName(QStringLiteral("Label20"));
     setTextColour(Label20, QColor(0, 0, 200));
     SetToRs = button("SetToRs", QStringLiteral("Set To Rs."), cur, QRect(560, 28, 210, 32));

@@ -108,7 +108,13 @@ QPixmap sampleGraphPicture(const QSize &size)
     p.setPen(QPen(QColor(0, 128, 0), 1, Qt::DashLine));
     p.drawLine(QPointF(crossing.x(), crossing.y()), QPointF(crossing.x(), plot.bottom()));
     p.setPen(QColor(200, 0, 0));
-    p.drawText(QPointF(plot.right() - 70, plot.bottom() - 0.16 * plot.height() - 8), QStringLiteral("Energy loss"));
+    {
+        // Just above the loss curve where the word starts (the curve falls to
+        // the right, so the word stays clear of it).
+        const double x = plot.right() - 70;
+        const double a = (x - plot.left()) / plot.width();
+        p.drawText(QPointF(x, plot.bottom() - std::min(0.16 / a, 1.0) * plot.height() - 6), QStringLiteral("Energy loss"));
+    }
     p.setPen(QColor(0, 0, 200));
     p.drawText(QPointF(plot.right() - 110, plot.top() + 28), QStringLiteral("Interest + depreciation"));
     p.setPen(QColor(0, 128, 0));

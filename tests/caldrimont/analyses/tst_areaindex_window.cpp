@@ -387,8 +387,18 @@ void TestAreaIndexWindow::render()
     const QPixmap pm = w->grab();
     QVERIFY(!pm.isNull());
     const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
+    if (!dir.isEmpty()) {
         pm.save(QDir(dir).filePath(QStringLiteral("areaconstant.png")));
+        ScriptedResponder responder;
+        w->Text6->setText(QStringLiteral("1000.00"));
+        w->Text9->setText(QStringLiteral("Kuwaiti Dinar"));
+        w->Text5->setText(QStringLiteral("2.5"));
+        w->Convert_Click();
+        w->grab().save(QDir(dir).filePath(QStringLiteral("areaconstant-converted.png")));
+        inputs *in = loadInputsWindow();
+        in->show();
+        in->grab().save(QDir(dir).filePath(QStringLiteral("inputs-converted.png")));
+    }
 }
 
 QTEST_MAIN(TestAreaIndexWindow)
