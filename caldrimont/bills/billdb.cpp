@@ -1,8 +1,13 @@
 #include "caldrimont/bills/billdb.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
 #include <QSqlError>
@@ -15,6 +20,8 @@ namespace caldrimont {
 
 qint32 RecordCount = 0;
 QStringList MonthNames;
+std::array<qint32, MaxMeters> MeterKVA{};
+QStringList MeterIds;
 
 namespace {
 
@@ -218,6 +225,56 @@ BillSide &billSide()
 {
     static BillSide side;
     return side;
+}
+
+MeterListContents readMeterList(const QString &path)
+{
+    suite::ItemReader reader = suite::ItemReader::fromFile(path);
+    MeterListContents list;
+    try {
+        while (!reader.atEnd()) {
+            if (list.ids.size() >= MaxMeters) {
+                list.complete = false;
+                break;
+            }
+            const QString id = reader.readText();
+            const qint32 kva = suite::toInt32(reader.readNumber());
+            // A pair counts only once both of its lines were read.
+            list.ids.append(id);
+            list.kva.append(kva);
+        }
+    } catch (const suite::RuntimeError &) {
+        list.complete = false;
+    }
+    return list;
+}
+
+void LoadMeterList()
+{
+    const QString path = suite::folders::inProgramFolder(QLatin1String(MeterListFile));
+    BillWindowState &w = billWindowState();
+    MeterIds.clear();
+    MeterKVA.fill(0);
+    try {
+        if (!QFileInfo::exists(path)) {
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly))
+                f.close();
+        } else {
+            const MeterListContents list = readMeterList(path);
+            MeterIds = list.ids;
+            for (int i = 0; i < list.kva.size(); ++i)
+                MeterKVA[size_t(i)] = list.kva.at(i);
+            if (list.complete && !MeterIds.isEmpty()) {
+                w.meterIndex = 0;
+                w.transformerKva = QString::number(MeterKVA[0]);
+            }
+        }
+    } catch (const std::exception &) {
+        // The lists keep what was read; nothing is reported.
+    }
+    if (billSide().meterListLoaded)
+        billSide().meterListLoaded();
 }
 
 void FillMonthNames()

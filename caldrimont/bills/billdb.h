@@ -4,7 +4,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <array>
 #include <functional>
 
 class QComboBox;
@@ -80,6 +82,8 @@ struct BillWindowState {
     int searchFieldIndex = -1;
     QLabel *counterLabel = nullptr;     // the bill window's Label9
     QComboBox *searchFieldList = nullptr;  // the bill window's Combo5
+    int meterIndex = -1;          // the selected meter, -1 none
+    QString transformerKva;       // the bill window's Label18 ("" until a meter is selected)
 };
 BillWindowState &billWindowState();
 
@@ -94,8 +98,35 @@ struct BillSide {
     std::function<void()> loadMeterList;     // LoadMeterList
     std::function<void()> showElectricBill;  // option 2
     std::function<void()> showElBillRpt;     // option 13
+    std::function<void()> meterListLoaded;   // after LoadMeterList filled MeterIds and MeterKVA
 };
 BillSide &billSide();
+
+// The meter list "Mtr_Ids.txt" of the program folder: pairs of lines, the
+// meter ID then the transformer total kVA as a whole number.
+inline constexpr int MaxMeters = 101;
+inline constexpr const char *MeterListFile = "Mtr_Ids.txt";
+// The kVA of each listed meter, parallel to MeterIds (the bill window's meter
+// list keeps the file order).
+extern std::array<qint32, MaxMeters> MeterKVA;
+extern QStringList MeterIds;
+
+struct MeterListContents {
+    QStringList ids;
+    QList<qint32> kva;
+    // False when the reading stopped early: an incomplete last pair, more
+    // than MaxMeters pairs, or a line that does not read.
+    bool complete = true;
+};
+// Reads the list; error 53 when the file does not exist.
+MeterListContents readMeterList(const QString &path);
+
+// LoadMeterList as start-up runs it: fills MeterIds and MeterKVA, selects
+// the first meter when the whole file was read (billWindowState's
+// meterIndex and transformerKva), then lets the bill windows fill their
+// lists (BillSide::meterListLoaded). A missing file is created empty; no
+// failure gives a message.
+void LoadMeterList();
 
 // MonthNames of the bill side: "January" to "December" after FillMonthNames.
 extern QStringList MonthNames;

@@ -546,6 +546,8 @@ void Main::startUp()
     runStep([&] {
         if (bills.loadMeterList)
             bills.loadMeterList();
+        else
+            LoadMeterList();
     });
     // 13.
     unsetCursor();

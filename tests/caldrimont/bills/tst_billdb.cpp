@@ -1,6 +1,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "shared/core/errors.h"
 #include "tests/caldrimont/bills/billdb_odbc.h"
+#include "tests/support/testfolder.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -301,6 +302,57 @@ private slots:
         CountRecord();
         QCOMPARE(RecordCount, 2);
         CloseBillConnection();
+    }
+
+    void meterList_data()
+    {
+        QTest::addColumn<QString>("fixture");  // empty: no file
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QList<int>>("kva");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("missing") << QString() << QStringList() << QList<int>() << -1;
+        QTest::newRow("two meters") << "billdb/mtr_two.txt" << QStringList{"M-101", "M-102"} << QList<int>{500, 250}
+                                    << 0;
+        QTest::newRow("last pair incomplete") << "billdb/mtr_incomplete.txt" << QStringList{"M-101"} << QList<int>{500}
+                                              << -1;
+    }
+    void meterList()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, ids);
+        QFETCH(QList<int>, kva);
+        QFETCH(int, selected);
+        suite::test::ProgramFolderFixture folder;
+        if (!fixture.isEmpty())
+            folder.copyFixture(fixture, "Mtr_Ids.txt");
+        int notified = 0;
+        billSide().meterListLoaded = [&] { ++notified; };
+        LoadMeterList();
+        billSide() = BillSide();
+        QCOMPARE(notified, 1);
+        QCOMPARE(MeterIds, ids);
+        for (int i = 0; i < kva.size(); ++i)
+            QCOMPARE(MeterKVA[size_t(i)], kva.at(i));
+        QCOMPARE(billWindowState().meterIndex, selected);
+        QCOMPARE(billWindowState().transformerKva, selected == 0 ? QString::number(kva.first()) : QString());
+        // A missing list is left behind empty.
+        QVERIFY(QFileInfo::exists(folder.file("Mtr_Ids.txt")));
+        if (fixture.isEmpty())
+            QCOMPARE(QFileInfo(folder.file("Mtr_Ids.txt")).size(), 0);
+    }
+
+    void meterListKeepsTheFirst101()
+    {
+        suite::test::ProgramFolderFixture folder;
+        QByteArray text;
+        for (int i = 1; i <= 102; ++i)
+            text += "M" + QByteArray::number(i) + "\r\n" + QByteArray::number(100 + i) + "\r\n";
+        folder.write("Mtr_Ids.txt", text);
+        LoadMeterList();
+        QCOMPARE(MeterIds.size(), 101);
+        QCOMPARE(MeterIds.last(), QStringLiteral("M101"));
+        QCOMPARE(MeterKVA[100], 201);
+        QCOMPARE(billWindowState().meterIndex, -1);
     }
 
     void monthNames()
