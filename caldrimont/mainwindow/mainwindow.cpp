@@ -3,6 +3,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/conductors/programexit.h"
 #include "caldrimont/hub.h"
 #include "caldrimont/mainwindow/mainpictures.h"
 #include "shared/core/dates.h"
@@ -501,10 +502,8 @@ void Main::startUp()
     Label3->setText(QString::number(SessionCount));
     // 5.
     progress(QStringLiteral("Reading Common Data..."));
-    runStep([] {
-        LoadCommonData();
-        LoadDefaultACSR();
-    });
+    runStep([] { LoadCommonData(); });
+    runStep([] { LoadDefaultACSR(); });
     runStep([] { FillConductorList(); });
     runStep([] { FillMonthNames(); });
     // 6.
@@ -652,9 +651,14 @@ void Main::optionClicked(QRadioButton *option)
 
 void Main::closeEvent(QCloseEvent *event)
 {
-    // Every close request ends the program; it is not cancelled.
-    event->accept();
+    // Every close request runs the exit routine. When the routine could not
+    // end the program (the usage log could not be written, say) the hub
+    // stays open, so the user is not left with a program running unseen.
     EndProgram();
+    if (programEnding() || !isVisible())
+        event->accept();
+    else
+        event->ignore();
 }
 
 // --- Toolbar, menus and the sibling programs --------------------------------
