@@ -332,7 +332,7 @@ QByteArray graphDataBytes(const NeighbourSweep &sw)
             .zone(LineCase.LineLength)
             .zone(LineCase.InterestRate)
             .zone(LineCase.UnitEnergyCost)
-            .zone(CondTable.CondName[i]);
+            .zone(suite::textItem(CondTable.CondName[i]));
         out.line(line);
     }
     return out.bytes();
@@ -367,7 +367,7 @@ QByteArray meCondBytes(const NeighbourSweep &sw)
         .zone(sw.capitalCost[q])
         .zone(InputsValues.ExtraSupportCost)
         .zone(LineCase.MDRate)
-        .zone(CondTable.CondName[q]);
+        .zone(suite::textItem(CondTable.CondName[q]));
     suite::TextFileWriter out;
     out.line(line);
     out.line(CurrencyName);

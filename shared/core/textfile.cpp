@@ -55,6 +55,15 @@ PrintLine &PrintLine::spaces(int count)
     return *this;
 }
 
+QString textItem(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 void DataLine::separate()
 {
     if (m_any)

@@ -29,6 +29,11 @@ private:
     bool m_started = false;
 };
 
+// A text item of an item-by-item file: written unchanged, unless it holds a
+// comma, which would split it for the reader; then it is quoted (a double
+// quote inside becomes a single one, since the reader has no escape).
+QString textItem(const QString &text);
+
 // Quoted, comma-separated data form of one line: strings in double quotes,
 // numbers in plain form, items separated by commas.
 class DataLine {

@@ -77,6 +77,10 @@ void TestTextFile::adjacentAndTab()
 
 void TestTextFile::dataLine()
 {
+    QCOMPARE(textItem(QStringLiteral("DOG ")), QStringLiteral("DOG "));
+    QCOMPARE(textItem(QStringLiteral("DOG, \"X\"")), QStringLiteral("\"DOG, 'X'\""));
+    ItemReader back(textItem(QStringLiteral("MY, CONDUCTOR")).toLatin1() + "\r\n");
+    QCOMPARE(back.readText(), QStringLiteral("MY, CONDUCTOR"));
     QCOMPARE(DataLine().text(QStringLiteral("DOG ")).number(0.85).number(-12).line(),
              QStringLiteral("\"DOG \",.85,-12"));
 }

@@ -111,6 +111,7 @@ private slots:
     void sweepLineCounts();
     void meCondDescribesSelectedConductor();
     void extraSupportCost();
+    void nameWithCommaStaysOneItem();
     void missingResultsFolderIsCreated();
     void writeFailureShowsNumberAndDescription();
 };
@@ -583,6 +584,28 @@ void TestEconomic::extraSupportCost()
         computeNeighbourSweep();
         const double expected = n <= 2 ? 0.0 : (2150.0 / 4325.0) * 316000;
         QVERIFY2(std::fabs(InputsValues.ExtraSupportCost - expected) < 1e-6, qPrintable(QString::number(n)));
+    }
+}
+
+void TestEconomic::nameWithCommaStaysOneItem()
+{
+    storeCase(testValueTexts());
+    runAnswering(true);
+    const int q = InputsValues.SelectedCondIndex;
+    CondTable.CondName[size_t(q)] = QStringLiteral("MY, OWN ");
+    const NeighbourSweep sw = computeNeighbourSweep();
+    suite::ItemReader in(meCondBytes(sw));
+    for (int item = 1; item <= 23; ++item)
+        in.readNumber();
+    QCOMPARE(in.readText(), QStringLiteral("MY, OWN "));
+    QCOMPARE(in.readLine(), QStringLiteral("Rupees"));
+    suite::ItemReader g(graphDataBytes(sw));
+    for (int line = sw.lo; line <= q; ++line) {
+        for (int item = 1; item <= 10; ++item)
+            g.readNumber();
+        const QString name = g.readText();
+        if (line == q)
+            QCOMPARE(name, QStringLiteral("MY, OWN "));
     }
 }
 
