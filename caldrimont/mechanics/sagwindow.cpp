@@ -269,12 +269,12 @@ void Sag::buildWindFrame(QWidget *parent)
         *right[i].box = box(frame, 552, y - 1, 58);
         (*right[i].box)->setText(QString::fromLatin1(right[i].text));
     }
-    WindPress = button(frame, QStringLiteral("Wind Speed"), 620, 17, 78);
-    Reliability = button(frame, QStringLiteral("Reliab. Level"), 620, 43, 78);
-    RiskCoeff = button(frame, QStringLiteral("Risk Coeff."), 620, 69, 78);
-    Terrain = button(frame, QStringLiteral("Terrain coeff"), 700, 17, 78);
-    DragCoeff = button(frame, QStringLiteral("Drag coeff."), 700, 43, 78);
-    GustResponse = button(frame, QStringLiteral("Gust factor"), 700, 69, 78);
+    WindPress = button(frame, QStringLiteral("Wind Speed"), 620, 19, 78);
+    Reliability = button(frame, QStringLiteral("Reliab. Level"), 620, 45, 78);
+    RiskCoeff = button(frame, QStringLiteral("Risk Coeff."), 620, 71, 78);
+    Terrain = button(frame, QStringLiteral("Terrain coeff"), 700, 19, 78);
+    DragCoeff = button(frame, QStringLiteral("Drag coeff."), 700, 45, 78);
+    GustResponse = button(frame, QStringLiteral("Gust factor"), 700, 71, 78);
 }
 
 void Sag::buildBoundaryFrame(QWidget *parent)
@@ -283,7 +283,8 @@ void Sag::buildBoundaryFrame(QWidget *parent)
     frame->setGeometry(6, 104, 784, 174);
 
     // Column 1: the conductor.
-    const int rowY[6] = {18, 43, 68, 93, 118, 144};
+    // Rows start below the frame's top line, which runs under its title.
+    const int rowY[6] = {22, 46, 70, 94, 118, 143};
     label(frame, QStringLiteral("Code of the OH line conductor (1..20)"), 10, rowY[0] - 3, 170, 26);
     Text2 = box(frame, 184, rowY[0], 56);
     Text2->setText(QStringLiteral("12"));
@@ -327,23 +328,23 @@ void Sag::buildBoundaryFrame(QWidget *parent)
 
     // Column 3: temperatures and the limiting tensions with the starting point.
     const int x3 = 596;
-    label(frame, U("Conductor temperature in °C (..120) :"), x3, 12, 186, 20);
+    label(frame, U("Conductor temperature in °C (..120) :"), x3, 20, 184, 18);
     const char *temps[3] = {"Minimum", "Everyday", "Maximum"};
     const int tempBox[3] = {2, 9, 10};
     for (int i = 0; i < 3; ++i) {
-        label(frame, QString::fromLatin1(temps[i]), x3 + i * 62, 30, 60, 16, Qt::AlignCenter);
+        label(frame, QString::fromLatin1(temps[i]), x3 + i * 62, 38, 60, 16, Qt::AlignCenter);
         Option3[i] = new QRadioButton(frame);
         Option3[i]->setAccessibleName(QString::fromLatin1(temps[i]));
-        Option3[i]->setGeometry(x3 + i * 62, 49, 16, 18);
-        Text1[tempBox[i]] = box(frame, x3 + 16 + i * 62, 48, 44);
+        Option3[i]->setGeometry(x3 + i * 62, 56, 16, 18);
+        Text1[tempBox[i]] = box(frame, x3 + 16 + i * 62, 55, 44);
     }
-    label(frame, QStringLiteral("Set Limiting Tensions in terms of percentage of UTS:"), x3, 72, 186, 28);
+    label(frame, QStringLiteral("Set Limiting Tensions in terms of percentage of UTS:"), x3, 78, 184, 28);
     Check2 = new QCheckBox(QStringLiteral("% UTS at min load"), frame);
-    Check2->setGeometry(x3, 104, 130, 20);
-    Text1[14] = box(frame, x3 + 132, 104, 50);
+    Check2->setGeometry(x3, 110, 130, 20);
+    Text1[14] = box(frame, x3 + 132, 110, 50);
     Check1 = new QCheckBox(QStringLiteral("% UTS Worst load"), frame);
-    Check1->setGeometry(x3, 130, 130, 20);
-    Text1[12] = box(frame, x3 + 132, 130, 50);
+    Check1->setGeometry(x3, 136, 130, 20);
+    Text1[12] = box(frame, x3 + 132, 136, 50);
 
     for (int i = 0; i < 17; ++i)
         if (Text1[i])

@@ -510,6 +510,38 @@ private slots:
         QVERIFY(std::fabs(designWindPressure(39, 1.22, 1, 1, 2.0654) - 151.26) < 0.01);
     }
 
+    // Cells of the standard's tables the user takes the coefficients from.
+    void standardTables_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("k1, level 2") << "risk" << 3 << QStringList{"2", "1.08", "1.10", "1.11", "1.12", "1.13", "1.14"};
+        QTest::newRow("k1, level 3 (zone 2 is the default 1.22)")
+            << "risk" << 4 << QStringList{"3", "1.17", "1.22", "1.25", "1.27", "1.28", "1.30"};
+        QTest::newRow("Gc, terrain 1, 20 m")
+            << "gust" << 2 << QStringList{"1", "20", "1.90", "1.87", "1.83", "1.79", "1.75", "1.70", "1.66"};
+        QTest::newRow("Gc, terrain 2, 20 m")
+            << "gust" << 7 << QStringList{"2", "20", "2.12", "2.04", "1.95", "1.88", "1.84", "1.80", "1.80"};
+        QTest::newRow("Gc, terrain 3, 80 m")
+            << "gust" << 15 << QStringList{"3", "80", "3.19", "3.04", "2.93", "2.85", "2.78", "2.73", "2.69"};
+        QTest::newRow("terrain categories") << "terrain" << 3 << QStringList{};
+    }
+    void standardTables()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, row);
+        QFETCH(QStringList, cells);
+        if (table == "terrain") {
+            const QList<QStringList> t = terrainCategoryTable();
+            QCOMPARE(t.size(), 4);
+            QCOMPARE((QStringList{t[1][2], t[2][2], t[3][2]}), (QStringList{"1.08", "1.00", "0.85"}));
+            return;
+        }
+        const QList<QStringList> t = table == "risk" ? riskCoefficientTable() : gustFactorTable();
+        QCOMPARE(t.at(row), cells);
+    }
+
     // The worked calculation of the Test Data, byte for byte.
     void sagCals_golden()
     {

@@ -22,7 +22,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,6 +119,7 @@ private slots:
         QTest::newRow("0") << "0" << true << "PANTHER";
         QTest::newRow("2.5") << "2.5" << false << "WEASEL";
         QTest::newRow("3.5") << "3.5" << false << "WEASEL";
+        QTest::newRow("20.4") << "20.4" << true << "PANTHER";
     }
     void codeWhileTyping()
     {
@@ -423,6 +427,77 @@ private slots:
         w.Exits_Click();
         QCOMPARE(ended, 1);
         setDefaultExitProcess();
+    }
+
+    // Every control of a frame lies inside the frame's contents, below the
+    // line that runs under its title.
+    void framesHoldTheirControls()
+    {
+        Sag &w = openSag();
+        w.show();
+        for (QGroupBox *frame : w.findChildren<QGroupBox *>()) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(frame);
+            opt.text = frame->title();
+            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect inside =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, frame);
+            for (QWidget *child : frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (child->isHidden())
+                    continue;
+                QVERIFY2(inside.contains(child->geometry()),
+                         qPrintable(frame->title() + QStringLiteral(": ") + child->metaObject()->className() + QLatin1Char(' ')
+                                    + (qobject_cast<QLabel *>(child) ? qobject_cast<QLabel *>(child)->text() : QString())));
+            }
+        }
+    }
+
+    // The diameter box is shown only: editing it changes no result.
+    void diameterBoxIsNotRead()
+    {
+        Sag &w = executedTestData();
+        QStringList before;
+        for (int r = 2; r <= 15; ++r)
+            for (int c = 0; c <= 11; ++c)
+                before << w.MSFlexGrid1->textMatrix(r, c);
+        w.EditCondVal_Click();
+        w.Text16->setText(QStringLiteral("40"));
+        w.Execute_Click();
+        QStringList after;
+        for (int r = 2; r <= 15; ++r)
+            for (int c = 0; c <= 11; ++c)
+                after << w.MSFlexGrid1->textMatrix(r, c);
+        QCOMPARE(after, before);
+        QCOMPARE(w.MSFlexGrid1->textMatrix(19, 2), QStringLiteral("21"));
+    }
+
+    // The highest pressure "Find" can give is refused by Execute.
+    void findThenExecuteRefusesTooHighAPressure()
+    {
+        Sag &w = openSag();
+        w.TestValues_Click();
+        const QStringList boxes{"55", "3", "1.3", "1.08", "1.2", "5"};
+        QLineEdit *edits[6] = {w.Text7, w.Text8, w.Text9, w.Text10, w.Text11, w.Text12};
+        for (int i = 0; i < 6; ++i)
+            edits[i]->setText(boxes[i]);
+        w.FindWindPressure_Click();
+        QCOMPARE(w.Text1[11]->text(), QStringLiteral("1157.4"));
+        QVERIFY(m_prompts->records().isEmpty());
+        w.Execute_Click();
+        QCOMPARE(m_prompts->last().text,
+                 QStringLiteral("Wind pressure at minimum temperature should be positive upto 1000 kg/sq.m."));
+        QVERIFY(!w.CalDetails->isEnabled());
+    }
+
+    // A Results folder removed between two clicks is made again.
+    void workedCalculation_resultsFolderRemoved()
+    {
+        Sag &w = executedTestData();
+        w.CalDetails_Click();
+        QVERIFY(QDir(m_folder->file(QStringLiteral("Results"))).removeRecursively());
+        w.CalDetails_Click();
+        QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Results/_SagCals.txt"))));
+        QVERIFY(m_prompts->records().isEmpty());
     }
 
     void clearData()
