@@ -8,4 +8,6 @@ suite_library(caldrimont_gendata
     ${CMAKE_CURRENT_LIST_DIR}/addcondcalc.h ${CMAKE_CURRENT_LIST_DIR}/addcondcalc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/conductorfile.h ${CMAKE_CURRENT_LIST_DIR}/conductorfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/datafileeditor.h ${CMAKE_CURRENT_LIST_DIR}/datafileeditor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gendata.h ${CMAKE_CURRENT_LIST_DIR}/gendata.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/addcond.h ${CMAKE_CURRENT_LIST_DIR}/addcond.cpp
   LIBS caldrimont_conductors suite_grid suite_ui)

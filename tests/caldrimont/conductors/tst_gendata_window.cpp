@@ -1,0 +1,267 @@
+#include "caldrimont/conductors/addcond.h"
+#include "caldrimont/conductors/gendata.h"
+#include "caldrimont/hub.h"
+#include "shared/ui/application.h"
+#include "shared/ui/prompt.h"
+#include "tests/support/testfolder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+using namespace caldrimont;
+using suite::prompt::Icon;
+using suite::prompt::ScriptedResponder;
+
+class TestGenDataWindow : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<suite::test::ProgramFolderFixture> folder;
+    std::unique_ptr<ScriptedResponder> responder;
+    QStringList calls;
+    QString label;
+
+    GenData *open()
+    {
+        ProgramCode = 310;
+        GenData *w = genDataSlot().show();
+        return w;
+    }
+
+private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+    void init()
+    {
+        folder = std::make_unique<suite::test::ProgramFolderFixture>();
+        resetModuleState();
+        resetEditorState();
+        LoadCommonData();
+        LoadDefaultACSR();
+        ConductorKind = QStringLiteral("ACSR");
+        calls.clear();
+        label = QStringLiteral("(unchanged)");
+        hub::showMain = [this] { calls << QStringLiteral("main"); };
+        hub::showAbout = [this] { calls << QStringLiteral("about"); };
+        hub::loadResultsSheet = [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); };
+        hub::showResultsSheet = [this] { calls << QStringLiteral("show"); };
+        hub::setDataSetLabel = [this](const QString &c) { label = c; };
+        responder = std::make_unique<ScriptedResponder>();
+    }
+    void cleanup()
+    {
+        genDataSlot().unload();
+        addCondSlot().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        responder.reset();
+        hub::showMain = nullptr;
+        hub::showAbout = nullptr;
+        hub::loadResultsSheet = nullptr;
+        hub::showResultsSheet = nullptr;
+        hub::setDataSetLabel = nullptr;
+        folder.reset();
+    }
+
+    void firstOpeningMakesDefaultACSRActive()
+    {
+        LoadDefaultAAAC();
+        ConductorKind = QStringLiteral("AAAC");
+        GenData *w = open();
+        QCOMPARE(int(ResultCode), 20);
+        QCOMPARE(ConductorKind, QStringLiteral("ACSR"));
+        QCOMPARE(label, QStringLiteral("Default ACSR cond. data"));
+        QCOMPARE(CondTable.CondName[0], QStringLiteral("SQUIRREL"));
+        QCOMPARE(w->Label8[9]->text(), QStringLiteral("DOG "));
+        QCOMPARE(w->Text7[9]->text(), QStringLiteral("65"));
+        QCOMPARE(w->Text8[0]->text(), QStringLiteral(".00"));
+        QCOMPARE(w->Text9[19]->text(), QStringLiteral(".00"));
+        QVERIFY(!w->Text1->isEnabled());  // constants locked
+        QVERIFY(w->Option1->isChecked() && w->Option7->isChecked() && w->Option10->isChecked());
+        QVERIFY(w->Text12->isEnabled());
+        QCOMPARE(w->d1, 700.0f);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Overhead Line Conductor Setup"));
+    }
+
+    void aaacDefaultTakesEffectAtOnce()
+    {
+        GenData *w = open();
+        w->Option2->click();
+        QCOMPARE(int(ResultCode), 23);
+        QCOMPARE(ConductorKind, QStringLiteral("AAAC"));
+        QCOMPARE(label, QStringLiteral("Default AAAC cond. data"));
+        QCOMPARE(w->Label8[13]->text(), QStringLiteral("AAAC37/4.00"));
+        QCOMPARE(w->Text7[13]->text(), QStringLiteral("291"));
+        QCOMPARE(w->Text8[13]->text(), QStringLiteral(".00"));
+        QCOMPARE(w->Label11[0]->text(), QStringLiteral("Numb.of Strands"));
+        QCOMPARE(w->Label11[1]->text(), QStringLiteral("Numb.of Strands"));
+        const QStringList counts{w->Text9[0]->text(), w->Text9[5]->text(), w->Text9[10]->text(), w->Text9[14]->text()};
+        QCOMPARE(counts, (QStringList{"7", "19", "37", "61"}));
+        QVERIFY(!w->Text9[14]->isEnabled());
+        w->Cancel->click();
+        QCOMPARE(int(ProgramCode), 0);
+        QCOMPARE(int(ResultCode), 23);  // not undone
+        QCOMPARE(calls, QStringList{"main"});
+        QVERIFY(!w->isVisible());
+    }
+
+    void homeKeepsProgramCode()
+    {
+        GenData *w = open();
+        w->Homez->trigger();
+        QCOMPARE(int(ProgramCode), 310);
+        QCOMPARE(calls, QStringList{"main"});
+        QVERIFY(!w->isVisible());
+        QVERIFY(genDataSlot().isLoaded());
+    }
+
+    void constantsFailures_data()
+    {
+        QTest::addColumn<QStringList>("typed");  // box=text
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("after");  // box=text after the failure
+        QTest::newRow("aluminium 2.9")
+            << QStringList{"0=2.9", "2=45"}
+            << "Ultimate Tensile Strength of Aluminium\r\nmust lie between 3 and 30 kg/ sq.mm." << QStringList{"0=13", "2=45"};
+        QTest::newRow("steel res 350, copper 0")
+            << QStringList{"5=350", "3=0"} << "Electrical Resistivity of copper must lie\r\nbetween 5 and 30 ohm sq.mm./km"
+            << QStringList{"3=17.86", "5=350"};
+    }
+    void constantsFailures()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(QStringList, after);
+        GenData *w = open();
+        w->OpenToEdit->click();
+        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(!w->Option2->isEnabled());
+        for (const QString &t : typed)
+            w->constantBox[std::size_t(t.section('=', 0, 0).toInt())]->setText(t.section('=', 1));
+        w->AllSet->click();
+        QVERIFY(!w->accepted());
+        QCOMPARE(responder->messageTexts(), QStringList{message});
+        QCOMPARE(responder->last().icon, Icon::Critical);
+        for (const QString &t : after)
+            QCOMPARE(w->constantBox[std::size_t(t.section('=', 0, 0).toInt())]->text(), t.section('=', 1));
+        QVERIFY(w->isVisible());
+        QVERIFY(!calls.contains("show"));
+    }
+
+    void spacings_data()
+    {
+        QTest::addColumn<QString>("d1");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("99") << "99" << false;
+        QTest::newRow("99.5") << "99.5" << true;
+        QTest::newRow("12000") << "12000" << true;
+        QTest::newRow("12000.5") << "12000.5" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void spacings()
+    {
+        QFETCH(QString, d1);
+        QFETCH(bool, accepted);
+        GenData *w = open();
+        w->Option9->click();
+        w->Text12->setText(d1);
+        w->AllSet->click();
+        QCOMPARE(w->accepted(), accepted);
+        if (accepted) {
+            QVERIFY(responder->messageTexts().isEmpty());
+            QVERIFY(!w->isVisible());
+        } else {
+            QCOMPARE(responder->messageTexts(),
+                     QStringList{"Values of d must be between 100..12000\r\nCheck values of conductors separation(s)."});
+            QCOMPARE(MeanSpacing, 0.0);
+            QCOMPARE(w->Text12->text(), d1);
+        }
+    }
+
+    void coupledD3()
+    {
+        GenData *w = open();
+        w->Option9->click();
+        w->Text12->setText("800");
+        w->Text13->setText("900");
+        w->Option11->click();
+        QCOMPARE(w->Text14->text(), QStringLiteral("1700"));
+        w->Text14->setText("5");
+        QCOMPARE(w->Text14->text(), QStringLiteral("1700"));
+        w->Text12->setText("1000");
+        QCOMPARE(w->Text14->text(), QStringLiteral("1900"));
+        w->Text12->clear();  // an emptied box during typing
+        QCOMPARE(w->Text14->text(), QStringLiteral("900"));
+        w->Option10->click();
+        w->Text14->setText("5");
+        QCOMPARE(w->Text14->text(), QStringLiteral("5"));
+    }
+
+    void calculatedACSRGoesToTheSheet()
+    {
+        GenData *w = open();
+        w->Option9->click();
+        QCOMPARE(int(ResultCode), 21);
+        QCOMPARE(label, QStringLiteral("Calculated ACSR cond. data"));
+        w->Text14->setText("1400");
+        const double r20Before = CondTable.R20[0];
+        w->AllSet->click();
+        QVERIFY(w->accepted());
+        QCOMPARE(qRound(MeanSpacing * 100), 88194);
+        QCOMPARE(int(ResultCode), 21);
+        QCOMPARE(calls, (QStringList{"load 21", "show"}));
+        QVERIFY(CondTable.R20[0] > 0);
+        Q_UNUSED(r20Before);
+        QVERIFY(!w->isVisible());
+        QVERIFY(w->Text8[0]->text() != QStringLiteral(".00"));  // strand diameters shown
+    }
+
+    void defaultSetGoesToTheSheet()
+    {
+        GenData *w = open();
+        w->AllSet->click();
+        QCOMPARE(calls, (QStringList{"load 20", "show"}));
+        QCOMPARE(MeanSpacing, 700.0);
+        QCOMPARE(MaterialConstants.AlUTS, 13.0);
+        Q_UNUSED(w);
+    }
+
+    void ownAAACOpensTheEditor()
+    {
+        GenData *w = open();
+        w->Option2->click();
+        label = QStringLiteral("(unchanged)");
+        w->Option4->click();
+        QCOMPARE(int(ResultCode), 25);
+        QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
+        QCOMPARE(label, QStringLiteral("(unchanged)"));
+        QVERIFY(!w->isVisible());
+        AddCond *e = addCondSlot().get();
+        QVERIFY(e && e->isVisible());
+        QCOMPARE(e->Label5->text(), QStringLiteral("ADD AAAC DATA"));
+        QVERIFY(e->Command9->isEnabled());
+        QCOMPARE(CondTable.CondName[0], QStringLiteral("AAAC7/2.00"));
+    }
+
+    void closeBoxUnloads()
+    {
+        GenData *w = open();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!genDataSlot().isLoaded());
+        QCOMPARE(calls, QStringList{"main"});
+    }
+
+    void render()
+    {
+        GenData *w = open();
+        w->grab().save(QStringLiteral("/tmp/gendata-acsr.png"));
+        w->Option2->click();
+        w->OpenToEdit->click();
+        w->grab().save(QStringLiteral("/tmp/gendata-aaac.png"));
+    }
+};
+
+QTEST_MAIN(TestGenDataWindow)
+#include "tst_gendata_window.moc"
