@@ -283,8 +283,9 @@ void Sag::buildBoundaryFrame(QWidget *parent)
     frame->setGeometry(6, 104, 784, 174);
 
     // Column 1: the conductor.
-    // Rows start below the frame's top line, which runs under its title.
-    const int rowY[6] = {22, 46, 70, 94, 118, 143};
+    // Rows start below the frame's top line, which runs under its title; the
+    // button row stays clear of the loading-factor grid that opens above it.
+    const int rowY[6] = {22, 46, 70, 94, 118, 147};
     label(frame, QStringLiteral("Code of the OH line conductor (1..20)"), 10, rowY[0] - 3, 170, 26);
     Text2 = box(frame, 184, rowY[0], 56);
     Text2->setText(QStringLiteral("12"));
