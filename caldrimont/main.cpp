@@ -10,6 +10,8 @@
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/addcond.h"
+#include "caldrimont/conductors/gendata.h"
 #include "caldrimont/conductors/modulekavro.h"
 #include "caldrimont/conductors/programexit.h"
 #include "caldrimont/hub.h"
@@ -94,6 +96,10 @@ void showWindow(const QString &name)
 {
     if (name == QLatin1String("Main")) {
         hub::call(hub::showMain);
+    } else if (name == QLatin1String("GenData")) {
+        genDataSlot().show();
+    } else if (name == QLatin1String("AddCond")) {
+        addCondSlot().show();
     } else if (name == QLatin1String("inputs")) {
         showInputsWindow();
     } else if (name == QLatin1String("AreaConstantC")) {
@@ -133,6 +139,10 @@ void hideWindow(const QString &name)
     if (name == QLatin1String("Main")) {
         if (Main *m = mainWindow())
             m->hide();
+    } else if (name == QLatin1String("GenData")) {
+        genDataSlot().hide();
+    } else if (name == QLatin1String("AddCond")) {
+        addCondSlot().hide();
     } else if (name == QLatin1String("RegDropOHLm")) {
         regDropOHLmSlot().hide();
     } else if (name == QLatin1String("MWkmOHL")) {
@@ -152,6 +162,10 @@ void unloadWindow(const QString &name)
         unloadInputsWindow();
     } else if (name == QLatin1String("AreaConstantC")) {
         unloadAreaConstantWindow();
+    } else if (name == QLatin1String("GenData")) {
+        genDataSlot().unload();
+    } else if (name == QLatin1String("AddCond")) {
+        addCondSlot().unload();
     } else if (name == QLatin1String("RegDropOHLm")) {
         regDropOHLmSlot().unload();
     } else if (name == QLatin1String("MWkmOHL")) {

@@ -60,6 +60,7 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("window");  // the title of the window shown
         QTest::addColumn<bool>("hubVisible");
+        QTest::newRow("Option6") << "Option6" << "Overhead Line Conductor Setup" << false;
         QTest::newRow("Option4") << "Option4" << "Finding Area Constant " << false;
         QTest::newRow("Option1") << "Option1" << "Most Economical OHL Conductor Selection" << false;
         QTest::newRow("Option7") << "Option7" << "Regulation and Drop in Overhead Lines" << false;
