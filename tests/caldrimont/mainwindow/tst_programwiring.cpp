@@ -90,6 +90,18 @@ private slots:
         QVERIFY(m->isVisible());
     }
 
+    void reportWithoutResultFilesLeavesTheHub()
+    {
+        suite::test::ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        m->Option11->click();
+        QCoreApplication::processEvents();
+        QVERIFY(m->isVisible());
+        QVERIFY(m->Option5->isChecked());
+        QCOMPARE(caldrimont::ProgramCode, qint16(555));
+        QVERIFY(!prompts.messages().isEmpty());  // the report names what is missing
+    }
+
     void missingWindowBringsTheHubBack()
     {
         suite::test::ProgramFolderFixture folder;
