@@ -220,7 +220,28 @@ QString resultTextPath(ResultText which)
 WriteOutcome writePageFiles(ResultPage &page)
 {
     WriteOutcome outcome;
-    if (!page.built || !page.complete || page.resultText == ResultText::None)
+    if (!page.built)
+        return outcome;
+    if (!page.complete) {
+        // Nothing of this case is written; whatever an earlier case left
+        // under these names must not be taken for it unnoticed.
+        QStringList stale;
+        if (isRegulationPage(page.resultCode)) {
+            if (LineCase.PathCount == 1)
+                stale << regDropPath();
+            stale << resultTextPath(isSendingEndPage(page.resultCode) ? ResultText::SendingEnd
+                                                                      : ResultText::ReceivingEnd);
+        } else if (page.resultCode == 27) {
+            stale << resultTextPath(ResultText::MostEconomical);
+        }
+        for (const QString &path : std::as_const(stale))
+            if (QFileInfo(path).isFile())
+                outcome.notWritten << path;
+        if (!outcome.notWritten.isEmpty())
+            outcome.pageFailure = page.failureNumber ? page.failureNumber : int(suite::err::SubscriptOutOfRange);
+        return outcome;
+    }
+    if (page.resultText == ResultText::None)
         return outcome;
 
     QStringList paths;
@@ -255,6 +276,16 @@ WriteOutcome writePageFiles(ResultPage &page)
 
 QStringList failureMessage(const WriteOutcome &outcome)
 {
+    if (outcome.pageFailure) {
+        QStringList lines;
+        lines << QStringLiteral("The results of this case could not be laid out in full (error %1: %2), so its "
+                                "result files were not written.")
+                     .arg(outcome.pageFailure)
+                     .arg(suite::errorDescription(outcome.pageFailure));
+        for (const QString &p : outcome.notWritten)
+            lines << QStringLiteral("Not written: %1 (it still holds an earlier case).").arg(QDir::toNativeSeparators(p));
+        return lines;
+    }
     if (!outcome.failure)
         return {};
     const FileFailure &f = *outcome.failure;

@@ -84,6 +84,10 @@ struct WriteOutcome {
     QStringList written;                // full paths, in order
     std::optional<FileFailure> failure; // the first file that could not be written
     QStringList notWritten;             // later files skipped after the failure
+    // The page could not be filled (error number, 0 when it was): none of its
+    // files was written, and `notWritten` names those of them that are still
+    // there from an earlier case.
+    int pageFailure = 0;
 };
 
 // Full paths in Results.
@@ -95,7 +99,7 @@ QString resultTextPath(ResultText which);
 // then their result text; page 27 writes "_mec.rpt"; the other pages write
 // nothing. Stops at the first file that cannot be written. Sets
 // page.ResultTextFile to each file as it is written. An incomplete page
-// writes nothing.
+// writes nothing; its outcome names the files it leaves from an earlier case.
 WriteOutcome writePageFiles(ResultPage &page);
 
 // The warning that names a file that could not be written.

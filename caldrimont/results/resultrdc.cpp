@@ -224,8 +224,10 @@ void ResultRDC::Form_Load()
     m_page = results::buildPage(ResultCode);
     applyPage();
     const results::WriteOutcome outcome = results::writePageFiles(m_page);
-    if (outcome.failure)
+    if (outcome.failure || outcome.pageFailure)
         reportFileFailure(results::failureMessage(outcome));
+    else
+        m_lastWarning.clear();
 }
 
 void ResultRDC::applyPage()

@@ -81,7 +81,9 @@ private slots:
 
     void textExportOfMWkm();
     void textExportDiffersByTrailingTabs();
+    void textExportOfConductorData();
     void sheetFileShape();
+    void sheetFileOfMWkm();
 };
 
 // ---- page 27 ------------------------------------------------------------------
@@ -332,6 +334,13 @@ void TestResultPages::sendingEndThreePaths()
     for (int r : {11, 17, 19, 20, 21})
         QCOMPARE(out[r][6], QStringLiteral("-"));
     QCOMPARE(out[1][7], QString());
+
+    // 415.6 V: one decimal in the COMBINED column, three in a path column.
+    PathResults.PathReceivingVoltage[0] = 415.6;
+    PathResults.PathReceivingVoltage[3] = 415.6;
+    const ResultPage low = buildPage(18);
+    QCOMPARE(low.OutputCells[2][3], QStringLiteral("0.416"));
+    QCOMPARE(low.OutputCells[2][6], QStringLiteral("0.4"));
 }
 
 void TestResultPages::multipleTitleWithOnePath_data()
@@ -452,9 +461,31 @@ void TestResultPages::badConductorCodeStopsThePage()
     suite::test::ProgramFolderFixture folder;
     folder.write(QStringLiteral("Results/_regdropsnd.rpt"), "earlier");
     page = buildPage(17);
-    const WriteOutcome outcome = writePageFiles(page);
+    WriteOutcome outcome = writePageFiles(page);
     QVERIFY(outcome.written.isEmpty());
     QCOMPARE(folder.read(QStringLiteral("Results/_regdropsnd.rpt")), QByteArray("earlier"));
+    // The earlier file is named, so that it is not taken for this case.
+    QCOMPARE(outcome.pageFailure, 9);
+    QCOMPARE(outcome.notWritten, QStringList{folder.file(QStringLiteral("Results/_regdropsnd.rpt"))});
+    const QString message = failureMessage(outcome).join(QLatin1Char('\n'));
+    QVERIFY(message.contains(QStringLiteral("_regdropsnd.rpt")));
+    QVERIFY(message.contains(QStringLiteral("still holds an earlier case")));
+
+    // With no earlier files there is nothing to warn of.
+    QFile::remove(folder.file(QStringLiteral("Results/_regdropsnd.rpt")));
+    outcome = writePageFiles(page);
+    QCOMPARE(outcome.pageFailure, 0);
+    QVERIFY(failureMessage(outcome).isEmpty());
+
+    // Page 27 with a slot that names no conductor: "_mec.rpt" is named.
+    resultcases::economicExample();
+    EconomicResult.EconomicCondIndex = 20;
+    folder.write(QStringLiteral("Results/_mec.rpt"), "earlier");
+    page = buildPage(27);
+    QVERIFY(!page.complete);
+    outcome = writePageFiles(page);
+    QCOMPARE(outcome.notWritten, QStringList{folder.file(QStringLiteral("Results/_mec.rpt"))});
+    QCOMPARE(folder.read(QStringLiteral("Results/_mec.rpt")), QByteArray("earlier"));
 }
 
 // ---- MW-km and conductor data ---------------------------------------------------
@@ -853,6 +884,23 @@ void TestResultPages::textExportDiffersByTrailingTabs()
     QCOMPARE(result[3], QStringLiteral("1. Sending end voltage in kV               \t11.000\t"));
 }
 
+void TestResultPages::textExportOfConductorData()
+{
+    MeanSpacing = 700;
+    const ResultPage page = buildPage(20);
+    const QStringList l =
+        lines(exportTextBytes(page.title, copiedInputCells(page), page.InputRows, page.InputCols,
+                              copiedOutputCells(page), page.OutputRows, page.OutputCols));
+    QCOMPARE(l.size(), 3 + 11 + 2 + 21);
+    QCOMPARE(l[0], QStringLiteral("DEFAULT DATA FOR OVERHEAD LINE CONDUCTORS (ACSR)"));
+    QCOMPARE(l[3], QStringLiteral("1. Specific gravity of Aluminium\t2.740\t\t"));
+    QCOMPARE(l[13], QStringLiteral("11. Equiv.spacing between conductors in mm\t700\t\t"));
+    QCOMPARE(l[16], QStringLiteral("1  SQUIRREL\t13\t21\t75\t6.330\t1.3740\t0.3550\t85\t756\t\t\t"));
+    QCOMPARE(l[35], QStringLiteral("20  ELK \t300\t477\t670\t31.500\t0.0610\t0.2350\t2196\t20240\t\t\t"));
+    // The spare slot is not shown, yet its row is exported empty.
+    QCOMPARE(l[36], QStringLiteral("  \t\t\t\t\t\t\t\t\t\t\t"));
+}
+
 void TestResultPages::sheetFileShape()
 {
     MeanSpacing = 700;
@@ -875,6 +923,19 @@ void TestResultPages::sheetFileShape()
     QVERIFY(output.startsWith("SQUIRREL\t13\t21\t75\t6.330\t"));
     QVERIFY(input.startsWith("Specific gravity of Aluminium\t2.740\t"));
     compareGolden(bytes, QStringLiteral("sheet-acsr.grd"));
+}
+
+// The body starts at row 1 even where the grid has three fixed rows.
+void TestResultPages::sheetFileOfMWkm()
+{
+    resultcases::mwkmExample();
+    const ResultPage page = buildPage(16);
+    const QString output = bodyText(copiedOutputCells(page), OutputGridRows, OutputGridCols);
+    const QStringList rows = output.split(QLatin1Char('\r'));
+    QCOMPARE(rows.size(), 34);
+    QVERIFY(rows[0].startsWith(QStringLiteral("Name\t75°C\t10°C\t")));
+    QVERIFY(rows[1].startsWith(QStringLiteral("01\t02\t03\t")));
+    QVERIFY(rows[2].startsWith(QStringLiteral("SQUIRREL\t144.9\t")));
 }
 
 QTEST_GUILESS_MAIN(TestResultPages)

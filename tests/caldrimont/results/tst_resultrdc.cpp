@@ -103,11 +103,14 @@ private slots:
     void pageInTheGrids();
     void builtTwiceLooksBuiltOnce();
     void unwritableFileWarnsOnce();
+    void incompletePageNamesStaleFiles();
     void menusOffered();
     void copyEnablesOnlyItsOwnPaste();
     void cutPastesOnce();
     void cutUpwardEmptiesTheBlock();
     void pasteRunsOffTheGrid();
+    void commandsOnBothGrids_data();
+    void commandsOnBothGrids();
     void selectAllCopiesHeaders();
     void clearClipboardDisablesOnlyItsPaste();
     void cutFlagIsShared();
@@ -303,6 +306,29 @@ void TestResultRDC::unwritableFileWarnsOnce()
     QCOMPARE(sheet->Grid2->textMatrix(2, 3), QStringLiteral("11.457"));
 }
 
+// A page that cannot be filled writes nothing; the earlier case's files that
+// it leaves are named once, and the sheet is shown as far as it was built.
+void TestResultRDC::incompletePageNamesStaleFiles()
+{
+    suite::test::ProgramFolderFixture folder;
+    suite::prompt::ScriptedResponder responder;
+    folder.write(QStringLiteral("Results/_regdropsnd.rpt"), "earlier");
+    folder.write(QStringLiteral("Results/regdrop.rpt"), "earlier");
+    setState(17);
+    ProgramCode = 311;
+    LineCase.PathCondCodes[0] = 21;
+    ResultRDC *sheet = handOver();
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(sheet->Label1->text(), QStringLiteral("REGULATION AND VOLTAGE DROP IN SINGLE CONDUCTOR OHL (Vs GIVEN)"));
+    QCOMPARE(sheet->Grid2->textMatrix(1, 3), QString());
+    QCOMPARE(responder.messages().size(), 1);
+    const QString text = responder.messages().first().text;
+    QVERIFY(text.contains(QDir::toNativeSeparators(folder.file(QStringLiteral("Results/regdrop.rpt")))));
+    QVERIFY(text.contains(QDir::toNativeSeparators(folder.file(QStringLiteral("Results/_regdropsnd.rpt")))));
+    QCOMPARE(responder.messages().first().icon, suite::prompt::Icon::Warning);
+    QCOMPARE(folder.read(QStringLiteral("Results/_regdropsnd.rpt")), QByteArray("earlier"));
+}
+
 // ---- grid pop-up menus ----------------------------------------------------------
 
 void TestResultRDC::menusOffered()
@@ -411,14 +437,81 @@ void TestResultRDC::pasteRunsOffTheGrid()
     QCOMPARE(sheet->Grid2->textMatrix(33, 19), QStringLiteral("13"));
     QCOMPARE(sheet->Grid2->textMatrix(34, 18), QStringLiteral("GOPHER"));
     QCOMPARE(sheet->Grid2->textMatrix(34, 19), QStringLiteral("16"));
-    // The column fits but the row does not: the far corner goes to the last
-    // row, and the column is set afterwards.
+    // A block that fits lands where it was asked for.
     sheet->Grid->select(1, 1, 1, 2);
     popAction(sheet->pop, GridCommand::Copy)->trigger();
     sheet->Grid->select(19, 10, 19, 10);
     popAction(sheet->pop, GridCommand::Paste)->trigger();
     QCOMPARE(sheet->Grid->selection(), (suite::CellBlock{19, 10, 19, 11}));
     QCOMPARE(sheet->Grid->textMatrix(19, 11), QStringLiteral("2.740"));
+    // The row does not fit but the column does: the far corner goes to the
+    // last row and column, and the column is then set as asked.
+    sheet->Grid->select(1, 1, 3, 1);
+    popAction(sheet->pop, GridCommand::Copy)->trigger();
+    sheet->Grid->select(18, 5, 18, 5);
+    popAction(sheet->pop, GridCommand::Paste)->trigger();
+    QCOMPARE(sheet->Grid->selection(), (suite::CellBlock{18, 5, 19, 5}));
+    QCOMPARE(sheet->Grid->textMatrix(18, 5), QStringLiteral("Specific gravity of Aluminium"));
+    QCOMPARE(sheet->Grid->textMatrix(19, 5), QStringLiteral("Specific gravity of Steel"));
+    QCOMPARE(sheet->Grid->textMatrix(18, 6), QString());
+    // The column does not fit but the row does: the row is left on the last
+    // row too.
+    sheet->Grid2->select(1, 1, 1, 3);
+    popAction(sheet->pop2, GridCommand::Copy)->trigger();
+    sheet->Grid2->select(5, 18, 5, 18);
+    popAction(sheet->pop2, GridCommand::Paste)->trigger();
+    QCOMPARE(sheet->Grid2->selection(), (suite::CellBlock{5, 18, 34, 19}));
+    QCOMPARE(sheet->Grid2->textMatrix(5, 18), QStringLiteral("SQUIRREL"));
+    QCOMPARE(sheet->Grid2->textMatrix(5, 19), QStringLiteral("13"));
+    QCOMPARE(sheet->Grid2->textMatrix(6, 18), QString());
+}
+
+// Select all, copy, cut and clear clipboard do the same on either grid, each
+// through its own menu.
+void TestResultRDC::commandsOnBothGrids_data()
+{
+    QTest::addColumn<bool>("output");
+    QTest::newRow("input grid") << false;
+    QTest::newRow("output grid") << true;
+}
+
+void TestResultRDC::commandsOnBothGrids()
+{
+    QFETCH(bool, output);
+    suite::test::ProgramFolderFixture folder;
+    setState(27);
+    ResultRDC *sheet = handOver();
+    suite::FlexGrid *grid = output ? sheet->Grid2 : sheet->Grid;
+    suite::GridMenu *menu = output ? sheet->pop2 : sheet->pop;
+    suite::GridMenu *other = output ? sheet->pop : sheet->pop2;
+
+    popAction(menu, GridCommand::SelectAll)->trigger();
+    QCOMPARE(grid->selection(), (suite::CellBlock{0, 0, grid->rows() - 1, grid->cols() - 1}));
+    popAction(menu, GridCommand::Copy)->trigger();
+    const QStringList rows = clipboardText().split(QLatin1Char('\r'));
+    QCOMPARE(rows.size(), grid->rows());
+    QVERIFY(rows[0].startsWith(output ? QStringLiteral("S.N.\tD E S C R I P T I O N \tOUTPUT\tUNIT\tREMARKS")
+                                      : QStringLiteral("SL.NO.\t D E S C R I P T I O N \tINPUT\tREMARKS")));
+    QVERIFY(rows[1].startsWith(QStringLiteral("1\t")));
+    QVERIFY(popAction(menu, GridCommand::Paste)->isEnabled());
+    QVERIFY(!popAction(other, GridCommand::Paste)->isEnabled());
+
+    popAction(menu, GridCommand::ClearClipboard)->trigger();
+    QVERIFY(clipboardText().isEmpty());
+    QVERIFY(!popAction(menu, GridCommand::Paste)->isEnabled());
+
+    grid->select(2, 2, 3, 2);
+    const QString first = grid->textMatrix(2, 2), second = grid->textMatrix(3, 2);
+    popAction(menu, GridCommand::Cut)->trigger();
+    QCOMPARE(clipboardText(), first + QLatin1Char('\r') + second);
+    QCOMPARE(grid->textMatrix(2, 2), QString());
+    QCOMPARE(grid->textMatrix(3, 2), QString());
+    grid->select(5, 2, 5, 2);
+    popAction(menu, GridCommand::Paste)->trigger();
+    QCOMPARE(grid->textMatrix(5, 2), first);
+    QCOMPARE(grid->textMatrix(6, 2), second);
+    QVERIFY(clipboardText().isEmpty());
+    QVERIFY(!popAction(menu, GridCommand::Paste)->isEnabled());
 }
 
 void TestResultRDC::selectAllCopiesHeaders()
@@ -611,7 +704,7 @@ void TestResultRDC::screenshotPage27()
     for (int r = 1; r <= 22; ++r)
         QVERIFY2(fm.horizontalAdvance(sheet->Grid2->textMatrix(r, 1).trimmed()) < labelPx,
                  qPrintable(sheet->Grid2->textMatrix(r, 1)));
-    for (int code : {16, 18, 20, 26}) {
+    for (int code : {16, 17, 18, 19, 20, 21, 26}) {
         delete resultRDC();
         settle();
         setState(code);
