@@ -98,7 +98,9 @@ QString billConnectionString(const QString &user, const QString &password)
     // The data source name is our own constant and goes bare: the driver
     // manager looks a braced name up with its braces.
     QString s = QStringLiteral("DSN=") + QLatin1String(BillDataSourceName) + QLatin1Char(';');
-    s += QStringLiteral("UID=") + odbcQuoted(user) + QLatin1Char(';');
+    // An empty user name leaves the data source's own entry in force.
+    if (!user.isEmpty())
+        s += QStringLiteral("UID=") + odbcQuoted(user) + QLatin1Char(';');
     if (!password.isEmpty())
         s += QStringLiteral("PWD=") + odbcQuoted(password) + QLatin1Char(';');
     return s;

@@ -31,7 +31,8 @@ inline constexpr int BillQueryFailed = -2147217900;
 extern qint32 RecordCount;
 
 // The bill part's settings of the data source. DbUser is passed as UID
-// ("sa" until the user sets another). No password is ever stored by the
+// ("sa" until the user sets another; set it empty to use the user name of
+// the data source's own entry). No password is ever stored by the
 // program: when the data source needs one, its own odbc.ini entry carries it
 // (that file is kept at mode 0600).
 QString DbUser();
@@ -40,7 +41,9 @@ void setDbUser(const QString &user);
 // A value for an ODBC connection string: braced, with '}' doubled, so that no
 // value can end its entry early or add a keyword of its own.
 QString odbcQuoted(const QString &value);
-// "DSN=Brindacore;UID={sa};" (PWD only when a password is given).
+// "DSN=Brindacore;UID={sa};" (UID only for a user name, PWD only when a
+// password is given, so that the data source's entry supplies what is left
+// out).
 QString billConnectionString(const QString &user, const QString &password = QString());
 
 // Creates BillConnection (the handle of modulekavro.h, which EndProgram

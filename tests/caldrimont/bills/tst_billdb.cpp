@@ -75,6 +75,7 @@ private slots:
     {
         QCOMPARE(billConnectionString("sa"), QStringLiteral("DSN=Brindacore;UID={sa};"));
         QCOMPARE(billConnectionString("sa", "p;w}"), QStringLiteral("DSN=Brindacore;UID={sa};PWD={p;w}}};"));
+        QCOMPARE(billConnectionString(""), QStringLiteral("DSN=Brindacore;"));
     }
 
     void userDefaultsToSa()
