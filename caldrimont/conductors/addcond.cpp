@@ -290,7 +290,7 @@ void AddCond::buildControls()
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setFont(suite::designFont(QStringLiteral("Courier New"), 9));
-    Text3->setTabStopDistance(48);
+    Text3->setTabStopDistance(64);
     Text3->setGeometry(8, 76, 460, 236);
     SaveEdited->setEnabled(false);
     connect(OpenDataFile, &QPushButton::clicked, this, &AddCond::OpenDataFile_Click);

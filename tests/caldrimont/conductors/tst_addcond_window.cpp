@@ -1,0 +1,497 @@
+#include "caldrimont/conductors/addcond.h"
+#include "caldrimont/conductors/gendata.h"
+#include "caldrimont/hub.h"
+#include "shared/core/errors.h"
+#include "shared/ui/application.h"
+#include "shared/ui/prompt.h"
+#include "tests/support/testfolder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+using namespace caldrimont;
+using suite::prompt::Answer;
+using suite::prompt::Icon;
+using suite::prompt::ScriptedResponder;
+
+class TestAddCondWindow : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<suite::test::ProgramFolderFixture> folder;
+    std::unique_ptr<ScriptedResponder> responder;
+    QStringList calls;
+    QString label;
+
+    // The setup window with own ACSR data chosen: the editor in front.
+    AddCond *open(bool aaac = false)
+    {
+        ProgramCode = 310;
+        GenData *g = genDataSlot().show();
+        if (aaac)
+            g->Option2->click();
+        g->Option4->click();
+        calls.clear();
+        label = QStringLiteral("(unchanged)");
+        return addCondSlot().get();
+    }
+    QString fixtureCopy(const QString &name, const QString &as = QString())
+    {
+        const QString target = as.isEmpty() ? name : as;
+        folder->copyFixture("conductorfiles/" + name, target);
+        return folder->file(target);
+    }
+    QStringList names() const
+    {
+        QStringList n;
+        for (int i = 0; i < ActiveConductors; ++i)
+            n << CondTable.CondName[std::size_t(i)];
+        return n;
+    }
+    void replaceStart(AddCond *w, const QString &code, const QString &area)
+    {
+        w->Command2->click();
+        w->Text4->setText(code);
+        w->Command5->click();
+        w->Text2[0]->setText(area);
+        w->Command8->click();
+    }
+
+private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+    void init()
+    {
+        folder = std::make_unique<suite::test::ProgramFolderFixture>();
+        resetModuleState();
+        resetEditorState();
+        LoadCommonData();
+        LoadDefaultACSR();
+        calls.clear();
+        label = QStringLiteral("(unchanged)");
+        hub::showMain = [this] { calls << QStringLiteral("main"); };
+        hub::loadResultsSheet = [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); };
+        hub::showResultsSheet = [this] { calls << QStringLiteral("show"); };
+        hub::setDataSetLabel = [this](const QString &c) { label = c; };
+        responder = std::make_unique<ScriptedResponder>();
+    }
+    void cleanup()
+    {
+        genDataSlot().unload();
+        addCondSlot().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        responder.reset();
+        hub::showMain = nullptr;
+        hub::loadResultsSheet = nullptr;
+        hub::showResultsSheet = nullptr;
+        hub::setDataSetLabel = nullptr;
+        folder.reset();
+    }
+
+    void loadShowsTheSmallestConductor()
+    {
+        AddCond *w = open();
+        QCOMPARE(int(ResultCode), 22);
+        QCOMPARE(w->Label5->text(), QStringLiteral("ADD ACSR DATA"));
+        QStringList shown;
+        for (QLineEdit *b : w->Text2)
+            shown << b->text();
+        QCOMPARE(shown, (QStringList{"13", "SQUIRREL", "21.00", "75", "1.3740", "0.3550", "3.17", "756", "85"}));
+        QVERIFY(!w->Command1->isEnabled());
+        QVERIFY(!w->Command8->isEnabled());
+        QVERIFY(!w->Command5->isEnabled());
+        QVERIFY(!w->OkReturn->isEnabled());
+        QVERIFY(!w->Text4->isEnabled());
+        QCOMPARE(w->Text4->text(), QStringLiteral("20"));
+        QVERIFY(!w->SaveEdited->isEnabled());
+        QCOMPARE(w->Label4->text(), QStringLiteral("None"));
+        QCOMPARE(w->Command4->text(), QStringLiteral("Show Highest Conductor Data "));
+        QVERIFY(w->Text1->isReadOnly());
+        QVERIFY(w->Text1->toPlainText().contains("\t9.  Redius of overall conductor im mm.\n"));
+        QCOMPARE(AddCond::instructionText().count("\r\n"), 39);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Add Conductors/ Include Data File"));
+    }
+
+    void newLargestConductor()
+    {
+        AddCond *w = open();
+        replaceStart(w, "20", "400");
+        QCOMPARE(int(TargetSlot), 19);
+        QCOMPARE(int(NeighbourIndex), 19);
+        QCOMPARE(InterpolationRatio, 0.25);
+        QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond 1"));
+        // Half of the way... r = 0.25 towards the spare slot (608.18 for Al).
+        QCOMPARE(w->Text2[2]->text(), QStringLiteral("509.8"));
+        QVERIFY(w->Command1->isEnabled());
+        QVERIFY(!w->Command8->isEnabled());
+        QVERIFY(!w->Text2[0]->isEnabled());
+        w->Command1->click();
+        QCOMPARE(responder->messageTexts(), QStringList());
+        QCOMPARE(CondTable.CondName[19], QStringLiteral("NewCond 1"));
+        QCOMPARE(CondTable.CuArea[19], 400.0);
+        QCOMPARE(CondTable.AlArea[19], 509.8);
+        QCOMPARE(CondTable.CondName[18], QStringLiteral("DEER"));
+        QCOMPARE(label, QStringLiteral("User's own ACSR cond. data"));
+        QVERIFY(w->OkReturn->isEnabled());
+        QVERIFY(w->Command9->isEnabled());  // enabled again by SelectConductorDataSet
+        QVERIFY(!w->Command1->isEnabled());
+        QCOMPARE(int(ResultCode), 22);
+        QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
+        // Show changed data hands the table to the results sheet.
+        w->OkReturn->click();
+        QCOMPARE(calls, (QStringList{"load 22", "show"}));
+        QVERIFY(!w->isVisible());
+        QVERIFY(!genDataSlot().get()->isVisible());
+    }
+
+    void insertBetweenMovesToItsPlace()
+    {
+        AddCond *w = open();
+        replaceStart(w, "20", "35");
+        QCOMPARE(w->Text2[3]->text(), QStringLiteral("162"));
+        w->Command1->click();
+        QCOMPARE(CondTable.CondName[5], QStringLiteral("NewCond 1"));
+        QCOMPARE(CondTable.CondName[19], QStringLiteral("DEER"));
+        QCOMPARE(CondTable.CondName[20], QString());
+    }
+
+    void equalAreaReplacesThatConductor()
+    {
+        AddCond *w = open();
+        responder->answer(Answer::Yes);
+        replaceStart(w, "3", "65");
+        QCOMPARE(responder->messageTexts(),
+                 QStringList{"Cross sectional area 65 sq.mm. already exist\r\nin the list. Would you like to continue ?"});
+        QCOMPARE(responder->last().icon, Icon::Critical);
+        QCOMPARE(w->Text2[2]->text(), QStringLiteral("105.0"));
+        w->Text2[1]->setText("DOG2");
+        w->Command1->click();
+        QCOMPARE(CondTable.CondName[9], QStringLiteral("DOG2"));
+        QCOMPARE(CondTable.CondName[2], QStringLiteral("WEASEL"));
+    }
+
+    void equalAreaNoEndsEnter()
+    {
+        AddCond *w = open();
+        responder->answer(Answer::No);
+        replaceStart(w, "3", "65");
+        QVERIFY(!w->Command1->isEnabled());
+        QVERIFY(w->Command8->isEnabled());
+    }
+
+    void refusedAcceptKeepsTheTable()
+    {
+        AddCond *w = open();
+        replaceStart(w, "20", "35");
+        const QStringList before = names();
+        w->Text2[5]->setText("0.3");
+        FileConductorPending = false;
+        w->Command1->click();
+        QCOMPARE(responder->messageTexts(),
+                 QStringList{"Inductive reactance of cond. OHL per km at 50 Hz should\r\nlie between 0.333 and 0.335 ohms."});
+        QCOMPARE(names(), before);
+        QVERIFY(w->Command1->isEnabled());
+        QCOMPARE(w->Text2[5]->text(), QStringLiteral("0.3"));
+    }
+
+    void enterMessages_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("areaBox");
+        QTest::newRow("zero") << "0" << "Specify cross sectional area in sq.mm." << "";
+        QTest::newRow("below") << "12" << "Cross sectional area in sq.mm.(Copper equivalent)\r\nshould not be less than 13 sq.mm." << "12";
+    }
+    void enterMessages()
+    {
+        QFETCH(QString, area);
+        QFETCH(QString, message);
+        QFETCH(QString, areaBox);
+        AddCond *w = open();
+        replaceStart(w, "4", area);
+        QCOMPARE(responder->messageTexts(), QStringList{message});
+        QCOMPARE(w->Text2[0]->text(), areaBox);
+        QVERIFY(!w->Command1->isEnabled());
+        QCOMPARE(int(EnterCount), 1);
+    }
+
+    void removeRefusesBadCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("0") << "0";
+        QTest::newRow("21") << "21";
+        QTest::newRow("beyond 16 bits") << "40000";
+        QTest::newRow("empty: TargetSlot 0 tested as the code") << "";
+    }
+    void removeRefusesBadCodes()
+    {
+        QFETCH(QString, code);
+        AddCond *w = open();
+        w->Command2->click();
+        w->Text4->setText(code);
+        w->Command5->click();
+        QCOMPARE(responder->messageTexts(), QStringList{"Conductor code should lie between 1 and 20."});
+        QCOMPARE(w->Text4->text(), QString());
+        QVERIFY(!w->Command8->isEnabled());
+    }
+
+    void tenthEnterHasNoSuffix()
+    {
+        AddCond *w = open();
+        EnterCount = 4;
+        replaceStart(w, "20", "35");
+        QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond 5"));
+        w->Command9->click();
+        EnterCount = 9;
+        replaceStart(w, "20", "35");
+        QCOMPARE(int(EnterCount), 10);
+        QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond "));
+    }
+
+    void resetRearms()
+    {
+        AddCond *w = open();
+        w->Command2->click();
+        QVERIFY(!w->Command3->isEnabled());
+        w->Command9->click();
+        QVERIFY(w->Command2->isEnabled() && w->Command3->isEnabled() && w->Command7->isEnabled());
+        QVERIFY(!w->Command5->isEnabled() && !w->Command8->isEnabled());
+        QCOMPARE(w->Text4->text(), QString());
+    }
+
+    void oneConductorFile()
+    {
+        AddCond *w = open();
+        // The name rule ignores case; the file opens by its real name.
+        const QString path = fixtureCopy("onenewacsr.txt", "OneNew.ACSR.TXT");
+        responder->answer(Answer::Yes).fileName(path);
+        w->Command3->click();
+        QCOMPARE(responder->messageTexts().size(), 1);  // the two-option question only
+        QCOMPARE(responder->records().at(0).buttons, suite::prompt::Buttons::YesNoCancel);
+        QCOMPARE(CondTable.CondName[5], QStringLiteral("NEW35"));
+        QCOMPARE(CondTable.CondName[19], QStringLiteral("DEER"));
+        QCOMPARE(w->viewerText(), QStringLiteral("20\t35\t57\t160\t0.5\t0.334\t2000\t230\t5.2\tNEW35"));
+        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Kavro"));
+        QVERIFY(FileConductorPending);
+        QVERIFY(w->OkReturn->isEnabled());
+        QCOMPARE(label, QStringLiteral("(unchanged)"));
+        // The next Accept takes the file's values with the area given to
+        // Enter; its range message clears the flag.
+        w->Command9->click();
+        replaceStart(w, "1", "14");
+        w->Command1->click();
+        QCOMPARE(w->Text2[2]->text(), QStringLiteral("Kavro"));
+        QCOMPARE(responder->messageTexts().last(),
+                 QStringLiteral("Aluminium area of conductor should lie\r\nbetween 21 and 26 sq.mm."));
+        QVERIFY(!FileConductorPending);
+    }
+
+    void oneConductorFileRefusals_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("as");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("changedSlot");  // -1: table unchanged
+        QTest::newRow("wrong ending") << "onenewacsr.txt" << "onenewacsr.txt.bak"
+                                      << "\t\t.TXT.BAK\r\nLast four characters of your data file must indicate ACSR.TXT\r\n"
+                                         "(e.g. 20conductacsr.txt or 1condtacsr.txt etc.). You may\r\nrename your data file and re-try..."
+                                      << -1;
+        QTest::newRow("area 12.9") << "onesmallacsr.txt" << ""
+                                   << "You can not set Cross sectional area (Copper equivalent)\r\nless than 13 sq.mm. Try again "
+                                      "after making proper\r\ncorrections in your DATA file.\r\n@"
+                                   << -1;
+        QTest::newRow("no name") << "onenonameacsr.txt" << "" << "Your conductor must have a name." << -1;
+        QTest::newRow("code 25") << "onebadcodeacsr.txt" << "" << "Error while opening data file." << -1;
+        QTest::newRow("code 25, equal area") << "onebadcodeequalacsr.txt" << "" << "Error while opening data file." << 9;
+        QTest::newRow("short") << "short19acsr.txt" << "x1acsr.txt" << "" << -1;
+    }
+    void oneConductorFileRefusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, as);
+        QFETCH(QString, message);
+        QFETCH(int, changedSlot);
+        AddCond *w = open();
+        QString path;
+        if (file == QLatin1String("short19acsr.txt")) {
+            folder->write(as, "1,13,21\r\n");
+            path = folder->file(as);
+            message = QStringLiteral("Error while opening data file.");
+        } else {
+            path = fixtureCopy(file, as);
+        }
+        message.replace("@", path);
+        const QStringList before = names();
+        const qint16 slotBefore = TargetSlot;
+        responder->answer(Answer::Yes).fileName(path);
+        w->Command3->click();
+        QCOMPARE(responder->messageTexts().size(), 2);
+        QCOMPARE(responder->messageTexts().at(1), message);
+        QStringList expected = before;
+        if (changedSlot >= 0)
+            expected[changedSlot] = QStringLiteral("DOG2");
+        QCOMPARE(names(), expected);
+        if (!file.startsWith(QLatin1String("onenoname")))
+            QCOMPARE(TargetSlot, slotBefore);  // a bad code names no slot
+        QVERIFY(!w->OkReturn->isEnabled());
+    }
+
+    void twentyConductorFile()
+    {
+        AddCond *w = open();
+        responder->answer(Answer::No).fileName(fixtureCopy("good20acsr.txt")).answer(Answer::Yes);
+        w->Command3->click();
+        QCOMPARE(responder->messageTexts().size(), 2);
+        QCOMPARE(responder->records().last().icon, Icon::Warning);
+        QVERIFY(responder->messageTexts().last().startsWith(" You are now going to use your OWN DATA file."));
+        QCOMPARE(CondTable.CondName[0], QStringLiteral("U-SQUIRREL"));
+        QCOMPARE(CondTable.CondName[19], QStringLiteral("U-ELK"));
+        QCOMPARE(label, QStringLiteral("User's own ACSR cond. data"));
+        QCOMPARE(int(ResultCode), 22);
+        QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
+        QVERIFY(!w->Command3->isEnabled());
+        QVERIFY(w->OkReturn->isEnabled());
+        QVERIFY(w->Command9->isEnabled());
+        QCOMPARE(w->viewerText().count('\n'), 20);
+    }
+
+    void twentyConductorFileDeclined_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<int>>("answers");  // after the first question
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<bool>("includeEnabled");
+        QTest::newRow("final No") << "good20acsr.txt" << QList<int>{int(Answer::No)} << 2 << false;
+        QTest::newRow("equal names Yes") << "equalnamesacsr.txt" << QList<int>{int(Answer::Yes)} << 2 << false;
+        QTest::newRow("equal names No, Yes") << "equalnamesacsr.txt" << QList<int>{int(Answer::No), int(Answer::Yes)} << 3
+                                             << false;
+        QTest::newRow("equal names No, No, final No")
+            << "equalnamesacsr.txt" << QList<int>{int(Answer::No), int(Answer::No), int(Answer::No)} << 4 << false;
+        QTest::newRow("19 records") << "short19acsr.txt" << QList<int>{} << 2 << true;
+        QTest::newRow("blank top") << "blanktopacsr.txt" << QList<int>{} << 2 << false;
+        QTest::newRow("negative UTS") << "negativeutsacsr.txt" << QList<int>{} << 2 << false;
+    }
+    void twentyConductorFileDeclined()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<int>, answers);
+        QFETCH(int, messages);
+        QFETCH(bool, includeEnabled);
+        AddCond *w = open();
+        const QStringList before = names();
+        responder->answer(Answer::No).fileName(fixtureCopy(file));
+        for (int a : answers)
+            responder->answer(Answer(a));
+        w->Command3->click();
+        QCOMPARE(responder->messageTexts().size(), messages);
+        QCOMPARE(names(), before);
+        QCOMPARE(w->Command3->isEnabled(), includeEnabled);
+        QCOMPARE(label, QStringLiteral("(unchanged)"));
+    }
+
+    void includeCancelled()
+    {
+        AddCond *w = open();
+        responder->answer(Answer::Cancel);
+        w->Command3->click();
+        QVERIFY(w->Command2->isEnabled());
+        responder->answer(Answer::No).cancelFile();
+        w->Command3->click();
+        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(w->Command3->isEnabled());
+    }
+
+    void editorOpenSaveRoundTrip()
+    {
+        AddCond *w = open();
+        const QString path = fixtureCopy("onenewacsr.txt");
+        responder->fileName(path);
+        w->OpenDataFile->click();
+        QCOMPARE(w->Label4->text(), path);
+        QCOMPARE(EditedFilePath, path);
+        QVERIFY(w->SaveEdited->isEnabled());
+        w->Text3->setPlainText(w->Text3->toPlainText().replace("NEW35", "NEW36"));
+        w->SaveEdited->click();
+        QVERIFY(!w->SaveEdited->isEnabled());
+        SUITE_COMPARE_BYTES(folder->read("onenewacsr.txt"),
+                            QByteArray("20,35,57,160,0.5,0.334,2000,230,5.2,\"NEW36\"\r\n\r\n"));
+        w->ClearText->click();
+        QCOMPARE(w->Label4->text(), QStringLiteral("None"));
+        QCOMPARE(w->viewerText(), QString());
+    }
+
+    void editorReadOnlyFile()
+    {
+        AddCond *w = open();
+        const QString path = fixtureCopy("onenewacsr.txt");
+        const QByteArray original = folder->read("onenewacsr.txt");
+        responder->fileName(path);
+        w->OpenDataFile->click();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        // No: file and viewer stay as they are.
+        responder->answer(Answer::No);
+        w->SaveEdited->click();
+        QCOMPARE(responder->messageTexts().last(),
+                 QStringLiteral("The file is Read Only and can't be saved by the same name.\r\n"
+                                "Want to save this file by some other name...?"));
+        QCOMPARE(responder->last().icon, Icon::Warning);
+        QVERIFY(w->SaveEdited->isEnabled());
+        QCOMPARE(folder->read("onenewacsr.txt"), original);
+        // Yes: Save As under another name; the viewer keeps the old path.
+        const QString other = folder->file("copyacsr.txt");
+        responder->answer(Answer::Yes).fileName(other);
+        w->SaveEdited->click();
+        SUITE_COMPARE_BYTES(folder->read("copyacsr.txt"), original + "\r\n");
+        QVERIFY(!w->SaveEdited->isEnabled());
+        QCOMPARE(w->Label4->text(), path);
+        QCOMPARE(EditedFilePath, path);
+        // A cancelled Save As dialog reports the cancel by number.
+        w->OpenDataFile->setEnabled(true);
+        responder->fileName(path);
+        w->OpenDataFile->click();
+        responder->answer(Answer::Yes).cancelFile();
+        w->SaveEdited->click();
+        QCOMPARE(responder->messageTexts().last(),
+                 QStringLiteral("32755\r\n") + suite::errorDescription(suite::err::DialogCancelled));
+        QVERIFY(w->SaveEdited->isEnabled());
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void lockStopsTyping()
+    {
+        AddCond *w = open();
+        w->Locks->click();
+        QCOMPARE(w->Locks->text(), QStringLiteral("Unlock"));
+        w->Text3->setFocus();
+        QTest::keyClicks(w->Text3, "abc");
+        QCOMPARE(w->viewerText(), QString());
+        w->Locks->click();
+        QTest::keyClicks(w->Text3, "abc");
+        QCOMPARE(w->viewerText(), QStringLiteral("abc"));
+    }
+
+    void backShowsTheSetupWindow()
+    {
+        AddCond *w = open();
+        w->Text3->setPlainText("x");
+        w->Backz->trigger();
+        QVERIFY(!w->isVisible());
+        QVERIFY(genDataSlot().get()->isVisible());
+        QCOMPARE(w->viewerText(), QString());
+    }
+
+    void render()
+    {
+        AddCond *w = open();
+        responder->answer(Answer::No).fileName(fixtureCopy("good20acsr.txt")).answer(Answer::No);
+        w->Command3->click();
+        w->grab().save(QStringLiteral("/tmp/addcond.png"));
+    }
+};
+
+QTEST_MAIN(TestAddCondWindow)
+#include "tst_addcond_window.moc"
