@@ -241,6 +241,7 @@ private slots:
         saveImage(&w, QStringLiteral("sag_information.png"));
         w.WindPress->click();
         QVERIFY(!w.Picture1->isVisible() && w.Picture3_1->isVisible());
+        saveImage(&w, QStringLiteral("sag_windzones.png"));
         w.Reliability->click();
         w.Terrain->click();
         saveImage(&w, QStringLiteral("sag_information2.png"));
