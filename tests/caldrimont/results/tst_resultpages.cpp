@@ -607,6 +607,19 @@ void TestResultPages::conductorDataCells()
 
     MeanSpacing = 5;  // "###00" keeps two digits
     QCOMPARE(buildPage(23).InputCells[11][2], QStringLiteral("05"));
+
+    // The default AAAC set, as the conductor setup loads it for page 23.
+    LoadDefaultAAAC();
+    page = buildPage(23);
+    QCOMPARE(page.title, QStringLiteral("DEFAULT DATA FOR OVERHEAD LINE CONDUCTORS (AAAC)"));
+    const QStringList row1 = {QStringLiteral("1"),     QStringLiteral("AAAC7/2.00"), QStringLiteral("14"),
+                              QStringLiteral("22"),    QStringLiteral("103"),        QStringLiteral("6.000"),
+                              QStringLiteral("1.5410")};
+    for (int c = 0; c < row1.size(); ++c)
+        QCOMPARE(page.OutputCells[1][c], row1[c]);
+    QCOMPARE(page.OutputCells[1][8], QStringLiteral("60"));
+    QCOMPARE(page.OutputCells[1][9], QStringLiteral("657"));
+    QCOMPARE(page.OutputCells[21][1], QString());
 }
 
 void TestResultPages::otherCodesBuildNothing()

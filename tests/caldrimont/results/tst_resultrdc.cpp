@@ -206,7 +206,8 @@ void TestResultRDC::pageInTheGrids_data()
     QTest::newRow("18") << 18 << 1 << 1 << "S.N.";
     QTest::newRow("19") << 19 << 1 << 1 << "S.N.";
     QTest::newRow("26") << 26 << 1 << 1 << "S.N.";
-    QTest::newRow("20") << 20 << 1 << 2 << "S.N.";
+    for (int code = 20; code <= 25; ++code)
+        QTest::addRow("%d", code) << code << 1 << 2 << "S.N.";
     QTest::newRow("27") << 27 << 1 << 1 << "S.N.";
 }
 
