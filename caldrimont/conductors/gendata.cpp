@@ -366,6 +366,14 @@ void GenData::fillRows(ConductorType type)
     }
 }
 
+void GenData::restartEditor()
+{
+    // The editor was shown on the table as it was; it works on the default
+    // set just loaded, so it starts again from that set's smallest conductor.
+    if (AddCond *editor = addCondSlot().get())
+        editor->Form_Load();
+}
+
 void GenData::kindStep()
 {
     if (chosenType() == ConductorType::ACSR)
@@ -377,8 +385,10 @@ void GenData::kindStep()
 void GenData::Option1_Click()
 {
     selectConductorDataSet(this);
-    if (Option4->isChecked())
+    if (Option4->isChecked()) {
         LoadDefaultACSR();
+        restartEditor();
+    }
     fillRows(ConductorType::ACSR);
     for (QLabel *l : Label11)
         l->setText(QStringLiteral("Steel dia. in mm"));
@@ -387,8 +397,10 @@ void GenData::Option1_Click()
 void GenData::Option2_Click()
 {
     selectConductorDataSet(this);
-    if (Option4->isChecked())
+    if (Option4->isChecked()) {
         LoadDefaultAAAC();
+        restartEditor();
+    }
     fillRows(ConductorType::AAAC);
     for (QLabel *l : Label11)
         l->setText(QStringLiteral("Numb.of Strands"));

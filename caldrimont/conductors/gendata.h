@@ -82,6 +82,7 @@ private:
     void buildControls();
     void setSpacingControlsEnabled(bool on);
     void kindStep();
+    void restartEditor();
     void spacingChanged(int box);
 
     bool m_accepted = false;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 using namespace caldrimont;
@@ -242,6 +243,36 @@ private slots:
         QCOMPARE(e->Label5->text(), QStringLiteral("ADD AAAC DATA"));
         QVERIFY(e->Command9->isEnabled());
         QCOMPARE(CondTable.CondName[0], QStringLiteral("AAAC7/2.00"));
+    }
+
+    void ownDataEditorShowsTheSetItWorksOn()
+    {
+        GenData *w = open();
+        w->Option2->click();
+        w->Option4->click();
+        AddCond *e = addCondSlot().get();
+        QCOMPARE(e->Text2[1]->text(), QStringLiteral("AAAC7/2.00"));
+        e->Backz->trigger();
+        QVERIFY(w->isVisible());
+        w->Option1->click();
+        QCOMPARE(e->Text2[1]->text(), QStringLiteral("SQUIRREL"));
+        QCOMPARE(e->Label5->text(), QStringLiteral("ADD ACSR DATA"));
+    }
+
+    void readyGoWithOwnDataPreparesTheSheet()
+    {
+        GenData *w = open();
+        w->Option4->click();
+        addCondSlot().get()->Backz->trigger();
+        calls.clear();
+        w->Text12->setText("800");
+        w->AllSet->click();
+        QVERIFY(w->accepted());
+        QCOMPARE(calls, QStringList{"load 22"});  // prepared, not shown
+        QVERIFY(!w->isVisible());
+        QVERIFY(addCondSlot().get()->isVisible());
+        QCOMPARE(qRound(MeanSpacing), qRound(std::cbrt(800.0 * 700 * 700)));
+        QCOMPARE(int(ResultCode), 22);
     }
 
     void closeBoxUnloads()
