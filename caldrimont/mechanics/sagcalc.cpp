@@ -84,7 +84,11 @@ SagResults calculateSag(const SagInputs &in, const SagConductor &cond, double pi
     const double w = cond.weightPerM;
     const double area = cond.area;
     const double rad = cond.radius;
-    const double t = in.iceThickness;
+    // Ice forms only at 0 °C and below. The window clears the ice box for a
+    // warmer minimum as soon as a box changes, but its opening values pair
+    // 5 °C with 12.7 mm; the ice sleeve shown in the minimum-temperature rows
+    // must then be none, as the loading factors already take it.
+    const double t = in.tempMin <= 0 ? in.iceThickness : 0;
     const double p = in.windPressure;
 
     r.delta = suite::checkedDivide(w, 1e-6 * area);

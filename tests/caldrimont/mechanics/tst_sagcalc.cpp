@@ -231,6 +231,13 @@ private slots:
         QVERIFY(!run.refusal);
         QCOMPARE(run.results.loadingFactor[NoWind][Minimum], 1.0);
         QCOMPARE(run.results.loadingFactor[FullWind][Minimum], run.results.loadingFactor[FullWind][Everyday]);
+        // The ice box still reads 12.7: the minimum-temperature rows show no ice either.
+        QCOMPARE(run.results.iceWeight, 0.0);
+        QCOMPARE(run.results.windLoadIced, run.results.windLoadBare);
+        const ResultsGridText warm = composeResultsGrid(run.results, Moment);
+        QCOMPARE(warm.cells[2][2], QStringLiteral("0.974"));
+        QCOMPARE(warm.cells[2][3], warm.cells[6][3]);
+        QCOMPARE(warm.cells[2][4], warm.cells[6][4]);
     }
 
     void startingCondition_data()

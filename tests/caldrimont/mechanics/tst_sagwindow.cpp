@@ -453,6 +453,23 @@ private slots:
         }
     }
 
+    // Execute on the opening values (5 °C with 12.7 mm in the ice box): the
+    // minimum-temperature rows carry no ice, like their loading factors.
+    void executeOpeningValues()
+    {
+        Sag &w = openSag();
+        w.Execute_Click();
+        QVERIFY(m_prompts->records().isEmpty());
+        suite::FlexGrid *g = w.MSFlexGrid1;
+        QCOMPARE(g->textMatrix(2, 0), QStringLiteral("5"));
+        QCOMPARE(g->textMatrix(2, 2), QStringLiteral("0.726"));
+        for (int c = 2; c <= 4; ++c)
+            QCOMPARE(g->textMatrix(2, c), g->textMatrix(6, c));
+        for (int c : {2, 4})
+            QCOMPARE(g->textMatrix(4, c), g->textMatrix(8, c));
+        QCOMPARE(g->textMatrix(4, 3), QStringLiteral("0"));
+    }
+
     // The diameter box is shown only: editing it changes no result.
     void diameterBoxIsNotRead()
     {
