@@ -158,13 +158,13 @@ Sag::Sag(QWidget *parent) : QMainWindow(parent)
     buildWindFrame(central);
     buildBoundaryFrame(central);
 
-    ClearCells = button(central, QStringLiteral("Clear Data"), 14, 284, 90, 24);
-    TestValues = button(central, QStringLiteral("Test Data"), 110, 284, 90, 24);
-    Execute = button(central, QStringLiteral("Execute"), 206, 284, 90, 24);
+    ClearCells = button(central, QStringLiteral("Clear Data"), 14, 285, 90, 24);
+    TestValues = button(central, QStringLiteral("Test Data"), 110, 285, 90, 24);
+    Execute = button(central, QStringLiteral("Execute"), 206, 285, 90, 24);
     suite::addHoverFeedback(ClearCells, {QColor(), Pink});
     suite::addHoverFeedback(Execute, {QColor(), QColor(Qt::white)});
     suite::addHoverFeedback(TestValues, {QColor(), LightCyan});
-    Label22 = label(central, QStringLiteral("SAG AND TENSION CALCULATION RESULTS"), 310, 286, 470, 20, Qt::AlignCenter);
+    Label22 = label(central, QStringLiteral("SAG AND TENSION CALCULATION RESULTS"), 310, 287, 470, 20, Qt::AlignCenter);
     QFont hf = font();
     hf.setBold(true);
     hf.setPointSizeF(10);
@@ -280,22 +280,23 @@ void Sag::buildWindFrame(QWidget *parent)
 void Sag::buildBoundaryFrame(QWidget *parent)
 {
     auto *frame = new QGroupBox(QStringLiteral("Boundary conditions for Sag calculation"), parent);
-    frame->setGeometry(6, 104, 784, 174);
+    frame->setGeometry(6, 104, 784, 178);
 
     // Column 1: the conductor.
     // Rows start below the frame's top line, which runs under its title; the
-    // button row stays clear of the loading-factor grid that opens above it.
-    const int rowY[6] = {22, 46, 70, 94, 118, 147};
-    label(frame, QStringLiteral("Code of the OH line conductor (1..20)"), 10, rowY[0] - 3, 170, 26);
+    // two-line captions get the height of two lines; the button row stays
+    // clear of the loading-factor grid that opens above it.
+    const int rowY[6] = {21, 48, 75, 101, 125, 150};
+    label(frame, QStringLiteral("Code of the OH line conductor (1..20)"), 10, rowY[0] - 3, 170, 27);
     Text2 = box(frame, 184, rowY[0], 56);
     Text2->setText(QStringLiteral("12"));
-    label(frame, QStringLiteral("Cross sectional area of the conductor  in sq.mm."), 10, rowY[1] - 3, 170, 26);
+    label(frame, QStringLiteral("Cross sectional area of the conductor  in sq.mm."), 10, rowY[1] - 3, 170, 27);
     Text6 = box(frame, 184, rowY[1], 56);
-    label(frame, QStringLiteral("Overall diameter of the conductor in mm"), 10, rowY[2] - 3, 170, 26);
+    label(frame, QStringLiteral("Overall diameter of the conductor in mm"), 10, rowY[2] - 3, 170, 27);
     Text16 = box(frame, 184, rowY[2], 56);
-    label(frame, QStringLiteral("Weight of conductor in kg/ km"), 10, rowY[3] - 3, 170, 26);
+    label(frame, QStringLiteral("Weight of conductor in kg/ km"), 10, rowY[3] - 3, 170, 27);
     Text17 = box(frame, 184, rowY[3], 56);
-    label(frame, QStringLiteral("UTS in kg"), 10, rowY[4] - 3, 170, 26);
+    label(frame, QStringLiteral("UTS in kg"), 10, rowY[4] - 3, 170, 27);
     Text18 = box(frame, 184, rowY[4], 56);
     CondCodes = button(frame, QStringLiteral("Cond. Codes"), 10, rowY[5], 74);
     CondCodes->setToolTip(QStringLiteral("Conductor codes"));
@@ -308,7 +309,7 @@ void Sag::buildBoundaryFrame(QWidget *parent)
 
     // Column 2: material, spans, wind and ice.
     const int x2 = 252, w2 = 230, b2 = 486;
-    label(frame, U("Coefficient of linear expansion per °C (alpha)"), x2, rowY[0] - 3, w2, 26);
+    label(frame, U("Coefficient of linear expansion per °C (alpha)"), x2, rowY[0] - 3, w2, 27);
     Text1[3] = box(frame, b2, rowY[0], 50);
     label(frame, U("×10⁻⁶"), b2 + 52, rowY[0], 40, 20);
     label(frame, U("Modulus of Elasticity in kg/m²"), x2, rowY[1], 150, 20);
@@ -316,15 +317,15 @@ void Sag::buildBoundaryFrame(QWidget *parent)
     Text1[4] = box(frame, 436, rowY[1], 46);
     label(frame, QStringLiteral("Final"), 484, rowY[1], 30, 20, Qt::AlignRight | Qt::AlignVCenter);
     Text1[5] = box(frame, 516, rowY[1], 46);
-    label(frame, QStringLiteral("Normal / Ruling Spans resp. in m (10..1000)"), x2, rowY[2] - 3, w2, 26);
+    label(frame, QStringLiteral("Normal / Ruling Spans resp. in m (10..1000)"), x2, rowY[2] - 3, w2, 27);
     Text1[16] = box(frame, b2, rowY[2], 46);
     Text1[1] = box(frame, b2 + 50, rowY[2], 46);
-    label(frame, QStringLiteral("Wind pressure at minimum temp. in kg/ sq.m."), x2, rowY[3] - 3, w2, 26);
+    label(frame, QStringLiteral("Wind pressure at minimum temp. in kg/ sq.m."), x2, rowY[3] - 3, w2, 27);
     Text1[11] = box(frame, b2, rowY[3], 50);
     FindWindPressure = button(frame, QStringLiteral("Find"), b2 + 54, rowY[3] - 1, 46);
-    label(frame, QStringLiteral("Thickness of ice layer over the conductor in mm"), x2, rowY[4] - 3, w2, 26);
+    label(frame, QStringLiteral("Thickness of ice layer over the conductor in mm"), x2, rowY[4] - 3, w2, 27);
     Text1[15] = box(frame, b2, rowY[4], 50);
-    label(frame, QStringLiteral("Specific gravity of the ice over the conductor"), x2, rowY[5] - 3, w2, 26);
+    label(frame, QStringLiteral("Specific gravity of the ice over the conductor"), x2, rowY[5] - 3, w2, 27);
     Text1[0] = box(frame, b2, rowY[5], 50);
 
     // Column 3: temperatures and the limiting tensions with the starting point.
