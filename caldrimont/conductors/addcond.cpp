@@ -419,6 +419,17 @@ void AddCond::Command5_Click()
 
 void AddCond::Command8_Click()
 {
+    // Values taken from a data file may be too large to interpolate; such an
+    // error is reported and leaves the window as it was.
+    try {
+        enter();
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::errorMessage(this, e.number(), e.description());
+    }
+}
+
+void AddCond::enter()
+{
     // The count only ever selects a name suffix; it stops at the largest
     // Integer instead of overflowing.
     if (EnterCount < std::numeric_limits<qint16>::max())
@@ -471,6 +482,15 @@ void AddCond::Command8_Click()
 }
 
 void AddCond::Command1_Click()
+{
+    try {
+        accept();
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::errorMessage(this, e.number(), e.description());
+    }
+}
+
+void AddCond::accept()
 {
     if (FileConductorPending) {
         Text2[0]->setText(kKavro);

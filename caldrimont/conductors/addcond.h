@@ -86,6 +86,8 @@ protected:
 
 private:
     void buildControls();
+    void enter();
+    void accept();
     void showConductor(int slot);
     void setNineBoxesEnabled(bool on);
     void setOkReturnLit(bool lit);
