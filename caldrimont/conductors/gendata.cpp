@@ -164,7 +164,7 @@ void GenData::buildControls()
     sp.setColor(QPalette::Window, kWindowColour);
     surface->setPalette(sp);
     setCentralWidget(surface);
-    setFixedSize(880, 600 + menu->sizeHint().height());
+    setFixedSize(930, 600 + menu->sizeHint().height());
 
     // Constants.
     Frame1 = new QGroupBox(QStringLiteral("Constants"), surface);
@@ -259,33 +259,33 @@ void GenData::buildControls()
     // The 20 rows in two columns of ten.
     const QColor disabledGrey = kLocked;
     for (int col = 0; col < 2; ++col) {
-        const int x = 420 + col * 230;
-        makeLabel(surface, QStringLiteral("Conductor name"), QRect(x, 8, 88, 34), Qt::AlignCenter);
-        makeLabel(surface, QString::fromUtf8("Nominal size mm\u00b2"), QRect(x + 88, 4, 46, 42), Qt::AlignCenter);
-        makeLabel(surface, QStringLiteral("Al dia. in mm"), QRect(x + 134, 8, 46, 34), Qt::AlignCenter);
-        Label11[std::size_t(col)] = makeLabel(surface, QStringLiteral("Steel dia. in mm"), QRect(x + 180, 4, 48, 42),
+        const int x = 422 + col * 254;
+        makeLabel(surface, QStringLiteral("Conductor name"), QRect(x, 8, 92, 34), Qt::AlignCenter);
+        makeLabel(surface, QString::fromUtf8("Nominal size mm\u00b2"), QRect(x + 94, 4, 50, 42), Qt::AlignCenter);
+        makeLabel(surface, QStringLiteral("Al dia. in mm"), QRect(x + 146, 8, 50, 34), Qt::AlignCenter);
+        Label11[std::size_t(col)] = makeLabel(surface, QStringLiteral("Steel dia. in mm"), QRect(x + 198, 4, 52, 42),
                                               Qt::AlignCenter);
         Label11[std::size_t(col)]->setObjectName(QStringLiteral("Label11_%1").arg(col));
         for (int row = 0; row < 10; ++row) {
             const int i = col * 10 + row;
             const int y = 50 + row * 26;
-            auto *name = makeLabel(surface, QString(), QRect(x, y, 88, 22));
+            auto *name = makeLabel(surface, QString(), QRect(x, y, 92, 22));
             name->setObjectName(QStringLiteral("Label8_%1").arg(i));
             QPalette np = name->palette();
             np.setColor(QPalette::WindowText, QColor(0, 0, 128));
             name->setPalette(np);
             Label8[std::size_t(i)] = name;
             auto *size = makeBox(surface, QStringLiteral("Text7_%1").arg(i), QString());
-            size->setGeometry(x + 88, y, 44, 22);
+            size->setGeometry(x + 94, y, 50, 22);
             size->setEnabled(false);
             setBackground(size, disabledGrey);
             Text7[std::size_t(i)] = size;
             auto *al = makeBox(surface, QStringLiteral("Text8_%1").arg(i), QString());
-            al->setGeometry(x + 134, y, 44, 22);
+            al->setGeometry(x + 146, y, 50, 22);
             al->setEnabled(false);
             Text8[std::size_t(i)] = al;
             auto *st = makeBox(surface, QStringLiteral("Text9_%1").arg(i), QString());
-            st->setGeometry(x + 180, y, 44, 22);
+            st->setGeometry(x + 198, y, 50, 22);
             st->setEnabled(false);
             Text9[std::size_t(i)] = st;
         }
@@ -306,11 +306,11 @@ void GenData::buildControls()
     AllSet = new QPushButton(QStringLiteral("Ready...Go !"), surface);
     AllSet->setObjectName(QStringLiteral("AllSet"));
     AllSet->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    OpenToEdit->setGeometry(440, 342, 52, 44);
-    LockData->setGeometry(500, 342, 100, 44);
-    WantHelp->setGeometry(608, 342, 100, 44);
-    Cancel->setGeometry(716, 342, 100, 44);
-    AllSet->setGeometry(540, 420, 200, 56);
+    OpenToEdit->setGeometry(452, 342, 52, 44);
+    LockData->setGeometry(516, 342, 110, 44);
+    WantHelp->setGeometry(638, 342, 110, 44);
+    Cancel->setGeometry(760, 342, 110, 44);
+    AllSet->setGeometry(566, 420, 220, 56);
     struct Hover {
         QPushButton *b;
         quint32 colour;
