@@ -290,6 +290,19 @@ private slots:
         QVERIFY(!FileConductorPending);
     }
 
+    void oneConductorFileOfEqualAreaReplacesThatConductor()
+    {
+        AddCond *w = open();
+        responder->answer(Answer::Yes).fileName(fixtureCopy("oneequalacsr.txt"));
+        w->Command3->click();
+        QCOMPARE(responder->messageTexts().size(), 1);
+        QCOMPARE(CondTable.CondName[9], QStringLiteral("DOG2"));
+        QCOMPARE(CondTable.AlArea[9], 106.0);
+        QCOMPARE(CondTable.CondName[2], QStringLiteral("WEASEL"));
+        QVERIFY(!FileConductorPending);
+        QCOMPARE(int(TargetSlot), 2);
+    }
+
     void oneConductorFileRefusals_data()
     {
         QTest::addColumn<QString>("file");
@@ -338,6 +351,8 @@ private slots:
         if (!file.startsWith(QLatin1String("onenoname")))
             QCOMPARE(TargetSlot, slotBefore);  // a bad code names no slot
         QVERIFY(!w->OkReturn->isEnabled());
+        if (file == QLatin1String("onesmallacsr.txt"))  // the viewer still shows the record
+            QCOMPARE(w->viewerText(), QStringLiteral("5\t12.9\t20\t70\t1.4\t0.36\t700\t80\t3.1\tTINY"));
     }
 
     void twentyConductorFile()
@@ -422,6 +437,24 @@ private slots:
         w->ClearText->click();
         QCOMPARE(w->Label4->text(), QStringLiteral("None"));
         QCOMPARE(w->viewerText(), QString());
+    }
+
+    void editorOpenFailures()
+    {
+        AddCond *w = open();
+        w->Text3->setPlainText("kept");
+        responder->cancelFile();
+        w->OpenDataFile->click();
+        QVERIFY(responder->messageTexts().isEmpty());
+        QCOMPARE(w->Label4->text(), QStringLiteral("None"));
+        const QString missing = folder->file("goneacsr.txt");
+        responder->fileName(missing);
+        w->OpenDataFile->click();
+        QCOMPARE(responder->messageTexts(), QStringList{"Error while loading file.Error no. 53"});
+        QCOMPARE(w->viewerText(), QStringLiteral("kept"));
+        QCOMPARE(EditedFilePath, missing);
+        QCOMPARE(DataFilePath, missing);
+        QVERIFY(!w->SaveEdited->isEnabled());
     }
 
     void editorReadOnlyFile()
