@@ -3,6 +3,7 @@
 #include "caldrimont/hub.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
+#include "shared/ui/pictures.h"
 #include "shared/ui/prompt.h"
 
 #include <QAction>
@@ -106,38 +107,6 @@ void drawBolt(QPainter &p, const QRectF &r)
     p.setBrush(QColor(255, 192, 0));
     p.drawPolygon(QPolygonF({QPointF(w * 0.55, 0), QPointF(w * 0.2, h * 0.55), QPointF(w * 0.48, h * 0.55),
                              QPointF(w * 0.38, h), QPointF(w * 0.82, h * 0.4), QPointF(w * 0.54, h * 0.4)}));
-}
-
-QIcon executePicture()
-{
-    QPixmap pm(56, 40);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 128), 2));
-    p.setBrush(QColor(255, 255, 192));
-    p.drawRoundedRect(QRectF(3, 3, 30, 34), 4, 4);
-    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 14, true));
-    p.drawText(QRectF(3, 3, 30, 34), Qt::AlignCenter, QStringLiteral("="));
-    p.setBrush(QColor(0, 160, 0));
-    p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygonF({QPointF(37, 10), QPointF(53, 20), QPointF(37, 30)}));
-    return QIcon(pm);
-}
-
-QIcon helpPicture()
-{
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 128, 0));
-    p.drawEllipse(QRectF(1, 1, 18, 18));
-    p.setPen(Qt::white);
-    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 11, true));
-    p.drawText(QRectF(1, 1, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
-    return QIcon(pm);
 }
 
 void setBase(QWidget *w, const QColor &colour)
@@ -266,7 +235,7 @@ void MWkmOHL::buildControls()
 
     ExecuteButton = new QPushButton(surface);
     ExecuteButton->setObjectName(QStringLiteral("Execute"));
-    ExecuteButton->setIcon(executePicture());
+    ExecuteButton->setIcon(suite::pictures::calculatorKey());
     ExecuteButton->setIconSize(QSize(56, 40));
     ExecuteButton->setToolTip(QStringLiteral("Execute"));
     ExecuteButton->setAccessibleName(QStringLiteral("Execute"));
@@ -306,7 +275,7 @@ void MWkmOHL::buildControls()
     suite::setTwipsGeometry(Image2, 9900, 6840, 480, 600);
     Command5 = new QPushButton(surface);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setIcon(helpPicture());
+    Command5->setIcon(suite::pictures::letterDisc(QColor(0, 128, 0), QStringLiteral("?")));
     Command5->setIconSize(QSize(20, 20));
     Command5->setToolTip(QStringLiteral("Help"));
     suite::setTwipsGeometry(Command5, 10800, 6930, 420, 405);

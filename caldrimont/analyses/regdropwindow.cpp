@@ -6,6 +6,7 @@
 #include "caldrimont/hub.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
+#include "shared/ui/pictures.h"
 #include "shared/ui/prompt.h"
 
 #include <QAction>
@@ -47,40 +48,6 @@ QLineEdit *inputBox(QWidget *parent, const char *name, const QString &text)
     pal.setColor(QPalette::Text, suite::vbColor(0x000000C0));
     box->setPalette(pal);
     return box;
-}
-
-// The Execute picture: a calculator key with an arrow, no caption.
-QIcon executePicture()
-{
-    QPixmap pm(56, 40);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 128), 2));
-    p.setBrush(QColor(255, 255, 192));
-    p.drawRoundedRect(QRectF(3, 3, 30, 34), 4, 4);
-    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 14, true));
-    p.drawText(QRectF(3, 3, 30, 34), Qt::AlignCenter, QStringLiteral("="));
-    p.setBrush(QColor(0, 160, 0));
-    p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygonF({QPointF(37, 10), QPointF(53, 20), QPointF(37, 30)}));
-    return QIcon(pm);
-}
-
-// The information picture of the program-information button.
-QIcon infoPicture()
-{
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 192));
-    p.drawEllipse(QRectF(1, 1, 18, 18));
-    p.setPen(Qt::white);
-    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 11, true, true));
-    p.drawText(QRectF(1, 1, 18, 18), Qt::AlignCenter, QStringLiteral("i"));
-    return QIcon(pm);
 }
 
 // A 16-bit box value when the text is numeric; false when it is numeric but
@@ -272,7 +239,7 @@ void RegDropOHLm::buildControls()
     // Commands.
     Command3 = new QPushButton(surface);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setIcon(executePicture());
+    Command3->setIcon(suite::pictures::calculatorKey());
     Command3->setIconSize(QSize(56, 40));
     Command3->setToolTip(QStringLiteral("Execute"));
     Command3->setAccessibleName(QStringLiteral("Execute"));
@@ -298,7 +265,7 @@ void RegDropOHLm::buildControls()
     suite::setTwipsGeometry(Label14, 7800, 7020, 2700, 390);
     Command5 = new QPushButton(surface);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setIcon(infoPicture());
+    Command5->setIcon(suite::pictures::letterDisc(QColor(0, 0, 192), QStringLiteral("i"), true));
     Command5->setIconSize(QSize(20, 20));
     Command5->setToolTip(QStringLiteral("About"));
     suite::setTwipsGeometry(Command5, 7260, 7005, 420, 405);
