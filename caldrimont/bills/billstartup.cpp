@@ -1,0 +1,99 @@
+#include "caldrimont/bills/billstartup.h"
+
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/tariffs.h"
+
+#include <exception>
+
+namespace caldrimont {
+
+QStringList MonthAbbrevs;
+double IdealPF = 0;
+std::function<void()> electricBillListsChanged;
+
+namespace {
+bool g_electricBillLoaded = false;
+
+// The load goes on past a failing step; the window keeps its design for
+// what that step would have filled.
+void attempt(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+}  // namespace
+
+void FillMonthAbbreviations()
+{
+    MonthAbbrevs = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+                    QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
+                    QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+}
+
+QStringList billYears()
+{
+    QStringList years;
+    for (int i = 0; i < BillYearCount; ++i)
+        years << QString::number(FirstBillYear + i);
+    return years;
+}
+
+ElectricBillLists &electricBillLists()
+{
+    static ElectricBillLists lists;
+    return lists;
+}
+
+void readBillMonths(ChoiceList &list)
+{
+    const qsizetype first = list.items.size();
+    list.items += MonthNames;
+    if (!MonthNames.isEmpty())
+        list.current = int(first);
+}
+
+void readBillYears(ChoiceList &list)
+{
+    const qsizetype first = list.items.size();
+    list.items += billYears();
+    list.current = int(first) + DefaultBillYearIndex;
+}
+
+void payDateList(ChoiceList &list)
+{
+    list.items = {QStringLiteral("Before due Date"), QStringLiteral("After due Date")};
+    list.current = 0;
+}
+
+void ElectricBill_Load()
+{
+    if (g_electricBillLoaded)
+        return;
+    g_electricBillLoaded = true;
+    IdealPF = DefaultIdealPF;
+    attempt([] {
+        if (!ratesInfoLoaded())
+            RatesInfo_Load();
+    });
+    attempt([] { LoadTariffValues(); });
+    ElectricBillLists &lists = electricBillLists();
+    attempt([&] { readBillMonths(lists.month); });
+    attempt([&] { readBillYears(lists.year); });
+    attempt([&] { payDateList(lists.payment); });
+    if (electricBillListsChanged)
+        attempt(electricBillListsChanged);
+}
+
+bool electricBillLoaded() { return g_electricBillLoaded; }
+
+void resetBillStartup()
+{
+    MonthAbbrevs.clear();
+    IdealPF = 0;
+    g_electricBillLoaded = false;
+    electricBillLists() = ElectricBillLists();
+}
+
+}  // namespace caldrimont

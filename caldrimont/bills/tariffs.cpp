@@ -1,0 +1,275 @@
+#include "caldrimont/bills/tariffs.h"
+
+#include "caldrimont/conductors/modulekavro.h"
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/core/textfile.h"
+#include "shared/ui/prompt.h"
+
+namespace caldrimont {
+
+TariffRateArray TariffRates{};
+BillRateValues BillRates;
+QString SupplyCoName;
+std::array<QString, 8> BillSettings;
+QString RateFileName;
+
+namespace {
+
+// The rate boxes as the window is designed, before any file is read.
+const char *const DesignBoxTexts[RateFileItems] = {
+    "10", "10", "1.25", "20", "20", "1.00", "3.0743", "6", "7.50", "10.00", "10.00", "1200", "1.0",
+    "06/01/2003", "11000"};
+
+void notifyRatesInfo()
+{
+    if (tariffHooks().ratesInfoChanged)
+        tariffHooks().ratesInfoChanged();
+}
+
+void notifyBillDisplay()
+{
+    if (tariffHooks().billDisplayChanged)
+        tariffHooks().billDisplayChanged();
+}
+
+int slotOfFile(const QString &fileName)
+{
+    for (int s = 0; s < AgencyCount; ++s)
+        if (fileName == rateFileName(s))
+            return s;
+    return -1;
+}
+
+// The path of the file named by RateFileName. Only the names of the slot
+// table are accepted, so the path always stays inside SystemPath().
+QString chosenRateFilePath()
+{
+    const int slot = slotOfFile(RateFileName);
+    if (slot < 0)
+        throw suite::RuntimeError(suite::err::BadFileName);
+    return rateFilePath(slot);
+}
+
+// The stored selection as a slot: the leading number of the text, rounded
+// half to even; a text that is no number, or a slot that does not exist,
+// gives slot 0.
+int storedSlot(const QString &text)
+{
+    try {
+        const int n = suite::toInt16(suite::leadingNumber(text));
+        return n >= 0 && n < AgencyCount ? n : 0;
+    } catch (const suite::RuntimeError &) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+QString rateFilePath(int slot)
+{
+    return SystemPath() + QLatin1Char('/') + rateFileName(slot);
+}
+
+RatesInfoModel::RatesInfoModel()
+{
+    for (int s = 0; s < AgencyCount; ++s) {
+        optionCaptions[size_t(s)] = QLatin1String(agencySlots()[size_t(s)].designCaption);
+        tabCaptions[size_t(s)] = optionCaptions[size_t(s)];
+        for (int i = 0; i < RateFileItems; ++i)
+            boxes[size_t(s)][size_t(i)] = QLatin1String(DesignBoxTexts[i]);
+    }
+}
+
+RatesInfoModel &ratesInfo()
+{
+    static RatesInfoModel model;
+    return model;
+}
+
+QString ratesInfoNote()
+{
+    return QStringLiteral("   Users of this Software are requested not to change any ") +
+           QStringLiteral("DATA in this section unless its impact on the Assessment of ") +
+           QStringLiteral("Energy Bill amount is known and clearly understood.") + QStringLiteral("\r\n") +
+           QStringLiteral("   Assessment of Bill Amount after making change in this ") +
+           QStringLiteral("section may not tally with those already ") +
+           QStringLiteral("incorporated in the DATABANK of this Software before changing.") +
+           QStringLiteral("\r\n\r\n") + QStringLiteral("\t\t") + QStringLiteral("Courtesy: .....Brindacore");
+}
+
+BillTariffDisplay &billTariffDisplay()
+{
+    static BillTariffDisplay display;
+    return display;
+}
+
+TariffHooks &tariffHooks()
+{
+    static TariffHooks hooks;
+    return hooks;
+}
+
+void RatesInfo_Load()
+{
+    RatesInfoModel &m = ratesInfo();
+    if (m.loaded)
+        return;
+    m.loaded = true;
+    SupplyCos_Click();
+    ReadCoRates();
+    m.note = ratesInfoNote();
+    for (int s = 0; s < AgencyCount; ++s)
+        m.tabCaptions[size_t(s)] = BillSettings[size_t(s) + 1];
+    notifyRatesInfo();
+}
+
+bool ratesInfoLoaded() { return ratesInfo().loaded; }
+
+void RatesInfo_Unload()
+{
+    ratesInfo() = RatesInfoModel();
+    notifyRatesInfo();
+}
+
+void SupplyCos_Click()
+{
+    RatesInfoModel &m = ratesInfo();
+    // 1. The password is kept as its digest; without a stored value the
+    // initial password stands in for it.
+    BillSettings[0] = hasBillSetting(QLatin1String(BillPasswordKey))
+                          ? billSetting(QLatin1String(BillPasswordKey))
+                          : billPasswordDigest(QLatin1String(InitialBillPassword));
+    for (int s = 0; s < AgencyCount; ++s)
+        BillSettings[size_t(s) + 1] = billSetting(QLatin1String(agencySlots()[size_t(s)].settingsKey));
+    BillSettings[7] = billSetting(QLatin1String(SelectedAgencyKey));
+    // 2.
+    for (int s = 0; s < AgencyCount; ++s)
+        m.optionCaptions[size_t(s)] = BillSettings[size_t(s) + 1];
+    // 3. First run (or the names lost): the defaults, and the password back
+    // to the installation's.
+    if (BillSettings[1].isEmpty()) {
+        resetBillPassword();
+        BillSettings[0] = billSetting(QLatin1String(BillPasswordKey));
+        for (int s = 0; s < AgencyCount; ++s) {
+            const QString name = QLatin1String(agencySlots()[size_t(s)].settingsKey);
+            setBillSetting(name, name);
+            BillSettings[size_t(s) + 1] = name;
+            m.optionCaptions[size_t(s)] = name;
+        }
+        setBillSetting(QLatin1String(SelectedAgencyKey), QStringLiteral("5"));
+    }
+    // 4. Selecting another button runs the agency choice.
+    int n = 0;
+    if (!BillSettings[7].isEmpty()) {
+        n = storedSlot(BillSettings[7]);
+        if (n != m.selectedSlot)
+            Option1_Click(n);
+    }
+    // 5.
+    billTariffDisplay().electricBillPanel = m.optionCaptions[size_t(n)];
+    notifyRatesInfo();
+    notifyBillDisplay();
+}
+
+void TabsDisable()
+{
+    ratesInfo().tabEnabled.fill(false);
+}
+
+void Option1_Click(int slot)
+{
+    if (slot < 0 || slot >= AgencyCount)
+        return;
+    RatesInfoModel &m = ratesInfo();
+    m.selectedSlot = slot;
+    TabsDisable();
+    m.tabEnabled[size_t(slot)] = true;
+    m.title = m.optionCaptions[size_t(slot)];
+    m.rules = m.optionCaptions[size_t(slot)] + QStringLiteral(" TARIFF RULES");
+    m.showRulesEnabled = true;
+    setBillSetting(QLatin1String(SelectedAgencyKey), QString::number(slot));
+    ReadCoRates();
+}
+
+void ReadCoRates()
+{
+    RatesInfoModel &m = ratesInfo();
+    TabsDisable();
+    const int s = m.selectedSlot >= 0 && m.selectedSlot < AgencyCount - 1 ? m.selectedSlot : AgencyCount - 1;
+    RateFileName = rateFileName(s);
+    ReadAgencyRates(s);
+    m.tabEnabled[size_t(s)] = true;
+    SupplyCoName = m.optionCaptions[size_t(s)];
+    notifyRatesInfo();
+}
+
+void ReadCoRatesEdit()
+{
+    RatesInfoModel &m = ratesInfo();
+    const int s = m.selectedSlot;
+    if (s < 0 || s >= AgencyCount)
+        return;
+    RateFileName = rateFileName(s);
+    ReadAgencyRates(s);
+    SupplyCoName = m.optionCaptions[size_t(s)];
+    notifyRatesInfo();
+}
+
+void WriteInitialRate()
+{
+    suite::saveWholeFile(chosenRateFilePath(), initialRateFileBytes());
+}
+
+void ReadAgencyRates(int slot)
+{
+    if (slot < 0 || slot >= AgencyCount)
+        return;
+    try {
+        const QString path = chosenRateFilePath();
+        QByteArray bytes;
+        try {
+            bytes = suite::readWholeFile(path);
+        } catch (const suite::RuntimeError &e) {
+            if (e.number() != suite::err::FileNotFound)
+                throw;
+            // A missing file is made with the defaults and read once more; a
+            // file that cannot be made is reported below like any failure.
+            WriteInitialRate();
+            bytes = suite::readWholeFile(path);
+        }
+        const RateFileOutcome outcome = readRateItems(bytes, TariffRates, ratesInfo().boxes[size_t(slot)]);
+        if (outcome.errorNumber == suite::err::InputPastEnd)
+            suite::prompt::message(nullptr, QLatin1String(CorruptedTariffMessage));
+        else if (!outcome.complete())
+            suite::prompt::errorMessage(nullptr, outcome.errorNumber, outcome.description);
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::errorMessage(nullptr, e.number(), e.description());
+    }
+    notifyRatesInfo();
+}
+
+void LoadTariffValues()
+{
+    BillRates = billRatesFrom(TariffRates);
+    BillTariffDisplay &d = billTariffDisplay();
+    for (const BillTariffBox &b : billTariffBoxes(BillRates))
+        d.electricBillBoxes[b.box] = b.text;
+    d.electricBillPanel = SupplyCoName;
+    d.reportPanel = SupplyCoName;
+    d.chartPanel = SupplyCoName;
+    notifyBillDisplay();
+}
+
+void resetTariffState()
+{
+    TariffRates.fill(0);
+    BillRates = BillRateValues();
+    SupplyCoName.clear();
+    BillSettings.fill(QString());
+    RateFileName.clear();
+    ratesInfo() = RatesInfoModel();
+    billTariffDisplay() = BillTariffDisplay();
+}
+
+}  // namespace caldrimont

@@ -1,0 +1,109 @@
+#pragma once
+
+// The tariff in force on the bill side: the settings of the six supply
+// agencies, the selected agency's rate file read into TariffRates, its short
+// name SupplyCoName, and BillRates for the bill calculation. The tariff
+// window RatesInfo shows and edits this state; while the window is hidden
+// (from start-up on) its controls are kept in ratesInfo(), which the window
+// shows when it is built. Every procedure runs on the user-interface thread.
+
+#include "caldrimont/bills/tariffsettings.h"
+#include "caldrimont/bills/tariffsfile.h"
+
+#include <QMap>
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace caldrimont {
+
+// --- Module state, for the whole run --------------------------------------
+extern TariffRateArray TariffRates;
+extern BillRateValues BillRates;
+extern QString SupplyCoName;
+// As the tariff window's load read them: 0 Billwd (its stored digest, never
+// the clear password), 1 to 6 ComA to ComF, 7 OptValue.
+extern std::array<QString, 8> BillSettings;
+// The file name of the slot chosen for reading ("Dps.dll" ...).
+extern QString RateFileName;
+
+// The full path of a slot's rate file: SystemPath() and the slot's name.
+QString rateFilePath(int slot);
+
+// --- The tariff window's controls while it has no widgets -----------------
+struct RatesInfoModel {
+    bool loaded = false;
+    std::array<QString, AgencyCount> optionCaptions;  // Option1(0..5)
+    int selectedSlot = 0;                              // the selected Option1 (slot 0 at design)
+    std::array<QString, AgencyCount> tabCaptions;      // SSTab1 tabs 0..5 (tab 6 is "INFO")
+    std::array<bool, AgencyCount> tabEnabled{{true, true, true, true, true, true}};
+    std::array<RateBoxTexts, AgencyCount> boxes;       // each slot's 13 rates, date, voltage
+    QString title;                                     // Text3
+    QString rules = QStringLiteral("TARIFF RULES\r\n");  // Text4
+    bool showRulesEnabled = true;
+    QString note;                                      // Text2
+    RatesInfoModel();
+};
+RatesInfoModel &ratesInfo();
+
+// The tariff window's note, as its load writes it.
+QString ratesInfoNote();
+
+// --- What LoadTariffValues hands to the bill windows ----------------------
+struct BillTariffDisplay {
+    QMap<int, QString> electricBillBoxes;  // Text1(n) of the bill window
+    // Panel 4 of the status bars ("Company" until an agency name arrives).
+    QString electricBillPanel = QStringLiteral("Company");
+    QString reportPanel = QStringLiteral("Company");
+    QString chartPanel = QStringLiteral("Company");
+};
+BillTariffDisplay &billTariffDisplay();
+
+// Set by the windows when they exist; an empty entry does nothing.
+struct TariffHooks {
+    std::function<void()> ratesInfoChanged;    // ratesInfo() changed
+    std::function<void()> billDisplayChanged;  // billTariffDisplay() changed
+};
+TariffHooks &tariffHooks();
+
+// --- Procedures -----------------------------------------------------------
+// The tariff window's load as far as it is data: the settings
+// (SupplyCos_Click), the selected agency's file (ReadCoRates), the note and
+// the tab captions. Runs once until RatesInfo_Unload.
+void RatesInfo_Load();
+bool ratesInfoLoaded();
+// The window's close box unloads it: its controls go back to their design;
+// the module state stays.
+void RatesInfo_Unload();
+
+// Reads the settings (first run: stores the defaults), sets the option
+// captions, restores the stored selection and writes the selected agency's
+// name into panel 4 of the bill window.
+void SupplyCos_Click();
+// The agency choice: Option1(slot) clicked.
+void Option1_Click(int slot);
+// The selected slot's file into TariffRates and its boxes; only that slot's
+// tab enabled; SupplyCoName.
+void ReadCoRates();
+// The same without touching the tabs (the window's Close).
+void ReadCoRatesEdit();
+// Disables the six agency tabs.
+void TabsDisable();
+// Reads the file named by RateFileName into TariffRates and the boxes of
+// `slot`. A missing file is created with the defaults and read; a short file
+// says "Corrupted Tariff File, Contact Software Vendor."; any other failure
+// shows its number and description. No message carries an icon.
+void ReadAgencyRates(int slot);
+// Writes the default rate file at SystemPath() and RateFileName.
+void WriteInitialRate();
+
+// TariffRates into BillRates, the bill window's tariff boxes, and
+// SupplyCoName into panel 4 of the bill, report and chart windows.
+void LoadTariffValues();
+
+inline constexpr const char *CorruptedTariffMessage = "Corrupted Tariff File, Contact Software Vendor.";
+
+// Everything above back to its process-start value (tests).
+void resetTariffState();
+
+}  // namespace caldrimont

@@ -1,0 +1,277 @@
+// The rate files of the six agencies, their reading and what the bill
+// calculation takes from them.
+
+#include "caldrimont/bills/tariffs.h"
+#include "shared/core/errors.h"
+#include "shared/ui/prompt.h"
+#include "tests/support/testfolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+using namespace caldrimont;
+using suite::test::fixture;
+using suite::test::ProgramFolderFixture;
+
+namespace {
+
+const QStringList DefaultBoxes = {"10",  "10", "1.25", "20", "20", "1",    "3.0743",
+                                  "6",   "7.5", "10",  "10", "1200", "1", "26/01/2003", "11000"};
+
+QStringList boxesOf(int slot)
+{
+    QStringList list;
+    for (const QString &t : ratesInfo().boxes[size_t(slot)])
+        list << t;
+    return list;
+}
+
+void placeRateFile(int slot, const QByteArray &bytes)
+{
+    QFile f(rateFilePath(slot));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void readSlot(int slot)
+{
+    RateFileName = rateFileName(slot);
+    ReadAgencyRates(slot);
+}
+
+}  // namespace
+
+class TestTariffs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
+        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        resetTariffState();
+    }
+
+    void slotTable_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("0") << 0 << "Dps.dll" << "DPS" << "ComA";
+        QTest::newRow("1") << 1 << "Dvc.dll" << "DVC" << "ComB";
+        QTest::newRow("2") << 2 << "Jseb.dll" << "JSEB" << "ComC";
+        QTest::newRow("3") << 3 << "Cseb.dll" << "CSEB" << "ComD";
+        QTest::newRow("4") << 4 << "Oseb.dll" << "OSEB" << "ComE";
+        QTest::newRow("5") << 5 << "Wbseb.dll" << "WBSEB" << "ComF";
+    }
+    void slotTable()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, file);
+        QFETCH(QString, caption);
+        QFETCH(QString, key);
+        ProgramFolderFixture folder;
+        QCOMPARE(rateFileName(slot), file);
+        QCOMPARE(QLatin1String(agencySlots()[size_t(slot)].designCaption), caption);
+        QCOMPARE(QLatin1String(agencySlots()[size_t(slot)].settingsKey), key);
+        QCOMPARE(rateFilePath(slot), folder.path() + "/system/" + file);
+    }
+
+    // Every agency's missing file is created with the same 15 default lines
+    // and read back at once, without a message.
+    void missingFileGetsDefaults_data() { slotTable_data(); }
+    void missingFileGetsDefaults()
+    {
+        QFETCH(int, slot);
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        SUITE_COMPARE_BYTES(initialRateFileBytes(), fixture("tariffs/default_rates.dll"));
+        readSlot(slot);
+        QVERIFY(prompts.records().isEmpty());
+        QFile f(rateFilePath(slot));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        SUITE_COMPARE_BYTES(f.readAll(), fixture("tariffs/default_rates.dll"));
+        QCOMPARE(boxesOf(slot), DefaultBoxes);
+        const TariffRateArray expected = {10, 10, 1.25, 20, 20, 1, 3.0743, 6, 7.5, 10, 10, 1200, 1, 11000, 0, 0};
+        QCOMPARE(TariffRates, expected);
+        // The other slots keep their design texts.
+        const int other = (slot + 1) % AgencyCount;
+        QCOMPARE(ratesInfo().boxes[size_t(other)][13], QStringLiteral("06/01/2003"));
+    }
+
+    // A file as Update writes it holds the date without quotes; the reader
+    // gives the same text either way.
+    void updatedFileAndRoundTrip()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        placeRateFile(3, fixture("tariffs/updated_rates.dll"));
+        readSlot(3);
+        QVERIFY(prompts.records().isEmpty());
+        QCOMPARE(boxesOf(3), (QStringList{"12", "8", "1.5", "25", "15", "2", "4.125", "7", "8.5", "11", "12",
+                                          "1500", "1.5", "14/03/2005", "33000"}));
+        QCOMPARE(TariffRates[6], 4.125);
+        QCOMPARE(TariffRates[13], 33000.0);
+        SUITE_COMPARE_BYTES(rateFileBytes(ratesInfo().boxes[3]), fixture("tariffs/updated_rates.dll"));
+
+        // The default file read and written again the way Update does:
+        // numbers in their shortest form, the date without its quotes.
+        readSlot(0);
+        QCOMPARE(rateFileBytes(ratesInfo().boxes[0]).split('\r').at(13), QByteArray("\n26/01/2003"));
+    }
+
+    void shortFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("ratesRead");
+        QTest::newRow("13 lines") << "short_13_lines.dll" << 13;
+        QTest::newRow("empty") << "empty.dll" << 0;
+    }
+    void shortFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, ratesRead);
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        TariffRates.fill(99);
+        placeRateFile(1, fixture("tariffs/" + file));
+        readSlot(1);
+        QCOMPARE(prompts.messageTexts(), QStringList{"Corrupted Tariff File, Contact Software Vendor."});
+        QCOMPARE(prompts.last().icon, suite::prompt::Icon::None);
+        QCOMPARE(prompts.last().buttons, suite::prompt::Buttons::Ok);
+        const TariffRateArray updated = {12, 8, 1.5, 25, 15, 2, 4.125, 7, 8.5, 11, 12, 1500, 1.5};
+        for (int k = 0; k < RateCount; ++k)
+            QCOMPARE(TariffRates[size_t(k)], k < ratesRead ? updated[size_t(k)] : 99.0);
+        // The voltage and the date keep what they held.
+        QCOMPARE(TariffRates[13], 99.0);
+        QCOMPARE(ratesInfo().boxes[1][13], QStringLiteral("06/01/2003"));
+        QCOMPARE(ratesInfo().boxes[1][14], QStringLiteral("11000"));
+        QCOMPARE(ratesInfo().boxes[1][0], ratesRead ? QStringLiteral("12") : QStringLiteral("10"));
+        // The file is left as it was.
+        QCOMPARE(QFile(rateFilePath(1)).size(), fixture("tariffs/" + file).size());
+    }
+
+    // A number beyond the range of a double is passed over: its slot keeps
+    // its value and the rest of the file is read.
+    void overflowKeepsTheSlot()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        TariffRates.fill(0);
+        TariffRates[2] = 1.25;
+        placeRateFile(2, fixture("tariffs/overflow_rate.dll"));
+        readSlot(2);
+        QVERIFY(prompts.records().isEmpty());
+        QCOMPARE(TariffRates[2], 1.25);
+        QCOMPARE(ratesInfo().boxes[2][2], QStringLiteral("1.25"));
+        QCOMPARE(TariffRates[3], 25.0);
+        QCOMPARE(TariffRates[13], 33000.0);
+        QCOMPARE(ratesInfo().boxes[2][13], QStringLiteral("14/03/2005"));
+    }
+
+    // A date typed with a comma reads as two items: the part after the
+    // comma becomes the voltage.
+    void commaInDate()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        placeRateFile(4, fixture("tariffs/comma_in_date.dll"));
+        readSlot(4);
+        QVERIFY(prompts.records().isEmpty());
+        QCOMPARE(ratesInfo().boxes[4][13], QStringLiteral("14/03"));
+        QCOMPARE(TariffRates[13], 2005.0);
+        QCOMPARE(ratesInfo().boxes[4][14], QStringLiteral("2005"));
+    }
+
+    void otherErrorShowsNumberAndDescription()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        TariffRates.fill(99);
+        placeRateFile(5, fixture("tariffs/not_a_number.dll"));
+        readSlot(5);
+        QCOMPARE(prompts.messageTexts(), QStringList{"13\r\nType mismatch"});
+        QCOMPARE(prompts.last().icon, suite::prompt::Icon::None);
+        QCOMPARE(TariffRates[0], 12.0);
+        QCOMPARE(TariffRates[1], 99.0);
+        QCOMPARE(TariffRates[2], 99.0);
+    }
+
+    // A name that is not one of the six files is never opened.
+    void onlyTableNamesAreRead()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        RateFileName = QStringLiteral("../Popul.ppl");
+        ReadAgencyRates(0);
+        QCOMPARE(prompts.messages().size(), 1);
+        QVERIFY(prompts.messageTexts().first().startsWith("52\r\n"));
+        QVERIFY(!QFile::exists(folder.file("Popul.ppl")));
+    }
+
+    void billRatesConversion_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("dividedBy100");
+        for (int k = 0; k <= 13; ++k)
+            QTest::addRow("slot %d", k) << k << (k <= 5 || k == 7);
+    }
+    void billRatesConversion()
+    {
+        QFETCH(int, slot);
+        QFETCH(bool, dividedBy100);
+        TariffRateArray t{};
+        t[size_t(slot)] = 250;
+        const BillRateValues r = billRatesFrom(t);
+        const double members[14] = {r.RebateTimely, r.PenaltyLate,  r.SurchargeLate, r.PenaltyLowLF, r.RebateHighLF,
+                                    r.PenaltyExcessCD, r.EnergyCharge, r.InterimCharge, r.DutyInd,    r.DutyDom,
+                                    r.DutyCom,      r.MeterRent,    r.AvailComp,     r.SupplyVolts};
+        for (int m = 0; m < 14; ++m)
+            QCOMPARE(members[m], m == slot ? (dividedBy100 ? 2.5 : 250.0) : 0.0);
+    }
+
+    void loadTariffValuesOfTheDefaults()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        int shown = 0;
+        tariffHooks().billDisplayChanged = [&] { ++shown; };
+        readSlot(0);
+        SupplyCoName = QStringLiteral("DPS");
+        LoadTariffValues();
+        tariffHooks() = TariffHooks();
+        QCOMPARE(shown, 1);
+        QCOMPARE(BillRates.RebateTimely, 0.1);
+        QCOMPARE(BillRates.PenaltyLate, 0.1);
+        QCOMPARE(BillRates.SurchargeLate, 0.0125);
+        QCOMPARE(BillRates.PenaltyLowLF, 0.2);
+        QCOMPARE(BillRates.RebateHighLF, 0.2);
+        QCOMPARE(BillRates.PenaltyExcessCD, 0.01);
+        QCOMPARE(BillRates.EnergyCharge, 3.0743);
+        QCOMPARE(BillRates.InterimCharge, 0.06);
+        QCOMPARE(BillRates.DutyInd, 7.5);
+        QCOMPARE(BillRates.DutyDom, 10.0);
+        QCOMPARE(BillRates.DutyCom, 10.0);
+        QCOMPARE(BillRates.MeterRent, 1200.0);
+        QCOMPARE(BillRates.AvailComp, 1.0);
+        QCOMPARE(BillRates.SupplyVolts, 11000.0);
+        const BillTariffDisplay &d = billTariffDisplay();
+        const QMap<int, QString> boxes = {{5, "11000."},  {19, "7.50"},    {20, "10.00"}, {21, "3.0743"},
+                                          {22, "0.06"},   {23, "1200.00"}, {43, "1.00"}};
+        QCOMPARE(d.electricBillBoxes, boxes);
+        QCOMPARE(d.electricBillPanel, QStringLiteral("DPS"));
+        QCOMPARE(d.reportPanel, QStringLiteral("DPS"));
+        QCOMPARE(d.chartPanel, QStringLiteral("DPS"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTariffs)
+#include "tst_tariffs.moc"

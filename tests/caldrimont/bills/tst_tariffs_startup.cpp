@@ -1,0 +1,237 @@
+// The settings of the bill part, the removal password, the tariff window's
+// load and the bill window's load, as the start-up runs them hidden.
+
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billstartup.h"
+#include "caldrimont/bills/tariffs.h"
+#include "shared/ui/prompt.h"
+#include "tests/support/testfolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+using namespace caldrimont;
+using suite::test::fixture;
+using suite::test::ProgramFolderFixture;
+
+namespace {
+
+QString stored(const QString &name)
+{
+    return QSettings().value(QStringLiteral("BillsKv/Current Version/") + name).toString();
+}
+
+QByteArray settingsFileBytes()
+{
+    QSettings s;
+    s.sync();
+    QFile f(s.fileName());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void restart()
+{
+    // A new run of the program: the module state starts afresh, the settings
+    // and files stay.
+    resetTariffState();
+    resetBillStartup();
+}
+
+}  // namespace
+
+class TestTariffsStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
+        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        restart();
+    }
+
+    void firstRunThenNextStart()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        RatesInfo_Load();
+        QVERIFY(prompts.records().isEmpty());
+        for (const char *name : {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"})
+            QCOMPARE(stored(name), QString::fromLatin1(name));
+        QCOMPARE(stored("OptValue"), QStringLiteral("5"));
+        QVERIFY(isBillPasswordDigest(stored("Billwd")));
+        const RatesInfoModel &m = ratesInfo();
+        const std::array<QString, 6> names = {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"};
+        QCOMPARE(m.optionCaptions, names);
+        QCOMPARE(m.tabCaptions, names);
+        // The design selection stays for this run.
+        QCOMPARE(m.selectedSlot, 0);
+        QCOMPARE(m.tabEnabled, (std::array<bool, 6>{true, false, false, false, false, false}));
+        QCOMPARE(m.title, QString());
+        QCOMPARE(m.rules, QStringLiteral("TARIFF RULES\r\n"));
+        QCOMPARE(SupplyCoName, QStringLiteral("ComA"));
+        QCOMPARE(RateFileName, QStringLiteral("Dps.dll"));
+        QCOMPARE(billTariffDisplay().electricBillPanel, QStringLiteral("ComA"));
+        QCOMPARE(BillSettings[7], QString());
+        QVERIFY(QFile::exists(rateFilePath(0)));
+        QVERIFY(!QFile::exists(rateFilePath(5)));
+        QCOMPARE(m.note, ratesInfoNote());
+        QVERIFY(m.note.startsWith("   Users of this Software are requested not to change any DATA in this"));
+        QVERIFY(m.note.endsWith("before changing.\r\n\r\n\t\tCourtesy: .....Brindacore"));
+
+        // The next start selects slot 5, whose file is created then.
+        restart();
+        RatesInfo_Load();
+        QCOMPARE(ratesInfo().selectedSlot, 5);
+        QCOMPARE(ratesInfo().tabEnabled, (std::array<bool, 6>{false, false, false, false, false, true}));
+        QCOMPARE(ratesInfo().title, QStringLiteral("ComF"));
+        QCOMPARE(ratesInfo().rules, QStringLiteral("ComF TARIFF RULES"));
+        QCOMPARE(SupplyCoName, QStringLiteral("ComF"));
+        QCOMPARE(RateFileName, QStringLiteral("Wbseb.dll"));
+        QCOMPARE(billTariffDisplay().electricBillPanel, QStringLiteral("ComF"));
+        SUITE_COMPARE_BYTES(folder.read("system/Wbseb.dll"), fixture("tariffs/default_rates.dll"));
+        QVERIFY(prompts.records().isEmpty());
+    }
+
+    void storedSelection_data()
+    {
+        QTest::addColumn<QString>("optValue");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("not a number") << "abc" << 0;
+        QTest::newRow("leading number") << "2x" << 2;
+        QTest::newRow("no such slot") << "9" << 0;
+        QTest::newRow("half to even") << "2.5" << 2;
+    }
+    void storedSelection()
+    {
+        QFETCH(QString, optValue);
+        QFETCH(int, slot);
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        QSettings s;
+        s.setValue("BillsKv/Current Version/ComA", "DPS");
+        for (const char *name : {"ComB", "ComC", "ComD", "ComE", "ComF"})
+            s.setValue(QStringLiteral("BillsKv/Current Version/") + name, QString::fromLatin1(name).toUpper());
+        s.setValue("BillsKv/Current Version/OptValue", optValue);
+        s.sync();
+        RatesInfo_Load();
+        QCOMPARE(ratesInfo().selectedSlot, slot);
+        QCOMPARE(RateFileName, rateFileName(slot));
+        QCOMPARE(SupplyCoName, ratesInfo().optionCaptions[size_t(slot)]);
+        QCOMPARE(billTariffDisplay().electricBillPanel, SupplyCoName);
+        // A stored name survives; the first-run set-up did not run.
+        QCOMPARE(stored("ComA"), QStringLiteral("DPS"));
+        QVERIFY(!QSettings().contains("BillsKv/Current Version/Billwd"));
+    }
+
+    // The settings never hold the password in the clear.
+    void passwordDigest()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        RatesInfo_Load();
+        const QString digest = stored("Billwd");
+        QVERIFY(isBillPasswordDigest(digest));
+        QVERIFY(!settingsFileBytes().contains(InitialBillPassword));
+        QVERIFY(!BillSettings[0].contains(QLatin1String(InitialBillPassword)));
+        QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
+        QVERIFY(!checkBillPassword(QStringLiteral("WQNVTP")));
+        QVERIFY(!checkBillPassword(QString()));
+        QVERIFY(!checkBillPassword(QStringLiteral("wqnvtp ")));
+        // Each digest has its own salt.
+        QVERIFY(billPasswordDigest(QStringLiteral("wqnvtp")) != billPasswordDigest(QStringLiteral("wqnvtp")));
+
+        setBillPassword(QStringLiteral("Kv2005!"));
+        QVERIFY(checkBillPassword(QStringLiteral("Kv2005!")));
+        QVERIFY(!checkBillPassword(QStringLiteral("wqnvtp")));
+        QVERIFY(!settingsFileBytes().contains("Kv2005!"));
+        setBillPassword(QString());
+        QVERIFY(checkBillPassword(QString()));
+        // The generic setter does not write the password.
+        setBillSetting(QStringLiteral("Billwd"), QStringLiteral("clear"));
+        QVERIFY(!checkBillPassword(QStringLiteral("clear")));
+
+        // An empty ComA starts the first-run set-up again, and the password
+        // goes back to the installation's.
+        setBillPassword(QStringLiteral("Kv2005!"));
+        QSettings().setValue("BillsKv/Current Version/ComA", QString());
+        restart();
+        RatesInfo_Load();
+        QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
+        QCOMPARE(stored("ComA"), QStringLiteral("ComA"));
+    }
+
+    // A value written in the clear by an older installation is compared as
+    // it stands; a missing one reads as the empty password.
+    void oldClearValueAndMissingValue()
+    {
+        QSettings().setValue("BillsKv/Current Version/Billwd", "oldpass");
+        QVERIFY(checkBillPassword(QStringLiteral("oldpass")));
+        QVERIFY(!checkBillPassword(QStringLiteral("OLDPASS")));
+        QSettings().remove("BillsKv/Current Version/Billwd");
+        QVERIFY(checkBillPassword(QString()));
+        QVERIFY(!checkBillPassword(QStringLiteral("wqnvtp")));
+    }
+
+    void agencyChoice()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        RatesInfo_Load();
+        Option1_Click(3);
+        QCOMPARE(stored("OptValue"), QStringLiteral("3"));
+        QCOMPARE(ratesInfo().tabEnabled, (std::array<bool, 6>{false, false, false, true, false, false}));
+        QCOMPARE(ratesInfo().title, QStringLiteral("ComD"));
+        QCOMPARE(ratesInfo().rules, QStringLiteral("ComD TARIFF RULES"));
+        QCOMPARE(SupplyCoName, QStringLiteral("ComD"));
+        QCOMPARE(RateFileName, QStringLiteral("Cseb.dll"));
+        // The bill window keeps the agency it had until LoadTariffValues.
+        LoadTariffValues();
+        QCOMPARE(billTariffDisplay().reportPanel, QStringLiteral("ComD"));
+    }
+
+    void electricBillLoad()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        FillMonthNames();
+        ElectricBill_Load();
+        QVERIFY(ratesInfoLoaded());
+        QCOMPARE(IdealPF, 0.96);
+        const ElectricBillLists &l = electricBillLists();
+        QCOMPARE(l.month.items, MonthNames);
+        QCOMPARE(l.month.currentText(), QStringLiteral("January"));
+        QCOMPARE(l.year.items.size(), 100);
+        QCOMPARE(l.year.items.first(), QStringLiteral("1980"));
+        QCOMPARE(l.year.items.last(), QStringLiteral("2079"));
+        QCOMPARE(l.year.current, 24);
+        QCOMPARE(l.year.currentText(), QStringLiteral("2004"));
+        QCOMPARE(l.payment.items, (QStringList{"Before due Date", "After due Date"}));
+        QCOMPARE(l.payment.current, 0);
+        QCOMPARE(billTariffDisplay().electricBillBoxes.value(5), QStringLiteral("11000."));
+        QCOMPARE(billTariffDisplay().electricBillPanel, QStringLiteral("ComA"));
+        // A second load finds the window loaded.
+        IdealPF = 0.9;
+        ElectricBill_Load();
+        QCOMPARE(IdealPF, 0.9);
+        QCOMPARE(electricBillLists().month.items.size(), 12);
+    }
+
+    void monthAbbreviations()
+    {
+        FillMonthAbbreviations();
+        QCOMPARE(MonthAbbrevs, (QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
+                                            "Nov", "Dec"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTariffsStartup)
+#include "tst_tariffs_startup.moc"
