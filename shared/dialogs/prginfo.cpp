@@ -557,7 +557,10 @@ void PrgInfo::mouseMoveEvent(QMouseEvent *event)
 
 void PrgInfo::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    // Only a click on the dialog's own surface hides it: a click that a
+    // label or a tab page passes on (they take no clicks themselves) arrives
+    // here too and must leave the dialog open.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
         hide();
     QWidget::mousePressEvent(event);
 }

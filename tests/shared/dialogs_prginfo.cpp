@@ -1,4 +1,5 @@
 #include "shared/dialogs/prginfo.h"
+#include "shared/ui/application.h"
 #include "tests/support/testfolder.h"
 
 #include <QComboBox>
@@ -35,6 +36,7 @@ class TestPrgInfo : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
     void cleanup()
     {
         unloadPrgInfo();
@@ -139,6 +141,51 @@ private slots:
         QCOMPARE(fresh->SSTab1->currentIndex(), 0);
         QCOMPARE(fresh->ImageCombo1->currentIndex(), 1);
         QCOMPARE(fresh->pos(), QPoint(150, 50));
+    }
+
+    void pointerFeedback()
+    {
+        ProgramFolderFixture folder;
+        PrgInfo *w = showPrgInfo(caldrimontInfo());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QColor blue(0, 0, 0xFF), orangeRed(255, 15, 0);
+        // Over Close: the heading turns orange-red and the caption bold, and
+        // further moves over the button keep it so.
+        QTest::mouseMove(w->Cloze, QPoint(5, 5));
+        QTest::mouseMove(w->Cloze, QPoint(10, 8));
+        QCOMPARE(w->Label1_0->palette().color(QPalette::WindowText), orangeRed);
+        QVERIFY(w->Cloze->font().bold());
+        // Over the bare dialog everything goes back.
+        QTest::mouseMove(w, QPoint(3, w->height() - 3));
+        QCOMPARE(w->Label1_0->palette().color(QPalette::WindowText), blue);
+        QVERIFY(!w->Cloze->font().bold());
+        QVERIFY(!w->Image7->isHidden());
+        // Over Image7 it hides and uncovers Image6; a move over the tab page
+        // is not one over the bare dialog.
+        QTest::mouseMove(w->Image7, QPoint(5, 5));
+        QTest::mouseMove(w->Image7, QPoint(8, 8));
+        QVERIFY(w->Image7->isHidden());
+        QTest::mouseMove(w->Label21, QPoint(5, 5));
+        QTest::mouseMove(w->Label21, QPoint(9, 9));
+        QVERIFY(w->Image7->isHidden());
+    }
+
+    void onlyABareClickHides()
+    {
+        ProgramFolderFixture folder;
+        PrgInfo *w = showPrgInfo(caldrimontInfo());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Clicks on the tab pages and their labels leave the dialog open.
+        QTest::mouseClick(w->Label21, Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        QTest::mouseClick(w->Label22, Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        QTest::mouseClick(w->Label1_0, Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        // A click on the dialog's own surface hides it.
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, w->height() - 3));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(prgInfoWindow(), w);
     }
 
     void pelltraxAndWendrift()

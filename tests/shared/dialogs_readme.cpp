@@ -1,7 +1,9 @@
 #include "shared/dialogs/readme.h"
+#include "shared/ui/application.h"
 #include "tests/support/testfolder.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -35,6 +37,7 @@ class TestReadme : public QObject {
     }
 
 private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
     void cleanup() { unload(); }
 
     void menusAndStartPage()
@@ -106,6 +109,18 @@ private slots:
         QVERIFY(!w->Exitz);
         QCOMPARE(w->menuBar()->actions().size(), 4);
         QCOMPARE(w->WebBrowser1->source(), QUrl::fromLocalFile(folder.file("PelltraxHTML/index.html")));
+    }
+
+    void screenshot()
+    {
+        // The feature description as Caldrimont installs it.
+        ProgramFolderFixture folder;
+        QFile page(QStringLiteral(SUITE_SOURCE_DIR "/caldrimont/mainwindow/html/index.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        folder.write("html/index.html", page.readAll());
+        Calls calls;
+        Readme *w = showReadme(recorded(caldrimontReadme(), calls));
+        w->grab().save("/tmp/readme.png");
     }
 };
 

@@ -4,6 +4,7 @@
 #include "shared/dialogs/session.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/ui/prompt.h"
+#include "shared/ui/application.h"
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ class TestSession : public QObject {
     }
 
 private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
     void cleanup() { closeViewer(); }
 
     void totalTime_data()
