@@ -1,0 +1,100 @@
+#include "caldrimont/billanalysis/billstartup.h"
+
+#include "caldrimont/bills/billdb.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
+
+namespace caldrimont {
+
+std::function<void()> billReportStartupChanged;
+std::function<void()> billChartStartupChanged;
+
+namespace {
+QString chartSettingsPath() { return suite::folders::inProgramFolder(QLatin1String(ChartSettingsFile)); }
+}  // namespace
+
+void readPeriodMonths(BillPeriodLists &p)
+{
+    const qsizetype from = p.fromMonth.items.size();
+    const qsizetype to = p.toMonth.items.size();
+    p.fromMonth.items += MonthNames;
+    p.toMonth.items += MonthNames;
+    if (MonthNames.size() == 12) {
+        p.fromMonth.current = int(from);
+        p.toMonth.current = int(to) + 11;
+    }
+}
+
+void readPeriodYears(BillPeriodLists &p)
+{
+    for (ChoiceList *list : {&p.fromYear, &p.toYear}) {
+        const qsizetype first = list->items.size();
+        list->items += billYears();
+        list->current = int(first) + DefaultBillYearIndex;
+    }
+}
+
+BillReportStartup &elBillRpt()
+{
+    static BillReportStartup state;
+    return state;
+}
+
+BillChartStartup &elBillCht()
+{
+    static BillChartStartup state;
+    return state;
+}
+
+void ElBillRpt_Load()
+{
+    BillReportStartup &r = elBillRpt();
+    if (r.loaded)
+        return;
+    r.loaded = true;
+    FillMonthNames();
+    readPeriodMonths(r.period);
+    FillMonthAbbreviations();
+    readPeriodYears(r.period);
+    BuildBillHelpTexts();
+    if (billReportStartupChanged)
+        billReportStartupChanged();
+}
+
+void ElBillCht_Load()
+{
+    BillChartStartup &c = elBillCht();
+    if (c.loaded)
+        return;
+    c.loaded = true;
+    readPeriodMonths(c.period);
+    FillMonthAbbreviations();
+    readPeriodYears(c.period);
+    BuildBillHelpTexts();
+    c.viewSettingEnabled = false;
+    LoadChartColours();
+    if (billChartStartupChanged)
+        billChartStartupChanged();
+}
+
+void LoadChartColours()
+{
+    BillChartStartup &c = elBillCht();
+    const ChartColoursRead read = readChartColours(chartSettingsPath(), c.ChartColours);
+    c.coloursApplied = read.result != ChartColoursRead::Damaged;
+}
+
+void SaveChartColours()
+{
+    suite::saveWholeFile(chartSettingsPath(), chartColoursFileBytes(elBillCht().ChartColours));
+}
+
+void resetBillAnalysisStartup()
+{
+    elBillRpt() = BillReportStartup();
+    elBillCht() = BillChartStartup();
+    ReportHelpTexts.fill(QString());
+    ChartHelpTexts.fill(QString());
+}
+
+}  // namespace caldrimont
