@@ -50,10 +50,15 @@ const QColor DarkRed = suite::vbColor(0x80);
 
 void setTextColour(QWidget *w, const QColor &c)
 {
+    // The disabled colours stay the style's, so that an option that cannot
+    // be pressed (before the start button, or the bill options without a
+    // data source) looks greyed whatever its own colour.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::WindowText, c);
+        p.setColor(g, QPalette::ButtonText, c);
+        p.setColor(g, QPalette::Text, c);
+    }
     w->setPalette(p);
 }
 
@@ -834,8 +839,11 @@ void Main::setOptionBackground(QRadioButton *option, const QColor &colour)
 
 void Main::setFrameCaptionColour(const QColor &colour)
 {
+    // The options inherit the frame's palette: its disabled text colour
+    // stays the style's.
     QPalette p = Frame1->palette();
-    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Active, QPalette::WindowText, colour);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     Frame1->setPalette(p);
     // The options keep their own text colours whatever the frame's caption.
     for (const HubOption &o : m_options) {

@@ -7,6 +7,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/dialogs/session.h"
+#include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 #include "tests/caldrimont/bills/billdb_odbc.h"
@@ -63,7 +64,11 @@ class TestMainWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        suite::installFontSubstitutions();
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void init()
     {
@@ -137,6 +142,11 @@ private slots:
             QVERIFY(!o->isEnabled());
         QVERIFY(m->Option5->isChecked());
         QVERIFY(m->KavroIn->isEnabled());
+        // and they look disabled, also after the pointer crossed them.
+        m->backgroundHover();
+        for (QRadioButton *o : m->optionButtons())
+            QCOMPARE(o->palette().color(QPalette::Disabled, QPalette::WindowText),
+                     QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
         QCOMPARE(MonthNames.size(), 12);
         // The marquee stands still after start-up.
         QVERIFY(m->MarqueeStopped);
@@ -580,9 +590,9 @@ private slots:
         QCOMPARE(prompts.last().text,
                  QStringLiteral("To change Data Set, select Option-1 and choose desired Data Set."));
         m->markConductorDataLoaded();
-        QCOMPARE(m->Option6->palette().color(QPalette::ButtonText), suite::vbColor(0x800080));
+        QCOMPARE(m->Option6->palette().color(QPalette::Active, QPalette::ButtonText), suite::vbColor(0x800080));
         m->backgroundHover();
-        QCOMPARE(m->Option6->palette().color(QPalette::ButtonText), suite::vbColor(0x800080));
+        QCOMPARE(m->Option6->palette().color(QPalette::Active, QPalette::ButtonText), suite::vbColor(0x800080));
     }
 
     void sessionLabelOpensTheViewer()
@@ -602,8 +612,11 @@ private slots:
         ProgramFolderFixture folder;
         folder.copyFixture("mainwindow/popul_1to7.ppl", "Popul.ppl");
         Main *m = start();
-        for (QRadioButton *o : m->optionButtons())
-            o->setEnabled(true);
+        m->grab().save("/tmp/main_waiting.png");
+        {
+            ScriptedResponder prompts;
+            m->KavroIn_Click();
+        }
         m->grab().save("/tmp/main.png");
         m->pictureClicked(m->Picture1);
         m->grab().save("/tmp/main_picture4.png");
