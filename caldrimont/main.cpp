@@ -8,7 +8,10 @@
 #include "caldrimont/analyses/inputs.h"
 #include "caldrimont/analyses/mwkmwindow.h"
 #include "caldrimont/analyses/regdropwindow.h"
+#include "caldrimont/billanalysis/billstartup.h"
 #include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billstartup.h"
+#include "caldrimont/bills/tariffs.h"
 #include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/conductors/addcond.h"
 #include "caldrimont/conductors/gendata.h"
@@ -200,6 +203,18 @@ void wireHub(Main *main)
     links.showWindow = showWindow;
     links.showAbout = [] { hub::call(hub::showAbout); };
     links.showConductorList = [] { showConductorList(); };
+
+    // The bill side's start-up: the tariff window reads the settings and the
+    // selected agency's tariff, the bill, report and chart windows load
+    // hidden, and the tariff goes to all three. Their windows are not in this
+    // build yet, so options 2 and 13 still say so; their loads keep what the
+    // windows will show.
+    BillSide &bills = billSide();
+    bills.loadRatesInfo = [] { RatesInfo_Load(); };
+    bills.loadElectricBill = [] { ElectricBill_Load(); };
+    bills.loadElBillRpt = [] { ElBillRpt_Load(); };
+    bills.loadElBillCht = [] { ElBillCht_Load(); };
+    bills.loadTariffValues = [] { LoadTariffValues(); };
 }
 
 }  // namespace
