@@ -1,0 +1,152 @@
+// The program's start-up as main.cpp wires it: the tariff window reads the
+// settings and the selected agency's tariff, the three bill windows load
+// hidden, and the tariff and meter list reach them.
+#define main caldrimont_program_main
+#include "caldrimont/main.cpp"
+#undef main
+
+#include "caldrimont/conductors/programexit.h"
+#include "shared/ui/prompt.h"
+#include "tests/support/testfolder.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+
+using namespace caldrimont;
+using suite::test::fixture;
+using suite::test::ProgramFolderFixture;
+
+class TestTariffsProgram : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Main> m;
+
+    void startProgram()
+    {
+        m = std::make_unique<Main>();
+        wireHub(m.get());
+        m->startUp();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
+        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
+        exitProcess = [](int) {};
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        resetModuleState();
+        resetTariffState();
+        resetBillStartup();
+        resetBillAnalysisStartup();
+        MonthNames.clear();
+    }
+
+    void cleanup() { m.reset(); }
+
+    void firstStartRunsWhole()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        startProgram();
+        QVERIFY(prompts.records().isEmpty());
+        QVERIFY(m->progressTexts().contains("Loading Kavro Bill Graphics..."));
+        QVERIFY(!m->Label20->isVisible());
+        // The tariff window's load: the first-run settings and the DPS file.
+        QCOMPARE(QSettings().value("BillsKv/Current Version/OptValue").toString(), QStringLiteral("5"));
+        SUITE_COMPARE_BYTES(folder.read("system/Dps.dll"), fixture("tariffs/default_rates.dll"));
+        QCOMPARE(SupplyCoName, QStringLiteral("ComA"));
+        // LoadTariffValues for the three windows.
+        QCOMPARE(BillRates.InterimCharge, 0.06);
+        QCOMPARE(BillRates.SupplyVolts, 11000.0);
+        QCOMPARE(billTariffDisplay().electricBillBoxes.value(23), QStringLiteral("1200.00"));
+        QCOMPARE(billTariffDisplay().electricBillPanel, QStringLiteral("ComA"));
+        QCOMPARE(billTariffDisplay().reportPanel, QStringLiteral("ComA"));
+        QCOMPARE(billTariffDisplay().chartPanel, QStringLiteral("ComA"));
+        // The hidden loads of the bill, report and chart windows.
+        QVERIFY(electricBillLoaded());
+        QCOMPARE(IdealPF, 0.96);
+        QCOMPARE(electricBillLists().month.currentText(), QStringLiteral("January"));
+        QCOMPARE(electricBillLists().year.currentText(), QStringLiteral("2004"));
+        QCOMPARE(electricBillLists().payment.currentText(), QStringLiteral("Before due Date"));
+        QVERIFY(elBillRpt().loaded);
+        QCOMPARE(elBillRpt().period.toMonth.currentText(), QStringLiteral("December"));
+        QVERIFY(elBillCht().loaded);
+        QCOMPARE(elBillCht().period.fromMonth.currentText(), QStringLiteral("January"));
+        QCOMPARE(elBillCht().ChartColours, DefaultChartColours);
+        QVERIFY(!elBillCht().viewSettingEnabled);
+        QCOMPARE(MonthAbbrevs.size(), 12);
+        QVERIFY(chartHelpText().startsWith("\r\n\r\nDOUBLE CLICK OVER THIS HELP TO REMOVE IT\r\n"));
+        // The meter list is made empty; the settings file holds no password.
+        QVERIFY(QFile::exists(folder.file("Mtr_Ids.txt")));
+        QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
+
+        // The next start takes the stored selection, slot 5.
+        m.reset();
+        resetTariffState();
+        resetBillStartup();
+        resetBillAnalysisStartup();
+        startProgram();
+        QCOMPARE(SupplyCoName, QStringLiteral("ComF"));
+        QCOMPARE(billTariffDisplay().chartPanel, QStringLiteral("ComF"));
+        QVERIFY(QFile::exists(folder.file("system/Wbseb.dll")));
+    }
+
+    // A short tariff file is reported and the start-up goes on to the end.
+    void corruptedTariffDoesNotStopStartUp()
+    {
+        ProgramFolderFixture folder;
+        folder.copyFixture("tariffs/short_13_lines.dll", "system/Dps.dll");
+        folder.copyFixture("billstartup/settings_valid.stt", "Settings.stt");
+        QSettings s;
+        for (const char *name : {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"})
+            s.setValue(QStringLiteral("BillsKv/Current Version/") + name, QString::fromLatin1(name));
+        s.setValue("BillsKv/Current Version/OptValue", "0");
+        s.sync();
+        suite::prompt::ScriptedResponder prompts;
+        startProgram();
+        QCOMPARE(prompts.messageTexts(), QStringList{"Corrupted Tariff File, Contact Software Vendor."});
+        QCOMPARE(TariffRates[6], 4.125);
+        QCOMPARE(TariffRates[13], 0.0);
+        QCOMPARE(BillRates.EnergyCharge, 4.125);
+        QCOMPARE(billTariffDisplay().reportPanel, QStringLiteral("ComA"));
+        QCOMPARE(elBillCht().ChartColours, (ChartColourRecord{200, 210, 220, 1, 2, 3}));
+        QVERIFY(elBillRpt().loaded);
+        QVERIFY(!m->Label20->isVisible());
+        QCOMPARE(m->Label20->text(), QStringLiteral("Disclaimer: Terms of using this Software"));
+    }
+
+    // The bill entry and bill report options say they are not there yet and
+    // leave the hub in front.
+    void billOptionsNotYetAvailable_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Option2") << "Option2" << "ElectricBill";
+        QTest::newRow("Option13") << "Option13" << "ElBillRpt";
+    }
+    void billOptionsNotYetAvailable()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, window);
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        startProgram();
+        QRadioButton *button = option == QLatin1String("Option2") ? m->Option2 : m->Option13;
+        button->setEnabled(true);
+        m->optionClicked(button);
+        const QString text =
+            QStringLiteral("This part of the program (%1) is not available in this installation.").arg(window);
+        QTRY_VERIFY(prompts.messageTexts().contains(text));
+        QTRY_VERIFY(m->isVisible());
+    }
+};
+
+QTEST_MAIN(TestTariffsProgram)
+#include "tst_tariffs_program.moc"
