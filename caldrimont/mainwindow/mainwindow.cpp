@@ -241,6 +241,7 @@ void Main::build()
     Label18->setFont(suite::designFont(QStringLiteral("Times New Roman"), 9.75, true, true));
     setTextColour(Label18, suite::vbColor(0x800000));
     suite::setTwipsGeometry(Label18, 8910, 6900, 975, 270);
+    m_marqueeLeft = 8910;
     Label18->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image5 = new QLabel(client);
     Image5->setPixmap(mainpictures::marqueeCover(QSize(suite::px(4620), suite::px(360))));
@@ -634,6 +635,7 @@ void Main::optionClicked(QRadioButton *option)
     const bool hideFirst = opt->name == QLatin1String("Option6");
     if (hideFirst)
         hide();
+    bool failed = false;
     try {
         if (w == QLatin1String("RegDropOHLm") || w == QLatin1String("Readme")) {
             if (links.formLoadWindow)
@@ -645,12 +647,21 @@ void Main::optionClicked(QRadioButton *option)
         }
         showIt();
     } catch (const suite::RuntimeError &e) {
+        failed = true;
         suite::prompt::errorMessage(this, e.number(), e.description(), suite::prompt::Icon::Critical);
+    } catch (const std::exception &e) {
+        failed = true;
+        suite::prompt::errorMessage(this, suite::err::PathFileAccess, QString::fromLocal8Bit(e.what()),
+                                    suite::prompt::Icon::Critical);
     }
     Option5->setChecked(true);
     if (hourglass)
         unsetCursor();
-    if (!hideFirst)
+    // A window that could not be opened leaves the hub in front (Option6
+    // hid it already), so the user is never left without a window.
+    if (failed)
+        show();
+    else if (!hideFirst)
         hide();
 }
 
@@ -901,7 +912,15 @@ void Main::Image6_Click()
 
 int Main::marqueeLeft() const
 {
-    return suite::twips(Label18->x());
+    return m_marqueeLeft;
+}
+
+void Main::setMarqueeLeft(int twips)
+{
+    // The edge is kept in twips, so that it runs down in exact steps of 100
+    // twips; the label stands at the nearest pixel.
+    m_marqueeLeft = twips;
+    Label18->move(suite::px(twips), Label18->y());
 }
 
 void Main::Timer1_Timer()
@@ -913,7 +932,7 @@ void Main::Timer1_Timer()
     setTextColour(Label18, suite::vbColor(quint32(MarqueeColour)));
     if (left <= 2100)
         left = 7170;
-    Label18->move(suite::px(left), Label18->y());
+    setMarqueeLeft(left);
 }
 
 void Main::setPanelBevel(int panel, bool inset)

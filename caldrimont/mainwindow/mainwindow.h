@@ -121,6 +121,7 @@ public:
     bool MarqueeStopped = false;
     // Label18's left edge in twips.
     int marqueeLeft() const;
+    void setMarqueeLeft(int twips);
 
     // The disclaimer paragraphs written into Text1.
     static QString disclaimerText();
@@ -149,6 +150,7 @@ private:
     QStringList m_progress;
     QList<bool> m_panelInset;
     bool m_started = false;
+    int m_marqueeLeft = 0;  // twips
 };
 
 // The one main window, created by main.cpp (nullptr before).

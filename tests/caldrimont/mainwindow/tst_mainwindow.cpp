@@ -427,6 +427,30 @@ private slots:
         QCOMPARE(rec.calls, calls);
     }
 
+    void optionWhoseWindowFailsKeepsTheHub_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("Option6 hides the hub first") << "Option6";
+        QTest::newRow("Option7 with Form_Load") << "Option7";
+        QTest::newRow("Option1") << "Option1";
+    }
+    void optionWhoseWindowFailsKeepsTheHub()
+    {
+        QFETCH(QString, option);
+        ProgramFolderFixture folder;
+        Main *m = start();
+        for (QRadioButton *o : m->optionButtons())
+            o->setEnabled(true);
+        mainLinks().showWindow = [](const QString &) { throw suite::RuntimeError(53); };
+        ScriptedResponder prompts;
+        m->findChild<QRadioButton *>(option)->click();
+        QCOMPARE(prompts.messages().size(), 1);
+        QCOMPARE(prompts.last().icon, suite::prompt::Icon::Critical);
+        QVERIFY(m->isVisible());
+        QVERIFY(m->Option5->isChecked());
+        QCOMPARE(m->cursor().shape(), Qt::ArrowCursor);
+    }
+
     void optionCaptionsInDisplayOrder()
     {
         ProgramFolderFixture folder;
@@ -511,17 +535,29 @@ private slots:
         QVERIFY(m->MarqueeStopped);
         QVERIFY(!m->Timer1->isActive());
 
-        // Colour 500, 1000, ...; left edge down by 100 twips a tick.
+        // Colour 500, 1000, ... 5000000, then 0; the left edge runs down in
+        // steps of exactly 100 twips and jumps back to 7170 at 2100 or less.
         const int left0 = m->marqueeLeft();
+        for (int tick = 1; tick <= 3; ++tick) {
+            m->Timer1_Timer();
+            QCOMPARE(m->MarqueeColour, 500 * tick);
+            QCOMPARE(m->marqueeLeft(), left0 - 100 * tick);
+            QCOMPARE(m->Label18->x(), suite::px(left0 - 100 * tick));
+        }
+        QCOMPARE(m->Label18->palette().color(QPalette::WindowText), suite::vbColor(1500));
+        m->MarqueeColour = 4999500;
         m->Timer1_Timer();
-        QCOMPARE(m->MarqueeColour, 500);
-        QCOMPARE(m->marqueeLeft(), left0 - 105);  // 100 twips, rounded to whole pixels
-        m->MarqueeColour = 5000000;
+        QCOMPARE(m->MarqueeColour, 5000000);
         m->Timer1_Timer();
         QCOMPARE(m->MarqueeColour, 0);
-        m->Label18->move(suite::px(2190), m->Label18->y());
+        m->setMarqueeLeft(2300);
         m->Timer1_Timer();
-        QCOMPARE(m->marqueeLeft(), suite::twips(suite::px(7170)));
+        QCOMPARE(m->marqueeLeft(), 2200);
+        m->Timer1_Timer();
+        QCOMPARE(m->marqueeLeft(), 7170);
+        m->setMarqueeLeft(2150);
+        m->Timer1_Timer();
+        QCOMPARE(m->marqueeLeft(), 7170);
     }
 
     void statusPanelBevel()
