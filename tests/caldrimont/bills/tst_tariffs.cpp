@@ -205,6 +205,21 @@ private slots:
         QCOMPARE(TariffRates[2], 99.0);
     }
 
+    // A missing file that cannot be made is reported, and nothing changes.
+    void defaultsThatCannotBeWritten()
+    {
+        ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        TariffRates.fill(99);
+        QVERIFY(QFile::link(folder.path() + "/no such folder/Dps.dll", rateFilePath(0)));
+        readSlot(0);
+        QCOMPARE(prompts.messages().size(), 1);
+        QVERIFY(!prompts.messageTexts().first().startsWith("62"));
+        QCOMPARE(prompts.last().icon, suite::prompt::Icon::None);
+        QCOMPARE(TariffRates[0], 99.0);
+        QCOMPARE(ratesInfo().boxes[0][0], QStringLiteral("10"));
+    }
+
     // A name that is not one of the six files is never opened.
     void onlyTableNamesAreRead()
     {
