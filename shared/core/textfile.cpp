@@ -274,8 +274,8 @@ double ItemReader::readNumber()
     if (token.isEmpty())
         return 0.0;  // an empty item between two commas reads as zero
     const auto v = numericValue(token);
-    if (!v)
-        raise(err::TypeMismatch);
+    if (!v)  // a number too large for a double is an overflow, anything else no number
+        raise(isNumericText(token) ? err::Overflow : err::TypeMismatch);
     return *v;
 }
 

@@ -193,6 +193,13 @@ void TestTextFile::notANumberIsError13()
     } catch (const RuntimeError &e) {
         QCOMPARE(e.number(), 13);
     }
+    ItemReader huge(QByteArray(" 1E+400 \r\n"));
+    try {
+        huge.readNumber();
+        QFAIL("no error");
+    } catch (const RuntimeError &e) {
+        QCOMPARE(e.number(), 6);
+    }
 }
 
 void TestTextFile::wholeLines()
