@@ -58,3 +58,24 @@ CREATE TABLE IF NOT EXISTS Table1 (
     kVAr_pres         DOUBLE PRECISION,
     kVAr_Ideal        DOUBLE PRECISION
 );
+
+-- Save Record writes the bill month as text, the month name, a blank and the
+-- four-digit year ("March 2004"); the bill queries compare BillCycle with the
+-- first day of a month. SQLite keeps such a text as it stands, so the row is
+-- given that first day here, in the form the ODBC driver reads as a date.
+CREATE TRIGGER IF NOT EXISTS Table1_BillCycleMonth AFTER INSERT ON Table1
+WHEN NEW.BillCycle GLOB '[A-Za-z]* [0-9][0-9][0-9][0-9]'
+BEGIN
+    UPDATE Table1
+       SET BillCycle = substr(NEW.BillCycle, -4) || '-' ||
+           CASE lower(substr(NEW.BillCycle, 1, length(NEW.BillCycle) - 5))
+               WHEN 'january' THEN '01' WHEN 'february' THEN '02' WHEN 'march' THEN '03'
+               WHEN 'april' THEN '04' WHEN 'may' THEN '05' WHEN 'june' THEN '06'
+               WHEN 'july' THEN '07' WHEN 'august' THEN '08' WHEN 'september' THEN '09'
+               WHEN 'october' THEN '10' WHEN 'november' THEN '11' WHEN 'december' THEN '12'
+           END || '-01'
+     WHERE ID = NEW.ID
+       AND lower(substr(NEW.BillCycle, 1, length(NEW.BillCycle) - 5)) IN
+           ('january', 'february', 'march', 'april', 'may', 'june', 'july', 'august',
+            'september', 'october', 'november', 'december');
+END;

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QSettings>
+#include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
@@ -188,6 +190,33 @@ private slots:
         CloseBillConnection();
     }
 
+    void billCycleWrittenAsMonthText()
+    {
+        // Save Record writes the bill month as "March 2004" under the name
+        // billcycle; a query on BillCycle equal to 1 March 2004 finds it.
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        odbc.addDataSource("Brindacore", odbc.createDatabase("bills.db"));
+        OpenBillDatabase();
+        QSqlQuery ins(billDatabase());
+        QVERIFY(ins.prepare("INSERT INTO Table1 (MeterNo, billcycle, BillNumber) VALUES (?, ?, ?)"));
+        ins.addBindValue(QStringLiteral("M-101"));
+        ins.addBindValue(QStringLiteral("March 2004"));
+        ins.addBindValue(QStringLiteral("B/2004/031"));
+        QVERIFY2(ins.exec(), qPrintable(ins.lastError().text()));
+        QSqlQuery q(billDatabase());
+        QVERIFY(q.prepare("Select ID, BillCycle, Int_chg_Dom from Table1 where MeterNo = ? and BillCycle = ?"));
+        q.addBindValue(QStringLiteral("M-101"));
+        q.addBindValue(QDate(2004, 3, 1));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(1).toDate(), QDate(2004, 3, 1));
+        QVERIFY(q.value(2).isNull());
+        QVERIFY(!q.next());
+        CloseBillConnection();
+    }
+
     void comboIsNotClearedFirst()
     {
         SUITE_ODBC_ISOLATED();
@@ -241,6 +270,23 @@ private slots:
         };
         const QStringList sqlite = columns("table1_sqlite.sql");
         QCOMPARE(sqlite.size(), BillColumnCount);
+        // The types: a whole-number key, texts at 1 and 3 to 5, the bill
+        // month a date, numbers from 6 on.
+        for (const QString &file : {QStringLiteral("table1_sqlite.sql"), QStringLiteral("table1_postgresql.sql")}) {
+            QFile f(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/") + file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            for (int pos = 0; pos < BillColumnCount; ++pos) {
+                const QString name = pos == 0 ? QStringLiteral("ID") : ExpectedFields.at(pos - 1);
+                const QRegularExpression re(QStringLiteral("^\\s+%1\\s+(\\S+)").arg(name),
+                                            QRegularExpression::MultilineOption);
+                QString type = re.match(text).captured(1);
+                if (type.endsWith(QLatin1Char(',')))
+                    type.chop(1);
+                const QString expected = pos == 0 ? "INTEGER" : pos == 2 ? "DATE" : pos <= 5 ? "VARCHAR(50)" : "DOUBLE";
+                QVERIFY2(type == expected, qPrintable(file + ": " + name + " " + type));
+            }
+        }
         QCOMPARE(sqlite.first(), QStringLiteral("ID"));
         QCOMPARE(sqlite.mid(1), ExpectedFields);
         QCOMPARE(columns("table1_postgresql.sql"), sqlite);
