@@ -39,6 +39,8 @@ struct Recorder {
     int exits = 0;
     // Whether Main was visible when a window was shown.
     QList<bool> mainVisibleAtShow;
+    // Whether Main showed the hourglass then.
+    QList<bool> hourglassAtShow;
 };
 
 void makeProgram(const ProgramFolderFixture &folder, const QString &name)
@@ -83,6 +85,7 @@ private slots:
         links.showWindow = [this](const QString &w) {
             rec.calls << "show " + w + " " + QString::number(ProgramCode);
             rec.mainVisibleAtShow << (mainWindow() && mainWindow()->isVisible());
+            rec.hourglassAtShow << (mainWindow() && mainWindow()->cursor().shape() == Qt::WaitCursor);
         };
         links.showAbout = [this] { rec.calls << "about"; };
         links.showConductorList = [this] { rec.calls << "acsrList"; };
@@ -414,6 +417,8 @@ private slots:
         button->click();
         QCOMPARE(rec.calls, calls);
         QCOMPARE(rec.mainVisibleAtShow.value(0), hubVisibleAtShow);
+        // Every option but Option4 shows the hourglass while its window opens.
+        QCOMPARE(rec.hourglassAtShow.value(0), option != QLatin1String("Option4"));
         QCOMPARE(m->isVisible(), hubVisibleAfter);
         QVERIFY(m->Option5->isChecked());
         QVERIFY(!button->isChecked());
