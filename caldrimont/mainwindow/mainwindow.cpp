@@ -991,7 +991,10 @@ bool Main::eventFilter(QObject *watched, QEvent *event)
             if (t == QEvent::MouseMove)
                 backgroundHover();
             handled = false;
-        } else if (watched == Frame1) {
+        } else if (watched == Frame1 || (qobject_cast<QRadioButton *>(watched) &&
+                                         !static_cast<QWidget *>(watched)->isEnabled())) {
+            // A disabled option takes no pointer of its own: the pointer is
+            // over the frame.
             if (t == QEvent::MouseMove) {
                 ResetOptionColours();
                 Label19->hide();

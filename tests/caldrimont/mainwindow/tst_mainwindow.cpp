@@ -620,6 +620,25 @@ private slots:
         QCOMPARE(m->statusPanels.at(0)->text(), QStringLiteral("Kavro Version 7.07 for OHL & Cables Energy Audit"));
     }
 
+    void disabledOptionsDoNotLightUp()
+    {
+        // Before the start button the pointer over an option is over the
+        // frame: nothing turns green and the status bar keeps its text.
+        ProgramFolderFixture folder;
+        Main *m = start();
+        QVERIFY(QTest::qWaitForWindowExposed(m));
+        QTest::mouseMove(m->Option1, QPoint(20, 8));
+        QTest::mouseMove(m->Option1, QPoint(24, 9));
+        QCOMPARE(m->Option1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(m->statusPanels.at(0)->text(), QStringLiteral("Kavro Version 7.07 for OHL & Cables Energy Audit"));
+        // Once enabled it does.
+        m->Option1->setEnabled(true);
+        QTest::mouseMove(m->Option1, QPoint(20, 8));
+        QTest::mouseMove(m->Option1, QPoint(24, 9));
+        QCOMPARE(m->Option1->palette().color(QPalette::Window), suite::vbColor(0xC0FFC0));
+        QCOMPARE(m->statusPanels.at(0)->text(), m->options().at(2).caption);
+    }
+
     void dataSetNoteAndLabel()
     {
         ProgramFolderFixture folder;
