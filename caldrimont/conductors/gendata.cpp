@@ -500,16 +500,15 @@ bool GenData::ValidateSetup()
         constantBox[std::size_t(failed)]->setText(QString::fromLatin1(constantBoxes()[std::size_t(failed)].defaultText));
         return false;
     }
-    const float s1 = spacingValue(Text12->text());
-    const float s2 = spacingValue(Text13->text());
-    const float s3 = spacingValue(Text14->text());
-    if (!spacingAccepted(s1) || !spacingAccepted(s2) || !spacingAccepted(s3)) {
+    // The window keeps the spacings as last taken from the boxes, also when
+    // they are then refused; MeanSpacing changes only when all three pass.
+    d1 = spacingValue(Text12->text());
+    d2 = spacingValue(Text13->text());
+    d3 = spacingValue(Text14->text());
+    if (!spacingAccepted(d1) || !spacingAccepted(d2) || !spacingAccepted(d3)) {
         suite::prompt::message(this, spacingMessage(), suite::prompt::Icon::Critical);
         return false;
     }
-    d1 = s1;
-    d2 = s2;
-    d3 = s3;
     MeanSpacing = meanSpacingOf(d1, d2, d3);
     selectConductorDataSet(this);
     hide();

@@ -53,6 +53,29 @@ private:
             n << CondTable.CondName[std::size_t(i)];
         return n;
     }
+    // The controls of the replace sequence that are enabled, in a fixed order;
+    // "boxes" stands for boxes 1 to 8 when all of them are enabled.
+    static QString enabledControls(AddCond *w)
+    {
+        const std::pair<const char *, QWidget *> controls[] = {
+            {"Add", w->Command2},       {"Remove", w->Command5},      {"code", w->Text4},
+            {"Enter", w->Command8},     {"area", w->Text2[0]},        {"Accept", w->Command1},
+            {"Include", w->Command3},   {"Highest", w->Command4},     {"smallest", w->Command6},
+            {"Clear", w->Command7},     {"Reset", w->Command9},       {"Changed", w->OkReturn},
+        };
+        QStringList on;
+        for (const auto &c : controls)
+            if (c.second->isEnabled())
+                on << QString::fromLatin1(c.first);
+        int boxes = 0;
+        for (int i = 1; i <= 8; ++i)
+            boxes += w->Text2[std::size_t(i)]->isEnabled() ? 1 : 0;
+        if (boxes == 8)
+            on << QStringLiteral("boxes");
+        else if (boxes)
+            on << QStringLiteral("%1 boxes").arg(boxes);
+        return on.join(QLatin1Char(' '));
+    }
     void replaceStart(AddCond *w, const QString &code, const QString &area)
     {
         w->Command2->click();
@@ -250,6 +273,66 @@ private slots:
         replaceStart(w, "20", "35");
         QCOMPARE(int(EnterCount), 10);
         QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond "));
+    }
+
+    void stateTableOfAReplacement()
+    {
+        AddCond *w = open();
+        QCOMPARE(enabledControls(w), QStringLiteral("Add area Include Highest smallest Clear Reset boxes"));
+        w->Command2->click();
+        QCOMPARE(enabledControls(w), QStringLiteral("Remove code Highest smallest Reset"));
+        w->Text4->setText("20");
+        w->Command5->click();
+        QCOMPARE(enabledControls(w), QStringLiteral("Enter area"));
+        // An Enter that ends in its message changes nothing.
+        w->Text2[0]->setText("0");
+        w->Command8->click();
+        QCOMPARE(enabledControls(w), QStringLiteral("Enter area"));
+        w->Text2[0]->setText("35");
+        w->Command8->click();
+        QCOMPARE(enabledControls(w), QStringLiteral("Accept Reset boxes"));
+        // A refused Accept leaves Accept enabled.
+        const QString al = w->Text2[2]->text();
+        w->Text2[2]->setText("1");
+        w->Command1->click();
+        QCOMPARE(enabledControls(w), QStringLiteral("Accept Reset boxes"));
+        w->Text2[2]->setText(al);
+        w->Command1->click();
+        QCOMPARE(enabledControls(w), QStringLiteral("Reset Changed boxes"));  // Reset again through the setup window
+        w->Command4->click();
+        QCOMPARE(enabledControls(w), QStringLiteral("Reset Changed boxes"));
+        w->Command9->click();
+        QCOMPARE(enabledControls(w), QStringLiteral("Add area Include Highest smallest Clear Reset Changed boxes"));
+        QCOMPARE(w->Text4->text(), QString());
+        w->OkReturn->click();
+        QCOMPARE(enabledControls(w), QStringLiteral("Add area Include Highest smallest Clear Reset boxes"));
+    }
+
+    void pendingFileConductorIsWrittenWithTheEnteredArea()
+    {
+        AddCond *w = open();
+        responder->answer(Answer::Yes).fileName(fixtureCopy("onenewacsr.txt"));
+        w->Command3->click();
+        QVERIFY(FileConductorPending);
+        w->Command9->click();
+        // 36 lies between NEW35 and MINK; the file's values lie on the
+        // lower bounds of every check.
+        replaceStart(w, "1", "36");
+        QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond 1"));
+        w->Command1->click();
+        QCOMPARE(responder->messageTexts().size(), 1);  // the two-option question only
+        for (int box : {0, 2, 3, 4, 5, 6, 7, 8})
+            QCOMPARE(w->Text2[std::size_t(box)]->text(), QStringLiteral("Kavro"));
+        QCOMPARE(CondTable.CondName[0], QStringLiteral("GOPHER"));  // SQUIRREL was replaced
+        QCOMPARE(CondTable.CondName[4], QStringLiteral("NEW35"));
+        QCOMPARE(CondTable.CondName[5], QStringLiteral("NEW35"));  // the file's name, not the box's
+        QCOMPARE(CondTable.CuArea[5], 36.0);
+        QCOMPARE(CondTable.AlArea[5], 57.0);
+        QCOMPARE(CondTable.UTS[5], 2000.0);
+        QCOMPARE(CondTable.Radius[5], 5.2);
+        QCOMPARE(CondTable.CondName[20], QString());
+        for (int i = 0; i < ActiveConductors - 1; ++i)
+            QVERIFY(CondTable.CuArea[std::size_t(i)] < CondTable.CuArea[std::size_t(i + 1)]);
     }
 
     void resetRearms()
@@ -474,6 +557,7 @@ private slots:
         QCOMPARE(responder->last().icon, Icon::Warning);
         QVERIFY(w->SaveEdited->isEnabled());
         QCOMPARE(folder->read("onenewacsr.txt"), original);
+        QCOMPARE(w->viewerText(), QString::fromLatin1(original).replace("\r\n", "\n"));
         // Yes: Save As under another name; the viewer keeps the old path.
         const QString other = folder->file("copyacsr.txt");
         responder->answer(Answer::Yes).fileName(other);

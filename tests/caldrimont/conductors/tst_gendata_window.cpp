@@ -175,8 +175,12 @@ private slots:
         } else {
             QCOMPARE(responder->messageTexts(),
                      QStringList{"Values of d must be between 100..12000\r\nCheck values of conductors separation(s)."});
+            QCOMPARE(responder->last().icon, Icon::Critical);
             QCOMPARE(MeanSpacing, 0.0);
             QCOMPARE(w->Text12->text(), d1);
+            // The window still holds what it took from the box.
+            QCOMPARE(w->d1, spacingValue(d1));
+            QVERIFY(w->isVisible());
         }
     }
 
