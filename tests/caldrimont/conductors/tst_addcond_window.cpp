@@ -216,6 +216,7 @@ private slots:
         w->Command1->click();
         QCOMPARE(responder->messageTexts(),
                  QStringList{"Inductive reactance of cond. OHL per km at 50 Hz should\r\nlie between 0.333 and 0.335 ohms."});
+        QCOMPARE(responder->last().icon, Icon::Critical);
         QCOMPARE(names(), before);
         QVERIFY(w->Command1->isEnabled());
         QCOMPARE(w->Text2[5]->text(), QStringLiteral("0.3"));
@@ -237,6 +238,7 @@ private slots:
         AddCond *w = open();
         replaceStart(w, "4", area);
         QCOMPARE(responder->messageTexts(), QStringList{message});
+        QCOMPARE(responder->last().icon, Icon::Critical);
         QCOMPARE(w->Text2[0]->text(), areaBox);
         QVERIFY(!w->Command1->isEnabled());
         QCOMPARE(int(EnterCount), 1);
@@ -258,6 +260,7 @@ private slots:
         w->Text4->setText(code);
         w->Command5->click();
         QCOMPARE(responder->messageTexts(), QStringList{"Conductor code should lie between 1 and 20."});
+        QCOMPARE(responder->last().icon, Icon::Critical);
         QCOMPARE(w->Text4->text(), QString());
         QVERIFY(!w->Command8->isEnabled());
     }
@@ -392,18 +395,19 @@ private slots:
         QTest::addColumn<QString>("as");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("changedSlot");  // -1: table unchanged
+        QTest::addColumn<int>("icon");
         QTest::newRow("wrong ending") << "onenewacsr.txt" << "onenewacsr.txt.bak"
                                       << "\t\t.TXT.BAK\r\nLast four characters of your data file must indicate ACSR.TXT\r\n"
                                          "(e.g. 20conductacsr.txt or 1condtacsr.txt etc.). You may\r\nrename your data file and re-try..."
-                                      << -1;
+                                      << -1 << int(Icon::Warning);
         QTest::newRow("area 12.9") << "onesmallacsr.txt" << ""
                                    << "You can not set Cross sectional area (Copper equivalent)\r\nless than 13 sq.mm. Try again "
                                       "after making proper\r\ncorrections in your DATA file.\r\n@"
-                                   << -1;
-        QTest::newRow("no name") << "onenonameacsr.txt" << "" << "Your conductor must have a name." << -1;
-        QTest::newRow("code 25") << "onebadcodeacsr.txt" << "" << "Error while opening data file." << -1;
-        QTest::newRow("code 25, equal area") << "onebadcodeequalacsr.txt" << "" << "Error while opening data file." << 9;
-        QTest::newRow("short") << "short19acsr.txt" << "x1acsr.txt" << "" << -1;
+                                   << -1 << int(Icon::Critical);
+        QTest::newRow("no name") << "onenonameacsr.txt" << "" << "Your conductor must have a name." << -1 << int(Icon::Critical);
+        QTest::newRow("code 25") << "onebadcodeacsr.txt" << "" << "Error while opening data file." << -1 << int(Icon::None);
+        QTest::newRow("code 25, equal area") << "onebadcodeequalacsr.txt" << "" << "Error while opening data file." << 9 << int(Icon::None);
+        QTest::newRow("short") << "short19acsr.txt" << "x1acsr.txt" << "" << -1 << int(Icon::None);
     }
     void oneConductorFileRefusals()
     {
@@ -411,6 +415,7 @@ private slots:
         QFETCH(QString, as);
         QFETCH(QString, message);
         QFETCH(int, changedSlot);
+        QFETCH(int, icon);
         AddCond *w = open();
         QString path;
         if (file == QLatin1String("short19acsr.txt")) {
@@ -427,6 +432,7 @@ private slots:
         w->Command3->click();
         QCOMPARE(responder->messageTexts().size(), 2);
         QCOMPARE(responder->messageTexts().at(1), message);
+        QCOMPARE(int(responder->last().icon), icon);
         QStringList expected = before;
         if (changedSlot >= 0)
             expected[changedSlot] = QStringLiteral("DOG2");
@@ -463,15 +469,18 @@ private slots:
         QTest::addColumn<QList<int>>("answers");  // after the first question
         QTest::addColumn<int>("messages");
         QTest::addColumn<bool>("includeEnabled");
-        QTest::newRow("final No") << "good20acsr.txt" << QList<int>{int(Answer::No)} << 2 << false;
-        QTest::newRow("equal names Yes") << "equalnamesacsr.txt" << QList<int>{int(Answer::Yes)} << 2 << false;
+        QTest::addColumn<int>("lastIcon");
+        QTest::newRow("final No") << "good20acsr.txt" << QList<int>{int(Answer::No)} << 2 << false << int(Icon::Warning);
+        QTest::newRow("equal names Yes") << "equalnamesacsr.txt" << QList<int>{int(Answer::Yes)} << 2 << false
+                                         << int(Icon::Information);
         QTest::newRow("equal names No, Yes") << "equalnamesacsr.txt" << QList<int>{int(Answer::No), int(Answer::Yes)} << 3
-                                             << false;
+                                             << false << int(Icon::Information);
         QTest::newRow("equal names No, No, final No")
-            << "equalnamesacsr.txt" << QList<int>{int(Answer::No), int(Answer::No), int(Answer::No)} << 4 << false;
-        QTest::newRow("19 records") << "short19acsr.txt" << QList<int>{} << 2 << true;
-        QTest::newRow("blank top") << "blanktopacsr.txt" << QList<int>{} << 2 << false;
-        QTest::newRow("negative UTS") << "negativeutsacsr.txt" << QList<int>{} << 2 << false;
+            << "equalnamesacsr.txt" << QList<int>{int(Answer::No), int(Answer::No), int(Answer::No)} << 4 << false
+            << int(Icon::Warning);
+        QTest::newRow("19 records") << "short19acsr.txt" << QList<int>{} << 2 << true << int(Icon::Critical);
+        QTest::newRow("blank top") << "blanktopacsr.txt" << QList<int>{} << 2 << false << int(Icon::Critical);
+        QTest::newRow("negative UTS") << "negativeutsacsr.txt" << QList<int>{} << 2 << false << int(Icon::Critical);
     }
     void twentyConductorFileDeclined()
     {
@@ -479,6 +488,7 @@ private slots:
         QFETCH(QList<int>, answers);
         QFETCH(int, messages);
         QFETCH(bool, includeEnabled);
+        QFETCH(int, lastIcon);
         AddCond *w = open();
         const QStringList before = names();
         responder->answer(Answer::No).fileName(fixtureCopy(file));
@@ -486,6 +496,7 @@ private slots:
             responder->answer(Answer(a));
         w->Command3->click();
         QCOMPARE(responder->messageTexts().size(), messages);
+        QCOMPARE(int(responder->last().icon), lastIcon);
         QCOMPARE(names(), before);
         QCOMPARE(w->Command3->isEnabled(), includeEnabled);
         QCOMPARE(label, QStringLiteral("(unchanged)"));
