@@ -62,7 +62,17 @@ QString constantMessage(int box)
     return QString::fromUtf8(b.line1) + QStringLiteral("\r\n") + QString::fromUtf8(b.line2);
 }
 
-float spacingValue(const QString &text) { return float(boxNumber(text)); }
+float spacingValue(const QString &text)
+{
+    // A number beyond single precision is kept as an infinity (refused by the
+    // range), not narrowed with an undefined result.
+    const double v = boxNumber(text);
+    if (v > double(std::numeric_limits<float>::max()))
+        return std::numeric_limits<float>::infinity();
+    if (v < -double(std::numeric_limits<float>::max()))
+        return -std::numeric_limits<float>::infinity();
+    return float(v);
+}
 
 bool spacingAccepted(float d) { return d > 99.0f && d <= 12000.0f; }
 

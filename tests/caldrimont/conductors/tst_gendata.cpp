@@ -98,6 +98,8 @@ private slots:
         QTest::newRow("text") << "far" << false;
         QTest::newRow("negative") << "-700" << false;
         QTest::newRow("huge") << "1e999" << false;
+        QTest::newRow("beyond single precision") << "1e39" << false;
+        QTest::newRow("far below") << "-1e39" << false;
     }
     void spacingRange()
     {
