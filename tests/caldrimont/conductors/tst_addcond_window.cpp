@@ -197,6 +197,34 @@ private slots:
         QCOMPARE(CondTable.CondName[2], QStringLiteral("WEASEL"));
     }
 
+    void areaOfTheLargestMustMatchConductor20()
+    {
+        AddCond *w = open();
+        responder->answer(Answer::Yes);
+        replaceStart(w, "5", "300");
+        QCOMPARE(responder->messageTexts().size(), 1);  // the equal-area question
+        QCOMPARE(int(NeighbourIndex), 19);
+        QCOMPARE(InterpolationRatio, 0.0);
+        QVERIFY(!w->Command8->isEnabled());
+        QStringList suggested;
+        for (int box = 2; box <= 8; ++box)
+            suggested << w->Text2[std::size_t(box)]->text();
+        QCOMPARE(suggested, (QStringList{"477.0", "670", "0.0610", "0.2350", "15.75", "20240", "2196"}));
+        // The spare slot holds conductor 20 as the masks round it, so each
+        // range shrinks to that one value.
+        QCOMPARE(CondTable.Radius[20], 15.75);
+        w->Text2[6]->setText("15.76");
+        w->Command1->click();
+        QCOMPARE(responder->messageTexts().last(),
+                 QStringLiteral("Radius of the conductor in sq.mm. should\r\nlie between 15.75 and 15.75 sq.mm."));
+        w->Text2[6]->setText("15.75");
+        w->Command1->click();
+        QCOMPARE(responder->messageTexts().size(), 2);
+        QCOMPARE(CondTable.CondName[19], QStringLiteral("NewCond 1"));
+        QCOMPARE(CondTable.CondName[4], QStringLiteral("RABBIT"));  // the removed code stays in place
+        QCOMPARE(CondTable.AlArea[20], 477.0);  // nothing moved: the spare keeps what Enter wrote
+    }
+
     void equalAreaNoEndsEnter()
     {
         AddCond *w = open();
