@@ -196,7 +196,10 @@ QPixmap infoPicture(const QSize &size)
     return pm;
 }
 
-QPixmap releaseBadge(const QSize &size)
+namespace {
+// A rounded badge with a vertical gradient and one centred caption.
+QPixmap badge(const QSize &size, const QColor &top, const QColor &bottom, const QColor &border, const QColor &ink,
+              double points, const QString &caption)
 {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
@@ -204,34 +207,28 @@ QPixmap releaseBadge(const QSize &size)
     smooth(p);
     const QRectF r(1, 1, size.width() - 2, size.height() - 2);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(0x30, 0x50, 0x90));
-    g.setColorAt(1, QColor(0x10, 0x20, 0x50));
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
     p.setBrush(g);
-    p.setPen(QPen(QColor(0x90, 0xA8, 0xD0), 1));
+    p.setPen(QPen(border, 1));
     p.drawRoundedRect(r, 6, 6);
-    p.setPen(Qt::white);
-    p.setFont(suite::designFont(QStringLiteral("Verdana"), 9, true));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("Kavro 7.07"));
+    p.setPen(ink);
+    p.setFont(suite::designFont(QStringLiteral("Verdana"), points, true));
+    p.drawText(r, Qt::AlignCenter, caption);
     return pm;
+}
+}  // namespace
+
+QPixmap releaseBadge(const QSize &size)
+{
+    return badge(size, QColor(0x30, 0x50, 0x90), QColor(0x10, 0x20, 0x50), QColor(0x90, 0xA8, 0xD0), Qt::white, 9,
+                 QStringLiteral("Kavro 7.07"));
 }
 
 QPixmap aboutBadge(const QSize &size)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    smooth(p);
-    const QRectF r(1, 1, size.width() - 2, size.height() - 2);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(0xFF, 0xE8, 0x90));
-    g.setColorAt(1, QColor(0xF0, 0xB0, 0x30));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(0x90, 0x60, 0x10), 1));
-    p.drawRoundedRect(r, 6, 6);
-    p.setPen(QColor(0x50, 0x30, 0x00));
-    p.setFont(suite::designFont(QStringLiteral("Verdana"), 8, true));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("About Kavro"));
-    return pm;
+    return badge(size, QColor(0xFF, 0xE8, 0x90), QColor(0xF0, 0xB0, 0x30), QColor(0x90, 0x60, 0x10),
+                 QColor(0x50, 0x30, 0x00), 8, QStringLiteral("About Kavro"));
 }
 
 QPixmap marqueeTrack(const QSize &size)
