@@ -219,7 +219,7 @@ private slots:
         PrgInfo *w = showPrgInfo(caldrimontInfo());
         for (int t = 0; t < 5; ++t) {
             w->SSTab1->setCurrentIndex(t);
-            w->grab().save(QStringLiteral("/tmp/prginfo%1.png").arg(t + 1));
+            suite::test::saveScreenshot(w->grab(), QStringLiteral("prginfo%1.png").arg(t + 1));
         }
     }
 };

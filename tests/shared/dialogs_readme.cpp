@@ -120,7 +120,7 @@ private slots:
         folder.write("html/index.html", page.readAll());
         Calls calls;
         Readme *w = showReadme(recorded(caldrimontReadme(), calls));
-        w->grab().save("/tmp/readme.png");
+        suite::test::saveScreenshot(w->grab(), QStringLiteral("readme.png"));
     }
 };
 

@@ -229,7 +229,7 @@ private slots:
         folder.copyFixture("mainwindow/popul_1to7.ppl", "Popul.ppl");
         ScriptedResponder prompts;
         ShowSessionLog(caldrimontSession());
-        sessionWindow()->grab().save("/tmp/session.png");
+        suite::test::saveScreenshot(sessionWindow()->grab(), QStringLiteral("session.png"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "shared/grid/flexgrid.h"
+#include "tests/support/testfolder.h"
 #include "shared/grid/gridtext.h"
 #include "shared/ui/application.h"
 #include "shared/ui/window.h"
@@ -578,7 +579,7 @@ void TestFlexGrid::rendersTidyGrid()
     window.resize(g->geometry().right() + 8, g->geometry().bottom() + 8);
     window.show();
     const QImage image = window.grab().toImage();
-    QVERIFY(image.save(QStringLiteral("/tmp/flexgrid-sample.png")));
+    QVERIFY(suite::test::saveScreenshot(image, QStringLiteral("flexgrid-sample.png")));
 
     // Fixed cells grey, body cells white, the selection filled.
     const QImage grid = g->viewport()->grab().toImage();
@@ -623,7 +624,7 @@ void TestFlexGrid::rendersScrolledGrid()
     g.setTopRow(25);
     g.setLeftCol(6);
     const QImage image = g.grab().toImage();
-    QVERIFY(image.save(QStringLiteral("/tmp/flexgrid-scrolled.png")));
+    QVERIFY(suite::test::saveScreenshot(image, QStringLiteral("flexgrid-scrolled.png")));
     QCOMPARE(g.cellAt(g.cellRect(1, 1).topLeft()), QPoint(1, 1));
     QVERIFY(!g.cellRect(2, 2).isValid());
     QVERIFY(!g.cellRect(30, 3).isValid());

@@ -44,6 +44,35 @@ QByteArray fixture(const QString &relativePath)
     return f.readAll();
 }
 
+namespace {
+QString reviewPath(const QString &name)
+{
+    const QString dir = qEnvironmentVariable("SUITE_REVIEW_DIR");
+    if (dir.isEmpty())
+        return QString();
+    const QString path = QDir(dir).filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+}  // namespace
+
+bool saveScreenshot(const QImage &image, const QString &name)
+{
+    const QString path = reviewPath(name);
+    return path.isEmpty() || image.save(path);
+}
+
+bool saveScreenshot(const QPixmap &picture, const QString &name) { return saveScreenshot(picture.toImage(), name); }
+
+bool keepForReview(const QString &name, const QByteArray &bytes)
+{
+    const QString path = reviewPath(name);
+    if (path.isEmpty())
+        return true;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 QString firstDifference(const QByteArray &actual, const QByteArray &expected)
 {
     qsizetype i = 0;

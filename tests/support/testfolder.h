@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,6 +30,14 @@ private:
 // The bytes of a file in tests/fixtures.
 QByteArray fixture(const QString &relativePath);
 QString fixturePath(const QString &relativePath);
+
+// Pictures of windows and the actual bytes of a golden-file comparison, kept
+// for a person to look at in the folder named by SUITE_REVIEW_DIR. Without
+// that variable nothing is written. They return false only when a write into
+// that folder fails.
+bool saveScreenshot(const QImage &image, const QString &name);
+bool saveScreenshot(const QPixmap &picture, const QString &name);
+bool keepForReview(const QString &name, const QByteArray &bytes);
 
 // Shows where two byte strings first differ, for golden-file comparisons.
 QString firstDifference(const QByteArray &actual, const QByteArray &expected);

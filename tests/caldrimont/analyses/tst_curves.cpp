@@ -410,9 +410,7 @@ void TestCurves::screenshot()
     graph *w = open(QStringLiteral("graphdatgen-7.txt"));
     w->show();
     w->ShowCurrent();
-    const QString out = qEnvironmentVariable("SUITE_SCREENSHOTS");
-    if (!out.isEmpty())
-        w->grab().save(out + QStringLiteral("/graph.png"));
+    QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("graph.png")));
     QVERIFY(countColour(w->picture()->persistent(), QRect(4400, 800, 3000, 400), QColor(100, 100, 100)) > 0);
 }
 

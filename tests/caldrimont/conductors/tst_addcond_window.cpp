@@ -645,7 +645,7 @@ private slots:
         AddCond *w = open();
         responder->answer(Answer::No).fileName(fixtureCopy("good20acsr.txt")).answer(Answer::No);
         w->Command3->click();
-        w->grab().save(QStringLiteral("/tmp/addcond.png"));
+        suite::test::saveScreenshot(w->grab(), QStringLiteral("addcond.png"));
     }
 };
 

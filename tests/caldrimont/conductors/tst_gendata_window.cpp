@@ -291,10 +291,10 @@ private slots:
     void render()
     {
         GenData *w = open();
-        w->grab().save(QStringLiteral("/tmp/gendata-acsr.png"));
+        suite::test::saveScreenshot(w->grab(), QStringLiteral("gendata-acsr.png"));
         w->Option2->click();
         w->OpenToEdit->click();
-        w->grab().save(QStringLiteral("/tmp/gendata-aaac.png"));
+        suite::test::saveScreenshot(w->grab(), QStringLiteral("gendata-aaac.png"));
     }
 };
 

@@ -672,19 +672,19 @@ private slots:
         ProgramFolderFixture folder;
         folder.copyFixture("mainwindow/popul_1to7.ppl", "Popul.ppl");
         Main *m = start();
-        m->grab().save("/tmp/main_waiting.png");
+        suite::test::saveScreenshot(m->grab(), QStringLiteral("main_waiting.png"));
         {
             ScriptedResponder prompts;
             m->KavroIn_Click();
         }
-        m->grab().save("/tmp/main.png");
+        suite::test::saveScreenshot(m->grab(), QStringLiteral("main.png"));
         m->pictureClicked(m->Picture1);
-        m->grab().save("/tmp/main_picture4.png");
+        suite::test::saveScreenshot(m->grab(), QStringLiteral("main_picture4.png"));
         m->pictureClicked(m->Picture4);
-        m->grab().save("/tmp/main_picture3.png");
+        suite::test::saveScreenshot(m->grab(), QStringLiteral("main_picture3.png"));
         m->backgroundHover();
         m->Disclaimer->trigger();
-        m->grab().save("/tmp/main_disclaimer.png");
+        suite::test::saveScreenshot(m->grab(), QStringLiteral("main_disclaimer.png"));
     }
 };
 

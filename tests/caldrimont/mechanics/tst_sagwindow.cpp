@@ -57,7 +57,7 @@ class TestSagWindow : public QObject {
         w.Execute_Click();
         return w;
     }
-    void saveImage(QWidget *w, const QString &name) { w->grab().save(QStringLiteral("/tmp/") + name); }
+    void saveImage(QWidget *w, const QString &name) { suite::test::saveScreenshot(w->grab(), name); }
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }

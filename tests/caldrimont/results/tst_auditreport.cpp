@@ -578,9 +578,7 @@ void TestAuditReport::screenshot()
     CreateReport w;
     QVERIFY(w.Form_Load());
     w.show();
-    const QString out = qEnvironmentVariable("SUITE_SCREENSHOTS");
-    if (!out.isEmpty())
-        w.grab().save(out + QStringLiteral("/report.png"));
+    QVERIFY(suite::test::saveScreenshot(w.grab(), QStringLiteral("report.png")));
 }
 
 QTEST_MAIN(TestAuditReport)

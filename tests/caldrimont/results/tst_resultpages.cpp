@@ -16,17 +16,13 @@ using namespace caldrimont::results;
 namespace {
 
 // Compares with a golden file of tests/fixtures/results; a missing or
-// different one leaves the actual bytes in /tmp/results-golden for review.
+// different one leaves the actual bytes for review (SUITE_REVIEW_DIR).
 void compareGolden(const QByteArray &actual, const QString &name)
 {
     const QString path = suite::test::fixturePath(QStringLiteral("results/") + name);
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.readAll() != actual) {
-        QDir().mkpath(QStringLiteral("/tmp/results-golden"));
-        QFile out(QStringLiteral("/tmp/results-golden/") + name);
-        if (out.open(QIODevice::WriteOnly))
-            out.write(actual);
-    }
+    if (!f.open(QIODevice::ReadOnly) || f.readAll() != actual)
+        suite::test::keepForReview(QStringLiteral("results-golden/") + name, actual);
     SUITE_COMPARE_BYTES(actual, suite::test::fixture(QStringLiteral("results/") + name));
 }
 

@@ -698,7 +698,7 @@ void TestResultRDC::screenshotPage27()
     ResultRDC *sheet = handOver();
     const QImage shot = sheet->grab().toImage();
     QVERIFY(!shot.isNull());
-    shot.save(QStringLiteral("/tmp/resultrdc-page27.png"));
+    suite::test::saveScreenshot(shot, QStringLiteral("resultrdc-page27.png"));
     // The output grid's label column is wide enough for its labels.
     const QFontMetrics fm(sheet->Grid2->font());
     const int labelPx = sheet->Grid2->colWidth(1) / suite::TwipsPerPixel;
@@ -709,7 +709,7 @@ void TestResultRDC::screenshotPage27()
         delete resultRDC();
         settle();
         setState(code);
-        handOver()->grab().save(QStringLiteral("/tmp/resultrdc-page%1.png").arg(code));
+        suite::test::saveScreenshot(handOver()->grab(), QStringLiteral("resultrdc-page%1.png").arg(code));
     }
 }
 
