@@ -46,7 +46,11 @@ struct Texts {
                               double hs, double ws, const QColor *mask)
     {
         auto c = [&](const QColor &normal) { return mask ? *mask : normal; };
-        if (info.LoadKW > 0 && ws <= 1600 && hs <= 1600) {
+        if (info.LoadKW > 0) {
+            // With a case to show, a plot shrunk past 1600 twips either way
+            // leaves no room for the case line nor for the legend.
+            if (ws > 1600 || hs > 1600)
+                return;
             const QColor grey = c(QColor(100, 100, 100));
             print(p, 4400 - ws, hs + 800,
                   suite::formatMask(info.SystemVoltage, QStringLiteral("#0.000")) + QStringLiteral(" kV/ ")

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -111,14 +112,14 @@ graph::graph(QWidget *parent) : QMainWindow(parent)
     IncreaseHeight = button(client, QString::fromUtf8("\u25B2"), 4320, 7440, 450);
     IncreaseHeight->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 12, true));
     IncreaseHeight->setToolTip(QStringLiteral("Increase height"));
-    Label1 = label(client, QStringLiteral("Height"), 4800, 7500, 700, 300);
+    Label1 = label(client, QStringLiteral("Height"), 4800, 7560, 700, 255);
     Label1->setAlignment(Qt::AlignCenter);
     ReduceHeight = button(client, QString::fromUtf8("\u25BC"), 5520, 7440, 450);
     ReduceHeight->setToolTip(QStringLiteral("Reduce height"));
     Normal = button(client, QStringLiteral("Normalize"), 6300, 7440, 1100);
     IncreaseWidth = button(client, QString::fromUtf8("\u25B6"), 7560, 7440, 450);
     IncreaseWidth->setToolTip(QStringLiteral("Increase width"));
-    Label2 = label(client, QStringLiteral("Width"), 8040, 7500, 580, 300);
+    Label2 = label(client, QStringLiteral("Width"), 8040, 7560, 580, 255);
     Label2->setAlignment(Qt::AlignCenter);
     ReduceWidth = button(client, QString::fromUtf8("\u25C0"), 8640, 7440, 450);
     ReduceWidth->setToolTip(QStringLiteral("Reduce width"));
@@ -216,7 +217,7 @@ void graph::setCurveTools(bool enabled)
 void graph::setDetailsCaptions(const QString &caption)
 {
     ShowDetails->setText(caption);
-    Details->setText(QStringLiteral("&") + caption);
+    Details->setText(caption);
     popDetails->setText(caption);
 }
 
@@ -331,13 +332,17 @@ void graph::OpenExisting()
     r.folder = suite::folders::resultsFolder();
     r.defaultExtension = QStringLiteral("bmp");
     r.filter = PictureFilter;
+    r.mustExist = false;  // a typed name of a missing file is answered below
     const auto path = suite::prompt::openFile(this, r);
     if (!path || path->isEmpty())
         return;
     QImageReader reader(*path, "BMP");
     const QImage image = reader.read();
     if (image.isNull()) {
-        const int number = QFileInfo::exists(*path) ? 481 : suite::err::FileNotFound;
+        const QFileInfo info(*path);
+        const int number = info.exists()                ? 481  // not a picture
+            : info.absoluteDir().exists()               ? int(suite::err::FileNotFound)
+                                                        : int(suite::err::PathNotFound);
         if (number == suite::err::FileNotFound)
             suite::prompt::message(this, QStringLiteral("The file does not exist. Check path and filename."),
                                    Icon::Critical);
@@ -345,9 +350,14 @@ void graph::OpenExisting()
                                QStringList{QStringLiteral("Error while opening picture file. Check file"),
                                            QStringLiteral("format etc. Error No.- ") + QString::number(number)},
                                Icon::Critical);
-        return;
+        // A missing folder is answered by making the results folder, and
+        // the command goes on past the failed load.
+        if (number != suite::err::PathNotFound)
+            return;
+        suite::folders::resultsFolder();
+    } else {
+        Picture1->setPicture(image);
     }
-    Picture1->setPicture(image);
     for (QWidget *w : std::initializer_list<QWidget *>{ReduceHeight, IncreaseHeight, ReduceWidth, IncreaseWidth, Label1,
                                                        Label2, Normal, ShowDetails})
         w->setEnabled(false);

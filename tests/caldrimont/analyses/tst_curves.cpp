@@ -64,8 +64,11 @@ private slots:
     void gridsThenDetailsThenGrids();
     void removeGridsKeepsFlag();
     void narrowingHidesLegend();
+    void legendByStep_data();
+    void legendByStep();
     void saveAndOpen();
     void openMissingFile();
+    void openInMissingFolder();
     void homeFromMainWindow();
     void screenshot();
 
@@ -257,12 +260,15 @@ void TestCurves::detailsToggle()
     QVERIFY(countColour(w->picture()->grab().toImage(), legend, dark) > 0);
     w->DetailsToggle();
     QCOMPARE(w->detailsCaption(), QStringLiteral("Details(+)"));
+    QCOMPARE(w->Details->text(), QStringLiteral("Details(+)"));
     QCOMPARE(w->popDetails->text(), QStringLiteral("Details(+)"));
     QCOMPARE(w->detailsHidden(), qint16(1));
     QCOMPARE(countColour(w->picture()->grab().toImage(), legend, dark), 0);
     QVERIFY(countColour(w->picture()->persistent(), legend, dark) > 0);  // the persistent image keeps them
     w->DetailsToggle();
     QCOMPARE(w->detailsCaption(), QStringLiteral("Details(-)"));
+    QCOMPARE(w->Details->text(), QStringLiteral("Details(-)"));
+    QCOMPARE(w->popDetails->text(), QStringLiteral("Details(-)"));
     QCOMPARE(w->detailsHidden(), qint16(0));
     QVERIFY(countColour(w->picture()->grab().toImage(), legend, dark) > 0);
 }
@@ -322,6 +328,50 @@ void TestCurves::narrowingHidesLegend()
     QVERIFY(countColour(w->picture()->persistent(), QRect(7300, 150, 3300, 1300), dark) > 0);
 }
 
+void TestCurves::legendByStep_data()
+{
+    QTest::addColumn<double>("loadKW");
+    QTest::addColumn<int>("heightSteps");
+    QTest::addColumn<int>("widthSteps");
+    QTest::addColumn<bool>("caseLine");
+    QTest::addColumn<bool>("legend");
+    QTest::newRow("case, normal size") << 5000.0 << 0 << 0 << true << true;
+    QTest::newRow("case, height 1600") << 5000.0 << 16 << 0 << true << true;
+    // A case to show and a plot lowered past 1600 twips: neither the case
+    // line nor the legend.
+    QTest::newRow("case, height 1700") << 5000.0 << 17 << 0 << false << false;
+    QTest::newRow("case, width 1700") << 5000.0 << 0 << 17 << false << false;
+    QTest::newRow("no case, height 1700") << 0.0 << 17 << 0 << false << true;
+    QTest::newRow("no case, width 1700") << 0.0 << 0 << 17 << false << false;
+}
+
+void TestCurves::legendByStep()
+{
+    QFETCH(double, loadKW);
+    QFETCH(int, heightSteps);
+    QFETCH(int, widthSteps);
+    QFETCH(bool, caseLine);
+    QFETCH(bool, legend);
+    ScriptedResponder script;
+    LineCase.SystemVoltage = 11;
+    LineCase.LoadKW = loadKW;
+    LineCase.LineLength = 10;
+    LineCase.LoadFactor = 0.6;
+    LineCase.InterestRate = QStringLiteral("15");
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    for (int i = 0; i < heightSteps; ++i)
+        w->ReduceHeightClick();
+    for (int i = 0; i < widthSteps; ++i)
+        w->ReduceWidthClick();
+    const double hs = w->heightStep(), ws = w->widthStep();
+    const QImage &img = w->picture()->persistent();
+    const QRect caseArea(int(4400 - ws), int(hs + 800), 3000, 450);
+    const QRect legendArea(int(7300 - ws), int(hs + 750), 3300, 650);
+    QCOMPARE(countColour(img, caseArea, QColor(100, 100, 100)) > 0, caseLine);
+    QCOMPARE(countColour(img, legendArea, QColor(0, 64, 0)) > 0, legend);
+}
+
 void TestCurves::saveAndOpen()
 {
     ScriptedResponder script;
@@ -373,6 +423,20 @@ void TestCurves::openMissingFile()
     script.cancelFile();
     w->OpenExisting();
     QVERIFY(script.messages().isEmpty());
+}
+
+void TestCurves::openInMissingFolder()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    script.fileName(m_folder->file(QStringLiteral("gone/curves.bmp")));
+    w->OpenExisting();
+    // Path not found: one message, and the command goes on as after a load.
+    QCOMPARE(script.messageTexts(),
+             QStringList{QStringLiteral("Error while opening picture file. Check file\r\nformat etc. Error No.- 76")});
+    for (const auto &[name, enabled] : w->curveToolStates())
+        QVERIFY2(enabled == (name == "LabelXX" || name == "LabelYY"), qPrintable(name));
 }
 
 void TestCurves::homeFromMainWindow()
