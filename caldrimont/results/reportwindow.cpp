@@ -84,7 +84,7 @@ CreateReport::CreateReport(QWidget *parent) : QMainWindow(parent)
         QStringLiteral("2. Power through the line in kW"),
         QStringLiteral("3. Power factor"),
         QStringLiteral("4. Length of overhead line in km"),
-        QString::fromUtf8("5. Conductor temp. in °C"),
+        QString::fromUtf8("5. Conductor temp. in°C"),
         QStringLiteral("6. Annual Load Factor"),
         QStringLiteral("7. Cost of unit Energy"),
         QStringLiteral("8. Max. Demand charge per kVA/ month"),
@@ -99,6 +99,7 @@ CreateReport::CreateReport(QWidget *parent) : QMainWindow(parent)
     for (int i = 0; i < 10; ++i) {
         const int y = 500 + i * 285;
         auto *l = new QLabel(captions.at(i), Frame1);
+        l->setObjectName(QStringLiteral("Label1_%1").arg(i));
         suite::setTwipsGeometry(l, 120, y, 4150, 270);
         l->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
         Text1[size_t(i)] = new QLineEdit(Frame1);
@@ -134,10 +135,15 @@ CreateReport::CreateReport(QWidget *parent) : QMainWindow(parent)
         t->viewport()->setMouseTracking(true);
         return t;
     };
+    // Pages 1 and 2 wrap under their vertical scroll bar; page 3 keeps its
+    // lines whole and scrolls both ways.
     Text3 = makePage(QString(), false);
-    Text4 = makePage(QStringLiteral("#800000"), true);
+    Text4 = makePage(QStringLiteral("#800000"), false);
     Text5 = makePage(QStringLiteral("#0000ff"), true);
+    for (QPlainTextEdit *t : {Text3, Text4, Text5})
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text4->hide();
     Text5->hide();

@@ -10,7 +10,10 @@
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -79,7 +82,7 @@ void writeCase(const suite::test::ProgramFolderFixture &dir, const Case &c)
 }
 
 void writeTexts(const suite::test::ProgramFolderFixture &dir, bool sending, bool receiving, bool economic,
-                int lines = 20)
+                int lines = 20, qint64 sendingMs = 60000, qint64 receivingMs = 30000)
 {
     auto text = [&](const QString &title) {
         suite::TextFileWriter w;
@@ -89,17 +92,17 @@ void writeTexts(const suite::test::ProgramFolderFixture &dir, bool sending, bool
         return w;
     };
     const QDateTime base(QDate(2026, 12, 20), QTime(9, 0, 0));
-    auto put = [&](const QString &name, const QString &title, int secs) {
+    auto put = [&](const QString &name, const QString &title, qint64 ms) {
         const QString path = dir.file(QStringLiteral("Results/") + name);
         text(title).save(path);
         QFile f(path);
         f.open(QIODevice::ReadWrite);
-        f.setFileTime(base.addSecs(secs), QFileDevice::FileModificationTime);
+        f.setFileTime(base.addMSecs(ms), QFileDevice::FileModificationTime);
     };
     if (sending)
-        put(QStringLiteral("_regdropsnd.rpt"), QStringLiteral("SENDING TEXT"), 60);
+        put(QStringLiteral("_regdropsnd.rpt"), QStringLiteral("SENDING TEXT"), sendingMs);
     if (receiving)
-        put(QStringLiteral("_regdroprcv.rpt"), QStringLiteral("RECEIVING TEXT"), 30);
+        put(QStringLiteral("_regdroprcv.rpt"), QStringLiteral("RECEIVING TEXT"), receivingMs);
     if (economic)
         put(QStringLiteral("_mec.rpt"), QStringLiteral("ECONOMIC TEXT"), 0);
 }
@@ -170,6 +173,9 @@ private slots:
     void answeringNoLeavesMainShown();
     void failuresAreNamed_data();
     void failuresAreNamed();
+    void caseBoxCaptions();
+    void pointerFeedback();
+    void closeBoxShowsMain();
     void screenshot();
 
 private:
@@ -304,17 +310,25 @@ void TestAuditReport::discovery_data()
     QTest::addColumn<QString>("page2");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("refusal");
+    QTest::addColumn<qint64>("sendingMs");
+    QTest::addColumn<qint64>("receivingMs");
     const QString noRegulation = QStringLiteral(
         "Energy Audit Report can be generated only after executing Regulation &\r\n"
         "Voltage Drop Program(s) for Sending or Receiving End voltage condition.");
     const QString noEconomic = QStringLiteral(
         "Energy Audit Report can be generated only after executing\r\nMost Economical Conductor Selection Program.");
-    QTest::newRow("all, sending newer") << true << true << true << "_regdropsnd.rpt" << SendingTitle << "";
-    QTest::newRow("sending only") << true << false << true << "_regdropsnd.rpt" << SendingTitle << "";
-    QTest::newRow("receiving only") << false << true << true << "_regdroprcv.rpt" << ReceivingTitle << "";
-    QTest::newRow("no regulation text") << false << false << true << "" << "" << noRegulation;
-    QTest::newRow("nothing at all") << false << false << false << "" << "" << noRegulation;
-    QTest::newRow("no economic text") << true << true << false << "" << "" << noEconomic;
+    const qint64 s = 60000, r = 30000;
+    QTest::newRow("all, sending newer") << true << true << true << "_regdropsnd.rpt" << SendingTitle << "" << s << r;
+    QTest::newRow("all, receiving newer")
+        << true << true << true << "_regdroprcv.rpt" << ReceivingTitle << "" << r << s;
+    // Within the same whole second the receiving-end text is taken.
+    QTest::newRow("all, same second")
+        << true << true << true << "_regdroprcv.rpt" << ReceivingTitle << "" << s + 700 << s + 100;
+    QTest::newRow("sending only") << true << false << true << "_regdropsnd.rpt" << SendingTitle << "" << s << r;
+    QTest::newRow("receiving only") << false << true << true << "_regdroprcv.rpt" << ReceivingTitle << "" << s << r;
+    QTest::newRow("no regulation text") << false << false << true << "" << "" << noRegulation << s << r;
+    QTest::newRow("nothing at all") << false << false << false << "" << "" << noRegulation << s << r;
+    QTest::newRow("no economic text") << true << true << false << "" << "" << noEconomic << s << r;
 }
 
 void TestAuditReport::discovery()
@@ -325,7 +339,9 @@ void TestAuditReport::discovery()
     QFETCH(QString, page2);
     QFETCH(QString, title);
     QFETCH(QString, refusal);
-    writeTexts(*m_dir, sending, receiving, economic);
+    QFETCH(qint64, sendingMs);
+    QFETCH(qint64, receivingMs);
+    writeTexts(*m_dir, sending, receiving, economic, 20, sendingMs, receivingMs);
     const ReportDiscovery d = findLatestResults(suite::folders::resultsFolder());
     QCOMPARE(d.refusal, refusal);
     if (!page2.isEmpty()) {
@@ -339,6 +355,9 @@ void TestAuditReport::discovery()
     }
     if (receiving && !sending)  // the sending line repeats the receiving date
         QVERIFY(d.question.contains(QStringLiteral("20/12/26 09:00:30\t   (Regul. & Volt. drop- Sending V known)")));
+    if (sending && receiving && economic)  // dates to the whole second
+        QVERIFY(d.question.contains(suite::dates::generalDate(QDateTime(QDate(2026, 12, 20), QTime(9, 0, 0)).addSecs(sendingMs / 1000))
+                                    + QStringLiteral("\t   (Regul. & Volt. drop- Sending V known)")));
 }
 
 void TestAuditReport::sameCase_data()
@@ -569,6 +588,68 @@ void TestAuditReport::failuresAreNamed()
     QCOMPARE(m_mainShown, 1);
 }
 
+void TestAuditReport::caseBoxCaptions()
+{
+    CreateReport w;
+    const QStringList expected = {QStringLiteral("1. Line Voltage in kV"),
+                                  QStringLiteral("2. Power through the line in kW"),
+                                  QStringLiteral("3. Power factor"),
+                                  QStringLiteral("4. Length of overhead line in km"),
+                                  QString::fromUtf8("5. Conductor temp. in°C"),
+                                  QStringLiteral("6. Annual Load Factor"),
+                                  QStringLiteral("7. Cost of unit Energy"),
+                                  QStringLiteral("8. Max. Demand charge per kVA/ month"),
+                                  QStringLiteral("9. Existing conductor's name"),
+                                  QStringLiteral("10. Conductor Area  Index")};
+    for (int i = 0; i < 10; ++i) {
+        auto *l = w.findChild<QLabel *>(QStringLiteral("Label1_%1").arg(i));
+        QVERIFY(l);
+        QCOMPARE(l->text(), expected.at(i));
+    }
+}
+
+void TestAuditReport::pointerFeedback()
+{
+    writeCase(*m_dir, Case());
+    writeTexts(*m_dir, true, true, true);
+    ScriptedResponder script;
+    script.answer(Answer::Yes);
+    CreateReport w;
+    QVERIFY(w.Form_Load());
+    w.show();
+    const QString important = w.Label3->text();
+    QVERIFY(important.startsWith(QStringLiteral("IMPORTANT:      This report")));
+    QTest::mouseMove(w.Label3, QPoint(20, 10));
+    QCOMPARE(w.Label3->text(), QStringLiteral("Remove mouse! read instructions carefully..."));
+    QCOMPARE(w.Label3->font().pointSizeF(), 24.0);
+    QTest::mouseMove(w.Text3->viewport(), QPoint(40, 40));
+    QCOMPARE(w.Label3->text(), important);
+    QCOMPARE(w.Label3->font().pointSizeF(), 8.0);
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.SaveReport, &enter);
+    QCOMPARE(w.SaveReport->palette().color(QPalette::Button), QColor(0xC0, 0xFF, 0xC0));
+    QApplication::sendEvent(w.ShowNext, &enter);
+    QCOMPARE(w.ShowNext->palette().color(QPalette::Button), QColor(0xFF, 0xE0, 0xC0));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w.SaveReport, &leave);
+    QCOMPARE(w.SaveReport->palette().color(QPalette::Button), w.palette().color(QPalette::Button));
+}
+
+void TestAuditReport::closeBoxShowsMain()
+{
+    writeCase(*m_dir, Case());
+    writeTexts(*m_dir, true, true, true);
+    ScriptedResponder script;
+    script.answer(Answer::Yes);
+    QPointer<CreateReport> w = new CreateReport;
+    QVERIFY(w->Form_Load());
+    w->show();
+    w->close();
+    QCOMPARE(m_mainShown, 1);
+    QTRY_VERIFY(w.isNull());  // unloaded
+}
+
 void TestAuditReport::screenshot()
 {
     writeCase(*m_dir, Case());
@@ -578,7 +659,14 @@ void TestAuditReport::screenshot()
     CreateReport w;
     QVERIFY(w.Form_Load());
     w.show();
+    // The pages print in bold.
+    for (QPlainTextEdit *page : {w.Text3, w.Text4, w.Text5})
+        QVERIFY(QFontInfo(page->font()).bold());
     QVERIFY(suite::test::saveScreenshot(w.grab(), QStringLiteral("report.png")));
+    w.ShowNextClick();
+    QVERIFY(suite::test::saveScreenshot(w.grab(), QStringLiteral("report-page2.png")));
+    w.ShowNextClick();
+    QVERIFY(suite::test::saveScreenshot(w.grab(), QStringLiteral("report-page3.png")));
 }
 
 QTEST_MAIN(TestAuditReport)
