@@ -162,6 +162,9 @@ private slots:
     void extraStructures_data();
     void extraStructures();
     void tinySavingIsNotImplemented();
+    void maskedAmounts();
+    void otherCurrency();
+    void overflowIsNamed();
     void discovery_data();
     void discovery();
     void sameCase_data();
@@ -300,6 +303,48 @@ void TestAuditReport::tinySavingIsNotImplemented()
     QCOMPARE(g.Recommendation, QStringLiteral("DON'T IMPLEMENT THE FINDINGS"));
     c.proposedRegulation = c.existingRegulation;
     QCOMPARE(computeAuditFigures(existingOf(c), proposedOf(c)).RegulationComparison, QStringLiteral("SAME AS"));
+    // Both savings negative against a positive cost: a negative payback.
+    c.losses = c.existingLosses + 10;  // -10 kVA at 150 a month is -0.18 lakh
+    const AuditFigures h = computeAuditFigures(existingOf(c), proposedOf(c));
+    QCOMPARE(h.EnergySavingLakh + h.DemandSavingLakh, -0.2 - 0.18);
+    QCOMPARE(h.PaybackYears, -56.45);  // 21.450 / -0.38
+}
+
+void TestAuditReport::maskedAmounts()
+{
+    Case c;
+    c.condCost = 125000;     // 12.5 lakh of new conductors
+    c.supportCost = 150000;  // 1.5 lakh of structures, less 4 of the existing: 10 net
+    const AuditFigures f = computeAuditFigures(existingOf(c), proposedOf(c));
+    QCOMPARE(f.TotalCostText, QStringLiteral("12.500"));
+    const QString page = composePage1(existingOf(c), proposedOf(c), f, QStringLiteral("Test Project\n"),
+                                      QDate(2026, 12, 21), QStringLiteral("ACSR"), QString::fromLatin1(SendingTitle));
+    QVERIFY(page.contains(QStringLiteral("will be Rupees 12.5 lakh(s) only towards")));
+    QVERIFY(page.contains(QStringLiteral("comes to Rupees 12.500 lakh(s).")));
+}
+
+void TestAuditReport::otherCurrency()
+{
+    Case c;
+    c.currency = c.existingCurrency = QStringLiteral("Dollars");
+    const AuditFigures f = computeAuditFigures(existingOf(c), proposedOf(c));
+    const QString page = composePage1(existingOf(c), proposedOf(c), f, QStringLiteral("Test Project\n"),
+                                      QDate(2026, 12, 21), QStringLiteral("ACSR"), QString::fromLatin1(SendingTitle));
+    QVERIFY(!page.contains(QStringLiteral("Rupees")));
+    QCOMPARE(page.count(QStringLiteral("Dollars ")), 14);  // every money amount of the page
+}
+
+void TestAuditReport::overflowIsNamed()
+{
+    Case c;
+    c.existingEnergy = 1e308;  // its worth in lakh no longer fits a number
+    try {
+        computeAuditFigures(existingOf(c), proposedOf(c));
+        QFAIL("no failure");
+    } catch (const ReportFailure &f) {
+        QCOMPARE(f.number, 6);
+        QVERIFY(f.message.startsWith(QStringLiteral("A figure of the report is too large")));
+    }
 }
 
 void TestAuditReport::discovery_data()
