@@ -57,6 +57,7 @@ private slots:
     void loading();
     void geometryOfSevenRows();
     void pixelProbes();
+    void testValueProbes();
     void readoutAtFrameTop();
     void readoutInWindow();
     void warningWhenRegulationNeedsMoreCircuits();
@@ -202,6 +203,45 @@ void TestCurves::pixelProbes()
     QCOMPARE(QColor(pixelAt(img, g.PointX[1] + 40, 5000)), QColor(228, 0, 255));
     QCOMPARE(QColor(pixelAt(img, g.PointX[7] + 40, 2000)), QColor(228, 0, 255));
     QVERIFY(qAbs(g.PointX[7] - (650 + 10000 / 1.05)) < 1e-9);
+}
+
+// The sweep that the test values of the input window write (11 kV, 5000 kW,
+// 6 km, load factor 0.6, 18 %), drawn at the normal size.
+void TestCurves::testValueProbes()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-testvalues.txt"));
+    w->ShowCurrent();
+    QVERIFY(script.messages().isEmpty());
+    const CurveData &d = w->data();
+    QCOMPARE(d.CurveCount, qint16(7));
+    QCOMPARE(d.CurveLossAmount[1], 2332558.0);  // 2.3 x 1014156, whole units
+    QCOMPARE(d.CurveIntDep[7], 709500.0 * 3 * 6 * 18 / 100);
+    QCOMPARE(d.CurveMax, 2332558.0);
+    const QImage &img = w->picture()->persistent();
+    const CurveGeometry &g = w->geometry();
+    QCOMPARE(g.PointX[1], CurveGeometry::PlotLeft + 50);
+    QVERIFY(qAbs(g.PointX[7] - (CurveGeometry::PlotLeft + 50 + g.PlotWidth / 1.05)) < 1e-9);
+    // Frame in black, two pixels wide.
+    for (double y : {1000.0, 3000.0, 5500.0})
+        QCOMPARE(QColor(pixelAt(img, CurveGeometry::PlotLeft, y)), QColor(Qt::black));
+    for (double x : {2000.0, 5000.0, 9000.0})
+        QCOMPARE(QColor(pixelAt(img, x, CurveGeometry::PlotBottom)), QColor(Qt::black));
+    QCOMPARE(QColor(pixelAt(img, 5000, g.PlotTop)), QColor(Qt::black));
+    QCOMPARE(QColor(pixelAt(img, g.PlotRight, 3000)), QColor(Qt::black));
+    // The loss curve leaves the first point, the interest curve reaches the last.
+    auto along = [&](int i, const auto &ys, double t) {
+        return QColor(pixelAt(img, g.PointX[i] + t * (g.PointX[i + 1] - g.PointX[i]), ys[i] + t * (ys[i + 1] - ys[i])));
+    };
+    QCOMPARE(along(1, g.LossPointY, 0.5), QColor(0, 0, 255));
+    QCOMPARE(along(6, g.IntDepPointY, 0.5), QColor(80, 0, 0));
+    // The risers of the first and last conductors stand 40 twips right of
+    // their points; nothing of them right of the last.
+    const double low = (CurveGeometry::PlotBottom + std::max(g.LossPointY[1], g.IntDepPointY[1])) / 2;
+    QCOMPARE(QColor(pixelAt(img, g.PointX[1] + 40, low)), QColor(228, 0, 255));
+    const double lowLast = (CurveGeometry::PlotBottom + std::max(g.LossPointY[7], g.IntDepPointY[7])) / 2;
+    QCOMPARE(QColor(pixelAt(img, g.PointX[7] + 40, lowLast)), QColor(228, 0, 255));
+    QCOMPARE(QColor(pixelAt(img, g.PointX[7] + 300, lowLast)), w->picture()->background());
 }
 
 void TestCurves::readoutAtFrameTop()
@@ -468,13 +508,17 @@ void TestCurves::screenshot()
     ScriptedResponder script;
     LineCase.SystemVoltage = 11;
     LineCase.LoadKW = 5000;
-    LineCase.LineLength = 10;
+    LineCase.LineLength = 6;
     LineCase.LoadFactor = 0.6;
-    LineCase.InterestRate = QStringLiteral("15");
-    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    LineCase.InterestRate = QStringLiteral("18");
+    graph *w = open(QStringLiteral("graphdatgen-testvalues.txt"));
     w->show();
     w->ShowCurrent();
     QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("graph.png")));
+    w->ReduceHeightClick();
+    w->ReduceWidthClick();
+    w->GridsToggle();
+    QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("graph-grids.png")));
     QVERIFY(countColour(w->picture()->persistent(), QRect(4400, 800, 3000, 400), QColor(100, 100, 100)) > 0);
 }
 
