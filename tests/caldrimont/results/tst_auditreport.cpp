@@ -169,6 +169,8 @@ private slots:
     void discovery();
     void sameCase_data();
     void sameCase();
+    void differentCasesCloseTheReport_data() { sameCase_data(); }
+    void differentCasesCloseTheReport();
     void readsTheCaseFiles();
     void fullReport();
     void pagingCycle();
@@ -462,6 +464,45 @@ void TestAuditReport::sameCase()
         c.currency = QStringLiteral("Dollars");
     const auto result = checkSameCase(existingOf(c), proposedOf(c));
     QCOMPARE(result.value_or(QString()), message);
+}
+
+// The same differences, written to the two case files and met by the load.
+void TestAuditReport::differentCasesCloseTheReport()
+{
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+    Case c;
+    if (field == "voltage") {
+        c.proposedVoltage = value;
+        c.proposedLoad = 3000;
+    }
+    if (field == "load")
+        c.proposedLoad = value;
+    if (field == "pf")
+        c.proposedPf = value;
+    if (field == "lf")
+        c.proposedLf = value;
+    if (field == "temp")
+        c.proposedTemp = value;
+    if (field == "length")
+        c.proposedLength = value;
+    if (field == "currency")
+        c.currency = QStringLiteral("Dollars");
+    writeCase(*m_dir, c);
+    writeTexts(*m_dir, true, true, true);
+    ScriptedResponder script;
+    script.answer(Answer::Yes);
+    CreateReport w;
+    QCOMPARE(w.Form_Load(), message.isEmpty());
+    if (message.isEmpty()) {
+        QCOMPARE(script.messages().size(), 1);  // the question only
+        return;
+    }
+    QCOMPARE(script.messages().size(), 2);
+    QCOMPARE(script.last().text, message);
+    QCOMPARE(script.last().icon, suite::prompt::Icon::Critical);
+    QVERIFY(w.abandoned());
 }
 
 void TestAuditReport::readsTheCaseFiles()
