@@ -120,10 +120,14 @@ QString formatMask(double value, const QString &mask)
     const QString intMask = point < 0 ? mask : mask.left(point);
     const QString fracMask = point < 0 ? QString() : mask.mid(point + 1);
     const int places = int(fracMask.size());
+    // A "0" forces a digit in its own place and in every place to its right,
+    // so "0#" always shows two digits ("05") and "##0" at least one.
     int intZeros = 0;
-    for (QChar c : intMask)
-        if (c == QLatin1Char('0'))
-            ++intZeros;
+    const int firstZero = int(intMask.indexOf(QLatin1Char('0')));
+    if (firstZero >= 0)
+        for (QChar c : intMask.mid(firstZero))
+            if (c == QLatin1Char('0') || c == QLatin1Char('#'))
+                ++intZeros;
 
     QByteArray intPart, fracPart;
     roundDecimal(decimalOf(value), places, intPart, fracPart);

@@ -91,7 +91,12 @@ void TestNumText::mask_data()
     QTest::newRow("carry through integer") << 99.995 << "#0.00" << "100.00";
     QTest::newRow("integer digits never cut") << 123456.0 << "##0.00" << "123456.00";
     QTest::newRow("leading zero kept") << 0.5 << "##0.00" << "0.50";
-    QTest::newRow("two zeros") << 7.0 << "0#" << "7";
+    QTest::newRow("0# pads to two digits") << 7.0 << "0#" << "07";
+    QTest::newRow("0# two digits") << 12.0 << "0#" << "12";
+    QTest::newRow("0# of zero") << 0.0 << "0#" << "00";
+    QTest::newRow("0# more digits") << 125.0 << "0#" << "125";
+    QTest::newRow("0# negative") << -7.0 << "0#" << "-07";
+    QTest::newRow("zero inside optional digits") << 5.0 << "#0#" << "05";
     QTest::newRow("padded zeros") << 7.0 << "###00" << "07";
     QTest::newRow("optional decimals dropped") << 1.5 << "#0.0##" << "1.5";
     QTest::newRow("optional decimals kept") << 1.2346 << "#0.0##" << "1.235";
