@@ -89,10 +89,17 @@ QString qtFilter(const QString &filter)
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString desc = parts.at(i);
-        const QString pattern = QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // "*.*" means every file; here it would hide the files without a point.
+        QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString &p : patterns) {
+            p = p.trimmed();
+            if (p == QLatin1String("*.*"))
+                p = QStringLiteral("*");
+        }
+        const QString pattern = patterns.join(QLatin1Char(' '));
         if (!desc.contains(QLatin1Char('(')))
             desc += QLatin1String(" (") + pattern + QLatin1Char(')');
-        else if (!desc.contains(pattern))
+        else if (!desc.contains(QLatin1Char('(') + pattern + QLatin1Char(')')))
             desc = desc.left(desc.indexOf(QLatin1Char('('))).trimmed() + QLatin1String(" (") + pattern
                 + QLatin1Char(')');
         out << desc;

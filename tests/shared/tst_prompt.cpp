@@ -95,7 +95,9 @@ void TestPrompt::filters_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("qt");
-    QTest::newRow("two") << "Text (*.txt)|*.txt|All Files (*.*)|*.*" << "Text (*.txt);;All Files (*.*)";
+    QTest::newRow("two") << "Text (*.txt)|*.txt|All Files (*.*)|*.*" << "Text (*.txt);;All Files (*)";
+    QTest::newRow("every file") << "All Files|*.*" << "All Files (*)";
+    QTest::newRow("caption kept") << "Kavro Sheet (*.grd)|*.grd" << "Kavro Sheet (*.grd)";
     QTest::newRow("no pattern in caption") << "Kavro File|*.grd" << "Kavro File (*.grd)";
     QTest::newRow("two patterns") << "Pictures (*.bmp;*.dib)|*.bmp;*.dib" << "Pictures (*.bmp *.dib)";
     QTest::newRow("empty") << "" << "";
