@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -573,10 +574,14 @@ void TestAuditReport::pagingCycle()
     QCOMPARE(w.visiblePage(), 3);
     w.ShowNextClick();
     QCOMPARE(w.visiblePage(), 1);
-    w.PageDoubleClicked(1);  // the double-click does not move the Show Next cycle
+    QTest::mouseDClick(w.Text3->viewport(), Qt::LeftButton);  // does not move the Show Next cycle
     QCOMPARE(w.visiblePage(), 2);
     w.ShowNextClick();
     QCOMPARE(w.visiblePage(), 2);
+    QTest::mouseDClick(w.Text4->viewport(), Qt::LeftButton);
+    QCOMPARE(w.visiblePage(), 3);
+    QTest::mouseDClick(w.Text5->viewport(), Qt::LeftButton);
+    QCOMPARE(w.visiblePage(), 1);
 }
 
 void TestAuditReport::savingAndRenaming()
@@ -705,10 +710,15 @@ void TestAuditReport::pointerFeedback()
     w.show();
     const QString important = w.Label3->text();
     QVERIFY(important.startsWith(QStringLiteral("IMPORTANT:      This report")));
-    QTest::mouseMove(w.Label3, QPoint(20, 10));
+    auto moveOver = [](QWidget *target) {
+        const QPointF at(10, 10);
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    };
+    moveOver(w.Label3);
     QCOMPARE(w.Label3->text(), QStringLiteral("Remove mouse! read instructions carefully..."));
     QCOMPARE(w.Label3->font().pointSizeF(), 24.0);
-    QTest::mouseMove(w.Text3->viewport(), QPoint(40, 40));
+    moveOver(w.Text3->viewport());
     QCOMPARE(w.Label3->text(), important);
     QCOMPARE(w.Label3->font().pointSizeF(), 8.0);
 
