@@ -322,8 +322,11 @@ void graph::SaveGraph()
         Picture1->setBackground(Qt::white);
         ShowCurrent();
     }
-    // Saved under a ".dib" name too, the file is a Windows bitmap.
-    Picture1->persistent().save(*path, "BMP");
+    // Saved under a ".dib" name too, the file is a Windows bitmap. A picture
+    // that could not be written is said so, not left to look saved.
+    if (!Picture1->persistent().save(*path, "BMP"))
+        suite::prompt::message(this, QStringList{QStringLiteral("The graph could not be saved as"), *path},
+                               Icon::Critical);
 }
 
 void graph::OpenExisting()

@@ -431,6 +431,13 @@ void TestCurves::saveAndOpen()
     QCOMPARE(countColour(saved, QRect(700, 1500, 9000, 4000), QColor(200, 200, 200)), 0);  // no grid
     QVERIFY(countColour(saved, QRect(700, 100, 9900, 6000), QColor(0, 0, 255)) > 50);      // the curves
 
+    // A picture that cannot be written is reported.
+    script.clear();
+    script.fileName(m_folder->file(QStringLiteral("nowhere/curves.bmp")));
+    w->SaveGraph();
+    QCOMPARE(script.messageTexts(),
+             QStringList{QStringLiteral("The graph could not be saved as\r\n") + m_folder->file(QStringLiteral("nowhere/curves.bmp"))});
+
     // A ".dib" name holds the same bitmap.
     script.fileName(m_folder->file(QStringLiteral("Results/curves.dib")));
     w->SaveGraph();
