@@ -3,20 +3,32 @@
 #include "shared/core/errors.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace suite {
+
+namespace {
+
+// printf's "%.<precision>g" or "%.<precision>e" of a finite value, always with
+// the point: the C library's own printf follows the user's locale once the
+// application has set it up, and a decimal comma would split file items.
+QByteArray cFormat(double value, std::chars_format format, int precision)
+{
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, format, precision);
+    return QByteArray(buf, int(r.ptr - buf));
+}
+
+}  // namespace
 
 QString plainNumber(double value)
 {
     checkedFinite(value);
     if (value == 0.0)
         return QStringLiteral("0");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    return QString::fromLatin1(buf);
+    return QString::fromLatin1(cFormat(value, std::chars_format::general, 15).toUpper());
 }
 
 QString fileNumberBare(double value)
@@ -53,10 +65,8 @@ Decimal decimalOf(double value)
         d.pointPos = 1;
         return d;
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    // buf: d.dddddddddddddde[+-]xx
-    const QByteArray s(buf);
+    // d.dddddddddddddde[+-]xx
+    const QByteArray s = cFormat(std::fabs(value), std::chars_format::scientific, 14);
     const int e = s.indexOf('e');
     d.digits = s.left(1) + s.mid(2, e - 2);
     d.pointPos = s.mid(e + 1).toInt() + 1;

@@ -10,6 +10,7 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include <clocale>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -37,6 +38,9 @@ void installFontSubstitutions()
 
 void initProgram(const QString &applicationName, const QString &messageTitle)
 {
+    // The application object took the user's locale for the C library; its
+    // number conversions must keep the point, whatever that locale writes.
+    std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setApplicationName(applicationName);
     QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
     installFontSubstitutions();

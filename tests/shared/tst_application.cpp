@@ -2,6 +2,7 @@
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
+#include "tests/shared/commalocale.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@ private slots:
     void folders();
     void windowSlotStartsAfresh();
     void closeRefusedHides();
+    void programKeepsThePointInNumbers();
 };
 
 void TestApplication::helpSaysThereIsNone()
@@ -118,6 +120,20 @@ void TestApplication::closeRefusedHides()
     QVERIFY(!w.close());
     QVERIFY(!w.isVisible());
     QCOMPARE(closed, 1);
+}
+
+void TestApplication::programKeepsThePointInNumbers()
+{
+    // The application object hands the user's locale to the C library; a
+    // program's start-up puts the point back for every number conversion.
+    test::CommaLocale comma;
+    if (!comma.active())
+        QSKIP("no locale with a decimal comma can be set up here");
+    initProgram(QStringLiteral("Caldrimont"), QStringLiteral("Caldrimont"));
+    QVERIFY(!comma.active());
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.7G", 17.78);
+    QCOMPARE(QByteArray(buf), QByteArray("17.78"));
 }
 
 QTEST_MAIN(TestApplication)

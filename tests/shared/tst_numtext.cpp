@@ -1,5 +1,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
+#include "shared/core/textfile.h"
+#include "tests/shared/commalocale.h"
 
 #include <QTest>
 #include <cmath>
@@ -25,6 +27,7 @@ private slots:
     void takeKeepsStoredValue();
     void leading_data();
     void leading();
+    void pointWhateverTheLocale();
 };
 
 void TestNumText::plain_data()
@@ -267,6 +270,24 @@ void TestNumText::leading()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(leadingNumber(text), value);
+}
+
+void TestNumText::pointWhateverTheLocale()
+{
+    // A decimal comma would split a file item in two when it is read back.
+    test::CommaLocale comma;
+    if (!comma.active())
+        QSKIP("no locale with a decimal comma can be set up here");
+    QCOMPARE(plainNumber(0.85), QStringLiteral("0.85"));
+    QCOMPARE(plainNumber(1.773e-05), QStringLiteral("1.773E-05"));
+    QCOMPARE(fileNumber(0.85), QStringLiteral(" .85 "));
+    QCOMPARE(fileNumber(-17.78), QStringLiteral("-17.78 "));
+    QCOMPARE(formatMask(0.615, QStringLiteral("0.00")), QStringLiteral("0.62"));
+    QCOMPARE(formatMask(0.9996, QStringLiteral("0.000")), QStringLiteral("1.000"));
+    QCOMPARE(PrintLine().zone(0.85).zone(17.78).text(), QStringLiteral(" .85           17.78 "));
+    QCOMPARE(DataLine().number(0.85).number(2.5).line(), QStringLiteral(".85,2.5"));
+    QCOMPARE(numericValue(QStringLiteral("0.85")).value(), 0.85);
+    QCOMPARE(leadingNumber(QStringLiteral("2.5kV")), 2.5);
 }
 
 QTEST_APPLESS_MAIN(TestNumText)
