@@ -236,6 +236,8 @@ std::optional<double> numericValue(const QString &text)
     t.remove(QLatin1Char(' '));
     bool ok = false;
     const double v = t.toDouble(&ok);
+    if (!ok && v == 0.0)
+        return 0.0;  // too small for a double (1E-400): it reads as zero
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
@@ -265,6 +267,8 @@ double leadingNumber(const QString &text)
     num.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
     bool ok = false;
     const double v = num.toDouble(&ok);
+    if (!ok && v == 0.0)
+        return 0.0;  // too small for a double: zero; only a value too large overflows
     if (!ok || !std::isfinite(v))
         raise(err::Overflow);
     return v;

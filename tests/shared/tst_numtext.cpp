@@ -225,6 +225,7 @@ void TestNumText::numericBox_data()
     QTest::newRow("lone point") << "." << false << 0.0;
     QTest::newRow("lone sign") << "-" << false << 0.0;
     QTest::newRow("exponent without digits") << "1e" << false << 0.0;
+    QTest::newRow("below the smallest double") << "1E-400" << true << 0.0;
 }
 
 void TestNumText::numericBox()
@@ -263,6 +264,7 @@ void TestNumText::leading_data()
     QTest::newRow("exponent") << "1e3x" << 1000.0;
     QTest::newRow("second point ends") << "1.2.3" << 1.2;
     QTest::newRow("exponent without digits") << "5e" << 5.0;
+    QTest::newRow("below the smallest double") << "1e-400m" << 0.0;
 }
 
 void TestNumText::leading()

@@ -193,6 +193,8 @@ void TestTextFile::notANumberIsError13()
     } catch (const RuntimeError &e) {
         QCOMPARE(e.number(), 13);
     }
+    ItemReader tiny(QByteArray(" 1E-400 \r\n"));
+    QCOMPARE(tiny.readNumber(), 0.0);
     ItemReader huge(QByteArray(" 1E+400 \r\n"));
     try {
         huge.readNumber();
