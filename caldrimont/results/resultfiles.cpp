@@ -143,16 +143,6 @@ double regDropMWkm(double p)
     return suite::numericValue(suite::formatMask(mwkm, QStringLiteral("###0.##"))).value_or(0);
 }
 
-QString regDropTextItem(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')))
-        return text;
-    QString quoted = text;
-    // A double quote would end the item early; the reader has no escape for it.
-    quoted.replace(QLatin1Char('"'), QLatin1Char('\''));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 QByteArray regDropBytes()
 {
     const LineCaseData &lc = LineCase;
@@ -180,11 +170,11 @@ QByteArray regDropBytes()
         .zone(mwkm)
         .zone(CondTable.CuArea[slot])
         .zone(CondTable.AlArea[slot])
-        .zone(regDropTextItem(CondTable.CondName[slot]));
+        .zone(suite::textItem(CondTable.CondName[slot]));
     suite::TextFileWriter w;
     w.line(line);
-    w.line(regDropTextItem(ConductorKind));
-    w.line(regDropTextItem(CurrencyName));
+    w.line(suite::textItem(ConductorKind));
+    w.line(suite::textItem(CurrencyName));
     return w.bytes();
 }
 

@@ -50,9 +50,6 @@ double permissibleRegulationFor(double volts);
 // in volts), rounded to two decimals. Errors 5 and 11 for an impossible case
 // (power factor beyond 1, zero length or zero impedance).
 double regDropMWkm(double permissibleRegulation);
-// A text item of regdrop.rpt: unchanged, or quoted when it holds a comma so
-// that it reads back as one item.
-QString regDropTextItem(const QString &text);
 // The three lines of regdrop.rpt from the shared state (the regulation case
 // with PathCount 1; PermissibleRegulation already set).
 QByteArray regDropBytes();

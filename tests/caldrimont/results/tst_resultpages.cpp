@@ -789,9 +789,9 @@ void TestResultPages::commaInNamesIsQuoted()
 
 void TestResultPages::plainNamesUnquoted()
 {
-    QCOMPARE(regDropTextItem(QStringLiteral("ELK ")), QStringLiteral("ELK "));
-    QCOMPARE(regDropTextItem(QStringLiteral("User's Type")), QStringLiteral("User's Type"));
-    QCOMPARE(regDropTextItem(QStringLiteral("A,B")), QStringLiteral("\"A,B\""));
+    QCOMPARE(suite::textItem(QStringLiteral("ELK ")), QStringLiteral("ELK "));
+    QCOMPARE(suite::textItem(QStringLiteral("User's Type")), QStringLiteral("User's Type"));
+    QCOMPARE(suite::textItem(QStringLiteral("A,B")), QStringLiteral("\"A,B\""));
 
     // "ELK " ends line 1 with its blank.
     resultcases::sendingEndOnePath();
