@@ -2,10 +2,15 @@
 
 set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
-# suite_library(<name> [SOURCES ...] [LIBS ...])
+# suite_library(<name> [CORE] [SOURCES ...] [LIBS ...])
 # Without SOURCES, every .cpp/.h of the calling folder is taken.
+#
+# A CORE library holds calculations, data and file formats. It links only Qt
+# Core, Qt Sql and other core libraries, so that a calculation and its test
+# never pull in a window; a widget header is not on its include path and a
+# header of the window layer refuses to compile in it (SUITE_CORE_LIBRARY).
 function(suite_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS
       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
@@ -15,9 +20,33 @@ function(suite_library name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(ARG_CORE)
+    set_target_properties(${name} PROPERTIES SUITE_CORE ON)
+    target_compile_definitions(${name} PRIVATE SUITE_CORE_LIBRARY)
+    # The libraries named may be declared further on: check once all are.
+    cmake_language(EVAL CODE "
+      cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+        CALL _suite_check_core_links [[${name}]] ${ARG_LIBS})")
+  endif()
   # A program links every library of its own tree.
   string(REGEX MATCH "^[a-z]+" program "${name}")
   set_property(GLOBAL APPEND PROPERTY SUITE_LIBS_${program} ${name})
+endfunction()
+
+function(_suite_check_core_links name)
+  foreach(lib IN LISTS ARGN)
+    if(lib STREQUAL "Qt6::Core" OR lib STREQUAL "Qt6::Sql")
+      continue()
+    endif()
+    set(core OFF)
+    if(TARGET ${lib})
+      get_target_property(core ${lib} SUITE_CORE)
+    endif()
+    if(NOT core)
+      message(FATAL_ERROR "The core library ${name} links ${lib}, which is not a core library: "
+                          "calculations and file formats must not depend on windows.")
+    endif()
+  endforeach()
 endfunction()
 
 # Includes every <topic>.cmake of the calling folder; each defines the

@@ -3,6 +3,7 @@
 #include "caldrimont/analyses/curvepicture.h"
 #include "caldrimont/conductors/modulekavro.h"
 #include "caldrimont/hub.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/ui/application.h"

@@ -3,6 +3,8 @@
 #include "caldrimont/analyses/economic.h"
 #include "caldrimont/conductors/modulekavro.h"
 #include "caldrimont/hub.h"
+#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"

@@ -1,6 +1,7 @@
 #include "caldrimont/analyses/mwkmwindow.h"
 
 #include "caldrimont/hub.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
 #include "shared/ui/pictures.h"

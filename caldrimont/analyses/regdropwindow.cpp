@@ -2,8 +2,9 @@
 
 #include "caldrimont/analyses/regdropdiagram.h"
 #include "caldrimont/conductors/acsrlist.h"
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 #include "caldrimont/hub.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
 #include "shared/ui/pictures.h"
@@ -70,14 +71,14 @@ bool takeInteger(const QString &text, qint16 &stored)
 bool endProgramEnded()
 {
     bool ended = false;
-    const auto previous = exitProcess;
-    exitProcess = [&ended, previous](int code) {
+    const auto previous = suite::exitProcess;
+    suite::exitProcess = [&ended, previous](int code) {
         ended = true;
         if (previous)
             previous(code);
     };
     EndProgram();
-    exitProcess = previous;
+    suite::exitProcess = previous;
     return ended;
 }
 

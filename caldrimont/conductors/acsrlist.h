@@ -38,6 +38,9 @@ private:
 suite::WindowSlot<AcsrList> &acsrListSlot();
 // The window, loaded hidden when it is not loaded yet.
 AcsrList *acsrList();
+// Writes conductorListText(CondTable) into the list window, loading it
+// (hidden) when it is not loaded.
+void FillConductorList();
 // What the "Cond. codes" buttons and the Check Data menu do: show the window
 // (modeless), then FillConductorList.
 void showConductorList();

@@ -5,6 +5,7 @@
 #include "caldrimont/conductors/datafileeditor.h"
 #include "caldrimont/conductors/gendata.h"
 #include "caldrimont/hub.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"

@@ -1,6 +1,9 @@
+# The common tables and the conductor sets, built-in and calculated ...
+suite_library(caldrimont_conductors_core CORE
+  SOURCES modulekavro.h conductordata.h conductordata.cpp
+  LIBS caldrimont_state_core suite_core)
+
+# ... and the list window of the active set.
 suite_library(caldrimont_conductors
-  SOURCES
-    modulekavro.h modulekavro.cpp
-    programexit.h programexit.cpp endprogram.cpp
-    acsrlist.h acsrlist.cpp
-  LIBS suite_ui suite_core)
+  SOURCES acsrlist.h acsrlist.cpp
+  LIBS caldrimont_conductors_core caldrimont_state_windows suite_ui suite_core)

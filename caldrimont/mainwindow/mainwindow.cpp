@@ -3,9 +3,10 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 #include "caldrimont/hub.h"
 #include "caldrimont/mainwindow/mainpictures.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
@@ -671,7 +672,7 @@ void Main::closeEvent(QCloseEvent *event)
     // end the program (the usage log could not be written, say) the hub
     // stays open, so the user is not left with a program running unseen.
     EndProgram();
-    if (programEnding() || !isVisible())
+    if (suite::programEnding() || !isVisible())
         event->accept();
     else
         event->ignore();

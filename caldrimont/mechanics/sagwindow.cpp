@@ -2,12 +2,13 @@
 
 #include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 #include "caldrimont/hub.h"
 #include "caldrimont/mechanics/sagcals.h"
 #include "caldrimont/mechanics/sagreport.h"
 #include "caldrimont/mechanics/sagresultsgrid.h"
 #include "caldrimont/mechanics/windpressure.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
@@ -900,7 +901,7 @@ void Sag::Exits_Click() { EndProgram(); }
 
 void Sag::closeEvent(QCloseEvent *event)
 {
-    if (programEnding()) {  // the program is going: nothing to go back to
+    if (suite::programEnding()) {  // the program is going: nothing to go back to
         event->accept();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "caldrimont/conductors/modulekavro.h"
 #include "caldrimont/hub.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

@@ -5,7 +5,7 @@
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
-#include "shared/grid/gridtext.h"
+#include "shared/core/gridtext.h"
 
 #include <QDir>
 #include <QFile>

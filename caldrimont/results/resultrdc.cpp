@@ -3,6 +3,7 @@
 #include "caldrimont/conductors/modulekavro.h"
 #include "caldrimont/hub.h"
 #include "caldrimont/results/resultfiles.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"

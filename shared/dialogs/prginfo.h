@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ui/windowlayer.h"
+
 // prginfo: the program-information ("About") dialog of the engineering
 // programs. It presents the suite on five tabs: the suite with a frame
 // animation and an optional introduction video, a featured program, the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ui/windowlayer.h"
+
 // Readme: the viewer of the feature description, local HTML pages installed
 // with the program. Every opening starts at the start page; the menu offers
 // Exit (where the program has it), Home, Refresh, Stop and About.

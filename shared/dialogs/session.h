@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ui/windowlayer.h"
+
 // The usage-log viewer: the Session window lists every logged session of the
 // program, newest first, with the total time of all of them. Caldrimont,
 // Pelltrax and Wendrift carry the same viewer with their own log, captions,

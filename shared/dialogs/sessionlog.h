@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ui/windowlayer.h"
+
 // Reading a program's usage log for the usage-log viewer: each record line is
 // taken as a 16-bit session number and the rest of the line, from which the
 // start, end and length are cut as fixed slices (they are shown as written,

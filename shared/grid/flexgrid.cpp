@@ -1,7 +1,7 @@
 #include "shared/grid/flexgrid.h"
 
 #include "shared/core/numtext.h"
-#include "shared/grid/gridtext.h"
+#include "shared/core/gridtext.h"
 #include "shared/ui/window.h"
 
 #include <QContextMenuEvent>

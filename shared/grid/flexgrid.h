@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ui/windowlayer.h"
+
 // FlexGrid: the results grid of every window of the suite.
 //
 // The grid is a matrix of text cells, rows 0 to rows() - 1 and columns 0 to

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ui/windowlayer.h"
+
 // The pop-up commands of the results grids. Every window offers its own
 // choice of them, with its own captions and order, on a menu that opens where
 // the right mouse button is released over its grid. The commands move blocks

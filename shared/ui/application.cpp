@@ -36,6 +36,13 @@ void installFontSubstitutions()
                                    {QString::fromLatin1(p.installed), QStringLiteral("DejaVu Sans")});
 }
 
+namespace {
+bool g_programEnding = false;
+}
+
+bool programEnding() { return g_programEnding; }
+void setProgramEnding(bool ending) { g_programEnding = ending; }
+
 void initProgram(const QString &applicationName, const QString &messageTitle)
 {
     // The application object took the user's locale for the C library; its

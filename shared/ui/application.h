@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ui/windowlayer.h"
+
 #include <QString>
 #include <functional>
 
@@ -19,6 +21,11 @@ void initProgram(const QString &applicationName, const QString &messageTitle);
 // `onTerminate` inside the event loop, so the program ends the way its own
 // exit does.
 void installTerminationHandler(std::function<void()> onTerminate);
+
+// True once the program has begun to end (its exit routine ran): a close
+// event arriving while the windows go finds nothing to go back to.
+bool programEnding();
+void setProgramEnding(bool ending);
 
 // Help: there are no help files on this system, so both calls say so with the
 // information icon and the calling window's caption as title.

@@ -1,5 +1,7 @@
 #include "shared/ui/prompt.h"
 
+#include "shared/core/errors.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -71,6 +73,19 @@ Answer message(QWidget *parent, const QStringList &lines, Icon icon, Buttons but
 void errorMessage(QWidget *parent, int number, const QString &description, Icon icon, const QString &title)
 {
     message(parent, QString::number(number) + QLatin1String("\r\n") + description, icon, Buttons::Ok, title);
+}
+
+bool guarded(QWidget *parent, const std::function<void()> &f, Icon icon)
+{
+    try {
+        f();
+        return true;
+    } catch (const RuntimeError &e) {
+        errorMessage(parent, e.number(), e.description(), icon);
+    } catch (const std::exception &e) {
+        errorMessage(parent, err::PathFileAccess, QString::fromLocal8Bit(e.what()), icon);
+    }
+    return false;
 }
 
 std::optional<QString> input(QWidget *parent, const QString &promptText, const QString &title,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "shared/ui/windowlayer.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -87,6 +90,10 @@ Answer message(QWidget *parent, const QStringList &lines, Icon icon = Icon::None
 // The number, CR LF and the description, as the handlers show an unexpected error.
 void errorMessage(QWidget *parent, int number, const QString &description, Icon icon = Icon::None,
                   const QString &title = QString());
+// Runs `f`; a suite::RuntimeError it raises is shown as errorMessage (with
+// `icon`), any other exception as a file-access error with its text. True
+// when `f` finished without one.
+bool guarded(QWidget *parent, const std::function<void()> &f, Icon icon = Icon::None);
 std::optional<QString> input(QWidget *parent, const QString &promptText, const QString &title = QString(),
                              const QString &defaultText = QString());
 std::optional<QString> openFile(QWidget *parent, const FileRequest &r);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ui/windowlayer.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointer>

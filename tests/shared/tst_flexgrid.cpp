@@ -1,6 +1,6 @@
 #include "shared/grid/flexgrid.h"
 #include "tests/support/testfolder.h"
-#include "shared/grid/gridtext.h"
+#include "shared/core/gridtext.h"
 #include "shared/ui/application.h"
 #include "shared/ui/window.h"
 

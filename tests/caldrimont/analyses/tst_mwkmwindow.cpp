@@ -1,5 +1,5 @@
 #include "caldrimont/analyses/mwkmwindow.h"
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 #include "caldrimont/hub.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
@@ -40,7 +40,7 @@ private slots:
         LoadCommonData();
         LoadDefaultACSR();
         calls.clear();
-        exitProcess = [this](int) { calls << QStringLiteral("exit"); };
+        suite::exitProcess = [this](int) { calls << QStringLiteral("exit"); };
         hub::showMain = [this] { calls << QStringLiteral("main"); };
         hub::loadResultsSheet = [this] { calls << QStringLiteral("load %1").arg(ResultCode); };
         hub::showResultsSheet = [this] { calls << QStringLiteral("show"); };
@@ -54,7 +54,7 @@ private slots:
         hub::showMain = nullptr;
         hub::loadResultsSheet = nullptr;
         hub::showResultsSheet = nullptr;
-        setDefaultExitProcess();
+        suite::setDefaultExitProcess();
     }
 
     void designTextsWorkedExample()

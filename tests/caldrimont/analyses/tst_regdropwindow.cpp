@@ -1,7 +1,7 @@
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/analyses/regdropdiagram.h"
 #include "caldrimont/conductors/acsrlist.h"
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 #include "caldrimont/hub.h"
 #include "shared/core/dates.h"
 #include "shared/ui/application.h"
@@ -61,9 +61,9 @@ private slots:
         resetModuleState();
         LoadCommonData();
         LoadDefaultACSR();
-        setDefaultExitProcess();
+        suite::setDefaultExitProcess();
         calls.clear();
-        exitProcess = [this](int) { calls << QStringLiteral("exit"); };
+        suite::exitProcess = [this](int) { calls << QStringLiteral("exit"); };
         hub::showMain = [this] { calls << QStringLiteral("main"); };
         hub::loadResultsSheet = [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); };
         hub::showResultsSheet = [this] { calls << QStringLiteral("show"); };
@@ -81,7 +81,7 @@ private slots:
         hub::showMain = nullptr;
         hub::loadResultsSheet = nullptr;
         hub::showResultsSheet = nullptr;
-        setDefaultExitProcess();
+        suite::setDefaultExitProcess();
         suite::clock::setFixed(QDateTime());
         folder.reset();
     }

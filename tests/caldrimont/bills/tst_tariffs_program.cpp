@@ -1,11 +1,15 @@
-// The program's start-up as main.cpp wires it: the tariff window reads the
-// settings and the selected agency's tariff, the three bill windows load
+// The program's start-up as the program wires it: the tariff window reads
+// the settings and the selected agency's tariff, the three bill windows load
 // hidden, and the tariff and meter list reach them.
-#define main caldrimont_program_main
-#include "caldrimont/main.cpp"
-#undef main
+#include "caldrimont/app/programwiring.h"
+#include "caldrimont/billanalysis/billstartup.h"
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billstartup.h"
+#include "caldrimont/bills/tariffs.h"
+#include "caldrimont/mainwindow/mainwindow.h"
+#include "caldrimont/state/linestate.h"
 
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"
 
@@ -26,7 +30,7 @@ class TestTariffsProgram : public QObject {
     void startProgram()
     {
         m = std::make_unique<Main>();
-        wireHub(m.get());
+        wireProgram(m.get());
         m->startUp();
     }
 
@@ -35,7 +39,7 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
         QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
-        exitProcess = [](int) {};
+        suite::exitProcess = [](int) {};
     }
 
     void init()

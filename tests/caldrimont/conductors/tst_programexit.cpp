@@ -1,8 +1,11 @@
-#include "caldrimont/conductors/programexit.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/state/billstate.h"
+#include "caldrimont/state/linestate.h"
+#include "caldrimont/state/program.h"
+#include "shared/exit/programexit.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/ui/prompt.h"
+#include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
 
 #include <QDir>
@@ -45,17 +48,22 @@ private:
     ScriptedResponder responder;
     int exits = 0;
     int mainShown = 0;
+    std::unique_ptr<suite::test::RegistryRecorder> windowsSeen;
 
 private slots:
     void init()
     {
         folder = std::make_unique<suite::test::ProgramFolderFixture>();
         resetModuleState();
-        setDefaultExitProcess();
+        suite::setDefaultExitProcess();
         exits = 0;
         mainShown = 0;
-        exitProcess = [this](int) { ++exits; };
-        hub::showMain = [this] { ++mainShown; };
+        suite::exitProcess = [this](int) { ++exits; };
+        windowsSeen = std::make_unique<suite::test::RegistryRecorder>(windows(), [this](const QString &r) {
+            if (r == QLatin1String("show Main"))
+                ++mainShown;
+            return r;
+        });
         responder.clear();
         suite::prompt::setResponder(&responder);
         SessionCount = 1;
@@ -67,8 +75,8 @@ private slots:
         QCoreApplication::processEvents();  // a pending "show the main window" belongs to this case
         suite::prompt::setResponder(nullptr);
         suite::clock::setFixed(QDateTime());
-        hub::showMain = nullptr;
-        setDefaultExitProcess();
+        windowsSeen.reset();
+        suite::setDefaultExitProcess();
         folder.reset();
     }
 
@@ -227,14 +235,14 @@ private slots:
         QFETCH(QString, log);
         QFETCH(int, exitsOnFailure);
         QFETCH(QString, failureMessage);
-        const ExitVariant v = program == 0 ? pelltraxExit() : wendriftExit();
+        const suite::ExitVariant v = program == 0 ? suite::pelltraxExit() : suite::wendriftExit();
         QCOMPARE(v.logFileName, log);
         QVERIFY(!v.closesBillConnection);
         QWidget visible;
         visible.show();
 
         QVERIFY(QDir(folder->path()).mkdir(log));
-        QCOMPARE(endSession(v, {7, kStart}, nullptr), exitsOnFailure ? ExitOutcome::Ended : ExitOutcome::Returned);
+        QCOMPARE(suite::endSession(v, {7, kStart}, nullptr), exitsOnFailure ? suite::ExitOutcome::Ended : suite::ExitOutcome::Returned);
         QCOMPARE(exits, exitsOnFailure);
         QCOMPARE(responder.messageTexts(), failureMessage.isEmpty() ? QStringList() : QStringList{failureMessage});
         if (!failureMessage.isEmpty()) {
@@ -246,7 +254,7 @@ private slots:
         responder.clear();
         exits = 0;
         // Session numbers are 32-bit in every program.
-        QCOMPARE(endSession(v, {70000, kStart}, nullptr), ExitOutcome::Ended);
+        QCOMPARE(suite::endSession(v, {70000, kStart}, nullptr), suite::ExitOutcome::Ended);
         QCOMPARE(exits, 1);
         QVERIFY(responder.records().isEmpty());  // no connection to close here
         QVERIFY(folder->read(log).startsWith(" 70000 "));
@@ -256,20 +264,20 @@ private slots:
 
     void wendriftFileOpenMessage()
     {
-        QCOMPARE(fileOpenMessageLines(wendriftExit().fileOpenMessage),
+        QCOMPARE(suite::fileOpenMessageLines(suite::wendriftExit().fileOpenMessage),
                  (QStringList{QStringLiteral("Unexpected error has occured within the Program."),
                               QStringLiteral("Contact your Software vendor. Continued use of this"),
                               QStringLiteral("package may lead to some other complications.")}));
-        QCOMPARE(fileOpenMessageLines(pelltraxExit().fileOpenMessage).size(), 4);
+        QCOMPARE(suite::fileOpenMessageLines(suite::pelltraxExit().fileOpenMessage).size(), 4);
     }
 
     void defaultExitEndsOnce()
     {
-        setDefaultExitProcess();
+        suite::setDefaultExitProcess();
         QWidget w;
         w.show();
         EndProgram();
-        QVERIFY(programEnding());
+        QVERIFY(suite::programEnding());
         QVERIFY(!w.isVisible());
         EndProgram();  // a late close event: no second record
         QCOMPARE(folder->read(QStringLiteral("Popul.ppl")).count('\n'), 1);

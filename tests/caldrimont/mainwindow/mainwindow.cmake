@@ -1,5 +1,4 @@
 suite_test(tst_mainwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow.cpp LIBS caldrimont_mainwindow)
 target_compile_definitions(tst_mainwindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 # The program's own wiring: every option of the hub opens its real window.
-get_property(_caldrimont_libs GLOBAL PROPERTY SUITE_LIBS_caldrimont)
-suite_test(tst_programwiring SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_programwiring.cpp LIBS ${_caldrimont_libs})
+suite_test(tst_programwiring SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_programwiring.cpp LIBS caldrimont_wiring)

@@ -1,6 +1,6 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 #include "caldrimont/hub.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "shared/core/dates.h"
@@ -77,7 +77,7 @@ private slots:
         rec = Recorder();
         resetModuleState();
         billWindowState() = BillWindowState();
-        exitProcess = [this](int) { ++rec.exits; };
+        suite::exitProcess = [this](int) { ++rec.exits; };
         MainLinks &links = mainLinks();
         links = MainLinks();
         links.loadWindow = [this](const QString &w) { rec.calls << "load " + w; };

@@ -1,10 +1,11 @@
-// The program's main.cpp, built into the test with its main() renamed, so
-// that the hub is wired exactly as the program wires it.
-#define main caldrimont_program_main
-#include "caldrimont/main.cpp"
-#undef main
+// The hub wired exactly as the program wires it.
+#include "caldrimont/app/programwiring.h"
+#include "caldrimont/hub.h"
+#include "caldrimont/mainwindow/mainwindow.h"
+#include "caldrimont/state/linestate.h"
+#include "caldrimont/state/program.h"
 
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"
 
@@ -34,14 +35,14 @@ class TestProgramWiring : public QObject {
 private slots:
     void initTestCase()
     {
-        caldrimont::exitProcess = [this](int) { ++exits; };
+        suite::exitProcess = [this](int) { ++exits; };
     }
 
     void init()
     {
         caldrimont::resetModuleState();
         m = std::make_unique<caldrimont::Main>();
-        wireHub(m.get());
+        caldrimont::wireProgram(m.get());
         m->startUp();
         for (QRadioButton *o : m->optionButtons())
             o->setEnabled(true);
@@ -86,7 +87,7 @@ private slots:
         QVERIFY2(after.contains(window), qPrintable(after.join(" | ")));
         QVERIFY(!before.contains(window));
         // Back to the hub.
-        hub::call(hub::showMain);
+        caldrimont::windows().show(QStringLiteral("Main"));
         QVERIFY(m->isVisible());
     }
 

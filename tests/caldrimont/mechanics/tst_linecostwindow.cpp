@@ -4,7 +4,7 @@
 #include "shared/core/dates.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
-#include "shared/grid/gridtext.h"
+#include "shared/core/gridtext.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"

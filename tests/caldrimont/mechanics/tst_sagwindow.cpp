@@ -3,7 +3,7 @@
 // disk, the saved report and the grid menu).
 
 #include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 #include "caldrimont/hub.h"
 #include "caldrimont/mechanics/sagcals.h"
 #include "caldrimont/mechanics/sagwindow.h"
@@ -13,7 +13,7 @@
 #include "shared/core/textfile.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
-#include "shared/grid/gridtext.h"
+#include "shared/core/gridtext.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"
@@ -421,13 +421,13 @@ private slots:
     void exitEndsTheProgram()
     {
         int ended = 0;
-        exitProcess = [&ended](int) { ++ended; };
+        suite::exitProcess = [&ended](int) { ++ended; };
         SessionCount = 1;
         SessionStart = suite::clock::now();
         Sag &w = openSag();
         w.Exits_Click();
         QCOMPARE(ended, 1);
-        setDefaultExitProcess();
+        suite::setDefaultExitProcess();
     }
 
     // Every control of a frame lies inside the frame's contents, below the

@@ -1,4 +1,4 @@
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 #include "caldrimont/hub.h"
 #include "caldrimont/results/resultfiles.h"
 #include "caldrimont/results/resultrdc.h"
@@ -41,7 +41,7 @@ void installRecorders()
     hub::showAbout = [] { g_shown << QStringLiteral("prginfo"); };
     hub::showWindow = [](const QString &w) { g_shown << w; };
     markConductorDataLoaded = [] { ++g_marked; };
-    exitProcess = [](int) { ++g_exits; };
+    suite::exitProcess = [](int) { ++g_exits; };
     installResultsSheet();
 }
 
@@ -94,7 +94,7 @@ private slots:
         if (ResultRDC *s = resultRDC())
             delete s;
         settle();
-        setDefaultExitProcess();
+        suite::setDefaultExitProcess();
     }
 
     void navigation_data();

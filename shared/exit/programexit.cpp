@@ -1,9 +1,10 @@
-#include "caldrimont/conductors/programexit.h"
+#include "shared/exit/programexit.h"
 
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/usagelog.h"
+#include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 
 #include "shared/core/textfile.h"
@@ -17,14 +18,13 @@
 #include <cstdlib>
 #include <exception>
 
-namespace caldrimont {
+namespace suite {
 
 namespace {
-bool g_ending = false;
 
 void defaultExit(int code)
 {
-    g_ending = true;
+    setProgramEnding(true);
     if (!QCoreApplication::instance())
         std::exit(code);
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
@@ -93,11 +93,9 @@ std::function<void(int)> exitProcess = defaultExit;
 void setDefaultExitProcess()
 {
     exitProcess = defaultExit;
-    g_ending = false;
+    setProgramEnding(false);
     g_logged = Logged{};
 }
-
-bool programEnding() { return g_ending; }
 
 ExitVariant caldrimontExit()
 {
@@ -128,10 +126,10 @@ QStringList fileOpenMessageLines(ExitVariant::FileOpenMessage form)
             QStringLiteral("Continued use of this package may lead"), QStringLiteral("to some other complications.")};
 }
 
-ExitOutcome endSession(const ExitVariant &variant, const SessionFacts &session, BillConnectionHandle *connection,
+ExitOutcome endSession(const ExitVariant &variant, const SessionFacts &session, ClosableConnection *connection,
                        const std::function<void()> &showMainWindow, QWidget *parent)
 {
-    if (g_ending)
+    if (programEnding())
         return ExitOutcome::Ended;
 
     int number = 0;
@@ -190,4 +188,4 @@ ExitOutcome endSession(const ExitVariant &variant, const SessionFacts &session, 
     return ExitOutcome::Returned;
 }
 
-}  // namespace caldrimont
+}  // namespace suite

@@ -1,4 +1,4 @@
-#include "shared/grid/gridtext.h"
+#include "shared/core/gridtext.h"
 
 namespace suite::gridtext {
 

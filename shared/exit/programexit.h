@@ -6,13 +6,14 @@
 // "file already open" message and what they do on any other failure, so the
 // routine is written once and each program passes its variant:
 //
-//   caldrimont::endSession(caldrimont::wendriftExit(), {SessionCount, SessionStart},
-//                          nullptr, [] { showMainWindow(); });
+//   suite::endSession(suite::wendriftExit(), {SessionCount, SessionStart},
+//                     nullptr, [] { showMainWindow(); });
 //
-// This part uses none of Caldrimont's state (EndProgram, in endprogram.cpp,
-// is Caldrimont's own call), so the other programs can link it alone.
+// It uses no program's state, so each program links it alone.
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "shared/ui/windowlayer.h"
+#include "shared/core/connection.h"
+#include "shared/ui/application.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,7 +22,9 @@
 
 class QWidget;
 
-namespace caldrimont {
+namespace suite {
+
+
 
 struct ExitVariant {
     enum class FileOpenMessage { FourLines, ThreeLines };
@@ -47,9 +50,6 @@ QStringList fileOpenMessageLines(ExitVariant::FileOpenMessage form);
 // and the settings are written out). Tests replace it with a recorder.
 extern std::function<void(int exitCode)> exitProcess;
 void setDefaultExitProcess();
-// True once the default exitProcess has run: a second EndProgram (a close
-// event arriving while the windows go) does nothing.
-bool programEnding();
 
 // What a returning exit routine left behind.
 enum class ExitOutcome {
@@ -68,7 +68,7 @@ struct SessionFacts {
 // is visible any more (the caller was the hidden main window's close box or
 // a launcher), so the program never runs on with nothing on screen.
 ExitOutcome endSession(const ExitVariant &variant, const SessionFacts &session,
-                       BillConnectionHandle *connection, const std::function<void()> &showMainWindow = {},
+                       ClosableConnection *connection, const std::function<void()> &showMainWindow = {},
                        QWidget *parent = nullptr);
 
-}  // namespace caldrimont
+}  // namespace suite

@@ -1,0 +1,192 @@
+#include "caldrimont/app/programwiring.h"
+
+#include "caldrimont/analyses/areaindexwindow.h"
+#include "caldrimont/analyses/graph.h"
+#include "caldrimont/analyses/inputs.h"
+#include "caldrimont/analyses/mwkmwindow.h"
+#include "caldrimont/analyses/regdropwindow.h"
+#include "caldrimont/billanalysis/billstartup.h"
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billstartup.h"
+#include "caldrimont/bills/tariffs.h"
+#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/addcond.h"
+#include "caldrimont/conductors/gendata.h"
+#include "caldrimont/hub.h"
+#include "caldrimont/mainwindow/mainwindow.h"
+#include "caldrimont/mechanics/linecostwindow.h"
+#include "caldrimont/mechanics/sagwindow.h"
+#include "caldrimont/results/reportwindow.h"
+#include "caldrimont/results/resultrdc.h"
+#include "caldrimont/state/program.h"
+#include "shared/dialogs/prginfo.h"
+#include "shared/dialogs/readme.h"
+#include "shared/ui/prompt.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace caldrimont {
+
+namespace {
+
+using Entry = suite::WindowRegistry::Entry;
+
+suite::dialogs::ReadmeVariant readmeVariant()
+{
+    suite::dialogs::ReadmeVariant v = suite::dialogs::caldrimontReadme();
+    v.onExit = [] { EndProgram(); };
+    v.onHome = [] { windows().show(QStringLiteral("Main")); };
+    v.onAbout = [] { windows().show(QStringLiteral("prginfo")); };
+    return v;
+}
+
+void raise(QWidget *w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+// A window whose part of the program is not in this build: say so and bring
+// the hub back, so that the user is never left without a window.
+void notAvailable(const QString &name)
+{
+    QTimer::singleShot(0, qApp, [name] {
+        windows().show(QStringLiteral("Main"));
+        suite::prompt::message(mainWindow(),
+                               QStringLiteral("This part of the program (%1) is not available in this installation.")
+                                   .arg(name),
+                               suite::prompt::Icon::Information);
+    });
+}
+
+// A window that is shown only through a function of its own.
+Entry shownBy(std::function<void()> show)
+{
+    return {[]() -> QWidget * { return nullptr; }, {}, {}, std::move(show), {}, {}};
+}
+
+// A bill window: its hidden load runs at start-up; it opens only once its
+// window is built.
+Entry billWindow(const QString &name, std::function<void()> load, std::function<void()> BillSide::*show)
+{
+    return {[load = std::move(load)]() -> QWidget * {
+                load();
+                return nullptr;
+            },
+            {},
+            {},
+            [name, show] {
+                if (const auto &f = billSide().*show)
+                    f();
+                else
+                    notAvailable(name);
+            },
+            {},
+            {}};
+}
+
+void registerWindows(Main *main)
+{
+    suite::WindowRegistry &r = windows();
+    QPointer<Main> m(main);
+    r.add(QStringLiteral("Main"), {[m]() -> QWidget * { return m.data(); }, [m]() -> QWidget * { return m.data(); },
+                                   {},
+                                   [m] {
+                                       if (m) {
+                                           m->show();
+                                           m->raise();
+                                       }
+                                   },
+                                   {}, {}});
+    r.add(QStringLiteral("prginfo"),
+          shownBy([] { suite::dialogs::showPrgInfo(suite::dialogs::caldrimontInfo()); }));
+    r.add(QStringLiteral("GenData"), suite::WindowRegistry::slotEntry(genDataSlot()));
+    r.add(QStringLiteral("AddCond"), suite::WindowRegistry::slotEntry(addCondSlot()));
+    r.add(QStringLiteral("inputs"), {[]() -> QWidget * { return loadInputsWindow(); },
+                                     []() -> QWidget * { return inputsWindow(); }, {}, [] { showInputsWindow(); },
+                                     {}, [] { unloadInputsWindow(); }});
+    r.add(QStringLiteral("AreaConstantC"),
+          {[]() -> QWidget * { return loadAreaConstantWindow(); }, []() -> QWidget * { return areaConstantWindow(); },
+           {}, [] { showAreaConstantWindow(); }, {}, [] { unloadAreaConstantWindow(); }});
+
+    Entry regDrop = suite::WindowRegistry::slotEntry(regDropOHLmSlot());
+    // A first load runs Form_Load once by itself; the explicit call
+    // re-initialises the window every time.
+    regDrop.formLoad = [] { regDropOHLmSlot().load()->Form_Load(); };
+    r.add(QStringLiteral("RegDropOHLm"), regDrop);
+    r.add(QStringLiteral("MWkmOHL"), suite::WindowRegistry::slotEntry(mwkmOHLSlot()));
+
+    Entry sag = suite::WindowRegistry::slotEntry(sagSlot());
+    sag.show = [] { showSag(); };
+    r.add(QStringLiteral("Sag"), sag);
+
+    // Windows that unload themselves when they are left.
+    static suite::WindowSlot<OHLCosting> costing;  // its load works out the default choice
+    r.add(QStringLiteral("OHLCosting"), suite::WindowRegistry::slotEntry(costing));
+    static suite::WindowSlot<graph> curves;
+    r.add(QStringLiteral("graph"), suite::WindowRegistry::slotEntry(curves));
+
+    r.add(QStringLiteral("CreateReport"), shownBy([] { openAuditReport(); }));
+    r.add(QStringLiteral("ResultRDC"), {[]() -> QWidget * { return loadResultRDC(); },
+                                        []() -> QWidget * { return resultRDC(); },
+                                        [] { hub::call(hub::loadResultsSheet); },
+                                        [] { hub::call(hub::showResultsSheet); }, {}, {}});
+    r.add(QStringLiteral("acsrList"), shownBy([] { showConductorList(); }));
+    r.add(QStringLiteral("Readme"), {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
+                                     []() -> QWidget * { return suite::dialogs::readmeWindow(); },
+                                     [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
+                                     [] { raise(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
+
+    // The bill side's windows are not in this build yet, so options 2 and 13
+    // still say so; their loads keep what the windows will show.
+    r.add(QStringLiteral("ElectricBill"),
+          billWindow(QStringLiteral("ElectricBill"), [] { ElectricBill_Load(); }, &BillSide::showElectricBill));
+    r.add(QStringLiteral("ElBillRpt"),
+          billWindow(QStringLiteral("ElBillRpt"), [] { ElBillRpt_Load(); }, &BillSide::showElBillRpt));
+
+    r.setUnknownHandler([](const QString &verb, const QString &name) {
+        if (verb == QLatin1String("show"))
+            notAvailable(name);
+    });
+}
+
+}  // namespace
+
+void wireProgram(Main *main)
+{
+    registerWindows(main);
+    installMainHub(main);
+    installResultsSheet();
+
+    // Windows not yet moved onto the registry reach it through the hub.
+    hub::showAbout = [] { windows().show(QStringLiteral("prginfo")); };
+    hub::showWindow = [](const QString &w) { windows().show(w); };
+    hub::hideWindow = [](const QString &w) { windows().hide(w); };
+    hub::unloadWindow = [](const QString &w) { windows().unload(w); };
+    markConductorDataLoaded = [] {
+        if (Main *m = mainWindow())
+            m->markConductorDataLoaded();
+    };
+
+    MainLinks &links = mainLinks();
+    links.loadWindow = [](const QString &w) { windows().load(w); };
+    links.formLoadWindow = [](const QString &w) { windows().formLoad(w); };
+    links.showWindow = [](const QString &w) { windows().show(w); };
+    links.showAbout = [] { windows().show(QStringLiteral("prginfo")); };
+    links.showConductorList = [] { showConductorList(); };
+
+    // The bill side's start-up: the tariff window reads the settings and the
+    // selected agency's tariff, the bill, report and chart windows load
+    // hidden, and the tariff goes to all three.
+    BillSide &bills = billSide();
+    bills.loadRatesInfo = [] { RatesInfo_Load(); };
+    bills.loadElectricBill = [] { ElectricBill_Load(); };
+    bills.loadElBillRpt = [] { ElBillRpt_Load(); };
+    bills.loadElBillCht = [] { ElBillCht_Load(); };
+    bills.loadTariffValues = [] { LoadTariffValues(); };
+}
+
+}  // namespace caldrimont

@@ -1,0 +1,222 @@
+#pragma once
+
+// The shared state of Caldrimont's line side: the conductor set, the common
+// tables, the line case in hand and the results of its analyses. Windows and
+// the one adapter of each analysis read and write these variables by name;
+// the calculations themselves never see them; there is one of each per process, living
+// from start to exit. Everything starts as zero, the empty text or no object
+// until start-up (LoadCommonData, LoadDefaultACSR) fills the common tables and
+// the default conductor set. resetModuleState() puts everything back to those
+// start values (tests use it between cases).
+//
+// Type conventions: Integer items are qint16, Long items qint32, Double items
+// double, texts QString. Arrays are zero based with fixed bounds; reading
+// outside them is the indexing code's fault (use .at() where an index comes
+// from the user).
+
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+namespace caldrimont {
+
+inline constexpr int CondSlots = 21;       // slots 0..19 active, 20 the spare
+inline constexpr int ActiveConductors = 20;
+inline constexpr int PathSlots = 11;       // paths 1..10 at slots 0..9, combined row at PathCount
+
+using CondDoubles = std::array<double, CondSlots>;
+using CondTexts = std::array<QString, CondSlots>;
+using CondIntegers = std::array<qint16, CondSlots>;
+
+// The active conductor set: nine parallel arrays, code = slot + 1, slots 0..19
+// ascending by CuArea. Slot 20 is a spare for the table editor's insert and
+// is never listed, shown or used in a calculation.
+struct CondTableData {
+    CondTexts CondName{};         // stored exactly as loaded, trailing blank kept ("DOG ")
+    CondDoubles CuArea{};         // mm², copper equivalent (sort key, list "CS Area")
+    CondDoubles CurrentRating{};  // A
+    CondDoubles R20{};            // ohm/km at 20 °C
+    CondDoubles X50{};            // ohm/km at 50 Hz
+    CondDoubles AlArea{};         // mm², aluminium equivalent
+    CondDoubles UTS{};            // kg
+    CondDoubles WeightPerKm{};    // kg/km
+    CondDoubles Radius{};         // mm
+};
+extern CondTableData CondTable;
+
+// Strand tables of the calculated sets (slots 0..19 used).
+extern CondDoubles ACSRAlStrandDia;      // mm
+extern CondDoubles ACSRSteelStrandDia;   // mm
+extern CondIntegers ACSRAlStrandCount;
+extern CondIntegers ACSRSteelStrandCount;
+extern CondDoubles AAACStrandDia;        // mm
+extern CondIntegers AAACStrandCount;      // as shown by the setup window
+extern CondIntegers AAACCalcStrandCount;  // as the calculation uses it
+
+// "ACSR", "AAAC" or "User's Type".
+extern QString ConductorKind;
+
+struct MaterialConstantsData {
+    double SteelUTSCalc = 0;          // kg/mm², calculated ACSR set, every slot but 9 (never shown)
+    double SteelUTS = 0;              // kg/mm², shown and edited; calculated ACSR slot 9 only
+    double AlUTS = 0;                 // kg/mm²
+    double AlloyUTS = 0;              // kg/mm²
+    double AlSpecificGravity = 0;     // aluminium and its alloy
+    double SteelSpecificGravity = 0;
+    double AlResistivity = 0;         // ohm·mm²/km
+    double SteelResistivity = 0;      // ohm·mm²/km
+    double CuResistivity = 0;         // ohm·mm²/km (shown only)
+};
+extern MaterialConstantsData MaterialConstants;
+
+// 3.141592654 after LoadCommonData: ten significant digits on purpose, the
+// stored results were computed with it.
+extern double Pi;
+// Equivalent spacing D between the conductors, mm; 0 at start.
+extern double MeanSpacing;
+
+extern std::array<double, 8> StandardVoltages;  // kV
+extern std::array<double, 7> VoltageClassCost;  // per km at the base area index, CurrencyName; slot 6 stays 0
+extern std::array<double, 11> LoadFactorTable;
+extern std::array<double, 11> FormFactorTable;
+extern double AreaIndexBase;                    // base conductor area index k
+extern QString CurrencyName;                    // "Rupees" at start
+// Private copies of the area index window's currency conversion.
+extern double AreaIndexBaseBackup;
+extern std::array<double, 7> VoltageClassCostBackup;
+
+// Lists and prices of the cost estimate of one km of line.
+struct CostingTablesData {
+    std::array<QString, 2> CircuitTypes{};
+    std::array<QString, 2> ConductorTypes{};
+    std::array<QString, 4> SupportTypes{};
+    std::array<QString, 7> SteelPoleHeights{};
+    std::array<QString, 4> PCCPoleHeights{};
+    std::array<QString, 7> RailPoleHeights{};
+    std::array<QString, 9> TowerHeights{};
+    // SupportCost[support type 0..3][height index 0..8], cost of one support.
+    std::array<std::array<double, 9>, 4> SupportCost{};
+    double PinInsulatorRateLT = 0;
+    double PinInsulatorRate11kV = 0;
+    double DiscInsulatorRate = 0;
+    double DiscStringExtraRate = 0;
+    double EarthWireRate = 0;
+};
+extern CostingTablesData CostingTables;
+
+// Inputs of the line analysis in hand.
+struct LineCaseData {
+    double CondIndex = 0;              // slot (code - 1)
+    double SystemVoltage = 0;          // kV line-to-line as typed; V after the regulation solver, phase kV after MW-km
+    double LoadKW = 0;                 // kW
+    double PowerFactor = 0;
+    double AreaIndex = 0;
+    double LineLength = 0;             // km
+    QString InterestRate;              // %, the text as typed
+    double UnitEnergyCost = 0;         // CurrencyName per kWh
+    double CondTemperature = 0;        // °C
+    double LoadFactor = 0;             // 0..1
+    double LoadFormFactor = 0;
+    double MDRate = 0;                 // CurrencyName per kVA per month
+    double PermissibleRegulation = 0;  // %
+    double SpanLength = 0;             // m
+    qint16 PathCount = 0;              // 1..10
+    std::array<qint16, PathSlots> PathCondCodes{};  // conductor code 1..20 per path, slot = path - 1
+};
+extern LineCaseData LineCase;
+
+// Results of the most-economical conductor calculation.
+struct EconomicResultData {
+    double SendingPF = 0;
+    double RecommendedSpacing = 0;     // mm
+    double RegulationPercent = 0;      // %
+    double LossesRms = 0;              // kW
+    double Efficiency = 0;             // %
+    double LineCurrent = 0;            // A
+    double DisruptiveVoltage = 0;
+    double CoronaLoss = 0;             // kW
+    double AnnualEnergyLoss = 0;       // kWh
+    double Capacitance = 0;
+    double MaxSag = 0;                 // mm
+    double CostPerKm = 0;              // CurrencyName
+    qint16 CurrentCondIndex = 0;
+    qint16 EconomicCondIndex = 0;
+    double StandardCapacity = 0;       // kW-km
+    double StdCapacityRegulation = 0;  // %, always 5
+    double ReceivingVoltage = 0;       // kV
+    qint16 EconomicCircuits = 0;
+    qint16 RegulationCircuits = 0;
+    double CurrentCircuits = 0;
+    double EconomicFeeders = 0;
+    double ReactancePerPhase = 0;      // ohm
+    double ResistancePerPhase = 0;     // ohm
+    double VoltageDrop = 0;            // V
+    double EconomicRegulation = 0;     // %
+};
+extern EconomicResultData EconomicResult;
+
+using PathDoubles = std::array<double, PathSlots>;
+
+// Regulation results per parallel path, slot = path - 1; slot PathCount holds
+// the combined row.
+struct PathResultsData {
+    PathDoubles PathLoadShare{};            // kW
+    PathDoubles PathReceivingVoltage{};     // V line-to-line
+    PathDoubles PathRegulation{};           // %
+    PathDoubles PathSendingPF{};
+    PathDoubles PathLossesMax{};            // kW
+    PathDoubles PathLossesRms{};            // kW
+    PathDoubles PathEnergyLoss{};           // kWh
+    PathDoubles PathCapacitance{};          // µF
+    PathDoubles PathReactance{};            // ohm
+    PathDoubles PathResistance{};           // ohm
+    PathDoubles PathEfficiency{};           // %
+    PathDoubles PathSurgeImpedance{};       // ohm
+    PathDoubles PathVoltageDrop{};          // V
+    PathDoubles PathDisruptiveVoltage{};    // V per phase
+    PathDoubles PathSendingVoltage{};       // kV line-to-line
+    PathDoubles PathSendingCurrent{};       // A
+    PathDoubles PathReceivingCapCurrent{};  // A
+    PathDoubles PathMidCapCurrent{};        // A
+    PathDoubles PathSendingCapCurrent{};    // A
+    PathDoubles PathCurrent{};              // A
+    PathDoubles PathCapReactance{};         // ohm
+    double EquivalentImpedance = 0;         // ohm per phase of the parallel paths
+    double EquivalentCurrent = 0;           // A
+    double TotalLosses = 0;                 // kW, sum of PathLossesMax
+};
+extern PathResultsData PathResults;
+// The three scalars of the block by their own names (the same storage as
+// PathResults.EquivalentImpedance and so on).
+extern double &EquivalentImpedance;
+extern double &EquivalentCurrent;
+extern double &TotalLosses;
+
+struct MWkmResultsData {
+    // MWkmTable[conductor][column]: columns 0..7 at 10, 20 .. 80 °C, 8 at CondTemperature.
+    std::array<std::array<double, 9>, CondSlots> MWkmTable{};
+    CondDoubles MWkmMaxLimit{};    // MW-km
+    CondDoubles MVArkmMaxLimit{};  // MVAr-km
+    CondDoubles PFMaxLimit{};
+    CondDoubles EffectiveWeight{}; // kg/m
+    CondDoubles RecomSpacing{};    // mm
+};
+extern MWkmResultsData MWkmResults;
+
+// Page the results sheet builds (16..27, 0 none) and the option that opened
+// the shared windows (310..314, 555, 0 none).
+extern qint16 ResultCode;
+extern qint16 ProgramCode;
+
+// Number and start of the current session, logged by EndProgram. Held in
+// 32 bits so that a log already at 32767 goes on counting.
+extern qint32 SessionCount;
+extern QDateTime SessionStart;
+
+// Puts every item of the program's state, line side and bill side, back to
+// its process-start value (zero, empty, no object); it does not run
+// LoadCommonData.
+void resetModuleState();
+
+}  // namespace caldrimont

@@ -1,0 +1,22 @@
+#pragma once
+
+// Caldrimont's windows as the rest of the program reaches them, and its exit.
+
+#include "shared/ui/registry.h"
+
+namespace caldrimont {
+
+// The program's windows by their names: "Main" (the hub), "prginfo",
+// "GenData", "AddCond", "inputs", "AreaConstantC", "graph", "RegDropOHLm",
+// "MWkmOHL", "ResultRDC", "CreateReport", "Sag", "OHLCosting", "acsrList",
+// "Readme" and the bill windows. The program's wiring fills it at start-up;
+// a name it does not hold says its part is not available.
+suite::WindowRegistry &windows();
+
+// The exit routine: appends the session record to "Popul.ppl", closes
+// BillConnection and ends the process through suite::exitProcess. It returns
+// only after a failure that leaves the program running (for example a
+// read-only program folder); the hub is then shown when nothing else is.
+void EndProgram();
+
+}  // namespace caldrimont

@@ -1,0 +1,28 @@
+#pragma once
+
+// What happens in one run of Caldrimont that more than one window may want
+// to hear of. Windows connect to the signals; the part of the program where
+// it happens emits them. QtCore only, so calculations' adapters and data
+// layers can announce without knowing who listens.
+
+#include <QObject>
+#include <QString>
+
+namespace caldrimont {
+
+class Session : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // The conductor setup chose a data set: the hub's data-set label.
+    void dataSetLabelChanged(const QString &caption);
+    // The results sheet's "Load these Data to Use" took the conductor data.
+    void conductorDataLoaded();
+};
+
+// The one session of the process.
+Session &session();
+
+}  // namespace caldrimont

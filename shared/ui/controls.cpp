@@ -1,0 +1,92 @@
+#include "shared/ui/controls.h"
+
+#include "shared/ui/window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace suite::controls {
+
+namespace {
+
+template <typename W>
+W *placed(W *w, const QRect &geometry, const QString &objectName)
+{
+    if (!geometry.isNull())
+        w->setGeometry(geometry);
+    if (!objectName.isEmpty())
+        w->setObjectName(objectName);
+    return w;
+}
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+}  // namespace
+
+QFont captionFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
+
+QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, const LabelOptions &options)
+{
+    auto *l = placed(new QLabel(text, parent), geometry, {});
+    l->setAlignment(options.alignment);
+    l->setWordWrap(options.wordWrap);
+    return l;
+}
+
+QLineEdit *box(QWidget *parent, const QRect &geometry, const QString &objectName, const QString &text)
+{
+    auto *e = placed(new QLineEdit(text, parent), geometry, objectName);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+QPushButton *button(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName)
+{
+    auto *b = placed(new QPushButton(caption, parent), geometry, objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QRadioButton *option(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName)
+{
+    return placed(new QRadioButton(caption, parent), geometry, objectName);
+}
+
+QCheckBox *check(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName)
+{
+    return placed(new QCheckBox(caption, parent), geometry, objectName);
+}
+
+void setBackground(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    for (auto group : kGroups) {
+        pal.setColor(group, QPalette::Base, colour);
+        pal.setColor(group, QPalette::Window, colour);
+    }
+    w->setPalette(pal);
+}
+
+void setTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    for (auto group : kGroups) {
+        pal.setColor(group, QPalette::Text, colour);
+        pal.setColor(group, QPalette::WindowText, colour);
+    }
+    w->setPalette(pal);
+}
+
+void setDisabledTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Text, colour);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, colour);
+    w->setPalette(pal);
+}
+
+}  // namespace suite::controls

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shared/ui/windowlayer.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The controls every window builds, made one way. Geometry is in pixels; use
+// suite::twipsRect for places given in twips. An empty object name leaves the
+// control unnamed.
+namespace suite::controls {
+
+// The caption font of the windows' labels and buttons (MS Sans Serif 8.25,
+// bold, through the substitution table).
+QFont captionFont();
+
+struct LabelOptions {
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap = false;
+};
+QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, const LabelOptions &options = {});
+
+// A one-line box, its text centred.
+QLineEdit *box(QWidget *parent, const QRect &geometry, const QString &objectName = {}, const QString &text = {});
+
+// A push button that is never the window's default (Enter in a box does not
+// press it).
+QPushButton *button(QWidget *parent, const QString &caption, const QRect &geometry,
+                    const QString &objectName = {});
+
+QRadioButton *option(QWidget *parent, const QString &caption, const QRect &geometry,
+                     const QString &objectName = {});
+QCheckBox *check(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName = {});
+
+// Colours of a control in every state (active, inactive, disabled).
+void setBackground(QWidget *w, const QColor &colour);  // box base and window background
+void setTextColour(QWidget *w, const QColor &colour);  // box text and window text
+// Disabled boxes keep their values readable in this colour.
+void setDisabledTextColour(QWidget *w, const QColor &colour);
+
+}  // namespace suite::controls

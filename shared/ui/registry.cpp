@@ -1,0 +1,98 @@
+#include "shared/ui/registry.h"
+
+namespace suite {
+
+void WindowRegistry::add(const QString &name, Entry entry) { m_entries.insert(name, std::move(entry)); }
+
+void WindowRegistry::remove(const QString &name) { m_entries.remove(name); }
+
+bool WindowRegistry::contains(const QString &name) const { return m_entries.contains(name); }
+
+QStringList WindowRegistry::names() const
+{
+    QStringList names = m_entries.keys();
+    names.sort();
+    return names;
+}
+
+const WindowRegistry::Entry *WindowRegistry::find(const QString &verb, const QString &name)
+{
+    if (m_recorder) {
+        m_recorder(verb, name);
+        return nullptr;
+    }
+    const auto it = m_entries.constFind(name);
+    if (it == m_entries.constEnd()) {
+        if (m_unknown)
+            m_unknown(verb, name);
+        return nullptr;
+    }
+    return &it.value();
+}
+
+QWidget *WindowRegistry::load(const QString &name)
+{
+    const Entry *e = find(QStringLiteral("load"), name);
+    return e && e->load ? e->load() : nullptr;
+}
+
+QWidget *WindowRegistry::loaded(const QString &name) const
+{
+    if (m_recorder)
+        return nullptr;
+    const auto it = m_entries.constFind(name);
+    if (it == m_entries.constEnd() || !it->loaded)
+        return nullptr;
+    return it->loaded();
+}
+
+void WindowRegistry::formLoad(const QString &name)
+{
+    const Entry *e = find(QStringLiteral("formLoad"), name);
+    if (!e)
+        return;
+    if (e->formLoad)
+        e->formLoad();
+    else if (e->load)
+        e->load();
+}
+
+void WindowRegistry::show(const QString &name)
+{
+    const Entry *e = find(QStringLiteral("show"), name);
+    if (!e)
+        return;
+    if (e->show) {
+        e->show();
+        return;
+    }
+    if (QWidget *w = e->load ? e->load() : nullptr) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void WindowRegistry::hide(const QString &name)
+{
+    const Entry *e = find(QStringLiteral("hide"), name);
+    if (!e)
+        return;
+    if (e->hide)
+        e->hide();
+    else if (QWidget *w = e->loaded ? e->loaded() : nullptr)
+        w->hide();
+}
+
+void WindowRegistry::unload(const QString &name)
+{
+    const Entry *e = find(QStringLiteral("unload"), name);
+    if (!e)
+        return;
+    if (e->unload)
+        e->unload();
+    else if (QWidget *w = e->loaded ? e->loaded() : nullptr)
+        w->hide();
+}
+
+}  // namespace suite

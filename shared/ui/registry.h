@@ -1,0 +1,68 @@
+#pragma once
+
+#include "shared/ui/windowlayer.h"
+#include "shared/ui/window.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace suite {
+
+// The windows of one program by name. Windows reach one another only through
+// it ("show Main", "formLoad ResultRDC"), so none needs another's class, and a
+// test can record what a window asked for instead of opening it.
+class WindowRegistry {
+public:
+    // What the registry does with one window. Only `load` is required.
+    struct Entry {
+        std::function<QWidget *()> load;    // creates the window when it is not loaded, returns it
+        std::function<QWidget *()> loaded;  // the window while it is loaded, else nullptr
+        std::function<void()> formLoad;     // its public Form_Load; empty: loading is all
+        std::function<void()> show;         // empty: load, then show, raise and activate
+        std::function<void()> hide;         // empty: hide the loaded window
+        std::function<void()> unload;       // empty: hide it (it lives on)
+    };
+
+    // The entry of a single-instance window slot: unload destroys it, so the
+    // next use starts afresh.
+    template <typename W>
+    static Entry slotEntry(WindowSlot<W> &slot)
+    {
+        return {[&slot]() -> QWidget * { return slot.load(); }, [&slot]() -> QWidget * { return slot.get(); },
+                {}, {}, {}, [&slot] { slot.unload(); }};
+    }
+
+    void add(const QString &name, Entry entry);
+    void remove(const QString &name);
+    bool contains(const QString &name) const;
+    QStringList names() const;
+
+    QWidget *load(const QString &name);
+    QWidget *loaded(const QString &name) const;
+    void formLoad(const QString &name);
+    void show(const QString &name);
+    void hide(const QString &name);
+    void unload(const QString &name);
+
+    // A request for a window that is not registered; by default nothing.
+    using UnknownHandler = std::function<void(const QString &verb, const QString &name)>;
+    void setUnknownHandler(UnknownHandler handler) { m_unknown = std::move(handler); }
+
+    // While a recorder is set, every request is handed to it ("show",
+    // "Main") and nothing is carried out; loaded() answers nullptr.
+    using Recorder = std::function<void(const QString &verb, const QString &name)>;
+    void setRecorder(Recorder recorder) { m_recorder = std::move(recorder); }
+    bool recording() const { return bool(m_recorder); }
+
+private:
+    const Entry *find(const QString &verb, const QString &name);
+
+    QHash<QString, Entry> m_entries;
+    UnknownHandler m_unknown;
+    Recorder m_recorder;
+};
+
+}  // namespace suite

@@ -1,0 +1,33 @@
+#pragma once
+
+// Records what windows ask of a program's window registry, one uniform record
+// per request ("show Main", "formLoad ResultRDC"), instead of opening
+// anything. `onRecord` may add what the test wants to know at that moment
+// (for example the page the results sheet would build).
+
+#include "shared/ui/registry.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace suite::test {
+
+class RegistryRecorder {
+public:
+    explicit RegistryRecorder(WindowRegistry &registry,
+                              std::function<QString(const QString &record)> onRecord = {});
+    ~RegistryRecorder();
+    RegistryRecorder(const RegistryRecorder &) = delete;
+    RegistryRecorder &operator=(const RegistryRecorder &) = delete;
+
+    const QStringList &records() const { return m_records; }
+    void clear() { m_records.clear(); }
+    // Records of one verb only, as names ("show" -> {"Main", "ResultRDC"}).
+    QStringList names(const QString &verb) const;
+
+private:
+    WindowRegistry &m_registry;
+    QStringList m_records;
+};
+
+}  // namespace suite::test
