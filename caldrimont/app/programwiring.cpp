@@ -19,6 +19,7 @@
 #include "caldrimont/results/reportwindow.h"
 #include "caldrimont/results/resultrdc.h"
 #include "caldrimont/state/program.h"
+#include "caldrimont/state/session.h"
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"
 #include "shared/ui/prompt.h"
@@ -158,25 +159,16 @@ void registerWindows(Main *main)
 void wireProgram(Main *main)
 {
     registerWindows(main);
-    installMainHub(main);
     installResultsSheet();
 
     // Windows not yet moved onto the registry reach it through the hub.
+    hub::showMain = [] { windows().show(QStringLiteral("Main")); };
+    hub::setDataSetLabel = [](const QString &caption) { emit session().dataSetLabelChanged(caption); };
     hub::showAbout = [] { windows().show(QStringLiteral("prginfo")); };
     hub::showWindow = [](const QString &w) { windows().show(w); };
     hub::hideWindow = [](const QString &w) { windows().hide(w); };
     hub::unloadWindow = [](const QString &w) { windows().unload(w); };
-    markConductorDataLoaded = [] {
-        if (Main *m = mainWindow())
-            m->markConductorDataLoaded();
-    };
-
-    MainLinks &links = mainLinks();
-    links.loadWindow = [](const QString &w) { windows().load(w); };
-    links.formLoadWindow = [](const QString &w) { windows().formLoad(w); };
-    links.showWindow = [](const QString &w) { windows().show(w); };
-    links.showAbout = [] { windows().show(QStringLiteral("prginfo")); };
-    links.showConductorList = [] { showConductorList(); };
+    markConductorDataLoaded = [] { emit session().conductorDataLoaded(); };
 
     // The bill side's start-up: the tariff window reads the settings and the
     // selected agency's tariff, the bill, report and chart windows load

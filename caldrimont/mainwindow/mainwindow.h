@@ -25,21 +25,6 @@ class QWidget;
 
 namespace caldrimont {
 
-// How Main reaches the windows of the other parts of the program. main.cpp
-// fills them with the real windows; an empty entry falls back to
-// hub::showWindow with the window's name (load and Form_Load do nothing).
-struct MainLinks {
-    std::function<void(const QString &window)> loadWindow;      // load without showing
-    std::function<void(const QString &window)> formLoadWindow;  // its public Form_Load
-    std::function<void(const QString &window)> showWindow;      // show modeless, loading first
-    std::function<void()> showAbout;                            // prginfo
-    std::function<void()> showConductorList;                    // acsrList, then FillConductorList
-    // Starts a sibling program by its file name in the program folder; false
-    // when it could not be started.
-    std::function<bool(const QString &fileName)> launch;
-};
-MainLinks &mainLinks();
-
 // The sibling programs as installed beside Caldrimont.
 inline constexpr const char *CableProgramFile = "Wendrift";
 inline constexpr const char *ManualProgramFile = "Kavro Technology";
@@ -155,9 +140,5 @@ private:
 
 // The one main window, created by main.cpp (nullptr before).
 Main *mainWindow();
-
-// The hub entries that Main provides (showMain, hideWindow("Main"),
-// setDataSetLabel, showAbout); main.cpp calls it once Main exists.
-void installMainHub(Main *main);
 
 }  // namespace caldrimont

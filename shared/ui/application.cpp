@@ -106,8 +106,16 @@ bool probeProgram(const QString &fileName)
     return info.exists() && info.isFile();
 }
 
+namespace {
+ProgramLauncher g_launcher;
+}
+
+void setProgramLauncher(ProgramLauncher launcher) { g_launcher = std::move(launcher); }
+
 bool launchProgram(const QString &fileName)
 {
+    if (g_launcher)
+        return g_launcher(fileName);
     const QString path = folders::inProgramFolder(fileName);
     if (!QFileInfo(path).isExecutable())
         return false;

@@ -39,5 +39,9 @@ inline constexpr const char *NoHelpText =
 // working folder.
 bool probeProgram(const QString &fileName);
 bool launchProgram(const QString &fileName);
+// What launchProgram starts instead, for a test that must not start a
+// program; an empty one puts the real launcher back.
+using ProgramLauncher = std::function<bool(const QString &fileName)>;
+void setProgramLauncher(ProgramLauncher launcher);
 
 }  // namespace suite

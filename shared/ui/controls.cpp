@@ -81,6 +81,24 @@ void setTextColour(QWidget *w, const QColor &colour)
     w->setPalette(pal);
 }
 
+void setEnabledTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, colour);
+        pal.setColor(group, QPalette::ButtonText, colour);
+        pal.setColor(group, QPalette::Text, colour);
+    }
+    w->setPalette(pal);
+}
+
+void setButtonFace(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Button, colour);
+    w->setPalette(pal);
+}
+
 void setDisabledTextColour(QWidget *w, const QColor &colour)
 {
     QPalette pal = w->palette();

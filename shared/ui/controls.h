@@ -44,6 +44,11 @@ QCheckBox *check(QWidget *parent, const QString &caption, const QRect &geometry,
 // Colours of a control in every state (active, inactive, disabled).
 void setBackground(QWidget *w, const QColor &colour);  // box base and window background
 void setTextColour(QWidget *w, const QColor &colour);  // box text and window text
+// The text colour of an enabled control; a disabled one keeps the style's
+// grey, so that it still looks as if it cannot be pressed.
+void setEnabledTextColour(QWidget *w, const QColor &colour);
+// The face of a button.
+void setButtonFace(QWidget *w, const QColor &colour);
 // Disabled boxes keep their values readable in this colour.
 void setDisabledTextColour(QWidget *w, const QColor &colour);
 

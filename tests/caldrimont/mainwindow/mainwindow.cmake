@@ -1,4 +1,4 @@
-suite_test(tst_mainwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow.cpp LIBS caldrimont_mainwindow)
+suite_test(tst_mainwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow.cpp LIBS caldrimont_mainwindow suite_testsupport_ui)
 target_compile_definitions(tst_mainwindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 # The program's own wiring: every option of the hub opens its real window.
 suite_test(tst_programwiring SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_programwiring.cpp LIBS caldrimont_wiring)

@@ -1,8 +1,9 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/conductors/modulekavro.h"
 #include "shared/exit/programexit.h"
-#include "caldrimont/hub.h"
 #include "caldrimont/mainwindow/mainwindow.h"
+#include "caldrimont/state/program.h"
+#include "caldrimont/state/session.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
@@ -11,6 +12,7 @@
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 #include "tests/caldrimont/bills/billdb_odbc.h"
+#include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
 
 #include <QAction>
@@ -31,9 +33,9 @@ using suite::test::ProgramFolderFixture;
 
 namespace {
 
-// What the hub and the links were asked to do.
+// What the hub asked of the window registry and the launcher.
 struct Recorder {
-    QStringList calls;
+    bool showFails = false;  // a window that cannot be opened
     QStringList launched;
     bool launchSucceeds = true;
     int exits = 0;
@@ -55,12 +57,12 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
     Recorder rec;
+    std::unique_ptr<suite::test::RegistryRecorder> windowsAsked;
     std::unique_ptr<Main> main;
 
     Main *start()
     {
         main = std::make_unique<Main>();
-        installMainHub(main.get());
         main->startUp();
         return main.get();
     }
@@ -78,26 +80,27 @@ private slots:
         resetModuleState();
         billWindowState() = BillWindowState();
         suite::exitProcess = [this](int) { ++rec.exits; };
-        MainLinks &links = mainLinks();
-        links = MainLinks();
-        links.loadWindow = [this](const QString &w) { rec.calls << "load " + w; };
-        links.formLoadWindow = [this](const QString &w) { rec.calls << "Form_Load " + w; };
-        links.showWindow = [this](const QString &w) {
-            rec.calls << "show " + w + " " + QString::number(ProgramCode);
+        // A shown window is recorded with the ProgramCode it was opened with.
+        windowsAsked = std::make_unique<suite::test::RegistryRecorder>(windows(), [this](const QString &r) {
+            if (!r.startsWith(QLatin1String("show ")))
+                return r;
+            if (rec.showFails)
+                throw suite::RuntimeError(53);
             rec.mainVisibleAtShow << (mainWindow() && mainWindow()->isVisible());
             rec.hourglassAtShow << (mainWindow() && mainWindow()->cursor().shape() == Qt::WaitCursor);
-        };
-        links.showAbout = [this] { rec.calls << "about"; };
-        links.showConductorList = [this] { rec.calls << "acsrList"; };
-        links.launch = [this](const QString &f) {
+            return r + QLatin1Char(' ') + QString::number(ProgramCode);
+        });
+        suite::setProgramLauncher([this](const QString &f) {
             rec.launched << f;
             return rec.launchSucceeds;
-        };
+        });
     }
 
     void cleanup()
     {
         main.reset();
+        windowsAsked.reset();
+        suite::setProgramLauncher({});
         if (billConnectionCreated()) {
             try {
                 CloseBillConnection();
@@ -276,7 +279,7 @@ private slots:
         // program is reported, not silently lost.
         ProgramFolderFixture folder;
         folder.write("Wendrift", "not a program");
-        mainLinks().launch = nullptr;
+        suite::setProgramLauncher({});
         Main *m = start();
         ScriptedResponder prompts;
         m->RunCableProgram();
@@ -384,9 +387,9 @@ private slots:
         QTest::newRow("1 Option6") << "Option6" << QStringList{"show GenData 310"} << false << false;
         QTest::newRow("2 Option4") << "Option4" << QStringList{"show AreaConstantC 7"} << false << true;
         QTest::newRow("3 Option1") << "Option1" << QStringList{"show inputs 7"} << false << true;
-        QTest::newRow("4 Option7") << "Option7" << QStringList{"Form_Load RegDropOHLm", "show RegDropOHLm 311"}
+        QTest::newRow("4 Option7") << "Option7" << QStringList{"formLoad RegDropOHLm", "show RegDropOHLm 311"}
                                    << false << true;
-        QTest::newRow("5 Option8") << "Option8" << QStringList{"Form_Load RegDropOHLm", "show RegDropOHLm 312"}
+        QTest::newRow("5 Option8") << "Option8" << QStringList{"formLoad RegDropOHLm", "show RegDropOHLm 312"}
                                    << false << true;
         QTest::newRow("6 Option11") << "Option11" << QStringList{"show CreateReport 555"} << true << true;
         QTest::newRow("7 Option9") << "Option9" << QStringList{"show MWkmOHL 313"} << false << true;
@@ -398,7 +401,7 @@ private slots:
         QTest::newRow("11 Option13") << "Option13" << QStringList{"load ElBillRpt", "show ElBillRpt 7"} << false
                                      << true;
         QTest::newRow("12 Option3") << "Option3" << QStringList{"show graph 314"} << false << true;
-        QTest::newRow("13 Option10") << "Option10" << QStringList{"Form_Load Readme", "show Readme 7"} << false
+        QTest::newRow("13 Option10") << "Option10" << QStringList{"formLoad Readme", "show Readme 7"} << false
                                      << true;
     }
     void options()
@@ -415,7 +418,7 @@ private slots:
         auto *button = m->findChild<QRadioButton *>(option);
         QVERIFY(button);
         button->click();
-        QCOMPARE(rec.calls, calls);
+        QCOMPARE(windowsAsked->records(), calls);
         QCOMPARE(rec.mainVisibleAtShow.value(0), hubVisibleAtShow);
         // Every option but Option4 shows the hourglass while its window opens.
         QCOMPARE(rec.hourglassAtShow.value(0), option != QLatin1String("Option4"));
@@ -425,11 +428,11 @@ private slots:
         QCOMPARE(m->cursor().shape(), Qt::ArrowCursor);
         // A work window's Home shows the hub again; the same option opens
         // its window once more.
-        hub::call(hub::showMain);
+        m->show();
         QVERIFY(m->isVisible());
-        rec.calls.clear();
+        windowsAsked->clear();
         button->click();
-        QCOMPARE(rec.calls, calls);
+        QCOMPARE(windowsAsked->records(), calls);
     }
 
     void optionWhoseWindowFailsKeepsTheHub_data()
@@ -446,7 +449,7 @@ private slots:
         Main *m = start();
         for (QRadioButton *o : m->optionButtons())
             o->setEnabled(true);
-        mainLinks().showWindow = [](const QString &) { throw suite::RuntimeError(53); };
+        rec.showFails = true;
         ScriptedResponder prompts;
         m->findChild<QRadioButton *>(option)->click();
         QCOMPARE(prompts.messages().size(), 1);
@@ -504,7 +507,7 @@ private slots:
         m->toolbarButtons.at(1)->click();
         m->about->trigger();
         m->toolbarButtons.at(3)->click();
-        QCOMPARE(rec.calls, (QStringList{"acsrList", "acsrList", "about", "about"}));
+        QCOMPARE(windowsAsked->records(), (QStringList{"show acsrList 0", "show acsrList 0", "show prginfo 0", "show prginfo 0"}));
         QCOMPARE(m->CheckData->shortcut(), QKeySequence("Ctrl+D"));
         QCOMPARE(m->Transformers->shortcut(), QKeySequence("Ctrl+T"));
     }
@@ -643,7 +646,7 @@ private slots:
     {
         ProgramFolderFixture folder;
         Main *m = start();
-        hub::call(hub::setDataSetLabel, QStringLiteral("Default AAAC cond. data"));
+        emit session().dataSetLabelChanged(QStringLiteral("Default AAAC cond. data"));
         QCOMPARE(m->Label17->text(), QStringLiteral("Default AAAC cond. data"));
         ScriptedResponder prompts;
         QTest::mouseClick(m->Label16, Qt::LeftButton);

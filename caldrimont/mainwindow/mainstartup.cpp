@@ -1,0 +1,152 @@
+// Main: the start-up sequence.
+
+#include "caldrimont/mainwindow/mainwindow.h"
+
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/modulekavro.h"
+#include "shared/exit/programexit.h"
+#include "caldrimont/mainwindow/mainparts.h"
+#include "caldrimont/mainwindow/mainpictures.h"
+#include "caldrimont/state/program.h"
+#include "caldrimont/state/session.h"
+#include "shared/core/dates.h"
+#include "shared/core/errors.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
+#include "shared/dialogs/prginfo.h"
+#include "shared/dialogs/session.h"
+#include "shared/ui/application.h"
+#include "shared/ui/controls.h"
+#include "shared/ui/prompt.h"
+#include "shared/ui/window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <exception>
+
+namespace caldrimont {
+
+// --- Start-up -------------------------------------------------------------
+
+void Main::progress(const QString &text)
+{
+    Label20->setText(text);
+    m_progress << text;
+    Label20->repaint();
+}
+
+void Main::runStep(const std::function<void()> &step)
+{
+    // A failing step is reported once and the sequence goes on: the session
+    // has been counted already and must not be counted again.
+    suite::prompt::guarded(this, step, suite::prompt::Icon::Critical);
+}
+
+void Main::readSessionCount()
+{
+    // The number of the last record read counts; any error ends the reading
+    // with what was read so far (nothing when the log is missing).
+    qint32 last = 0;
+    const QString path = suite::folders::inProgramFolder(QStringLiteral("Popul.ppl"));
+    if (QFileInfo::exists(path)) {
+        try {
+            suite::ItemReader reader = suite::ItemReader::fromFile(path);
+            while (!reader.atEnd()) {
+                const qint32 n = reader.readInt32();
+                last = n;
+                reader.readLine();
+            }
+        } catch (const std::exception &) {
+        }
+    }
+    SessionCount = last;
+}
+
+void Main::startUp()
+{
+    if (m_started)
+        return;
+    m_started = true;
+
+    // 1.
+    setCursor(Qt::WaitCursor);
+    show();
+    Label20->show();
+    // 2.
+    progress(QStringLiteral("Checking popularity file..."));
+    ConductorKind = QStringLiteral("ACSR");
+    // 3.
+    readSessionCount();
+    // 4. A log at the end of the 32-bit range starts again at 1.
+    SessionCount = SessionCount >= std::numeric_limits<qint32>::max() || SessionCount < 0 ? 1 : SessionCount + 1;
+    SessionStart = suite::clock::now();
+    Label3->setText(QString::number(SessionCount));
+    // 5.
+    progress(QStringLiteral("Reading Common Data..."));
+    runStep([] { LoadCommonData(); });
+    runStep([] { LoadDefaultACSR(); });
+    runStep([] { FillConductorList(); });
+    runStep([] { FillMonthNames(); });
+    // 6.
+    progress(QStringLiteral("Searching for Wendrift Software..."));
+    ProbeCableProgram();
+    progress(QStringLiteral("Searching for Kavro Technology pages..."));
+    ProbeManualProgram();
+    progress(QStringLiteral("Searching for Pelltrax Software..."));
+    ProbeTransformerProgram();
+    // 7.
+    Image6_Click();
+    // 8. to 12.
+    BillSide &bills = billSide();
+    progress(QStringLiteral("Connecting Database Loading Kavro. Tariffs..."));
+    runStep([&] {
+        if (bills.loadRatesInfo)
+            bills.loadRatesInfo();
+    });
+    progress(QStringLiteral("Loading Electric Bill Data Entry......"));
+    runStep([&] {
+        if (bills.loadElectricBill)
+            bills.loadElectricBill();
+    });
+    progress(QStringLiteral("Loading Electric Bill Reporting......"));
+    runStep([&] {
+        if (bills.loadElBillRpt)
+            bills.loadElBillRpt();
+    });
+    progress(QStringLiteral("Loading Electric Bill Charting..."));
+    runStep([&] {
+        if (bills.loadElBillCht)
+            bills.loadElBillCht();
+    });
+    progress(QStringLiteral("Loading Kavro Bill Graphics..."));
+    runStep([&] {
+        if (bills.loadTariffValues)
+            bills.loadTariffValues();
+    });
+    runStep([&] {
+        if (bills.loadMeterList)
+            bills.loadMeterList();
+        else
+            LoadMeterList();
+    });
+    // 13.
+    unsetCursor();
+    Label20->setText(QStringLiteral("Disclaimer: Terms of using this Software"));
+    Label20->hide();
+}
+
+}  // namespace caldrimont
