@@ -23,7 +23,18 @@ W *placed(W *w, const QRect &geometry, const QString &objectName)
     return w;
 }
 
-constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+constexpr std::initializer_list<QPalette::ColorGroup> kAllGroups = {QPalette::Active, QPalette::Inactive,
+                                                                   QPalette::Disabled};
+
+void setColours(QWidget *w, std::initializer_list<QPalette::ColorGroup> groups,
+                std::initializer_list<QPalette::ColorRole> roles, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    for (auto group : groups)
+        for (auto role : roles)
+            pal.setColor(group, role, colour);
+    w->setPalette(pal);
+}
 
 }  // namespace
 
@@ -63,48 +74,25 @@ QCheckBox *check(QWidget *parent, const QString &caption, const QRect &geometry,
 
 void setBackground(QWidget *w, const QColor &colour)
 {
-    QPalette pal = w->palette();
-    for (auto group : kGroups) {
-        pal.setColor(group, QPalette::Base, colour);
-        pal.setColor(group, QPalette::Window, colour);
-    }
-    w->setPalette(pal);
+    setColours(w, kAllGroups, {QPalette::Base, QPalette::Window}, colour);
 }
 
 void setTextColour(QWidget *w, const QColor &colour)
 {
-    QPalette pal = w->palette();
-    for (auto group : kGroups) {
-        pal.setColor(group, QPalette::Text, colour);
-        pal.setColor(group, QPalette::WindowText, colour);
-    }
-    w->setPalette(pal);
+    setColours(w, kAllGroups, {QPalette::Text, QPalette::WindowText}, colour);
 }
 
 void setEnabledTextColour(QWidget *w, const QColor &colour)
 {
-    QPalette pal = w->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::WindowText, colour);
-        pal.setColor(group, QPalette::ButtonText, colour);
-        pal.setColor(group, QPalette::Text, colour);
-    }
-    w->setPalette(pal);
+    setColours(w, {QPalette::Active, QPalette::Inactive}, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text},
+               colour);
 }
 
-void setButtonFace(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Button, colour);
-    w->setPalette(pal);
-}
+void setButtonFace(QWidget *w, const QColor &colour) { setColours(w, kAllGroups, {QPalette::Button}, colour); }
 
 void setDisabledTextColour(QWidget *w, const QColor &colour)
 {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Disabled, QPalette::Text, colour);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, colour);
-    w->setPalette(pal);
+    setColours(w, {QPalette::Disabled}, {QPalette::Text, QPalette::WindowText}, colour);
 }
 
 }  // namespace suite::controls
