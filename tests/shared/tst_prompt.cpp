@@ -1,6 +1,9 @@
 #include "shared/ui/prompt.h"
 
+#include "shared/core/errors.h"
+
 #include <QApplication>
+#include <stdexcept>
 #include <QTest>
 
 using namespace suite;
@@ -16,6 +19,7 @@ private slots:
     void inputAndFiles();
     void saveAddsDefaultExtension();
     void errorMessageText();
+    void guardedReportsWhatEscapes();
     void filters_data();
     void filters();
     void responderRestoredAfterScope();
@@ -89,6 +93,21 @@ void TestPrompt::errorMessageText()
     errorMessage(nullptr, 75, QStringLiteral("Path/File access error"));
     QCOMPARE(script.last().text, QStringLiteral("75\r\nPath/File access error"));
     QCOMPARE(script.last().icon, Icon::None);
+}
+
+void TestPrompt::guardedReportsWhatEscapes()
+{
+    ScriptedResponder script;
+    int ran = 0;
+    QVERIFY(guarded(nullptr, [&] { ++ran; }));
+    QCOMPARE(ran, 1);
+    QVERIFY(script.records().isEmpty());
+    QVERIFY(!guarded(nullptr, [] { raise(err::FileNotFound); }, Icon::Critical));
+    QCOMPARE(script.last().text, QStringLiteral("53\r\n") + errorDescription(err::FileNotFound));
+    QCOMPARE(script.last().icon, Icon::Critical);
+    QVERIFY(!guarded(nullptr, [] { throw std::runtime_error("disk gone"); }));
+    QCOMPARE(script.last().text, QStringLiteral("75\r\ndisk gone"));
+    QCOMPARE(script.records().size(), 2);
 }
 
 void TestPrompt::filters_data()

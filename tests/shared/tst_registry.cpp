@@ -1,0 +1,178 @@
+#include "shared/ui/application.h"
+#include "shared/ui/registry.h"
+#include "shared/ui/workwindow.h"
+#include "tests/support/registryrecorder.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTest>
+
+using suite::WindowRegistry;
+using suite::WorkWindow;
+
+namespace {
+
+class Work : public WorkWindow {
+public:
+    using WorkWindow::WorkWindow;
+};
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+
+    WindowRegistry registry;
+    QWidget hub;
+    suite::WindowSlot<Work> slot{[this] { return new Work(registry, QStringLiteral("Work")); }};
+    QStringList unknown;
+
+private slots:
+    void init()
+    {
+        registry = WindowRegistry();
+        unknown.clear();
+        registry.add(QStringLiteral("Main"), {[this]() -> QWidget * { return &hub; },
+                                              [this]() -> QWidget * { return &hub; }, {}, {}, {}, {}});
+        registry.add(QStringLiteral("Work"), WindowRegistry::slotEntry(slot));
+        registry.setUnknownHandler([this](const QString &verb, const QString &name) { unknown << verb + " " + name; });
+        suite::setProgramEnding(false);
+    }
+    void cleanup()
+    {
+        slot.unload();
+        flushDeletes();
+        hub.hide();
+        suite::setProgramEnding(false);
+    }
+
+    void showLoadsOnceAndUnloadStartsAfresh()
+    {
+        registry.show(QStringLiteral("Work"));
+        QWidget *first = registry.loaded(QStringLiteral("Work"));
+        QVERIFY(first && first->isVisible());
+        registry.show(QStringLiteral("Work"));
+        QCOMPARE(registry.loaded(QStringLiteral("Work")), first);
+        registry.hide(QStringLiteral("Work"));
+        QVERIFY(!first->isVisible());
+        QCOMPARE(registry.loaded(QStringLiteral("Work")), first);  // hidden, still loaded
+        QPointer<QWidget> gone(first);
+        registry.unload(QStringLiteral("Work"));
+        QCOMPARE(registry.loaded(QStringLiteral("Work")), nullptr);
+        flushDeletes();
+        QVERIFY(gone.isNull());
+    }
+
+    void formLoadWithoutItsOwnLoads()
+    {
+        int formLoads = 0;
+        WindowRegistry::Entry e = WindowRegistry::slotEntry(slot);
+        registry.add(QStringLiteral("Plain"), e);
+        registry.formLoad(QStringLiteral("Plain"));
+        QVERIFY(slot.isLoaded());
+        QVERIFY(!slot.get()->isVisible());
+        e.formLoad = [&] { ++formLoads; };
+        registry.add(QStringLiteral("Own"), e);
+        registry.formLoad(QStringLiteral("Own"));
+        QCOMPARE(formLoads, 1);
+    }
+
+    void unknownNamesGoToTheHandler()
+    {
+        registry.show(QStringLiteral("ElBillCht"));
+        registry.unload(QStringLiteral("Nothing"));
+        QCOMPARE(registry.load(QStringLiteral("Nothing")), nullptr);
+        QCOMPARE(unknown, (QStringList{"show ElBillCht", "unload Nothing", "load Nothing"}));
+        QVERIFY(registry.contains(QStringLiteral("Work")));
+        QVERIFY(!registry.contains(QStringLiteral("ElBillCht")));
+    }
+
+    void recorderCarriesNothingOut()
+    {
+        {
+            suite::test::RegistryRecorder rec(registry);
+            registry.show(QStringLiteral("Work"));
+            registry.formLoad(QStringLiteral("ResultRDC"));
+            registry.unload(QStringLiteral("Work"));
+            QCOMPARE(rec.records(), (QStringList{"show Work", "formLoad ResultRDC", "unload Work"}));
+            QCOMPARE(rec.names(QStringLiteral("show")), QStringList{"Work"});
+            QVERIFY(!slot.isLoaded());
+            QVERIFY(unknown.isEmpty());  // recorded, not refused
+        }
+        QVERIFY(!registry.recording());
+        registry.show(QStringLiteral("Work"));
+        QVERIFY(slot.isLoaded());
+    }
+
+    void homeShowsTheHubAndUnloads_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Home") << false;
+        QTest::newRow("close box") << true;
+    }
+    void homeShowsTheHubAndUnloads()
+    {
+        QFETCH(bool, closeBox);
+        registry.show(QStringLiteral("Work"));
+        QPointer<Work> w = slot.get();
+        if (closeBox)
+            w->close();
+        else
+            w->goHome();
+        QVERIFY(hub.isVisible());
+        QVERIFY(!slot.isLoaded());
+        flushDeletes();
+        QVERIFY(w.isNull());
+    }
+
+    void homeThatOnlyHides()
+    {
+        registry.show(QStringLiteral("Work"));
+        Work *w = slot.get();
+        w->goHome(WorkWindow::Leaving::Hide);
+        QVERIFY(hub.isVisible());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(slot.get(), w);
+        w->setCloseLeaving(WorkWindow::Leaving::Hide);
+        registry.show(QStringLiteral("Work"));
+        hub.hide();
+        w->close();
+        QVERIFY(hub.isVisible());
+        QCOMPARE(slot.get(), w);
+    }
+
+    void aWindowNotRegisteredIsOnlyHidden()
+    {
+        registry.show(QStringLiteral("Work"));
+        Work other(registry, QStringLiteral("Work"));
+        other.show();
+        other.goHome();
+        QVERIFY(!other.isVisible());
+        QVERIFY(slot.isLoaded());  // the registered one stays
+    }
+
+    void closingWhileTheProgramEnds()
+    {
+        registry.show(QStringLiteral("Work"));
+        suite::setProgramEnding(true);
+        slot.get()->close();
+        QVERIFY(!hub.isVisible());  // nothing to go back to
+    }
+
+    void menuCommand()
+    {
+        int runs = 0;
+        registry.show(QStringLiteral("Work"));
+        QAction *a = slot.get()->addMenuCommand(QStringLiteral("E&xit"), QStringLiteral("Exits"), [&] { ++runs; });
+        QCOMPARE(a->objectName(), QStringLiteral("Exits"));
+        QCOMPARE(slot.get()->menuBar()->actions().value(0), a);
+        a->trigger();
+        QCOMPARE(runs, 1);
+    }
+};
+
+QTEST_MAIN(TestRegistry)
+#include "tst_registry.moc"
