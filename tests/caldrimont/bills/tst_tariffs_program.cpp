@@ -2,9 +2,9 @@
 // the settings and the selected agency's tariff, the three bill windows load
 // hidden, and the tariff and meter list reach them.
 #include "caldrimont/app/programwiring.h"
-#include "caldrimont/billanalysis/billstartup.h"
+#include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/bills/billstartup.h"
+#include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/linestate.h"
