@@ -5,4 +5,4 @@ suite_test(tst_tariffs_startup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_tariffs_sta
 suite_test(tst_billsideloads SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billsideloads.cpp
   LIBS caldrimont_tariffs_windows caldrimont_billdb_core caldrimont_teststate)
 # The start-up sequence of the program with the bill side's loads wired in.
-suite_test(tst_tariffs_program SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_tariffs_program.cpp LIBS caldrimont_wiring)
+suite_test(tst_tariffs_program SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_tariffs_program.cpp LIBS caldrimont_wiring caldrimont_testcase)
