@@ -6,7 +6,7 @@
 #include "caldrimont/bills/billwindowstartup.h"
 #include "shared/core/errors.h"
 #include "shared/ui/prompt.h"
-#include "tests/support/caldrimontstate.h"
+#include "tests/caldrimont/bills/billsidestate.h"
 
 #include <QSettings>
 #include <QTest>
@@ -30,23 +30,10 @@ void storeAgencies(const QString &selected)
 class TestBillSideLoads : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<suite::test::CaldrimontState> m_state;
+    std::unique_ptr<suite::test::BillSideState> m_state;
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
-        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
-    }
-
-    void init()
-    {
-        QSettings().clear();
-        m_state = std::make_unique<suite::test::CaldrimontState>(
-            suite::test::CaldrimontState::Options{false, QDateTime()});
-        resetTariffState();
-        resetBillStartup();
-    }
+    void init() { m_state = std::make_unique<suite::test::BillSideState>(); }
 
     void cleanup() { m_state.reset(); }
 

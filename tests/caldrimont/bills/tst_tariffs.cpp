@@ -4,7 +4,7 @@
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
-#include "tests/support/caldrimontstate.h"
+#include "tests/caldrimont/bills/billsidestate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,22 +46,10 @@ TariffReport readSlot(int slot)
 class TestTariffs : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<suite::test::CaldrimontState> m_state;
+    std::unique_ptr<suite::test::BillSideState> m_state;
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
-        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
-    }
-
-    void init()
-    {
-        QSettings().clear();
-        m_state = std::make_unique<suite::test::CaldrimontState>(
-            suite::test::CaldrimontState::Options{false, QDateTime()});
-        resetTariffState();
-    }
+    void init() { m_state = std::make_unique<suite::test::BillSideState>(); }
 
     void cleanup() { m_state.reset(); }
 

@@ -4,7 +4,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
-#include "tests/support/caldrimontstate.h"
+#include "tests/caldrimont/bills/billsidestate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,35 +30,17 @@ QByteArray settingsFileBytes()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void restart()
-{
-    // A new run of the program: the module state starts afresh, the settings
-    // and files stay.
-    resetTariffState();
-    resetBillStartup();
-}
+void restart() { suite::test::BillSideState::restart(); }
 
 }  // namespace
 
 class TestTariffsStartup : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<suite::test::CaldrimontState> m_state;
+    std::unique_ptr<suite::test::BillSideState> m_state;
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
-        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
-    }
-
-    void init()
-    {
-        QSettings().clear();
-        m_state = std::make_unique<suite::test::CaldrimontState>(
-            suite::test::CaldrimontState::Options{false, QDateTime()});
-        restart();
-    }
+    void init() { m_state = std::make_unique<suite::test::BillSideState>(); }
 
     void cleanup() { m_state.reset(); }
 
