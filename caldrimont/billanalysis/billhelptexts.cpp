@@ -176,7 +176,8 @@ QStringList process(const QStringList &steps)
     return list;
 }
 
-void buildChartHelp()
+// Slots 0 to 5: the list of options, then options 1 and 2.
+void buildTrendAndSharingHelp()
 {
     ChartHelpTexts[0] = lines({
         QString(),
@@ -233,6 +234,11 @@ void buildChartHelp()
         QStringLiteral("    e.  Press the button 'Show Chart'."),
         QString(),
     }));
+}
+
+// Slots 6 to 14: options 3 to 5, each followed by the chart fields.
+void buildSharingAndComparisonHelp()
+{
     ChartHelpTexts[6] = lines({
         QStringLiteral("3.  MF/MM/1M-SY (Sharing - Multiple Meters Same Month) - This option stands for"),
         QStringLiteral("    several fields of several meters in one month of one year, for example the"),
@@ -281,6 +287,12 @@ void buildChartHelp()
                                }) +
                                QStringList{FieldLeadIn});
     ChartHelpTexts[14] = ChartHelpTexts[4];
+}
+
+void buildChartHelp()
+{
+    buildTrendAndSharingHelp();
+    buildSharingAndComparisonHelp();
 }
 
 }  // namespace

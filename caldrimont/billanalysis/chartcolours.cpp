@@ -41,4 +41,16 @@ QByteArray chartColoursFileBytes(const ChartColourRecord &colours)
     return w.bytes();
 }
 
+namespace {
+quint32 bgr(qint32 red, qint32 green, qint32 blue)
+{
+    return quint32(red & 0xFF) | quint32(green & 0xFF) << 8 | quint32(blue & 0xFF) << 16;
+}
+}  // namespace
+
+ChartColourValues chartColourValues(const ChartColourRecord &c)
+{
+    return {bgr(c[0], c[1], c[2]), bgr(c[3], c[4], c[5])};
+}
+
 }  // namespace caldrimont

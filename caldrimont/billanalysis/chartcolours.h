@@ -30,4 +30,12 @@ struct ChartColoursRead {
 ChartColoursRead readChartColours(const QString &path, ChartColourRecord &colours);
 QByteArray chartColoursFileBytes(const ChartColourRecord &colours);
 
+// The colours as the chart takes them, in the &HBBGGRR form (red in the low
+// byte); the window turns them into its own colour type.
+struct ChartColourValues {
+    quint32 backdrop = 0;
+    quint32 border = 0;
+};
+ChartColourValues chartColourValues(const ChartColourRecord &colours);
+
 }  // namespace caldrimont

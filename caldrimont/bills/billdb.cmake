@@ -1,3 +1,7 @@
-suite_library(caldrimont_billdb
+# The bill database: the connection, the record count and field names, the
+# meter list and the month names.
+suite_library(caldrimont_billdb_core CORE
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/billdb.h ${CMAKE_CURRENT_LIST_DIR}/billdb.cpp
-  LIBS caldrimont_conductors suite_core Qt6::Sql Qt6::Widgets)
+  LIBS caldrimont_state_core suite_core Qt6::Sql)
+# The hub's library still links the bill database by its earlier name.
+add_library(caldrimont_billdb ALIAS caldrimont_billdb_core)

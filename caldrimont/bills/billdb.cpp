@@ -1,14 +1,13 @@
 #include "caldrimont/bills/billdb.h"
 
+#include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,11 +16,6 @@
 #include <limits>
 
 namespace caldrimont {
-
-qint32 RecordCount = 0;
-QStringList MonthNames;
-std::array<qint32, MaxMeters> MeterKVA{};
-QStringList MeterIds;
 
 namespace {
 
@@ -205,8 +199,6 @@ void CountRecord()
     RecordCount = n;
     BillWindowState &w = billWindowState();
     w.recordCounter = QString::number(n);
-    if (w.counterLabel)
-        w.counterLabel->setText(w.recordCounter);
 }
 
 void Combo5_data()
@@ -216,11 +208,6 @@ void Combo5_data()
     w.searchFields += names;
     if (w.searchFields.size() > 2)
         w.searchFieldIndex = 2;
-    if (w.searchFieldList) {
-        w.searchFieldList->addItems(names);
-        if (w.searchFieldList->count() > 2)
-            w.searchFieldList->setCurrentIndex(2);
-    }
 }
 
 BillSide &billSide()
@@ -275,8 +262,7 @@ void LoadMeterList()
     } catch (const std::exception &) {
         // The lists keep what was read; nothing is reported.
     }
-    if (billSide().meterListLoaded)
-        billSide().meterListLoaded();
+    emit session().meterListLoaded();
 }
 
 void FillMonthNames()

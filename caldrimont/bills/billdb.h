@@ -1,16 +1,12 @@
 #pragma once
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/billstate.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QList>
 #include <QStringList>
-#include <array>
 #include <functional>
-
-class QComboBox;
-class QLabel;
 
 // The bill database: one ODBC connection, BillConnection, on the user data
 // source "Brindacore", opened once per session by the main window's start
@@ -25,10 +21,6 @@ inline constexpr int BillColumnCount = 55;
 // The error number of a failed query on the connection (errors in the
 // command text, a missing table); distinct from a missing data source.
 inline constexpr int BillQueryFailed = -2147217900;
-
-// The number of stored bills, as the last CountRecord found it (kept 32-bit:
-// a table may outgrow 16-bit counts and keys).
-extern qint32 RecordCount;
 
 // The bill part's settings of the data source. DbUser is passed as UID
 // ("sa" until the user sets another; set it empty to use the user name of
@@ -46,7 +38,7 @@ QString odbcQuoted(const QString &value);
 // out).
 QString billConnectionString(const QString &user, const QString &password = QString());
 
-// Creates BillConnection (the handle of modulekavro.h, which EndProgram
+// Creates BillConnection (the handle of billstate.h, which EndProgram
 // closes) and opens it on "Brindacore". Any failure (no such data source,
 // driver missing, login refused) raises RuntimeError with
 // err::DataSourceMissing; the driver's own text goes into the description,
@@ -68,25 +60,23 @@ qint32 countBillRecords();
 // The names of the columns of Table1 from position 1 to the last, in order.
 QStringList billFieldNames();
 
-// The bill window's two start-up operations. CountRecord stores the count in
-// RecordCount and writes it into the window's record counter; Combo5_data
-// appends the field names to the search-field list (without clearing it) and
-// selects its third entry. Errors reach the caller. Without a window (the
-// bill window registers its controls below) they keep the texts in
-// billWindowState().
+// The bill window's two start-up operations, on the program's state: the
+// data layer keeps what the window shows as plain data in billWindowState(),
+// which the bill window reads when it exists. CountRecord stores the count in
+// RecordCount and its text in the record counter; Combo5_data appends the
+// field names to the search-field list (without clearing it) and selects its
+// third entry. Errors reach the caller.
 void CountRecord();
 void Combo5_data();
 
-// What the bill window shows of the two operations while it is not there
-// yet, and the controls it registers when it is.
+// What the bill window shows of its start-up operations while it is not
+// there yet.
 struct BillWindowState {
-    QString recordCounter = QStringLiteral("0");
-    QStringList searchFields;
-    int searchFieldIndex = -1;
-    QLabel *counterLabel = nullptr;     // the bill window's Label9
-    QComboBox *searchFieldList = nullptr;  // the bill window's Combo5
+    QString recordCounter = QStringLiteral("0");  // Label9
+    QStringList searchFields;                     // Combo5
+    int searchFieldIndex = -1;                    // Combo5's selection, -1 none
     int meterIndex = -1;          // the selected meter, -1 none
-    QString transformerKva;       // the bill window's Label18 ("" until a meter is selected)
+    QString transformerKva;       // Label18 ("" until a meter is selected)
 };
 BillWindowState &billWindowState();
 
@@ -101,18 +91,13 @@ struct BillSide {
     std::function<void()> loadMeterList;     // LoadMeterList
     std::function<void()> showElectricBill;  // option 2
     std::function<void()> showElBillRpt;     // option 13
-    std::function<void()> meterListLoaded;   // after LoadMeterList filled MeterIds and MeterKVA
 };
 BillSide &billSide();
 
 // The meter list "Mtr_Ids.txt" of the program folder: pairs of lines, the
-// meter ID then the transformer total kVA as a whole number.
-inline constexpr int MaxMeters = 101;
+// meter ID then the transformer total kVA as a whole number; at most
+// MaxMeters pairs are taken.
 inline constexpr const char *MeterListFile = "Mtr_Ids.txt";
-// The kVA of each listed meter, parallel to MeterIds (the bill window's meter
-// list keeps the file order).
-extern std::array<qint32, MaxMeters> MeterKVA;
-extern QStringList MeterIds;
 
 struct MeterListContents {
     QStringList ids;
@@ -127,12 +112,11 @@ MeterListContents readMeterList(const QString &path);
 // LoadMeterList as start-up runs it: fills MeterIds and MeterKVA, selects
 // the first meter when the whole file was read (billWindowState's
 // meterIndex and transformerKva), then lets the bill windows fill their
-// lists (BillSide::meterListLoaded). A missing file is created empty; no
+// lists (session().meterListLoaded). A missing file is created empty; no
 // failure gives a message.
 void LoadMeterList();
 
-// MonthNames of the bill side: "January" to "December" after FillMonthNames.
-extern QStringList MonthNames;
+// MonthNames: "January" to "December".
 void FillMonthNames();
 
 }  // namespace caldrimont

@@ -1,9 +1,17 @@
 # The tariffs of the supply agencies, the bill part's settings and what the
-# bill window holds once it has loaded.
-suite_library(caldrimont_tariffs
+# bill window holds once it has loaded ...
+suite_library(caldrimont_tariffs_core CORE
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tariffsfile.h ${CMAKE_CURRENT_LIST_DIR}/tariffsfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tariffsettings.h ${CMAKE_CURRENT_LIST_DIR}/tariffsettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tariffs.h ${CMAKE_CURRENT_LIST_DIR}/tariffs.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/billstartup.h ${CMAKE_CURRENT_LIST_DIR}/billstartup.cpp
-  LIBS caldrimont_conductors caldrimont_billdb suite_core)
+    ${CMAKE_CURRENT_LIST_DIR}/billwindowstartup.h ${CMAKE_CURRENT_LIST_DIR}/billwindowstartup.cpp
+  LIBS caldrimont_conductors_core caldrimont_state_core suite_core)
+
+# ... and the loads of the tariff and bill windows, which tell the user what
+# the reading of the rate files found.
+suite_library(caldrimont_tariffs_windows
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/billsideloads.h ${CMAKE_CURRENT_LIST_DIR}/billsideloads.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/billstartup.h
+  LIBS caldrimont_tariffs_core suite_ui)

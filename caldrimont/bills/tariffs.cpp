@@ -1,18 +1,12 @@
 #include "caldrimont/bills/tariffs.h"
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/conductors/conductordata.h"
+#include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/textfile.h"
-#include "shared/ui/prompt.h"
 
 namespace caldrimont {
-
-TariffRateArray TariffRates{};
-BillRateValues BillRates;
-QString SupplyCoName;
-std::array<QString, 8> BillSettings;
-QString RateFileName;
 
 namespace {
 
@@ -21,17 +15,9 @@ const char *const DesignBoxTexts[RateFileItems] = {
     "10", "10", "1.25", "20", "20", "1.00", "3.0743", "6", "7.50", "10.00", "10.00", "1200", "1.0",
     "06/01/2003", "11000"};
 
-void notifyRatesInfo()
-{
-    if (tariffHooks().ratesInfoChanged)
-        tariffHooks().ratesInfoChanged();
-}
+void notifyRatesInfo() { emit session().ratesInfoChanged(); }
 
-void notifyBillDisplay()
-{
-    if (tariffHooks().billDisplayChanged)
-        tariffHooks().billDisplayChanged();
-}
+void notifyBillDisplay() { emit session().billDisplayChanged(); }
 
 int slotOfFile(const QString &fileName)
 {
@@ -104,24 +90,20 @@ BillTariffDisplay &billTariffDisplay()
     return display;
 }
 
-TariffHooks &tariffHooks()
-{
-    static TariffHooks hooks;
-    return hooks;
-}
-
-void RatesInfo_Load()
+TariffReport loadRatesInfo()
 {
     RatesInfoModel &m = ratesInfo();
+    TariffReport report;
     if (m.loaded)
-        return;
+        return report;
     m.loaded = true;
-    SupplyCos_Click();
-    ReadCoRates();
+    report += SupplyCos_Click();
+    report += ReadCoRates();
     m.note = ratesInfoNote();
     for (int s = 0; s < AgencyCount; ++s)
         m.tabCaptions[size_t(s)] = BillSettings[size_t(s) + 1];
     notifyRatesInfo();
+    return report;
 }
 
 bool ratesInfoLoaded() { return ratesInfo().loaded; }
@@ -132,9 +114,10 @@ void RatesInfo_Unload()
     notifyRatesInfo();
 }
 
-void SupplyCos_Click()
+TariffReport SupplyCos_Click()
 {
     RatesInfoModel &m = ratesInfo();
+    TariffReport report;
     // 1. The password is kept as its digest; without a stored value the
     // initial password stands in for it.
     BillSettings[0] = hasBillSetting(QLatin1String(BillPasswordKey))
@@ -164,12 +147,13 @@ void SupplyCos_Click()
     if (!BillSettings[7].isEmpty()) {
         n = storedSlot(BillSettings[7]);
         if (n != m.selectedSlot)
-            Option1_Click(n);
+            report += Option1_Click(n);
     }
     // 5.
     billTariffDisplay().electricBillPanel = m.optionCaptions[size_t(n)];
     notifyRatesInfo();
     notifyBillDisplay();
+    return report;
 }
 
 void TabsDisable()
@@ -177,10 +161,10 @@ void TabsDisable()
     ratesInfo().tabEnabled.fill(false);
 }
 
-void Option1_Click(int slot)
+TariffReport Option1_Click(int slot)
 {
     if (slot < 0 || slot >= AgencyCount)
-        return;
+        return {};
     RatesInfoModel &m = ratesInfo();
     m.selectedSlot = slot;
     TabsDisable();
@@ -189,31 +173,33 @@ void Option1_Click(int slot)
     m.rules = m.optionCaptions[size_t(slot)] + QStringLiteral(" TARIFF RULES");
     m.showRulesEnabled = true;
     setBillSetting(QLatin1String(SelectedAgencyKey), QString::number(slot));
-    ReadCoRates();
+    return ReadCoRates();
 }
 
-void ReadCoRates()
+TariffReport ReadCoRates()
 {
     RatesInfoModel &m = ratesInfo();
     TabsDisable();
     const int s = m.selectedSlot >= 0 && m.selectedSlot < AgencyCount - 1 ? m.selectedSlot : AgencyCount - 1;
     RateFileName = rateFileName(s);
-    ReadAgencyRates(s);
+    const TariffReport report = ReadAgencyRates(s);
     m.tabEnabled[size_t(s)] = true;
     SupplyCoName = m.optionCaptions[size_t(s)];
     notifyRatesInfo();
+    return report;
 }
 
-void ReadCoRatesEdit()
+TariffReport ReadCoRatesEdit()
 {
     RatesInfoModel &m = ratesInfo();
     const int s = m.selectedSlot;
     if (s < 0 || s >= AgencyCount)
-        return;
+        return {};
     RateFileName = rateFileName(s);
-    ReadAgencyRates(s);
+    const TariffReport report = ReadAgencyRates(s);
     SupplyCoName = m.optionCaptions[size_t(s)];
     notifyRatesInfo();
+    return report;
 }
 
 void WriteInitialRate()
@@ -221,10 +207,11 @@ void WriteInitialRate()
     suite::saveWholeFile(chosenRateFilePath(), initialRateFileBytes());
 }
 
-void ReadAgencyRates(int slot)
+TariffReport ReadAgencyRates(int slot)
 {
     if (slot < 0 || slot >= AgencyCount)
-        return;
+        return {};
+    TariffReport report;
     try {
         const QString path = chosenRateFilePath();
         QByteArray bytes;
@@ -239,14 +226,14 @@ void ReadAgencyRates(int slot)
             bytes = suite::readWholeFile(path);
         }
         const RateFileOutcome outcome = readRateItems(bytes, TariffRates, ratesInfo().boxes[size_t(slot)]);
-        if (outcome.errorNumber == suite::err::InputPastEnd)
-            suite::prompt::message(nullptr, QLatin1String(CorruptedTariffMessage));
-        else if (!outcome.complete())
-            suite::prompt::errorMessage(nullptr, outcome.errorNumber, outcome.description);
+        if (!outcome.complete())
+            report.problems.append({outcome.errorNumber, outcome.description,
+                                    outcome.errorNumber == suite::err::InputPastEnd});
     } catch (const suite::RuntimeError &e) {
-        suite::prompt::errorMessage(nullptr, e.number(), e.description());
+        report.problems.append({e.number(), e.description(), false});
     }
     notifyRatesInfo();
+    return report;
 }
 
 void LoadTariffValues()

@@ -6,26 +6,41 @@
 // window RatesInfo shows and edits this state; while the window is hidden
 // (from start-up on) its controls are kept in ratesInfo(), which the window
 // shows when it is built. Every procedure runs on the user-interface thread.
+// TariffRates, BillRates, SupplyCoName, BillSettings and RateFileName are
+// program state (caldrimont/state/billstate.h). Nothing here asks or tells
+// the user anything: a reading that fails comes back in a TariffReport,
+// which the windows side shows (billsideloads.h).
 
 #include "caldrimont/bills/tariffsettings.h"
 #include "caldrimont/bills/tariffsfile.h"
+#include "caldrimont/state/billstate.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <array>
-#include <functional>
 
 namespace caldrimont {
 
-// --- Module state, for the whole run --------------------------------------
-extern TariffRateArray TariffRates;
-extern BillRateValues BillRates;
-extern QString SupplyCoName;
-// As the tariff window's load read them: 0 Billwd (its stored digest, never
-// the clear password), 1 to 6 ComA to ComF, 7 OptValue.
-extern std::array<QString, 8> BillSettings;
-// The file name of the slot chosen for reading ("Dps.dll" ...).
-extern QString RateFileName;
+// --- What a reading leaves for the user to be told ------------------------
+struct TariffProblem {
+    int errorNumber = 0;
+    QString description;
+    // A rate file too short to hold its items: told as
+    // CorruptedTariffMessage rather than by its number.
+    bool corruptedFile = false;
+};
+// Every reading of a rate file that did not end complete, in order.
+struct TariffReport {
+    QList<TariffProblem> problems;
+    bool clean() const { return problems.isEmpty(); }
+    TariffReport &operator+=(const TariffReport &other)
+    {
+        problems += other.problems;
+        return *this;
+    }
+};
+inline constexpr const char *CorruptedTariffMessage = "Corrupted Tariff File, Contact Software Vendor.";
 
 // The full path of a slot's rate file: SystemPath() and the slot's name.
 QString rateFilePath(int slot);
@@ -59,18 +74,15 @@ struct BillTariffDisplay {
 };
 BillTariffDisplay &billTariffDisplay();
 
-// Set by the windows when they exist; an empty entry does nothing.
-struct TariffHooks {
-    std::function<void()> ratesInfoChanged;    // ratesInfo() changed
-    std::function<void()> billDisplayChanged;  // billTariffDisplay() changed
-};
-TariffHooks &tariffHooks();
+// Each change of ratesInfo() is announced by session().ratesInfoChanged,
+// each of billTariffDisplay() by session().billDisplayChanged.
 
 // --- Procedures -----------------------------------------------------------
 // The tariff window's load as far as it is data: the settings
 // (SupplyCos_Click), the selected agency's file (ReadCoRates), the note and
-// the tab captions. Runs once until RatesInfo_Unload.
-void RatesInfo_Load();
+// the tab captions. Runs once until RatesInfo_Unload; RatesInfo_Load of
+// billsideloads.h runs it and tells its problems.
+TariffReport loadRatesInfo();
 bool ratesInfoLoaded();
 // The window's close box unloads it: its controls go back to their design;
 // the module state stays.
@@ -79,29 +91,27 @@ void RatesInfo_Unload();
 // Reads the settings (first run: stores the defaults), sets the option
 // captions, restores the stored selection and writes the selected agency's
 // name into panel 4 of the bill window.
-void SupplyCos_Click();
+TariffReport SupplyCos_Click();
 // The agency choice: Option1(slot) clicked.
-void Option1_Click(int slot);
+TariffReport Option1_Click(int slot);
 // The selected slot's file into TariffRates and its boxes; only that slot's
 // tab enabled; SupplyCoName.
-void ReadCoRates();
+TariffReport ReadCoRates();
 // The same without touching the tabs (the window's Close).
-void ReadCoRatesEdit();
+TariffReport ReadCoRatesEdit();
 // Disables the six agency tabs.
 void TabsDisable();
 // Reads the file named by RateFileName into TariffRates and the boxes of
-// `slot`. A missing file is created with the defaults and read; a short file
-// says "Corrupted Tariff File, Contact Software Vendor."; any other failure
-// shows its number and description. No message carries an icon.
-void ReadAgencyRates(int slot);
+// `slot`. A missing file is created with the defaults and read. A short file
+// comes back as a corrupted file; any other failure with its number and
+// description.
+TariffReport ReadAgencyRates(int slot);
 // Writes the default rate file at SystemPath() and RateFileName.
 void WriteInitialRate();
 
 // TariffRates into BillRates, the bill window's tariff boxes, and
 // SupplyCoName into panel 4 of the bill, report and chart windows.
 void LoadTariffValues();
-
-inline constexpr const char *CorruptedTariffMessage = "Corrupted Tariff File, Contact Software Vendor.";
 
 // Everything above back to its process-start value (tests).
 void resetTariffState();

@@ -5,6 +5,8 @@
 // each line ended by CR LF. The files carry the ".dll" names under which the
 // installations have always kept them; their content is text.
 
+#include "caldrimont/state/billstate.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -29,9 +31,8 @@ const std::array<AgencySlot, AgencyCount> &agencySlots();
 // The rate file name of a slot ("Dps.dll"); empty for a slot outside 0 to 5.
 QString rateFileName(int slot);
 
-// TariffRates: 0 to 12 the rates in file order, 13 the supply voltage in
-// volts; 14 and 15 unused.
-using TariffRateArray = std::array<double, 16>;
+// TariffRateArray (what a rate file is read into) and BillRateValues (the
+// tariff in the units of the bill calculation) are in billstate.h.
 
 // The texts of a slot's 15 boxes in file order: 13 rates, the date, the voltage.
 using RateBoxTexts = std::array<QString, RateFileItems>;
@@ -59,23 +60,6 @@ struct RateFileOutcome {
 // after the voltage was read.
 RateFileOutcome readRateItems(const QByteArray &bytes, TariffRateArray &rates, RateBoxTexts &boxes);
 
-// BillRates: the tariff in the units of the bill calculation.
-struct BillRateValues {
-    double RebateTimely = 0;     // rupees per kWh
-    double PenaltyLate = 0;      // rupees per kWh
-    double SurchargeLate = 0;    // fraction per month
-    double PenaltyLowLF = 0;     // rupees per kWh
-    double RebateHighLF = 0;     // rupees per kWh
-    double PenaltyExcessCD = 0;  // fraction of the net energy bill
-    double EnergyCharge = 0;     // rupees per kWh
-    double InterimCharge = 0;    // rupees per kWh
-    double DutyInd = 0;          // percent
-    double DutyDom = 0;          // percent
-    double DutyCom = 0;          // percent
-    double MeterRent = 0;        // rupees per month
-    double AvailComp = 0;        // percent
-    double SupplyVolts = 0;      // volts
-};
 // Rates in paise and percent become rupees and fractions: slots 0 to 5 and 7
 // are divided by 100, the others are taken as they are.
 BillRateValues billRatesFrom(const TariffRateArray &tariff);

@@ -1,9 +1,13 @@
 #pragma once
 
-// The shared state of Caldrimont's bill side.
+// The shared state of Caldrimont's bill side: what the bill, tariff, report
+// and chart windows all read for the whole run, with the types it is kept in.
 
 #include "shared/core/connection.h"
 
+#include <QString>
+#include <QStringList>
+#include <array>
 #include <memory>
 
 namespace caldrimont {
@@ -15,6 +19,55 @@ namespace caldrimont {
 using BillConnectionHandle = suite::ClosableConnection;
 extern std::shared_ptr<BillConnectionHandle> BillConnection;
 
+// The number of stored bills, as the last CountRecord found it (kept 32-bit:
+// a table may outgrow 16-bit counts and keys).
+extern qint32 RecordCount;
+
+// The meters of the meter list (at most MaxMeters) and the kVA of each,
+// parallel to MeterIds (the bill window's meter list keeps the file order).
+inline constexpr int MaxMeters = 101;
+extern std::array<qint32, MaxMeters> MeterKVA;
+extern QStringList MeterIds;
+
+// "January" to "December" after FillMonthNames; "Jan" to "Dec" after
+// FillMonthAbbreviations (the report and chart windows fill it when they load).
+extern QStringList MonthNames;
+extern QStringList MonthAbbrevs;
+
+// The ideal (maximum) power factor of the bill window; 0.96 from its load.
+extern double IdealPF;
+
+// TariffRates: 0 to 12 the rates of the selected agency in file order, 13
+// the supply voltage in volts; 14 and 15 unused.
+using TariffRateArray = std::array<double, 16>;
+extern TariffRateArray TariffRates;
+
+// BillRates: the tariff in the units of the bill calculation.
+struct BillRateValues {
+    double RebateTimely = 0;     // rupees per kWh
+    double PenaltyLate = 0;      // rupees per kWh
+    double SurchargeLate = 0;    // fraction per month
+    double PenaltyLowLF = 0;     // rupees per kWh
+    double RebateHighLF = 0;     // rupees per kWh
+    double PenaltyExcessCD = 0;  // fraction of the net energy bill
+    double EnergyCharge = 0;     // rupees per kWh
+    double InterimCharge = 0;    // rupees per kWh
+    double DutyInd = 0;          // percent
+    double DutyDom = 0;          // percent
+    double DutyCom = 0;          // percent
+    double MeterRent = 0;        // rupees per month
+    double AvailComp = 0;        // percent
+    double SupplyVolts = 0;      // volts
+};
+extern BillRateValues BillRates;
+
+// The short name of the selected agency.
+extern QString SupplyCoName;
+// As the tariff window's load read them: 0 Billwd (its stored digest, never
+// the clear password), 1 to 6 ComA to ComF, 7 OptValue.
+extern std::array<QString, 8> BillSettings;
+// The file name of the slot chosen for reading ("Dps.dll" ...).
+extern QString RateFileName;
 
 // Puts the bill side's state back to its process-start value.
 void resetBillState();

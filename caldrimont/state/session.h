@@ -20,6 +20,15 @@ signals:
     void dataSetLabelChanged(const QString &caption);
     // The results sheet's "Load these Data to Use" took the conductor data.
     void conductorDataLoaded();
+
+    // The bill side's data layer changed what a bill-side window shows; the
+    // window, once it exists, reads the new state.
+    void ratesInfoChanged();          // ratesInfo(): the tariff window
+    void billDisplayChanged();        // billTariffDisplay(): the tariff in the bill windows
+    void electricBillListsChanged();  // electricBillLists(): the bill window's lists
+    void billReportStartupChanged();  // elBillRpt(): the report window's load
+    void billChartStartupChanged();   // elBillCht(): the chart window's load
+    void meterListLoaded();           // LoadMeterList filled MeterIds and MeterKVA
 };
 
 // The one session of the process.

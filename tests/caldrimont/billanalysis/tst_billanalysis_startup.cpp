@@ -1,9 +1,9 @@
 // The start-up loads of the bill report and bill chart windows: period
 // lists, month abbreviations, the usage help texts and the chart colours.
 
-#include "caldrimont/billanalysis/billstartup.h"
+#include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/bills/billdb.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/caldrimontstate.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -45,17 +45,21 @@ const QStringList ChartFieldNames = {"Tot. Bill", "Units Cons.", "Units Indus.",
 class TestBillAnalysisStartup : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<suite::test::CaldrimontState> m_state;
+
 private slots:
     void init()
     {
+        m_state = std::make_unique<suite::test::CaldrimontState>(
+            suite::test::CaldrimontState::Options{false, QDateTime()});
         resetBillAnalysisStartup();
         resetBillStartup();
-        MonthNames.clear();
     }
+
+    void cleanup() { m_state.reset(); }
 
     void reportLoad()
     {
-        ProgramFolderFixture folder;
         ElBillRpt_Load();
         const BillReportStartup &r = elBillRpt();
         QVERIFY(r.loaded);
@@ -94,7 +98,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QList<int>, colours);
         QFETCH(bool, applied);
-        ProgramFolderFixture folder;
+        ProgramFolderFixture &folder = m_state->folder();
         if (!file.isEmpty())
             folder.copyFixture("billstartup/" + file, "Settings.stt");
         FillMonthNames();  // the main window fills them before the chart window loads
@@ -117,7 +121,7 @@ private slots:
 
     void chartColoursSaved()
     {
-        ProgramFolderFixture folder;
+        ProgramFolderFixture &folder = m_state->folder();
         FillMonthNames();
         ElBillCht_Load();
         elBillCht().ChartColours[0] = 10;
@@ -125,6 +129,29 @@ private slots:
         elBillCht().ChartColours[2] = 30;
         SaveChartColours();
         SUITE_COMPARE_BYTES(folder.read("Settings.stt"), fixture("billstartup/settings_10_20_30.stt"));
+    }
+
+    // The colours the chart takes, red in the low byte.
+    void chartColourValues_data()
+    {
+        QTest::addColumn<QList<int>>("record");
+        QTest::addColumn<quint32>("backdrop");
+        QTest::addColumn<quint32>("border");
+        QTest::newRow("defaults") << QList<int>{230, 255, 230, 0, 0, 213} << quint32(0xE6FFE6) << quint32(0xD50000);
+        QTest::newRow("stored") << QList<int>{200, 210, 220, 1, 2, 3} << quint32(0xDCD2C8) << quint32(0x030201);
+        QTest::newRow("white on black") << QList<int>{255, 255, 255, 0, 0, 0} << quint32(0xFFFFFF) << quint32(0);
+    }
+    void chartColourValues()
+    {
+        QFETCH(QList<int>, record);
+        QFETCH(quint32, backdrop);
+        QFETCH(quint32, border);
+        ChartColourRecord c{};
+        for (size_t i = 0; i < c.size(); ++i)
+            c[i] = record.at(qsizetype(i));
+        const ChartColourValues v = caldrimont::chartColourValues(c);
+        QCOMPARE(v.backdrop, backdrop);
+        QCOMPARE(v.border, border);
     }
 
     void reportHelp()

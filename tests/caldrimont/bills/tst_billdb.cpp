@@ -1,11 +1,10 @@
 #include "caldrimont/bills/billdb.h"
+#include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "tests/caldrimont/bills/billdb_odbc.h"
 #include "tests/support/testfolder.h"
 
-#include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QSettings>
@@ -146,23 +145,18 @@ private slots:
         SUITE_ODBC_ISOLATED();
         OdbcFixture odbc;
         odbc.addDataSource("Brindacore", odbc.createDatabase("bills.db"));
-        QLabel counter("0");
-        QComboBox fields;
-        billWindowState().counterLabel = &counter;
-        billWindowState().searchFieldList = &fields;
         OpenBillDatabase();
+        QCOMPARE(countBillRecords(), 0);
+        QCOMPARE(billFieldNames(), ExpectedFields);
         CountRecord();
         Combo5_data();
-        QCOMPARE(counter.text(), QStringLiteral("0"));
+        const BillWindowState &w = billWindowState();
+        QCOMPARE(w.recordCounter, QStringLiteral("0"));
         QCOMPARE(RecordCount, 0);
-        QCOMPARE(fields.count(), 54);
-        QStringList shown;
-        for (int i = 0; i < fields.count(); ++i)
-            shown << fields.itemText(i);
-        QCOMPARE(shown, ExpectedFields);
-        QCOMPARE(fields.currentText(), QStringLiteral("BillNumber"));
-        QCOMPARE(billWindowState().searchFields, ExpectedFields);
-        QCOMPARE(billWindowState().searchFieldIndex, 2);
+        QCOMPARE(w.searchFields.size(), 54);
+        QCOMPARE(w.searchFields, ExpectedFields);
+        QCOMPARE(w.searchFields.at(w.searchFieldIndex), QStringLiteral("BillNumber"));
+        QCOMPARE(w.searchFieldIndex, 2);
         // The exit routine closes the connection through its handle.
         QVERIFY(BillConnection && BillConnection->isOpen());
         BillConnection->close();
@@ -222,14 +216,13 @@ private slots:
         SUITE_ODBC_ISOLATED();
         OdbcFixture odbc;
         odbc.addDataSource("Brindacore", odbc.createDatabase("bills.db"));
-        QComboBox fields;
-        fields.addItem("kept");
-        billWindowState().searchFieldList = &fields;
+        BillWindowState &w = billWindowState();
+        w.searchFields = QStringList{"kept"};
         OpenBillDatabase();
         Combo5_data();
-        QCOMPARE(fields.count(), 55);
-        QCOMPARE(fields.itemText(0), QStringLiteral("kept"));
-        QCOMPARE(fields.currentText(), QStringLiteral("BillCycle"));
+        QCOMPARE(w.searchFields.size(), 55);
+        QCOMPARE(w.searchFields.at(0), QStringLiteral("kept"));
+        QCOMPARE(w.searchFields.at(w.searchFieldIndex), QStringLiteral("BillCycle"));
         CloseBillConnection();
     }
 
@@ -373,9 +366,11 @@ private slots:
         if (!fixture.isEmpty())
             folder.copyFixture(fixture, "Mtr_Ids.txt");
         int notified = 0;
-        billSide().meterListLoaded = [&] { ++notified; };
-        LoadMeterList();
-        billSide() = BillSide();
+        {
+            QObject listener;
+            QObject::connect(&session(), &Session::meterListLoaded, &listener, [&] { ++notified; });
+            LoadMeterList();
+        }
         QCOMPARE(notified, 1);
         QCOMPARE(MeterIds, ids);
         for (int i = 0; i < kva.size(); ++i)
@@ -411,5 +406,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBillDb)
+QTEST_GUILESS_MAIN(TestBillDb)
 #include "tst_billdb.moc"

@@ -2,9 +2,9 @@
 // calculation takes from them.
 
 #include "caldrimont/bills/tariffs.h"
+#include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
-#include "shared/ui/prompt.h"
-#include "tests/support/testfolder.h"
+#include "tests/caldrimont/bills/billsidestate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,10 +35,10 @@ void placeRateFile(int slot, const QByteArray &bytes)
     f.write(bytes);
 }
 
-void readSlot(int slot)
+TariffReport readSlot(int slot)
 {
     RateFileName = rateFileName(slot);
-    ReadAgencyRates(slot);
+    return ReadAgencyRates(slot);
 }
 
 }  // namespace
@@ -46,18 +46,12 @@ void readSlot(int slot)
 class TestTariffs : public QObject {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
-        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
-    }
+    std::unique_ptr<suite::test::BillSideState> m_state;
 
-    void init()
-    {
-        QSettings().clear();
-        resetTariffState();
-    }
+private slots:
+    void init() { m_state = std::make_unique<suite::test::BillSideState>(); }
+
+    void cleanup() { m_state.reset(); }
 
     void slotTable_data()
     {
@@ -78,7 +72,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, caption);
         QFETCH(QString, key);
-        ProgramFolderFixture folder;
+        ProgramFolderFixture &folder = m_state->folder();
         QCOMPARE(rateFileName(slot), file);
         QCOMPARE(QLatin1String(agencySlots()[size_t(slot)].designCaption), caption);
         QCOMPARE(QLatin1String(agencySlots()[size_t(slot)].settingsKey), key);
@@ -91,11 +85,8 @@ private slots:
     void missingFileGetsDefaults()
     {
         QFETCH(int, slot);
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
         SUITE_COMPARE_BYTES(initialRateFileBytes(), fixture("tariffs/default_rates.dll"));
-        readSlot(slot);
-        QVERIFY(prompts.records().isEmpty());
+        QVERIFY(readSlot(slot).clean());
         QFile f(rateFilePath(slot));
         QVERIFY(f.open(QIODevice::ReadOnly));
         SUITE_COMPARE_BYTES(f.readAll(), fixture("tariffs/default_rates.dll"));
@@ -111,11 +102,8 @@ private slots:
     // gives the same text either way.
     void updatedFileAndRoundTrip()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
         placeRateFile(3, fixture("tariffs/updated_rates.dll"));
-        readSlot(3);
-        QVERIFY(prompts.records().isEmpty());
+        QVERIFY(readSlot(3).clean());
         QCOMPARE(boxesOf(3), (QStringList{"12", "8", "1.5", "25", "15", "2", "4.125", "7", "8.5", "11", "12",
                                           "1500", "1.5", "14/03/2005", "33000"}));
         QCOMPARE(TariffRates[6], 4.125);
@@ -139,14 +127,13 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(int, ratesRead);
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
         TariffRates.fill(99);
         placeRateFile(1, fixture("tariffs/" + file));
-        readSlot(1);
-        QCOMPARE(prompts.messageTexts(), QStringList{"Corrupted Tariff File, Contact Software Vendor."});
-        QCOMPARE(prompts.last().icon, suite::prompt::Icon::None);
-        QCOMPARE(prompts.last().buttons, suite::prompt::Buttons::Ok);
+        // One problem, told as a corrupted file (tst_billsideloads shows its text).
+        const TariffReport report = readSlot(1);
+        QCOMPARE(report.problems.size(), 1);
+        QVERIFY(report.problems.first().corruptedFile);
+        QCOMPARE(report.problems.first().errorNumber, suite::err::InputPastEnd);
         const TariffRateArray updated = {12, 8, 1.5, 25, 15, 2, 4.125, 7, 8.5, 11, 12, 1500, 1.5};
         for (int k = 0; k < RateCount; ++k)
             QCOMPARE(TariffRates[size_t(k)], k < ratesRead ? updated[size_t(k)] : 99.0);
@@ -163,13 +150,10 @@ private slots:
     // its value and the rest of the file is read.
     void overflowKeepsTheSlot()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
         TariffRates.fill(0);
         TariffRates[2] = 1.25;
         placeRateFile(2, fixture("tariffs/overflow_rate.dll"));
-        readSlot(2);
-        QVERIFY(prompts.records().isEmpty());
+        QVERIFY(readSlot(2).clean());
         QCOMPARE(TariffRates[2], 1.25);
         QCOMPARE(ratesInfo().boxes[2][2], QStringLiteral("1.25"));
         QCOMPARE(TariffRates[3], 25.0);
@@ -181,11 +165,8 @@ private slots:
     // comma becomes the voltage.
     void commaInDate()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
         placeRateFile(4, fixture("tariffs/comma_in_date.dll"));
-        readSlot(4);
-        QVERIFY(prompts.records().isEmpty());
+        QVERIFY(readSlot(4).clean());
         QCOMPARE(ratesInfo().boxes[4][13], QStringLiteral("14/03"));
         QCOMPARE(TariffRates[13], 2005.0);
         QCOMPARE(ratesInfo().boxes[4][14], QStringLiteral("2005"));
@@ -193,13 +174,13 @@ private slots:
 
     void otherErrorShowsNumberAndDescription()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
         TariffRates.fill(99);
         placeRateFile(5, fixture("tariffs/not_a_number.dll"));
-        readSlot(5);
-        QCOMPARE(prompts.messageTexts(), QStringList{"13\r\nType mismatch"});
-        QCOMPARE(prompts.last().icon, suite::prompt::Icon::None);
+        const TariffReport report = readSlot(5);
+        QCOMPARE(report.problems.size(), 1);
+        QCOMPARE(report.problems.first().errorNumber, 13);
+        QCOMPARE(report.problems.first().description, QStringLiteral("Type mismatch"));
+        QVERIFY(!report.problems.first().corruptedFile);
         QCOMPARE(TariffRates[0], 12.0);
         QCOMPARE(TariffRates[1], 99.0);
         QCOMPARE(TariffRates[2], 99.0);
@@ -208,14 +189,13 @@ private slots:
     // A missing file that cannot be made is reported, and nothing changes.
     void defaultsThatCannotBeWritten()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
+        ProgramFolderFixture &folder = m_state->folder();
         TariffRates.fill(99);
         QVERIFY(QFile::link(folder.path() + "/no such folder/Dps.dll", rateFilePath(0)));
-        readSlot(0);
-        QCOMPARE(prompts.messages().size(), 1);
-        QVERIFY(!prompts.messageTexts().first().startsWith("62"));
-        QCOMPARE(prompts.last().icon, suite::prompt::Icon::None);
+        const TariffReport report = readSlot(0);
+        QCOMPARE(report.problems.size(), 1);
+        QVERIFY(report.problems.first().errorNumber != suite::err::InputPastEnd);
+        QVERIFY(!report.problems.first().corruptedFile);
         QCOMPARE(TariffRates[0], 99.0);
         QCOMPARE(ratesInfo().boxes[0][0], QStringLiteral("10"));
     }
@@ -223,12 +203,11 @@ private slots:
     // A name that is not one of the six files is never opened.
     void onlyTableNamesAreRead()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
+        ProgramFolderFixture &folder = m_state->folder();
         RateFileName = QStringLiteral("../Popul.ppl");
-        ReadAgencyRates(0);
-        QCOMPARE(prompts.messages().size(), 1);
-        QVERIFY(prompts.messageTexts().first().startsWith("52\r\n"));
+        const TariffReport report = ReadAgencyRates(0);
+        QCOMPARE(report.problems.size(), 1);
+        QCOMPARE(report.problems.first().errorNumber, 52);
         QVERIFY(!QFile::exists(folder.file("Popul.ppl")));
     }
 
@@ -255,14 +234,14 @@ private slots:
 
     void loadTariffValuesOfTheDefaults()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
         int shown = 0;
-        tariffHooks().billDisplayChanged = [&] { ++shown; };
         readSlot(0);
         SupplyCoName = QStringLiteral("DPS");
-        LoadTariffValues();
-        tariffHooks() = TariffHooks();
+        {
+            QObject listener;
+            QObject::connect(&session(), &Session::billDisplayChanged, &listener, [&] { ++shown; });
+            LoadTariffValues();
+        }
         QCOMPARE(shown, 1);
         QCOMPARE(BillRates.RebateTimely, 0.1);
         QCOMPARE(BillRates.PenaltyLate, 0.1);

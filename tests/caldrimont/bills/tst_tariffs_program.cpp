@@ -2,16 +2,15 @@
 // the settings and the selected agency's tariff, the three bill windows load
 // hidden, and the tariff and meter list reach them.
 #include "caldrimont/app/programwiring.h"
-#include "caldrimont/billanalysis/billstartup.h"
+#include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/bills/billstartup.h"
+#include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/linestate.h"
 
-#include "shared/exit/programexit.h"
 #include "shared/ui/prompt.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/caldrimontcase.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -25,6 +24,7 @@ using suite::test::ProgramFolderFixture;
 class TestTariffsProgram : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<suite::test::CaldrimontCase> m_case;
     std::unique_ptr<Main> m;
 
     void startProgram()
@@ -39,25 +39,32 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
         QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
-        suite::exitProcess = [](int) {};
     }
 
     void init()
     {
         QSettings().clear();
-        resetModuleState();
+        // The whole program runs: real windows, the real clock, the common
+        // tables as its start-up loads them.
+        suite::test::CaldrimontCase::Options options;
+        options.state = {false, QDateTime()};
+        options.recordWindows = false;
+        m_case = std::make_unique<suite::test::CaldrimontCase>(options);
         resetTariffState();
         resetBillStartup();
         resetBillAnalysisStartup();
-        MonthNames.clear();
     }
 
-    void cleanup() { m.reset(); }
+    void cleanup()
+    {
+        m.reset();
+        m_case.reset();
+    }
 
     void firstStartRunsWhole()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
+        ProgramFolderFixture &folder = m_case->folder();
+        suite::prompt::ScriptedResponder &prompts = m_case->responder();
         startProgram();
         QVERIFY(prompts.records().isEmpty());
         QVERIFY(m->progressTexts().contains("Loading Kavro Bill Graphics..."));
@@ -105,7 +112,7 @@ private slots:
     // A short tariff file is reported and the start-up goes on to the end.
     void corruptedTariffDoesNotStopStartUp()
     {
-        ProgramFolderFixture folder;
+        ProgramFolderFixture &folder = m_case->folder();
         folder.copyFixture("tariffs/short_13_lines.dll", "system/Dps.dll");
         folder.copyFixture("billstartup/settings_valid.stt", "Settings.stt");
         QSettings s;
@@ -113,7 +120,7 @@ private slots:
             s.setValue(QStringLiteral("BillsKv/Current Version/") + name, QString::fromLatin1(name));
         s.setValue("BillsKv/Current Version/OptValue", "0");
         s.sync();
-        suite::prompt::ScriptedResponder prompts;
+        suite::prompt::ScriptedResponder &prompts = m_case->responder();
         startProgram();
         QCOMPARE(prompts.messageTexts(), QStringList{"Corrupted Tariff File, Contact Software Vendor."});
         QCOMPARE(TariffRates[6], 4.125);
@@ -139,8 +146,7 @@ private slots:
     {
         QFETCH(QString, option);
         QFETCH(QString, window);
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
+        suite::prompt::ScriptedResponder &prompts = m_case->responder();
         startProgram();
         QRadioButton *button = option == QLatin1String("Option2") ? m->Option2 : m->Option13;
         button->setEnabled(true);

@@ -2,10 +2,9 @@
 // load and the bill window's load, as the start-up runs them hidden.
 
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/bills/billstartup.h"
+#include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
-#include "shared/ui/prompt.h"
-#include "tests/support/testfolder.h"
+#include "tests/caldrimont/bills/billsidestate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,38 +30,24 @@ QByteArray settingsFileBytes()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void restart()
-{
-    // A new run of the program: the module state starts afresh, the settings
-    // and files stay.
-    resetTariffState();
-    resetBillStartup();
-}
+void restart() { suite::test::BillSideState::restart(); }
 
 }  // namespace
 
 class TestTariffsStartup : public QObject {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
-        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
-    }
+    std::unique_ptr<suite::test::BillSideState> m_state;
 
-    void init()
-    {
-        QSettings().clear();
-        restart();
-    }
+private slots:
+    void init() { m_state = std::make_unique<suite::test::BillSideState>(); }
+
+    void cleanup() { m_state.reset(); }
 
     void firstRunThenNextStart()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
-        RatesInfo_Load();
-        QVERIFY(prompts.records().isEmpty());
+        ProgramFolderFixture &folder = m_state->folder();
+        QVERIFY(loadRatesInfo().clean());
         for (const char *name : {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"})
             QCOMPARE(stored(name), QString::fromLatin1(name));
         QCOMPARE(stored("OptValue"), QStringLiteral("5"));
@@ -88,7 +73,7 @@ private slots:
 
         // The next start selects slot 5, whose file is created then.
         restart();
-        RatesInfo_Load();
+        QVERIFY(loadRatesInfo().clean());
         QCOMPARE(ratesInfo().selectedSlot, 5);
         QCOMPARE(ratesInfo().tabEnabled, (std::array<bool, 6>{false, false, false, false, false, true}));
         QCOMPARE(ratesInfo().title, QStringLiteral("ComF"));
@@ -97,7 +82,6 @@ private slots:
         QCOMPARE(RateFileName, QStringLiteral("Wbseb.dll"));
         QCOMPARE(billTariffDisplay().electricBillPanel, QStringLiteral("ComF"));
         SUITE_COMPARE_BYTES(folder.read("system/Wbseb.dll"), fixture("tariffs/default_rates.dll"));
-        QVERIFY(prompts.records().isEmpty());
     }
 
     void storedSelection_data()
@@ -114,15 +98,13 @@ private slots:
     {
         QFETCH(QString, optValue);
         QFETCH(int, slot);
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
         QSettings s;
         s.setValue("BillsKv/Current Version/ComA", "DPS");
         for (const char *name : {"ComB", "ComC", "ComD", "ComE", "ComF"})
             s.setValue(QStringLiteral("BillsKv/Current Version/") + name, QString::fromLatin1(name).toUpper());
         s.setValue("BillsKv/Current Version/OptValue", optValue);
         s.sync();
-        RatesInfo_Load();
+        QVERIFY(loadRatesInfo().clean());
         QCOMPARE(ratesInfo().selectedSlot, slot);
         QCOMPARE(RateFileName, rateFileName(slot));
         QCOMPARE(SupplyCoName, ratesInfo().optionCaptions[size_t(slot)]);
@@ -135,9 +117,7 @@ private slots:
     // The settings never hold the password in the clear.
     void passwordDigest()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
-        RatesInfo_Load();
+        QVERIFY(loadRatesInfo().clean());
         const QString digest = stored("Billwd");
         QVERIFY(isBillPasswordDigest(digest));
         QVERIFY(!settingsFileBytes().contains(InitialBillPassword));
@@ -164,7 +144,7 @@ private slots:
         setBillPassword(QStringLiteral("Kv2005!"));
         QSettings().setValue("BillsKv/Current Version/ComA", QString());
         restart();
-        RatesInfo_Load();
+        QVERIFY(loadRatesInfo().clean());
         QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
         QCOMPARE(stored("ComA"), QStringLiteral("ComA"));
     }
@@ -183,9 +163,7 @@ private slots:
 
     void agencyChoice()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
-        RatesInfo_Load();
+        QVERIFY(loadRatesInfo().clean());
         Option1_Click(3);
         QCOMPARE(stored("OptValue"), QStringLiteral("3"));
         QCOMPARE(ratesInfo().tabEnabled, (std::array<bool, 6>{false, false, false, true, false, false}));
@@ -200,10 +178,8 @@ private slots:
 
     void electricBillLoad()
     {
-        ProgramFolderFixture folder;
-        suite::prompt::ScriptedResponder prompts;
         FillMonthNames();
-        ElectricBill_Load();
+        QVERIFY(loadElectricBill().clean());
         QVERIFY(ratesInfoLoaded());
         QCOMPARE(IdealPF, 0.96);
         const ElectricBillLists &l = electricBillLists();
@@ -220,7 +196,7 @@ private slots:
         QCOMPARE(billTariffDisplay().electricBillPanel, QStringLiteral("ComA"));
         // A second load finds the window loaded.
         IdealPF = 0.9;
-        ElectricBill_Load();
+        QVERIFY(loadElectricBill().clean());
         QCOMPARE(IdealPF, 0.9);
         QCOMPARE(electricBillLists().month.items.size(), 12);
     }

@@ -1,15 +1,11 @@
-#include "caldrimont/bills/billstartup.h"
+#include "caldrimont/bills/billwindowstartup.h"
 
-#include "caldrimont/bills/billdb.h"
-#include "caldrimont/bills/tariffs.h"
+#include "caldrimont/state/session.h"
 
 #include <exception>
+#include <functional>
 
 namespace caldrimont {
-
-QStringList MonthAbbrevs;
-double IdealPF = 0;
-std::function<void()> electricBillListsChanged;
 
 namespace {
 bool g_electricBillLoaded = false;
@@ -67,23 +63,24 @@ void payDateList(ChoiceList &list)
     list.current = 0;
 }
 
-void ElectricBill_Load()
+TariffReport loadElectricBill()
 {
+    TariffReport report;
     if (g_electricBillLoaded)
-        return;
+        return report;
     g_electricBillLoaded = true;
     IdealPF = DefaultIdealPF;
-    attempt([] {
+    attempt([&] {
         if (!ratesInfoLoaded())
-            RatesInfo_Load();
+            report += loadRatesInfo();
     });
     attempt([] { LoadTariffValues(); });
     ElectricBillLists &lists = electricBillLists();
     attempt([&] { readBillMonths(lists.month); });
     attempt([&] { readBillYears(lists.year); });
     attempt([&] { payDateList(lists.payment); });
-    if (electricBillListsChanged)
-        attempt(electricBillListsChanged);
+    emit session().electricBillListsChanged();
+    return report;
 }
 
 bool electricBillLoaded() { return g_electricBillLoaded; }

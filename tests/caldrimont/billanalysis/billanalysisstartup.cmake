@@ -1,2 +1,2 @@
 suite_test(tst_billanalysis_startup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billanalysis_startup.cpp
-  LIBS caldrimont_billanalysis_startup)
+  LIBS caldrimont_billstartup_core caldrimont_teststate)

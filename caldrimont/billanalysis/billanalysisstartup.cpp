@@ -1,13 +1,11 @@
-#include "caldrimont/billanalysis/billstartup.h"
+#include "caldrimont/billanalysis/billanalysisstartup.h"
 
 #include "caldrimont/bills/billdb.h"
+#include "caldrimont/state/session.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 
 namespace caldrimont {
-
-std::function<void()> billReportStartupChanged;
-std::function<void()> billChartStartupChanged;
 
 namespace {
 QString chartSettingsPath() { return suite::folders::inProgramFolder(QLatin1String(ChartSettingsFile)); }
@@ -57,8 +55,7 @@ void ElBillRpt_Load()
     FillMonthAbbreviations();
     readPeriodYears(r.period);
     BuildBillHelpTexts();
-    if (billReportStartupChanged)
-        billReportStartupChanged();
+    emit session().billReportStartupChanged();
 }
 
 void ElBillCht_Load()
@@ -73,8 +70,7 @@ void ElBillCht_Load()
     BuildBillHelpTexts();
     c.viewSettingEnabled = false;
     LoadChartColours();
-    if (billChartStartupChanged)
-        billChartStartupChanged();
+    emit session().billChartStartupChanged();
 }
 
 void LoadChartColours()

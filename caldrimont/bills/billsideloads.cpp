@@ -1,0 +1,22 @@
+#include "caldrimont/bills/billsideloads.h"
+
+#include "caldrimont/bills/billwindowstartup.h"
+#include "shared/ui/prompt.h"
+
+namespace caldrimont {
+
+void reportTariffProblems(QWidget *parent, const TariffReport &report)
+{
+    for (const TariffProblem &p : report.problems) {
+        if (p.corruptedFile)
+            suite::prompt::message(parent, QLatin1String(CorruptedTariffMessage));
+        else
+            suite::prompt::errorMessage(parent, p.errorNumber, p.description);
+    }
+}
+
+void RatesInfo_Load() { reportTariffProblems(nullptr, loadRatesInfo()); }
+
+void ElectricBill_Load() { reportTariffProblems(nullptr, loadElectricBill()); }
+
+}  // namespace caldrimont

@@ -1,0 +1,39 @@
+#pragma once
+
+// What a test of the bill side's data starts from: Caldrimont's state reset
+// with a fresh program folder (no common tables, the real clock), the
+// program's settings emptied, and the tariff and bill windows' models back
+// to their design. Make one in init() and drop it in cleanup().
+
+#include "caldrimont/bills/billwindowstartup.h"
+#include "caldrimont/bills/tariffs.h"
+#include "tests/support/caldrimontstate.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace suite::test {
+
+class BillSideState {
+public:
+    BillSideState() : m_state(CaldrimontState::Options{false, QDateTime()})
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
+        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
+        QSettings().clear();
+        restart();
+    }
+    // A new run of the program: the bill side's models start afresh, the
+    // settings and files stay.
+    static void restart()
+    {
+        caldrimont::resetTariffState();
+        caldrimont::resetBillStartup();
+    }
+    ProgramFolderFixture &folder() { return m_state.folder(); }
+
+private:
+    CaldrimontState m_state;
+};
+
+}  // namespace suite::test
