@@ -5,10 +5,8 @@
 #include "caldrimont/analyses/inputs.h"
 #include "caldrimont/analyses/mwkmwindow.h"
 #include "caldrimont/analyses/regdropwindow.h"
-#include "caldrimont/billanalysis/billstartup.h"
-#include "caldrimont/bills/billdb.h"
-#include "caldrimont/bills/billstartup.h"
-#include "caldrimont/bills/tariffs.h"
+#include "caldrimont/billanalysis/billanalysisstartup.h"
+#include "caldrimont/bills/billsideloads.h"
 #include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/conductors/addcond.h"
 #include "caldrimont/conductors/gendata.h"
@@ -69,24 +67,16 @@ Entry shownBy(std::function<void()> show)
     return {[]() -> QWidget * { return nullptr; }, {}, {}, std::move(show), {}, {}};
 }
 
-// A bill window: its hidden load runs at start-up; it opens only once its
-// window is built.
-Entry billWindow(const QString &name, std::function<void()> load, std::function<void()> BillSide::*show)
+// A bill window: its hidden load runs at start-up and keeps what the window
+// will show; the window itself is not in this build yet, so opening it says
+// so.
+Entry billWindow(const QString &name, std::function<void()> load)
 {
     return {[load = std::move(load)]() -> QWidget * {
                 load();
                 return nullptr;
             },
-            {},
-            {},
-            [name, show] {
-                if (const auto &f = billSide().*show)
-                    f();
-                else
-                    notAvailable(name);
-            },
-            {},
-            {}};
+            {}, {}, [name] { notAvailable(name); }, {}, {}};
 }
 
 void registerWindows(Main *main)
@@ -141,12 +131,10 @@ void registerWindows(Main *main)
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
                                      [] { raise(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
 
-    // The bill side's windows are not in this build yet, so options 2 and 13
-    // still say so; their loads keep what the windows will show.
-    r.add(QStringLiteral("ElectricBill"),
-          billWindow(QStringLiteral("ElectricBill"), [] { ElectricBill_Load(); }, &BillSide::showElectricBill));
-    r.add(QStringLiteral("ElBillRpt"),
-          billWindow(QStringLiteral("ElBillRpt"), [] { ElBillRpt_Load(); }, &BillSide::showElBillRpt));
+    r.add(QStringLiteral("RatesInfo"), billWindow(QStringLiteral("RatesInfo"), [] { RatesInfo_Load(); }));
+    r.add(QStringLiteral("ElectricBill"), billWindow(QStringLiteral("ElectricBill"), [] { ElectricBill_Load(); }));
+    r.add(QStringLiteral("ElBillRpt"), billWindow(QStringLiteral("ElBillRpt"), [] { ElBillRpt_Load(); }));
+    r.add(QStringLiteral("ElBillCht"), billWindow(QStringLiteral("ElBillCht"), [] { ElBillCht_Load(); }));
 
     r.setUnknownHandler([](const QString &verb, const QString &name) {
         if (verb == QLatin1String("show"))
@@ -169,16 +157,6 @@ void wireProgram(Main *main)
     hub::hideWindow = [](const QString &w) { windows().hide(w); };
     hub::unloadWindow = [](const QString &w) { windows().unload(w); };
     markConductorDataLoaded = [] { emit session().conductorDataLoaded(); };
-
-    // The bill side's start-up: the tariff window reads the settings and the
-    // selected agency's tariff, the bill, report and chart windows load
-    // hidden, and the tariff goes to all three.
-    BillSide &bills = billSide();
-    bills.loadRatesInfo = [] { RatesInfo_Load(); };
-    bills.loadElectricBill = [] { ElectricBill_Load(); };
-    bills.loadElBillRpt = [] { ElBillRpt_Load(); };
-    bills.loadElBillCht = [] { ElBillCht_Load(); };
-    bills.loadTariffValues = [] { LoadTariffValues(); };
 }
 
 }  // namespace caldrimont

@@ -5,5 +5,4 @@ suite_library(caldrimont_billstartup_core CORE
     ${CMAKE_CURRENT_LIST_DIR}/billanalysisstartup.h ${CMAKE_CURRENT_LIST_DIR}/billanalysisstartup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/billhelptexts.h ${CMAKE_CURRENT_LIST_DIR}/billhelptexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/chartcolours.h ${CMAKE_CURRENT_LIST_DIR}/chartcolours.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/billstartup.h
   LIBS caldrimont_tariffs_core caldrimont_billdb_core suite_core)

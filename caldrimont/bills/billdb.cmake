@@ -3,5 +3,3 @@
 suite_library(caldrimont_billdb_core CORE
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/billdb.h ${CMAKE_CURRENT_LIST_DIR}/billdb.cpp
   LIBS caldrimont_state_core suite_core Qt6::Sql)
-# The hub's library still links the bill database by its earlier name.
-add_library(caldrimont_billdb ALIAS caldrimont_billdb_core)

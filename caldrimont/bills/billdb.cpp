@@ -210,12 +210,6 @@ void Combo5_data()
         w.searchFieldIndex = 2;
 }
 
-BillSide &billSide()
-{
-    static BillSide side;
-    return side;
-}
-
 MeterListContents readMeterList(const QString &path)
 {
     suite::ItemReader reader = suite::ItemReader::fromFile(path);

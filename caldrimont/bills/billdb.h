@@ -80,20 +80,6 @@ struct BillWindowState {
 };
 BillWindowState &billWindowState();
 
-// The bill-side windows as the start-up sequence and the hub reach them. The
-// bill windows fill these when they are built; an empty entry does nothing.
-struct BillSide {
-    std::function<void()> loadRatesInfo;     // hidden load of the tariff window
-    std::function<void()> loadElectricBill;  // hidden load of the bill window
-    std::function<void()> loadElBillRpt;     // hidden load of the bill report
-    std::function<void()> loadElBillCht;     // hidden load of the bill charts
-    std::function<void()> loadTariffValues;  // LoadTariffValues
-    std::function<void()> loadMeterList;     // LoadMeterList
-    std::function<void()> showElectricBill;  // option 2
-    std::function<void()> showElBillRpt;     // option 13
-};
-BillSide &billSide();
-
 // The meter list "Mtr_Ids.txt" of the program folder: pairs of lines, the
 // meter ID then the transformer total kVA as a whole number; at most
 // MaxMeters pairs are taken.

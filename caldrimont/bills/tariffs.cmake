@@ -13,5 +13,4 @@ suite_library(caldrimont_tariffs_core CORE
 suite_library(caldrimont_tariffs_windows
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/billsideloads.h ${CMAKE_CURRENT_LIST_DIR}/billsideloads.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/billstartup.h
   LIBS caldrimont_tariffs_core suite_ui)

@@ -3,6 +3,7 @@
 #include "caldrimont/mainwindow/mainwindow.h"
 
 #include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/tariffs.h"
 #include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/conductors/modulekavro.h"
 #include "shared/exit/programexit.h"
@@ -111,38 +112,24 @@ void Main::startUp()
     // 7.
     Image6_Click();
     // 8. to 12.
-    BillSide &bills = billSide();
-    progress(QStringLiteral("Connecting Database Loading Kavro. Tariffs..."));
-    runStep([&] {
-        if (bills.loadRatesInfo)
-            bills.loadRatesInfo();
-    });
-    progress(QStringLiteral("Loading Electric Bill Data Entry......"));
-    runStep([&] {
-        if (bills.loadElectricBill)
-            bills.loadElectricBill();
-    });
-    progress(QStringLiteral("Loading Electric Bill Reporting......"));
-    runStep([&] {
-        if (bills.loadElBillRpt)
-            bills.loadElBillRpt();
-    });
-    progress(QStringLiteral("Loading Electric Bill Charting..."));
-    runStep([&] {
-        if (bills.loadElBillCht)
-            bills.loadElBillCht();
-    });
+    // The bill windows load hidden, each reading what it will show; then
+    // the tariff values and the meter list are copied into them.
+    const struct {
+        const char *text;
+        const char *window;
+    } billLoads[] = {
+        {"Connecting Database Loading Kavro. Tariffs...", "RatesInfo"},
+        {"Loading Electric Bill Data Entry......", "ElectricBill"},
+        {"Loading Electric Bill Reporting......", "ElBillRpt"},
+        {"Loading Electric Bill Charting...", "ElBillCht"},
+    };
+    for (const auto &load : billLoads) {
+        progress(QString::fromLatin1(load.text));
+        runStep([&] { windows().load(QString::fromLatin1(load.window)); });
+    }
     progress(QStringLiteral("Loading Kavro Bill Graphics..."));
-    runStep([&] {
-        if (bills.loadTariffValues)
-            bills.loadTariffValues();
-    });
-    runStep([&] {
-        if (bills.loadMeterList)
-            bills.loadMeterList();
-        else
-            LoadMeterList();
-    });
+    runStep([] { LoadTariffValues(); });
+    runStep([] { LoadMeterList(); });
     // 13.
     unsetCursor();
     Label20->setText(QStringLiteral("Disclaimer: Terms of using this Software"));

@@ -1,7 +1,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
-#include "tests/caldrimont/bills/billdb_odbc.h"
+#include "tests/support/odbcfixture.h"
 #include "tests/support/testfolder.h"
 
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
-#include "tests/caldrimont/bills/billdb_odbc.h"
+#include "tests/support/odbcfixture.h"
 #include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
 
@@ -36,6 +36,8 @@ namespace {
 // What the hub asked of the window registry and the launcher.
 struct Recorder {
     bool showFails = false;  // a window that cannot be opened
+    QString failingLoad;     // a load that fails ("load ElBillCht")
+    QStringList *loads = nullptr;  // where loads are noted in order
     QStringList launched;
     bool launchSucceeds = true;
     int exits = 0;
@@ -64,6 +66,7 @@ class TestMainWindow : public QObject {
     {
         main = std::make_unique<Main>();
         main->startUp();
+        windowsAsked->clear();  // what start-up loads has tests of its own
         return main.get();
     }
 
@@ -82,6 +85,10 @@ private slots:
         suite::exitProcess = [this](int) { ++rec.exits; };
         // A shown window is recorded with the ProgramCode it was opened with.
         windowsAsked = std::make_unique<suite::test::RegistryRecorder>(windows(), [this](const QString &r) {
+            if (r == rec.failingLoad)
+                throw suite::RuntimeError(53);
+            if (rec.loads && r.startsWith(QLatin1String("load ")))
+                *rec.loads << r;
             if (!r.startsWith(QLatin1String("show ")))
                 return r;
             if (rec.showFails)
@@ -165,11 +172,11 @@ private slots:
         ProgramFolderFixture folder;
         folder.copyFixture("mainwindow/popul_1to7.ppl", "Popul.ppl");
         int meterLoads = 0;
-        billSide().loadTariffValues = [] { throw suite::RuntimeError(53); };
-        billSide().loadMeterList = [&] { ++meterLoads; };
+        QObject guard;
+        connect(&session(), &Session::meterListLoaded, &guard, [&] { ++meterLoads; });
+        rec.failingLoad = QStringLiteral("load ElBillCht");
         ScriptedResponder prompts;
         Main *m = start();
-        billSide() = BillSide();
         QCOMPARE(prompts.messages().size(), 1);
         QCOMPARE(prompts.last().text, QStringLiteral("53\r\nFile not found"));
         // The session is counted once and the sequence ran to its end.
@@ -182,17 +189,14 @@ private slots:
     {
         ProgramFolderFixture folder;
         QStringList order;
-        BillSide &b = billSide();
-        b.loadRatesInfo = [&] { order << "RatesInfo"; };
-        b.loadElectricBill = [&] { order << "ElectricBill"; };
-        b.loadElBillRpt = [&] { order << "ElBillRpt"; };
-        b.loadElBillCht = [&] { order << "ElBillCht"; };
-        b.loadTariffValues = [&] { order << "LoadTariffValues"; };
-        b.loadMeterList = [&] { order << "LoadMeterList"; };
+        QObject guard;
+        connect(&session(), &Session::billDisplayChanged, &guard, [&] { order << "LoadTariffValues"; });
+        connect(&session(), &Session::meterListLoaded, &guard, [&] { order << "LoadMeterList"; });
+        rec.loads = &order;
         start();
-        billSide() = BillSide();
-        QCOMPARE(order, (QStringList{"RatesInfo", "ElectricBill", "ElBillRpt", "ElBillCht", "LoadTariffValues",
-                                     "LoadMeterList"}));
+        rec.loads = nullptr;
+        QCOMPARE(order, (QStringList{"load RatesInfo", "load ElectricBill", "load ElBillRpt", "load ElBillCht",
+                                     "LoadTariffValues", "LoadMeterList"}));
     }
 
     void probes_data()
