@@ -2,41 +2,19 @@
 
 #include "caldrimont/mainwindow/mainwindow.h"
 
-#include "caldrimont/bills/billdb.h"
-#include "caldrimont/conductors/acsrlist.h"
-#include "caldrimont/conductors/modulekavro.h"
-#include "shared/exit/programexit.h"
 #include "caldrimont/mainwindow/mainparts.h"
-#include "caldrimont/mainwindow/mainpictures.h"
-#include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
-#include "shared/core/dates.h"
-#include "shared/core/errors.h"
-#include "shared/core/programfolder.h"
-#include "shared/core/textfile.h"
-#include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/session.h"
-#include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
-#include "shared/ui/window.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
 
-#include <exception>
 
 namespace caldrimont {
 
