@@ -1,5 +1,6 @@
 #include "caldrimont/analyses/areaindexwindow.h"
 
+#include "caldrimont/analyses/economicframe.h"
 #include "caldrimont/analyses/inputswindow.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
@@ -43,18 +44,14 @@ QLabel *label(const QString &text, QWidget *parent, const QRect &geom, const QFo
 
 AreaConstantC::AreaConstantC(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("AreaConstantC"), parent)
 {
-    setObjectName(QStringLiteral("AreaConstantC"));
-    setWindowTitle(QStringLiteral("Finding Area Constant "));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-
-    Exits = addMenuCommand(QStringLiteral("E&xit"), QStringLiteral("Exits"), [] { EndProgram(); });
-    Home = addMenuCommand(QStringLiteral("&Home"), QStringLiteral("Home"), [this] { Home_Click(); });
-    About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
-    Help = addMenuCommand(QStringLiteral("&Help"), QStringLiteral("Help"), [this] {
-        suite::showHelpKeyword(this, QStringLiteral("CONTENTS OF THIS HELP FILE"));
-    });
+    const EconomicMenu menu = setUpEconomicFrame(
+        this, QStringLiteral("Finding Area Constant "), QStringLiteral("&Help"), QStringLiteral("Help"),
+        [this] { Home_Click(); },
+        [this] { suite::showHelpKeyword(this, QStringLiteral("CONTENTS OF THIS HELP FILE")); });
+    Exits = menu.Exits;
+    Home = menu.Home;
+    About = menu.About;
+    Help = menu.Help;
 
     const QFont normal = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25);
     const QFont bold = suite::controls::captionFont();
@@ -97,13 +94,21 @@ AreaConstantC::AreaConstantC(QWidget *parent) : suite::WorkWindow(windows(), QSt
         b->setFont(bold);
         return b;
     };
-    int bx = 10;
+    const struct {
+        QPushButton *AreaConstantC::*control;
+        const char *name;
+        const char *caption;
+    } method1Buttons[] = {
+        {&AreaConstantC::OpenOld, "OpenOld", "Open Old"},     {&AreaConstantC::Reset, "Reset", "2004 (India)"},
+        {&AreaConstantC::Setzero, "Setzero", "Clear All"},    {&AreaConstantC::Calculate, "Calculate", "Calculate k"},
+        {&AreaConstantC::SaveData, "SaveData", "Save Data"},
+    };
     const int bw = 86;
-    OpenOld = button("OpenOld", QStringLiteral("Open Old"), m1, QRect(bx, 292, bw, 28));
-    Reset = button("Reset", QStringLiteral("2004 (India)"), m1, QRect(bx += bw + 5, 292, bw, 28));
-    Setzero = button("Setzero", QStringLiteral("Clear All"), m1, QRect(bx += bw + 5, 292, bw, 28));
-    Calculate = button("Calculate", QStringLiteral("Calculate k"), m1, QRect(bx += bw + 5, 292, bw, 28));
-    SaveData = button("SaveData", QStringLiteral("Save Data"), m1, QRect(bx += bw + 5, 292, bw, 28));
+    int bx = 10;
+    for (const auto &b : method1Buttons) {
+        this->*b.control = button(b.name, QString::fromLatin1(b.caption), m1, QRect(bx, 292, bw, 28));
+        bx += bw + 5;
+    }
     label(QStringLiteral("Calculated value of Area Index k as on Data Date:"), m1, QRect(10, 326, 330, 18), bold);
     Label6 = label(QString(), m1, QRect(340, 324, 120, 22), suite::designFont(QStringLiteral("Arial"), 11, true));
     Label6->setObjectName(QStringLiteral("Label6"));

@@ -1,5 +1,6 @@
 #include "caldrimont/analyses/inputswindow.h"
 
+#include "caldrimont/analyses/economicframe.h"
 #include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
@@ -161,16 +162,13 @@ QPixmap letterPicture(const QString &letter, const QColor &colour)
 
 inputs::inputs(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("inputs"), parent)
 {
-    setObjectName(QStringLiteral("inputs"));
-    setWindowTitle(QStringLiteral("Most Economical OHL Conductor Selection"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-
-    Exits = addMenuCommand(QStringLiteral("E&xit"), QStringLiteral("Exits"), [] { EndProgram(); });
-    Home = addMenuCommand(QStringLiteral("&Home"), QStringLiteral("Home"), [this] { Home_Click(); });
-    About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
-    Helpzm = addMenuCommand(QStringLiteral("Hel&p"), QStringLiteral("Helpzm"), [this] { suite::showHelpKeyword(this); });
+    const EconomicMenu menu =
+        setUpEconomicFrame(this, QStringLiteral("Most Economical OHL Conductor Selection"), QStringLiteral("Hel&p"),
+                           QStringLiteral("Helpzm"), [this] { Home_Click(); }, [this] { suite::showHelpKeyword(this); });
+    Exits = menu.Exits;
+    Home = menu.Home;
+    About = menu.About;
+    Helpzm = menu.Help;
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -300,17 +298,21 @@ inputs::inputs(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("i
         return b;
     };
     const int half = (rightWidth - 8) / 2;
-    int by = 314;
-    TestValues = button("TestValues", QStringLiteral("Test Values"), QRect(right, by, half, 30));
-    Command2 = button("Command2", QStringLiteral("Clear Cells"), QRect(right + half + 8, by, half, 30));
-    by += 38;
-    CondCodes = button("CondCodes", QStringLiteral("Cond. codes"), QRect(right, by, half, 30));
+    // Three rows of two captioned buttons.
+    const struct {
+        QPushButton *inputs::*control;
+        const char *name;
+        const char *caption;
+    } pairs[] = {
+        {&inputs::TestValues, "TestValues", "Test Values"},   {&inputs::Command2, "Command2", "Clear Cells"},
+        {&inputs::CondCodes, "CondCodes", "Cond. codes"},     {&inputs::AreaConstant, "AreaConstant", "k=2030 ?"},
+        {&inputs::MorePict, "MorePict", "More Information"}, {&inputs::Intersect, "Intersect", "Sample Graph"},
+    };
+    for (int i = 0; i < 6; ++i)
+        this->*pairs[i].control = button(pairs[i].name, QString::fromLatin1(pairs[i].caption),
+                                         QRect(right + (i % 2) * (half + 8), 314 + (i / 2) * 38, half, 30));
     CondCodes->setToolTip(QStringLiteral("Conductor codes"));
-    AreaConstant = button("AreaConstant", QStringLiteral("k=2030 ?"), QRect(right + half + 8, by, half, 30));
-    by += 38;
-    MorePict = button("MorePict", QStringLiteral("More Information"), QRect(right, by, half, 30));
-    Intersect = button("Intersect", QStringLiteral("Sample Graph"), QRect(right + half + 8, by, half, 30));
-    by += 44;
+    const int by = 314 + 2 * 38 + 44;
     Command3 = button("Command3", QString(), QRect(right, by, half, 56));
     Command3->setIcon(executePicture());
     Command3->setIconSize(QSize(128, 44));
