@@ -384,12 +384,15 @@ QByteArray meCondBytes(const EconomicCase &c, const CondTableData &ct, const Nei
         .zone(formatMask(res.VoltageDrop, QStringLiteral("####.0")))
         .zone(formatMask(res.LossesRms, QStringLiteral("###.#")))
         .zone(formatMask(res.LineCurrent, QStringLiteral("###.0")))
-        .zone(formatMask(res.StandardCapacity, QStringLiteral("#####")))
+        // Whole numbers through "######0", not "#####": a value below 0.5
+        // must still be an item ("0"), or every later item is read one place
+        // early.
+        .zone(formatMask(res.StandardCapacity, QStringLiteral("######0")))
         .zone(double(res.EconomicCircuits))
         .zone(double(q))
         .zone(ct.CuArea[q])
         .zone(formatMask(ct.AlArea[q], QStringLiteral("####")))
-        .zone(formatMask(sw.energyLoss[q], QStringLiteral("#####")))
+        .zone(formatMask(sw.energyLoss[q], QStringLiteral("######0")))
         .zone(sw.conductorCost[q])
         .zone(sw.capitalCost[q])
         .zone(sw.ExtraSupportCost)

@@ -1,6 +1,7 @@
 #include "caldrimont/analyses/economic.h"
 #include "caldrimont/analyses/inputscheck.h"
 #include "shared/core/errors.h"
+#include "shared/core/numtext.h"
 #include "shared/core/textfile.h"
 #include "tests/support/caldrimontstate.h"
 #include "tests/support/testfolder.h"
@@ -115,6 +116,8 @@ private slots:
     void sweepLineCounts_data();
     void sweepLineCounts();
     void meCondDescribesSelectedConductor();
+    void meCondWholeNumbersKeepTheirPlace_data();
+    void meCondWholeNumbersKeepTheirPlace();
     void extraSupportCost();
     void nameWithCommaStaysOneItem();
     void missingResultsFolderIsCreated();
@@ -597,6 +600,54 @@ void TestEconomic::meCondDescribesSelectedConductor()
         QCOMPARE(g.readNumber(), sw.conductorCost[q]);
         QCOMPARE(g.readNumber(), sw.capitalCost[q]);
     }
+}
+
+void TestEconomic::meCondWholeNumbersKeepTheirPlace_data()
+{
+    // Items 14 (standard capacity) and 19 (energy loss) are whole numbers: a
+    // value below 0.5 is still an item, or every later item is read one
+    // place early; from 0.5 up they read as they always have.
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("0") << 0.0 << "0";
+    QTest::newRow("0.3 (2 kW over 0.01 km)") << 0.3 << "0";
+    QTest::newRow("0.49") << 0.49 << "0";
+    QTest::newRow("0.5") << 0.5 << "1";
+    QTest::newRow("14886") << 14886.0 << "14886";
+    QTest::newRow("576661") << 576661.0 << "576661";
+}
+
+void TestEconomic::meCondWholeNumbersKeepTheirPlace()
+{
+    QFETCH(double, value);
+    QFETCH(QString, item);
+    storeCase(testValueTexts());
+    runAnswering(true);
+    EconomicCase c = lastCase();
+    c.Result.StandardCapacity = value;
+    NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
+    sw.energyLoss[c.SelectedCondIndex] = value;
+    const QByteArray bytes = meCondBytes(c, CondTable, sw);
+    const QStringList items = QString::fromLatin1(bytes).split(QStringLiteral("\r\n")).first().simplified().split(
+        QLatin1Char(' '));
+    QCOMPARE(items.size(), 24);
+    QCOMPARE(items.at(13), item);
+    QCOMPARE(items.at(18), item);
+    if (value >= 0.5) {
+        QCOMPARE(items.at(13), suite::formatMask(value, QStringLiteral("#####")));
+    }
+    // The report's reader finds every later item in its place.
+    suite::ItemReader in(bytes);
+    for (int i = 1; i <= 13; ++i)
+        in.readNumber();
+    QCOMPARE(in.readNumber(), item.toDouble());
+    for (int i = 15; i <= 18; ++i)
+        in.readNumber();
+    QCOMPARE(in.readNumber(), item.toDouble());
+    for (int i = 20; i <= 23; ++i)
+        in.readNumber();
+    QCOMPARE(in.readText().trimmed(), CondTable.CondName[std::size_t(c.SelectedCondIndex)].trimmed());
+    QCOMPARE(in.readLine(), QStringLiteral("Rupees"));
 }
 
 void TestEconomic::extraSupportCost()
