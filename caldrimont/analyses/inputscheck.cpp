@@ -150,12 +150,15 @@ InputsCheck checkInputs(const InputTexts &boxes, const InputsCheckState &before,
         if (auto failed = plain(i))
             return *failed;
 
-    if (suite::isNumericText(boxes[InterestBox]))
-        lc.InterestRate = boxes[InterestBox];
-    const double interest = suite::numericValue(lc.InterestRate).value_or(0.0);
+    // The rate is kept as typed, and only once it passes: a refused text
+    // ("1e309" is numeric but beyond a double) would reach every later
+    // reader of the case.
+    const QString interestText = suite::isNumericText(boxes[InterestBox]) ? boxes[InterestBox] : lc.InterestRate;
+    const double interest = suite::numericValue(interestText).value_or(0.0);
     if (!(interest > 1) || interest > 100)
         return fail(InterestBox, {QStringLiteral("Percentage sum of interest and depreciation"),
                                   QStringLiteral("should lie between 1 and 100.")});
+    lc.InterestRate = interestText;
 
     // Span to demand rate.
     for (int i = 5; i < int(plainBoxChecks().size()); ++i)

@@ -56,7 +56,8 @@ struct InputsCheck {
 // stored value. The first failure empties its box (the area index box gets
 // "2300") and stops; boxes read before it keep their values. A code box that
 // is not numeric uses the code last read again (never the stored index,
-// which would lower the limit by one on every Execute).
+// which would lower the limit by one on every Execute). A refused interest
+// rate is not stored: the field keeps the last text that passed.
 InputsCheck checkInputs(const InputTexts &boxes, const InputsCheckState &before, const CondTableData &conductors,
                         const std::array<double, 8> &standardVoltages);
 

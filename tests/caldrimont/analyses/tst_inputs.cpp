@@ -32,6 +32,8 @@ private slots:
     void emptyVoltageKeepsThePreviousValue();
     void nonNumericCodeKeepsTheLastCode();
     void interestRateIsKeptAsTyped();
+    void refusedInterestRateKeepsTheLastGoodOne_data();
+    void refusedInterestRateKeepsTheLastGoodOne();
     void growth_data();
     void growth();
     void captions();
@@ -288,6 +290,31 @@ void TestInputs::interestRateIsKeptAsTyped()
     t[InterestBox] = QStringLiteral("n/a");
     QVERIFY(checkBoxes(t).passed);
     QCOMPARE(LineCase.InterestRate, QStringLiteral(" 18.0"));
+}
+
+void TestInputs::refusedInterestRateKeepsTheLastGoodOne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1e309, beyond a double") << "1e309";
+    QTest::newRow("1e999") << "1e999";
+    QTest::newRow("100.5") << "100.5";
+    QTest::newRow("1") << "1";
+    QTest::newRow("-5") << "-5";
+}
+
+void TestInputs::refusedInterestRateKeepsTheLastGoodOne()
+{
+    QFETCH(QString, text);
+    InputTexts t = testValueTexts();
+    QVERIFY(checkBoxes(t).passed);
+    t[InterestBox] = text;
+    const InputsCheck check = checkBoxes(t);
+    QCOMPARE(check.failedBox, int(InterestBox));
+    QCOMPARE(t[InterestBox], QString());
+    QCOMPARE(LineCase.InterestRate, QStringLiteral("18"));
+    // The emptied box goes on with the last good text.
+    QVERIFY(checkBoxes(t).passed);
+    QCOMPARE(LineCase.InterestRate, QStringLiteral("18"));
 }
 
 void TestInputs::growth_data()

@@ -35,6 +35,7 @@ private slots:
     void unreachableLoadIsReported();
     void writeFailureShowsNumberAndDescription();
     void powerFactorZeroIsRefused();
+    void refusedInterestRateDoesNotReachTheCase();
     void testValuesAndDoubleClick();
     void pictureSwap();
     void homeUnloadsAndShowsMain();
@@ -230,6 +231,23 @@ void TestInputsWindow::powerFactorZeroIsRefused()
     QCOMPARE(responder.last().text, QStringLiteral("Power factor should lie between -1 and +1."));
     QCOMPARE(w->Text6->text(), QString());
     QVERIFY(m_calls().isEmpty());
+}
+
+void TestInputsWindow::refusedInterestRateDoesNotReachTheCase()
+{
+    inputs *w = showInputsWindow();
+    w->TestValues_Click();
+    ScriptedResponder responder;
+    w->Command3_Click();
+    QCOMPARE(LineCase.InterestRate, QStringLiteral("18"));
+    w->show();
+    w->Text7->setText(QStringLiteral("1e309"));
+    w->Command3_Click();
+    QCOMPARE(responder.last().text,
+             QStringLiteral("Percentage sum of interest and depreciation\r\nshould lie between 1 and 100."));
+    QCOMPARE(w->Text7->text(), QString());
+    // The results sheet, shown again, reads the last good rate.
+    QCOMPARE(LineCase.InterestRate, QStringLiteral("18"));
 }
 
 void TestInputsWindow::testValuesAndDoubleClick()
