@@ -223,7 +223,7 @@ inputs::inputs(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("i
         {RegulationBox, "Text12", "Permissible percentage voltage regulation ( ..20)"},
         {MDRateBox, "Text13", "Max. Demand rate/kVA/month"},
     };
-    const QFont labelFont = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont labelFont = suite::controls::captionFont();
     const QFont boxFont = suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true);
     const QFont smallFont = suite::designFont(QStringLiteral("Arial"), 6.75);
     int y = 32;
