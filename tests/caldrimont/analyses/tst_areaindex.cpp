@@ -45,6 +45,7 @@ private slots:
     void aluminiumPrice_data();
     void aluminiumPrice();
     void convertWithTheStartValues();
+    void convertedBaseLeavesTheProgramsBase();
     void setToRupeesRestoresExactly();
     void setToRupeesBeforeAnyConvertKeepsTheMoneyBase();
     void secondConvertIsRefusedWhileOneIsInForce();
@@ -164,6 +165,18 @@ void TestAreaIndex::convertWithTheStartValues()
     QCOMPARE(VoltageClassCost[6], 0.0);
     QCOMPARE(scaledMoneyText(QStringLiteral("3.05"), ratio), QStringLiteral("0.06"));
     QCOMPARE(scaledMoneyText(QStringLiteral("200"), ratio), QStringLiteral("4.04"));
+}
+
+void TestAreaIndex::convertedBaseLeavesTheProgramsBase()
+{
+    const MoneyBase converted = convertedMoneyBase(programBase(), 1.00 / 49.55);
+    QCOMPARE(converted.AreaIndexBase, 41.0);
+    QCOMPARE(converted.VoltageClassCost[0], 2664.0);
+    QCOMPARE(converted.VoltageClassCost[5], 8314.8);
+    QCOMPARE(converted.VoltageClassCost[6], 0.0);
+    QCOMPARE(AreaIndexBase, 2000.0);
+    QCOMPARE(VoltageClassCost, StartCosts);
+    QVERIFY(!CurrencyConversionInForce);
 }
 
 void TestAreaIndex::setToRupeesRestoresExactly()
