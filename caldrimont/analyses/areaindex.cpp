@@ -1,6 +1,6 @@
 #include "caldrimont/analyses/areaindex.h"
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/linestate.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/textfile.h"
@@ -120,27 +120,40 @@ double oneDecimal(double value)
 }
 }  // namespace
 
-bool usableConversionRatio(double ratio)
+bool usableConversionRatio(double ratio, const MoneyBase &base)
 {
     if (!std::isfinite(ratio) || !(ratio > 0) || !std::isfinite(2030 * ratio))
         return false;
     for (int i = 0; i <= 5; ++i)
-        if (!std::isfinite(ratio * VoltageClassCost[i]))
+        if (!std::isfinite(ratio * base.VoltageClassCost[i]))
             return false;
     return oneDecimal(2030 * ratio) > 0;
 }
 
+MoneyBase convertedMoneyBase(const MoneyBase &base, double ratio)
+{
+    MoneyBase converted = base;
+    for (int i = 0; i <= 5; ++i)
+        converted.VoltageClassCost[i] = oneDecimal(ratio * base.VoltageClassCost[i]);
+    converted.AreaIndexBase = oneDecimal(2030 * ratio);
+    return converted;
+}
+
+namespace {
+MoneyBase programMoneyBase() { return {AreaIndexBase, VoltageClassCost}; }
+}  // namespace
+
 bool applyCurrencyConversion(double ratio, const QString &currencyName)
 {
-    if (CurrencyConversionInForce || !usableConversionRatio(ratio))
+    const MoneyBase base = programMoneyBase();
+    if (CurrencyConversionInForce || !usableConversionRatio(ratio, base))
         return false;
-    for (int i = 0; i <= 5; ++i) {
+    const MoneyBase converted = convertedMoneyBase(base, ratio);
+    for (int i = 0; i <= 5; ++i)
         VoltageClassCostBackup[i] = VoltageClassCost[i];
-        VoltageClassCost[i] = oneDecimal(ratio * VoltageClassCost[i]);
-    }
     AreaIndexBaseBackup = AreaIndexBase;
-    // The new base comes from the 2004 index 2030, not from the current base.
-    AreaIndexBase = oneDecimal(2030 * ratio);
+    VoltageClassCost = converted.VoltageClassCost;
+    AreaIndexBase = converted.AreaIndexBase;
     CurrencyName = currencyName;
     CurrencyConversionInForce = true;
     return true;

@@ -46,12 +46,12 @@ QByteArray areaCostDataSetBytes(const AreaCostTexts &costs, const AreaCostTexts 
 // (suite::RuntimeError).
 std::vector<std::pair<double, double>> readAreaCostDataSet(const QByteArray &bytes);
 
-// Currency conversion. While a conversion is in force the money base
-// (AreaIndexBase, VoltageClassCost) is in the other currency and its rupee
-// values are in the backups; a second conversion is refused and a return to
-// rupees restores only then. The flag lives as long as the process, so it
-// holds across reloads of the window.
-extern bool CurrencyConversionInForce;
+// The money base of the program: the base area index and the line cost per
+// km of each voltage class, in CurrencyName.
+struct MoneyBase {
+    double AreaIndexBase = 0;
+    std::array<double, 7> VoltageClassCost{};
+};
 
 // "k=40.97 (Your Country)" for a ratio of 1/49.55.
 QString convertedIndexCaption(double ratio);
@@ -59,10 +59,21 @@ QString convertedIndexCaption(double ratio);
 // and the converted area index above 0 at one decimal. A ratio from extreme
 // box values (1E+300 rupees) would otherwise put an infinite or zero index
 // into every later calculation.
-bool usableConversionRatio(double ratio);
-// Converts the money base by ratio (other currency per rupee) and sets
-// CurrencyName. Returns false, changing nothing, while a conversion is in
-// force or when the ratio is not usable.
+bool usableConversionRatio(double ratio, const MoneyBase &base);
+// The base converted by ratio (other currency per rupee), each value at one
+// decimal; the new area index comes from the 2004 index 2030, not from the
+// base's. Slot 6 of the costs stays as it is.
+MoneyBase convertedMoneyBase(const MoneyBase &base, double ratio);
+
+// Currency conversion of the program's money base (AreaIndexBase,
+// VoltageClassCost). While a conversion is in force the base is in the other
+// currency and its rupee values are in the backups; a second conversion is
+// refused and a return to rupees restores only then. Program state: the flag
+// lives as long as the process, so it holds across reloads of the window.
+extern bool CurrencyConversionInForce;
+// Converts the money base by ratio and sets CurrencyName. Returns false,
+// changing nothing, while a conversion is in force or when the ratio is not
+// usable.
 bool applyCurrencyConversion(double ratio, const QString &currencyName);
 // Back to rupees: restores the money base when a conversion is in force, and
 // sets CurrencyName "Rupees". Returns whether anything was restored.

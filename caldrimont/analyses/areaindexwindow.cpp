@@ -1,8 +1,8 @@
 #include "caldrimont/analyses/areaindexwindow.h"
 
-#include "caldrimont/analyses/inputs.h"
-#include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/analyses/economicframe.h"
+#include "caldrimont/analyses/inputswindow.h"
+#include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
@@ -10,10 +10,10 @@
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -29,48 +29,34 @@ namespace caldrimont {
 
 namespace {
 
-suite::WindowSlot<AreaConstantC> &slot()
-{
-    static suite::WindowSlot<AreaConstantC> s;
-    return s;
-}
-
+using suite::controls::setTextColour;
 using suite::prompt::Icon;
 
+// The window's labels each have a font of their own.
 QLabel *label(const QString &text, QWidget *parent, const QRect &geom, const QFont &font)
 {
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(geom);
+    QLabel *l = suite::controls::label(parent, text, geom);
     l->setFont(font);
     return l;
 }
 
-void setTextColour(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
 }  // namespace
 
-AreaConstantC::AreaConstantC(QWidget *parent) : QMainWindow(parent)
+AreaConstantC::AreaConstantC(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("AreaConstantC"), parent)
 {
-    setObjectName(QStringLiteral("AreaConstantC"));
-    setWindowTitle(QStringLiteral("Finding Area Constant "));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-
-    Exits = menuBar()->addAction(QStringLiteral("E&xit"));
-    Home = menuBar()->addAction(QStringLiteral("&Home"));
-    About = menuBar()->addAction(QStringLiteral("&About"));
-    Help = menuBar()->addAction(QStringLiteral("&Help"));
+    const EconomicMenu menu = setUpEconomicFrame(
+        this, QStringLiteral("Finding Area Constant "), QStringLiteral("&Help"), QStringLiteral("Help"),
+        [this] { Home_Click(); },
+        [this] { suite::showHelpKeyword(this, QStringLiteral("CONTENTS OF THIS HELP FILE")); });
+    Exits = menu.Exits;
+    Home = menu.Home;
+    About = menu.About;
+    Help = menu.Help;
 
     const QFont normal = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25);
-    const QFont bold = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont bold = suite::controls::captionFont();
     const QFont small = suite::designFont(QStringLiteral("Arial"), 7);
-    const QFont boxFont = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont boxFont = suite::controls::captionFont();
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -98,31 +84,31 @@ AreaConstantC::AreaConstantC(QWidget *parent) : QMainWindow(parent)
         const int y = 70 + row * 27;
         Label3[i] = label(names[i], m1, QRect(x, y + 3, 92, 18), bold);
         setTextColour(Label3[i], QColor(128, 0, 0));
-        Text2[i] = new QLineEdit(m1);
-        Text2[i]->setGeometry(x + 94, y, 50, 23);
-        Text1[i] = new QLineEdit(m1);
-        Text1[i]->setGeometry(x + 148, y, 72, 23);
-        for (QLineEdit *e : {Text2[i], Text1[i]}) {
+        Text2[i] = suite::controls::box(m1, QRect(x + 94, y, 50, 23), QStringLiteral("Text2_%1").arg(i + 1));
+        Text1[i] = suite::controls::box(m1, QRect(x + 148, y, 72, 23), QStringLiteral("Text1_%1").arg(i + 1));
+        for (QLineEdit *e : {Text2[i], Text1[i]})
             e->setFont(boxFont);
-            e->setAlignment(Qt::AlignCenter);
-        }
-        Text2[i]->setObjectName(QStringLiteral("Text2_%1").arg(i + 1));
-        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i + 1));
     }
     const auto button = [&bold](const char *name, const QString &caption, QWidget *parent, const QRect &geom) {
-        auto *b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
+        QPushButton *b = suite::controls::button(parent, caption, geom, QString::fromLatin1(name));
         b->setFont(bold);
-        b->setGeometry(geom);
         return b;
     };
-    int bx = 10;
+    const struct {
+        QPushButton *AreaConstantC::*control;
+        const char *name;
+        const char *caption;
+    } method1Buttons[] = {
+        {&AreaConstantC::OpenOld, "OpenOld", "Open Old"},     {&AreaConstantC::Reset, "Reset", "2004 (India)"},
+        {&AreaConstantC::Setzero, "Setzero", "Clear All"},    {&AreaConstantC::Calculate, "Calculate", "Calculate k"},
+        {&AreaConstantC::SaveData, "SaveData", "Save Data"},
+    };
     const int bw = 86;
-    OpenOld = button("OpenOld", QStringLiteral("Open Old"), m1, QRect(bx, 292, bw, 28));
-    Reset = button("Reset", QStringLiteral("2004 (India)"), m1, QRect(bx += bw + 5, 292, bw, 28));
-    Setzero = button("Setzero", QStringLiteral("Clear All"), m1, QRect(bx += bw + 5, 292, bw, 28));
-    Calculate = button("Calculate", QStringLiteral("Calculate k"), m1, QRect(bx += bw + 5, 292, bw, 28));
-    SaveData = button("SaveData", QStringLiteral("Save Data"), m1, QRect(bx += bw + 5, 292, bw, 28));
+    int bx = 10;
+    for (const auto &b : method1Buttons) {
+        this->*b.control = button(b.name, QString::fromLatin1(b.caption), m1, QRect(bx, 292, bw, 28));
+        bx += bw + 5;
+    }
     label(QStringLiteral("Calculated value of Area Index k as on Data Date:"), m1, QRect(10, 326, 330, 18), bold);
     Label6 = label(QString(), m1, QRect(340, 324, 120, 22), suite::designFont(QStringLiteral("Arial"), 11, true));
     Label6->setObjectName(QStringLiteral("Label6"));
@@ -134,13 +120,11 @@ AreaConstantC::AreaConstantC(QWidget *parent) : QMainWindow(parent)
     m2->setGeometry(490, 38, 302, 228);
     label(QStringLiteral("Inflation Method"), m2, QRect(10, 16, 282, 16), bold)->setAlignment(Qt::AlignHCenter);
     label(QStringLiteral("Value of Area Index k on a given date"), m2, QRect(10, 38, 216, 16), normal);
-    Text3 = new QLineEdit(m2);
-    Text3->setGeometry(228, 34, 64, 23);
+    Text3 = suite::controls::box(m2, QRect(228, 34, 64, 23));
     label(QStringLiteral("(Assuming k=2030 as on 01.01.2004)"), m2, QRect(10, 54, 216, 14), small);
     label(QStringLiteral("Total inflation % from above date till date"), m2, QRect(10, 70, 210, 30), normal)
         ->setWordWrap(true);
-    Text4 = new QLineEdit(m2);
-    Text4->setGeometry(228, 72, 64, 23);
+    Text4 = suite::controls::box(m2, QRect(228, 72, 64, 23));
     auto *example = label(QStringLiteral("e.g: 1-4-2004 to 31-3-2005 = 6.5%\n"
                                          "1-4-2005 to 31-3-2006 = 7.5%\n"
                                          "1-4-2006 to 25-5-2007= 0.9%\n"
@@ -154,27 +138,21 @@ AreaConstantC::AreaConstantC(QWidget *parent) : QMainWindow(parent)
     Label13->setFrameShape(QFrame::Panel);
     Label13->setFrameShadow(QFrame::Sunken);
     setTextColour(Label13, QColor(0, 0, 200));
-    for (QLineEdit *e : {Text3, Text4}) {
+    for (QLineEdit *e : {Text3, Text4})
         e->setFont(boxFont);
-        e->setAlignment(Qt::AlignCenter);
-    }
 
     // Method 3.
     auto *m3 = new QGroupBox(QStringLiteral("Method 3"), central);
     m3->setFont(bold);
     m3->setGeometry(490, 270, 302, 120);
     label(QStringLiteral("  Enter cost of one kg of Aluminium in your currency"), m3, QRect(6, 20, 290, 16), normal);
-    Text7 = new QLineEdit(m3);
-    Text7->setGeometry(110, 40, 80, 23);
+    Text7 = suite::controls::box(m3, QRect(110, 40, 80, 23));
     label(QStringLiteral(" Area Index"), m3, QRect(10, 80, 80, 16), bold);
     label(QStringLiteral("k="), m3, QRect(92, 80, 20, 16), bold);
-    Text8 = new QLineEdit(m3);
-    Text8->setGeometry(110, 76, 80, 23);
+    Text8 = suite::controls::box(m3, QRect(110, 76, 80, 23));
     Text8->setReadOnly(true);
-    for (QLineEdit *e : {Text7, Text8}) {
+    for (QLineEdit *e : {Text7, Text8})
         e->setFont(boxFont);
-        e->setAlignment(Qt::AlignCenter);
-    }
 
     // International Utility.
     auto *cur = new QGroupBox(QStringLiteral("International Utility"), central);
@@ -182,18 +160,13 @@ AreaConstantC::AreaConstantC(QWidget *parent) : QMainWindow(parent)
     cur->setGeometry(8, 396, 784, 132);
     label(QStringLiteral("Enter Indian Rupee equivalence of your currency"), cur, QRect(10, 20, 400, 16), bold);
     label(QStringLiteral("My country's currency"), cur, QRect(10, 42, 170, 16), normal);
-    Text6 = new QLineEdit(cur);
-    Text6->setGeometry(10, 60, 70, 23);
-    Text9 = new QLineEdit(cur);
-    Text9->setGeometry(86, 60, 100, 23);
+    Text6 = suite::controls::box(cur, QRect(10, 60, 70, 23));
+    Text9 = suite::controls::box(cur, QRect(86, 60, 100, 23));
     label(QStringLiteral("= >     Rs."), cur, QRect(196, 64, 70, 16), bold);
     label(QStringLiteral("Indian Rupees"), cur, QRect(270, 42, 100, 16), normal);
-    Text5 = new QLineEdit(cur);
-    Text5->setGeometry(270, 60, 80, 23);
-    for (QLineEdit *e : {Text6, Text9, Text5}) {
+    Text5 = suite::controls::box(cur, QRect(270, 60, 80, 23));
+    for (QLineEdit *e : {Text6, Text9, Text5})
         e->setFont(boxFont);
-        e->setAlignment(Qt::AlignCenter);
-    }
     label(QStringLiteral("Conductor Area Index of January 2004:"), cur, QRect(10, 96, 230, 16), normal);
     label(QStringLiteral("k=2030 (INDIA) =>"), cur, QRect(240, 96, 116, 16), bold);
     Label20 = label(QString(), cur, QRect(364, 94, 192, 20), suite::designFont(QStringLiteral("Arial"), 9, true));
@@ -237,11 +210,6 @@ AreaConstantC::AreaConstantC(QWidget *parent) : QMainWindow(parent)
     connect(SetToRs, &QPushButton::clicked, this, &AreaConstantC::SetToRs_Click);
     connect(SaveData, &QPushButton::clicked, this, &AreaConstantC::SaveData_Click);
     connect(OpenOld, &QPushButton::clicked, this, &AreaConstantC::OpenOld_Click);
-    connect(Home, &QAction::triggered, this, &AreaConstantC::Home_Click);
-    connect(Exits, &QAction::triggered, this, [] { EndProgram(); });
-    connect(About, &QAction::triggered, this, [] { hub::call(hub::showAbout); });
-    connect(Help, &QAction::triggered, this,
-            [this] { suite::showHelpKeyword(this, QStringLiteral("CONTENTS OF THIS HELP FILE")); });
 
     Form_Load();
 }
@@ -381,7 +349,7 @@ void AreaConstantC::Convert_Click()
         Convert->setEnabled(false);
         return;
     }
-    if (!usableConversionRatio(ratio)) {
+    if (!usableConversionRatio(ratio, MoneyBase{AreaIndexBase, VoltageClassCost})) {
         suite::prompt::message(this,
                                QStringList{QStringLiteral("These two values give a conversion ratio the program can not use."),
                                            QStringLiteral("Please check the Rupee value and its equivalent.")},
@@ -446,12 +414,8 @@ void AreaConstantC::SaveData_Click()
         path += QStringLiteral(".txt");
     if (QFileInfo(path).isRelative())
         path = QDir(folder).filePath(path);
-    try {
-        suite::saveWholeFile(path, areaCostDataSetBytes(costTexts(), areaTexts()));
-    } catch (const suite::RuntimeError &e) {
-        suite::prompt::errorMessage(this, e.number(), e.description());
+    if (!suite::prompt::guarded(this, [&] { suite::saveWholeFile(path, areaCostDataSetBytes(costTexts(), areaTexts())); }))
         suite::prompt::message(this, QStringLiteral("Error while saving the file."));
-    }
 }
 
 void AreaConstantC::OpenOld_Click()
@@ -491,22 +455,18 @@ void AreaConstantC::OpenOld_Click()
     }
 }
 
-void AreaConstantC::Home_Click()
+// Home keeps the window and what it shows; the close box unloads it.
+void AreaConstantC::Home_Click() { goHome(Leaving::Hide); }
+
+suite::WindowSlot<AreaConstantC> &areaConstantSlot()
 {
-    hub::call(hub::showMain);
-    hide();
+    static suite::WindowSlot<AreaConstantC> s;
+    return s;
 }
 
-void AreaConstantC::closeEvent(QCloseEvent *e)
-{
-    hub::call(hub::showMain);
-    e->accept();
-    unloadAreaConstantWindow();
-}
-
-AreaConstantC *areaConstantWindow() { return slot().get(); }
-AreaConstantC *loadAreaConstantWindow() { return slot().load(); }
-AreaConstantC *showAreaConstantWindow() { return slot().show(); }
-void unloadAreaConstantWindow() { slot().unload(); }
+AreaConstantC *areaConstantWindow() { return areaConstantSlot().get(); }
+AreaConstantC *loadAreaConstantWindow() { return areaConstantSlot().load(); }
+AreaConstantC *showAreaConstantWindow() { return areaConstantSlot().show(); }
+void unloadAreaConstantWindow() { areaConstantSlot().unload(); }
 
 }  // namespace caldrimont

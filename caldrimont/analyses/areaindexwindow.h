@@ -6,8 +6,9 @@
 // it; the close box unloads it.
 
 #include "caldrimont/analyses/areaindex.h"
+#include "shared/ui/window.h"
+#include "shared/ui/workwindow.h"
 
-#include <QMainWindow>
 #include <array>
 
 class QAction;
@@ -18,7 +19,7 @@ class QTimer;
 
 namespace caldrimont {
 
-class AreaConstantC : public QMainWindow {
+class AreaConstantC : public suite::WorkWindow {
     Q_OBJECT
 public:
     explicit AreaConstantC(QWidget *parent = nullptr);
@@ -50,9 +51,6 @@ public:
     QAction *Exits, *Home, *About, *Help;
     std::array<QLabel *, 4> StatusPanels{};
 
-protected:
-    void closeEvent(QCloseEvent *e) override;
-
 private:
     void setStatus(const QString &text);
     void updateClock();
@@ -62,6 +60,7 @@ private:
     QTimer *m_clock = nullptr;
 };
 
+suite::WindowSlot<AreaConstantC> &areaConstantSlot();
 AreaConstantC *areaConstantWindow();      // the loaded window, or nullptr
 AreaConstantC *loadAreaConstantWindow();  // loads it (hidden) when needed
 AreaConstantC *showAreaConstantWindow();

@@ -1,11 +1,18 @@
 # Most-economical conductor: the calculation, the neighbour costs and their
-# result files, the input checks, the area index; and their two windows.
-suite_library(caldrimont_economic
+# result files, the input checks, the area index and the currency conversion
+# (QtCore only) ...
+suite_library(caldrimont_economic_core CORE
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/formfactor.h
     ${CMAKE_CURRENT_LIST_DIR}/economic.h ${CMAKE_CURRENT_LIST_DIR}/economic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/inputscheck.h ${CMAKE_CURRENT_LIST_DIR}/inputscheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/areaindex.h ${CMAKE_CURRENT_LIST_DIR}/areaindex.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/inputs.h ${CMAKE_CURRENT_LIST_DIR}/inputs.cpp
+  LIBS caldrimont_state_core suite_core)
+
+# ... and their two windows.
+suite_library(caldrimont_economic_windows
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/economicframe.h ${CMAKE_CURRENT_LIST_DIR}/economicframe.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/inputswindow.h ${CMAKE_CURRENT_LIST_DIR}/inputswindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/areaindexwindow.h ${CMAKE_CURRENT_LIST_DIR}/areaindexwindow.cpp
-  LIBS caldrimont_conductors suite_ui)
+  LIBS caldrimont_economic_core caldrimont_conductors caldrimont_state_windows suite_ui)

@@ -1,29 +1,56 @@
 #include "caldrimont/analyses/economic.h"
 
-#include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
-#include "shared/ui/prompt.h"
 
 #include <cmath>
 #include <optional>
 
 namespace caldrimont {
 
-InputsWindowValues InputsValues;
-
-void resetInputsValues() { InputsValues = InputsWindowValues{}; }
-
 namespace {
 
 using suite::plainNumber;
 
-double interestRateValue() { return suite::numericValue(LineCase.InterestRate).value_or(0.0); }
-
 QStringList circuitLimitMessage(const QString &what)
 {
     return {what, QStringLiteral("not even with %1 circuits. Please check the data.").arg(MaxCircuits)};
+}
+
+EconomicRun noResult(EconomicRun run, QStringList lines)
+{
+    run.outcome = EconomicOutcome::NoResult;
+    run.message = std::move(lines);
+    return run;
+}
+
+// The case as the steps use it.
+struct Line {
+    double V, P, pf, s, k, L, p, c, T, LF, FF, rMax, span, lim;
+    double I;    // line current
+    double Ie;   // effective current of the losses
+    double Vph;  // sending-end phase voltage, V
+};
+
+Line lineOf(const EconomicInputs &in)
+{
+    const LineCaseData &lc = in.Case;
+    Line l{};
+    l.V = lc.SystemVoltage;
+    l.P = lc.LoadKW;
+    l.pf = lc.PowerFactor;
+    l.k = lc.AreaIndex;
+    l.L = lc.LineLength;
+    l.p = suite::numericValue(lc.InterestRate).value_or(0.0);
+    l.c = lc.UnitEnergyCost;
+    l.T = lc.CondTemperature;
+    l.LF = lc.LoadFactor;
+    l.FF = lc.LoadFormFactor;
+    l.rMax = lc.PermissibleRegulation;
+    l.span = lc.SpanLength;
+    l.lim = lc.CondIndex;
+    return l;
 }
 
 // Receiving-end phase voltage of one pass of the regulation loop; nothing
@@ -49,15 +76,178 @@ bool allFinite(std::initializer_list<double> values)
     return true;
 }
 
+// The first conductor within the limit for which `fits` holds, or -1; the
+// index tried last is stored in `tried`, as the search leaves it.
+template <typename Fits>
+int firstConductor(double lim, qint16 &tried, Fits fits)
+{
+    for (int i = 0;; ++i) {
+        tried = qint16(i);
+        if (i > lim || i >= ActiveConductors)
+            return -1;
+        if (fits(i))
+            return i;
+    }
+}
+
+// Thermal rule: the least circuits and the first conductor within the limit
+// whose rating exceeds the design current per circuit.
+bool thermalRule(const Line &l, const CondTableData &ct, EconomicResultData &res)
+{
+    for (int n = 1; n <= MaxCircuits; ++n) {
+        const double design = 1.6 * l.I / n;
+        if (firstConductor(l.lim, res.CurrentCondIndex, [&](int i) { return ct.CurrentRating[i] > design; }) >= 0) {
+            res.CurrentCircuits = n;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Economic rule: the least feeders and the first conductor within the limit
+// whose area exceeds the economic area.
+bool economicRule(const Line &l, const CondTableData &ct, EconomicResultData &res)
+{
+    for (int m = 1; m <= MaxCircuits; ++m) {
+        const double aec = 21.6647363 * (l.Ie / m) * std::sqrt(100.0 * l.c / (l.p * l.k * m));
+        if (firstConductor(l.lim, res.EconomicCondIndex, [&](int j) { return aec < ct.CuArea[j]; }) >= 0) {
+            res.EconomicFeeders = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Selection of conductor and circuits.
+void selectConductor(EconomicRun &run)
+{
+    EconomicResultData &res = run.result;
+    const int nc = int(res.CurrentCircuits);
+    const int ic = res.CurrentCondIndex;
+    const int me = int(res.EconomicFeeders);
+    const int je = res.EconomicCondIndex;
+    int ns = 0;
+    if (me > nc) {
+        run.SelectedCondIndex = qint16(je);
+        ns = me;
+    } else if (me < nc) {
+        run.SelectedCondIndex = qint16(ic);
+        ns = nc;
+    } else {
+        run.SelectedCondIndex = qint16(je >= ic ? je : ic);
+        ns = nc;
+    }
+    res.EconomicCircuits = qint16(ns);
+    res.RegulationCircuits = qint16(ns);
+}
+
+// The line constants of the selected conductor and the last regulation pass.
+struct Regulation {
+    double RT = 0;   // resistance per km at the conductor temperature
+    double R = 0, X = 0;
+    double Pph = 0;  // load per phase and circuit, kW
+    double Vr = 0;   // receiving-end phase voltage, V
+};
+
+// Regulation: raise the circuits until the regulation is below the permitted
+// value. A pass with no real receiving-end voltage does not meet it either.
+bool regulationRaise(const Line &l, const CondTableData &ct, EconomicRun &run, Regulation &reg)
+{
+    EconomicResultData &res = run.result;
+    const int q = run.SelectedCondIndex;
+    const int ns = res.EconomicCircuits;
+    reg.RT = ct.R20[q] * (l.T + 241.5) / 261.5;
+    reg.R = reg.RT * l.L;
+    reg.X = l.L * ct.X50[q];
+    res.ResistancePerPhase = reg.R;
+    res.ReactancePerPhase = reg.X;
+    for (int n = ns;; ++n) {
+        res.RegulationCircuits = qint16(n);
+        reg.Pph = (l.P / n) / 3.0;
+        const double Qph = l.s * reg.Pph / l.pf;
+        const std::optional<double> vr = receivingPhaseVoltage(l.Vph, reg.R, reg.X, reg.Pph, Qph, l.pf);
+        if (vr) {
+            reg.Vr = *vr;
+            run.receivingVoltageFound = true;
+            res.ReceivingVoltage = reg.Vr;
+            res.RegulationPercent = (l.Vph - reg.Vr) * 100.0 / reg.Vr;
+        }
+        if (n == ns) {
+            // The economic choice cannot deliver the load at all: its
+            // receiving-end voltage collapses, shown as 100 %.
+            res.EconomicRegulation = vr ? res.RegulationPercent : 100.0;
+        }
+        if (vr && res.RegulationPercent < l.rMax)
+            return true;
+        if (n + 1 > MaxCircuits)
+            return false;
+    }
+}
+
+// Losses, sag, spacing, corona, efficiency, cost and the sending end of the
+// chosen conductor and circuits.
+bool lineDetails(const EconomicInputs &in, const Line &l, const CondTableData &ct, const Regulation &reg,
+                 EconomicRun &run)
+{
+    EconomicResultData &res = run.result;
+    const int q = run.SelectedCondIndex;
+    const int n = res.EconomicCircuits;
+    const double root3 = std::sqrt(3.0);
+
+    double lossesRms = (l.Ie / n) * (l.Ie / n) * 3.0 * n * reg.R / 1000.0;
+    const double rq = ct.Radius[q];
+    const double w = std::sqrt(std::pow(rq * 67.4 / 1000.0, 2) + std::pow(ct.WeightPerKm[q] / 1000.0, 2));
+    const double tension = ct.UTS[q] / 2.0;
+    const double sagMetres = l.span * l.span * w / (8.0 * tension);
+    const double D = (l.V / 150.0 + std::sqrt(sagMetres)) * 1260.0;
+    const double capacitance = l.L / (18.0 * std::log(D / rq));
+    const double Vd = (rq / 10.0) * 17.302 * std::log(D / rq) * 1000.0;
+    double corona = 0;
+    if (l.Vph >= Vd)
+        corona = 1e-11 * 3.0 * n * 242.4 * 75.0 * std::sqrt(rq / D) * (l.Vph - Vd) * (l.Vph - Vd) * l.L;
+    lossesRms += corona;
+    const double efficiency = 100.0 * reg.Pph / (reg.Pph + lossesRms / (3.0 * n));
+    const double supportCount = std::nearbyint((n + 0.1) / 2.0);
+    const double costPerKm = (l.k / in.AreaIndexOfTheDay) * in.VoltageClassCost * supportCount + l.k * ct.CuArea[q] * n;
+    const double stdCapacity = std::trunc(l.V * l.V * l.pf * 5.0 * 10.0 / (l.pf * reg.RT + l.s * ct.X50[q]));
+    const double sendingPF = ((1000.0 * reg.Pph / (reg.Vr * l.pf)) * reg.R + reg.Vr * l.pf) / l.Vph;
+    const double Ic = l.I / n;
+    const double drop = std::sqrt(std::pow((reg.X * l.s + reg.R * l.pf) * Ic, 2)
+                                  + std::pow((reg.X * l.pf - reg.R * l.s) * Ic, 2));
+
+    if (!allFinite({lossesRms, sagMetres, D, capacitance, Vd, corona, efficiency, costPerKm, stdCapacity, sendingPF,
+                    drop, res.RegulationPercent, res.ReceivingVoltage}))
+        return false;
+
+    res.LossesRms = lossesRms;
+    res.RecommendedSpacing = D;
+    res.Capacitance = capacitance;
+    res.DisruptiveVoltage = Vd;
+    res.CoronaLoss = corona;
+    res.AnnualEnergyLoss = std::trunc(lossesRms * 8760.0);
+    res.Efficiency = efficiency;
+    run.SpanLength = std::trunc(l.span);
+    res.MaxSag = std::nearbyint(sagMetres * 1000.0);
+    run.SupportCount = supportCount;
+    res.CostPerKm = costPerKm;
+    res.StdCapacityRegulation = 5;
+    res.StandardCapacity = stdCapacity;
+    res.SendingPF = sendingPF;
+    res.VoltageDrop = drop;
+    res.ReceivingVoltage = reg.Vr * root3 / 1000.0;
+    return true;
+}
+
 }  // namespace
 
-QStringList badResultsQuestion(qint16 economicCircuits, double selectedArea)
+QStringList badResultsQuestion(const EconomicInputs &in, const CondTableData &conductors, qint16 economicCircuits,
+                               double selectedArea)
 {
-    const double lim = LineCase.CondIndex;
+    const LineCaseData &lc = in.Case;
     double limitArea = 0;
-    const double limSlot = std::nearbyint(lim);  // half to even
+    const double limSlot = std::nearbyint(lc.CondIndex);  // half to even
     if (limSlot >= 0 && limSlot < CondSlots)
-        limitArea = CondTable.CuArea[std::size_t(limSlot)];
+        limitArea = conductors.CuArea[std::size_t(limSlot)];
     const QString tab = QStringLiteral("\t");
     return {
         QStringLiteral("With the set value of regulation, you can not arrive at a most economical"),
@@ -67,323 +257,224 @@ QStringList badResultsQuestion(qint16 economicCircuits, double selectedArea)
         QStringLiteral("Size limit within which to be selected: ") + tab + plainNumber(limitArea)
             + QStringLiteral(" mm² eq. cu"),
         QStringLiteral("Percentage regulation : ") + tab + tab
-            + suite::formatMask(LineCase.PermissibleRegulation, QStringLiteral("##.0")) + QStringLiteral(" %"),
+            + suite::formatMask(lc.PermissibleRegulation, QStringLiteral("##.0")) + QStringLiteral(" %"),
         QStringLiteral("Transmission voltage  : ") + tab + tab
-            + suite::formatMask(LineCase.SystemVoltage, QStringLiteral("#0.000")) + QStringLiteral(" kV"),
+            + suite::formatMask(lc.SystemVoltage, QStringLiteral("#0.000")) + QStringLiteral(" kV"),
         QStringLiteral("Receiving end load of : ") + tab + tab
-            + suite::formatMask(LineCase.LoadKW, QStringLiteral("#####")) + QStringLiteral(" kW"),
+            + suite::formatMask(lc.LoadKW, QStringLiteral("#####")) + QStringLiteral(" kW"),
         QString(),
         QStringLiteral("Would you like to continue BAD results...?"),
     };
 }
 
-EconomicRun runEconomicCalculation(const std::function<bool(const QStringList &)> &continueBadResults)
+EconomicRun calculateEconomicConductor(const EconomicInputs &in, const CondTableData &ct, bool continueBadResults)
 {
-    EconomicResultData &res = EconomicResult;
-    InputsWindowValues &win = InputsValues;
-    const double V = LineCase.SystemVoltage;
-    const double P = LineCase.LoadKW;
-    const double pf = LineCase.PowerFactor;
-    const double k = LineCase.AreaIndex;
-    const double L = LineCase.LineLength;
-    const double p = interestRateValue();
-    const double c = LineCase.UnitEnergyCost;
-    const double T = LineCase.CondTemperature;
-    const double LF = LineCase.LoadFactor;
-    const double FF = LineCase.LoadFormFactor;
-    const double rMax = LineCase.PermissibleRegulation;
-    const double span = LineCase.SpanLength;
-    const double lim = LineCase.CondIndex;
-    const double root3 = std::sqrt(3.0);
-
-    const auto noResult = [](QStringList lines) { return EconomicRun{EconomicOutcome::NoResult, std::move(lines)}; };
+    EconomicRun run;
+    Line l = lineOf(in);
 
     // A power factor of 0 (or a voltage of 0) leaves the line current
     // undefined; the input checks refuse both, this keeps any other caller safe.
-    if (pf == 0 || V == 0 || !(lim >= 0))
-        return noResult({QStringLiteral("The line current can not be worked out for these data."),
-                         QStringLiteral("Please check the voltage and the power factor.")});
-    const double s = std::sqrt(1.0 - pf * pf);
+    if (l.pf == 0 || l.V == 0 || !(l.lim >= 0))
+        return noResult(run, {QStringLiteral("The line current can not be worked out for these data."),
+                              QStringLiteral("Please check the voltage and the power factor.")});
+    l.s = std::sqrt(1.0 - l.pf * l.pf);
+    l.I = l.P / (std::sqrt(3.0) * l.V * l.pf);
+    l.Ie = l.LF * l.I * l.FF;
+    l.Vph = 1000.0 * l.V / std::sqrt(3.0);
 
+    EconomicResultData &res = run.result;
     res.CurrentCircuits = 1;
     res.RegulationCircuits = 1;
     res.EconomicFeeders = 1;
+    res.LineCurrent = l.I;
+    run.EffectiveCurrent = l.Ie;
 
-    const double I = P / (root3 * V * pf);
-    res.LineCurrent = I;
-    const double Ie = LF * I * FF;
-    win.EffectiveCurrent = Ie;
-    const auto economicArea = [&](int m) { return 21.6647363 * (Ie / m) * std::sqrt(100.0 * c / (p * k * m)); };
-    const auto designCurrent = [&](int n) { return 1.6 * I / n; };
-    const double Vph = 1000.0 * V / root3;
-    const auto &ct = CondTable;
+    run.reached = EconomicStep::Thermal;
+    if (!thermalRule(l, ct, res))
+        return noResult(run, circuitLimitMessage(QStringLiteral("No conductor within the size limit can carry this load,")));
+    run.reached = EconomicStep::Economic;
+    if (!economicRule(l, ct, res))
+        return noResult(run, circuitLimitMessage(
+                                 QStringLiteral("No conductor within the size limit reaches the economic area,")));
 
-    // Thermal rule: the least circuits and the first conductor within the
-    // limit whose rating exceeds the design current per circuit.
-    {
-        int n = 1;
-        for (;;) {
-            int i = 0;
-            bool carried = false;
-            for (;; ++i) {
-                res.CurrentCondIndex = qint16(i);
-                if (i > lim || i >= ActiveConductors)
-                    break;
-                if (ct.CurrentRating[i] > designCurrent(n)) {
-                    carried = true;
-                    break;
-                }
-            }
-            if (carried)
-                break;
-            if (++n > MaxCircuits)
-                return noResult(circuitLimitMessage(
-                    QStringLiteral("No conductor within the size limit can carry this load,")));
-        }
-        res.CurrentCircuits = n;
-    }
-
-    // Economic rule: the least feeders and the first conductor within the
-    // limit whose area exceeds the economic area.
-    {
-        int m = 1;
-        for (;;) {
-            const double aec = economicArea(m);
-            int j = 0;
-            bool found = false;
-            for (;; ++j) {
-                res.EconomicCondIndex = qint16(j);
-                if (j > lim || j >= ActiveConductors)
-                    break;
-                if (aec < ct.CuArea[j]) {
-                    found = true;
-                    break;
-                }
-            }
-            if (found)
-                break;
-            if (++m > MaxCircuits)
-                return noResult(circuitLimitMessage(
-                    QStringLiteral("No conductor within the size limit reaches the economic area,")));
-        }
-        res.EconomicFeeders = m;
-    }
-
-    // Selection of conductor and circuits.
-    const int nc = int(res.CurrentCircuits);
-    const int ic = res.CurrentCondIndex;
-    const int me = int(res.EconomicFeeders);
-    const int je = res.EconomicCondIndex;
-    int ns = 0;
-    if (me > nc) {
-        win.SelectedCondIndex = qint16(je);
-        ns = me;
-    } else if (me < nc) {
-        win.SelectedCondIndex = qint16(ic);
-        ns = nc;
-    } else {
-        win.SelectedCondIndex = qint16(je >= ic ? je : ic);
-        ns = nc;
-    }
-    res.EconomicCircuits = qint16(ns);
-    res.RegulationCircuits = qint16(ns);
-    const int q = win.SelectedCondIndex;
-
-    // Regulation: raise the circuits until the regulation is below the
-    // permitted value. A pass with no real receiving-end voltage does not meet
-    // it either.
-    double RT = 0, R = 0, X = 0, Pph = 0, Vr = 0;
-    {
-        RT = ct.R20[q] * (T + 241.5) / 261.5;
-        R = RT * L;
-        X = L * ct.X50[q];
-        res.ResistancePerPhase = R;
-        res.ReactancePerPhase = X;
-        int n = ns;
-        for (;;) {
-            Pph = (P / n) / 3.0;
-            const double Qph = s * Pph / pf;
-            const std::optional<double> vr = receivingPhaseVoltage(Vph, R, X, Pph, Qph, pf);
-            if (vr) {
-                Vr = *vr;
-                res.ReceivingVoltage = Vr;
-                res.RegulationPercent = (Vph - Vr) * 100.0 / Vr;
-            }
-            if (n == ns) {
-                // The economic choice cannot deliver the load at all: its
-                // receiving-end voltage collapses, shown as 100 %.
-                res.EconomicRegulation = vr ? res.RegulationPercent : 100.0;
-            }
-            if (vr && res.RegulationPercent < rMax)
-                break;
-            if (n + 1 > MaxCircuits)
-                return noResult(circuitLimitMessage(
-                    QStringLiteral("The permissible regulation can not be met,")));
-            ++n;
-            res.RegulationCircuits = qint16(n);
-        }
-    }
+    run.reached = EconomicStep::Regulation;
+    selectConductor(run);
+    Regulation reg;
+    if (!regulationRaise(l, ct, run, reg))
+        return noResult(run, circuitLimitMessage(QStringLiteral("The permissible regulation can not be met,")));
 
     if (res.RegulationCircuits > res.EconomicCircuits) {
-        if (!continueBadResults(badResultsQuestion(res.EconomicCircuits, ct.CuArea[q])))
-            return {EconomicOutcome::Declined, {}};
-    }
-    if (res.RegulationCircuits > res.EconomicCircuits)
+        if (!continueBadResults) {
+            run.outcome = EconomicOutcome::BadResults;
+            run.message = badResultsQuestion(in, ct, res.EconomicCircuits, ct.CuArea[run.SelectedCondIndex]);
+            return run;
+        }
         res.EconomicCircuits = res.RegulationCircuits;
-    const int n = res.EconomicCircuits;
-
-    double lossesRms = (Ie / n) * (Ie / n) * 3.0 * n * R / 1000.0;
-
-    const double rq = ct.Radius[q];
-    const double w = std::sqrt(std::pow(rq * 67.4 / 1000.0, 2) + std::pow(ct.WeightPerKm[q] / 1000.0, 2));
-    const double tension = ct.UTS[q] / 2.0;
-    const double sagMetres = span * span * w / (8.0 * tension);
-    const double D = (V / 150.0 + std::sqrt(sagMetres)) * 1260.0;
-    const double capacitance = L / (18.0 * std::log(D / rq));
-    const double Vd = (rq / 10.0) * 17.302 * std::log(D / rq) * 1000.0;
-    double corona = 0;
-    if (Vph >= Vd)
-        corona = 1e-11 * 3.0 * n * 242.4 * 75.0 * std::sqrt(rq / D) * (Vph - Vd) * (Vph - Vd) * L;
-    lossesRms += corona;
-    const double efficiency = 100.0 * Pph / (Pph + lossesRms / (3.0 * n));
-    const double kDay = areaIndexOfTheDay();
-    const double supportCount = std::nearbyint((n + 0.1) / 2.0);
-    const double costPerKm = (k / kDay) * VoltageClassCost[std::size_t(win.VoltageClass)] * supportCount
-                             + k * ct.CuArea[q] * n;
-    const double stdCapacity = std::trunc(V * V * pf * 5.0 * 10.0 / (pf * RT + s * ct.X50[q]));
-    const double sendingPF = ((1000.0 * Pph / (Vr * pf)) * R + Vr * pf) / Vph;
-    const double Ic = I / n;
-    const double drop = std::sqrt(std::pow((X * s + R * pf) * Ic, 2) + std::pow((X * pf - R * s) * Ic, 2));
-
-    if (!allFinite({lossesRms, sagMetres, D, capacitance, Vd, corona, efficiency, costPerKm, stdCapacity,
-                    sendingPF, drop, res.RegulationPercent, res.ReceivingVoltage}))
-        return noResult({QStringLiteral("The most economical conductor can not be worked out for these data."),
-                         QStringLiteral("Please check the data and the conductor set in use.")});
-
-    res.LossesRms = lossesRms;
-    res.RecommendedSpacing = D;
-    res.Capacitance = capacitance;
-    res.DisruptiveVoltage = Vd;
-    res.CoronaLoss = corona;
-    res.AnnualEnergyLoss = std::trunc(lossesRms * 8760.0);
-    res.Efficiency = efficiency;
-    LineCase.SpanLength = std::trunc(span);
-    res.MaxSag = std::nearbyint(sagMetres * 1000.0);
-    win.SupportCount = supportCount;
-    res.CostPerKm = costPerKm;
-    res.StdCapacityRegulation = 5;
-    res.StandardCapacity = stdCapacity;
-    res.SendingPF = sendingPF;
-    res.VoltageDrop = drop;
-    res.ReceivingVoltage = Vr * root3 / 1000.0;
-    return {};
+    }
+    run.reached = EconomicStep::Details;
+    if (!lineDetails(in, l, ct, reg, run))
+        return noResult(run, {QStringLiteral("The most economical conductor can not be worked out for these data."),
+                              QStringLiteral("Please check the data and the conductor set in use.")});
+    return run;
 }
 
-EconomicOutcome Execute_inputs(QWidget *parent)
-{
-    const EconomicRun run = runEconomicCalculation([parent](const QStringList &question) {
-        return suite::prompt::message(parent, question, suite::prompt::Icon::Critical, suite::prompt::Buttons::YesNo)
-               == suite::prompt::Answer::Yes;
-    });
-    if (run.outcome == EconomicOutcome::NoResult)
-        suite::prompt::message(parent, run.message);
-    return run.outcome;
-}
-
-NeighbourSweep computeNeighbourSweep()
+NeighbourSweep computeNeighbourSweep(const EconomicCase &c, const CondTableData &ct)
 {
     NeighbourSweep sw;
-    InputsWindowValues &win = InputsValues;
-    const int n = EconomicResult.EconomicCircuits;
-    const double k = LineCase.AreaIndex;
-    const double kDay = areaIndexOfTheDay();
-    const double L = LineCase.LineLength;
-    const double T = LineCase.CondTemperature;
-    const double Ie = win.EffectiveCurrent;
-    const int q = win.SelectedCondIndex;
-    const double lineCost = (k / kDay) * VoltageClassCost[std::size_t(win.VoltageClass)];
+    const int n = c.Result.EconomicCircuits;
+    const double k = c.Case.AreaIndex;
+    const double L = c.Case.LineLength;
+    const double T = c.Case.CondTemperature;
+    const double Ie = c.EffectiveCurrent;
+    const int q = c.SelectedCondIndex;
+    const double lineCost = (k / c.AreaIndexOfTheDay) * c.VoltageClassCost;
 
     sw.lo = q - 4 < 0 ? 0 : q - 4;
     sw.hi = q + 2 > ActiveConductors - 1 ? ActiveConductors - 1 : q + 2;
+    sw.SupportCount = std::nearbyint((n + 0.1) / 2.0);
     for (int i = sw.lo; i <= sw.hi; ++i) {
-        win.SupportCount = std::nearbyint((n + 0.1) / 2.0);
-        sw.energyLoss[i] = std::trunc(8760.0 * (Ie / n) * (Ie / n) * 3.0 * n * L * CondTable.R20[i]
-                                      * (T + 241.5) / 261.5 / 1000.0);
-        sw.conductorCost[i] = k * CondTable.CuArea[i] * n;
-        sw.capitalCost[i] = std::trunc(k * CondTable.CuArea[i] * n + lineCost * win.SupportCount);
+        sw.energyLoss[i] = std::trunc(8760.0 * (Ie / n) * (Ie / n) * 3.0 * n * L * ct.R20[i] * (T + 241.5) / 261.5
+                                      / 1000.0);
+        sw.conductorCost[i] = k * ct.CuArea[i] * n;
+        sw.capitalCost[i] = std::trunc(k * ct.CuArea[i] * n + lineCost * sw.SupportCount);
     }
-    win.ExtraSupportCost = lineCost * (win.SupportCount - 1);
+    sw.ExtraSupportCost = lineCost * (sw.SupportCount - 1);
     return sw;
 }
 
-QByteArray graphDataBytes(const NeighbourSweep &sw)
+QByteArray graphDataBytes(const EconomicCase &c, const CondTableData &ct, const NeighbourSweep &sw)
 {
     suite::TextFileWriter out;
-    const int n = EconomicResult.EconomicCircuits;
+    const int n = c.Result.EconomicCircuits;
     for (int i = sw.lo; i <= sw.hi; ++i) {
         suite::PrintLine line;
         line.zone(double(n))
             .zone(double(i))
-            .zone(CondTable.CuArea[i])
+            .zone(ct.CuArea[i])
             .zone(sw.energyLoss[i])
-            .zone(LineCase.AreaIndex)
+            .zone(c.Case.AreaIndex)
             .zone(sw.conductorCost[i])
             .zone(sw.capitalCost[i])
-            .zone(LineCase.LineLength)
-            .zone(LineCase.InterestRate)
-            .zone(LineCase.UnitEnergyCost)
-            .zone(suite::textItem(CondTable.CondName[i]));
+            .zone(c.Case.LineLength)
+            .zone(c.Case.InterestRate)
+            .zone(c.Case.UnitEnergyCost)
+            .zone(suite::textItem(ct.CondName[i]));
         out.line(line);
     }
     return out.bytes();
 }
 
-QByteArray meCondBytes(const NeighbourSweep &sw)
+QByteArray meCondBytes(const EconomicCase &c, const CondTableData &ct, const NeighbourSweep &sw)
 {
     using suite::formatMask;
-    const EconomicResultData &res = EconomicResult;
-    const int q = InputsValues.SelectedCondIndex;
+    const LineCaseData &lc = c.Case;
+    const EconomicResultData &res = c.Result;
+    const int q = c.SelectedCondIndex;
     suite::PrintLine line;
-    line.zone(LineCase.SystemVoltage)
-        .zone(LineCase.LoadKW)
-        .zone(LineCase.PowerFactor)
-        .zone(LineCase.LoadFactor)
-        .zone(LineCase.LineLength)
-        .zone(LineCase.CondTemperature)
+    line.zone(lc.SystemVoltage)
+        .zone(lc.LoadKW)
+        .zone(lc.PowerFactor)
+        .zone(lc.LoadFactor)
+        .zone(lc.LineLength)
+        .zone(lc.CondTemperature)
         .zone(formatMask(res.RegulationPercent, QStringLiteral("##0.00")))
-        .zone(LineCase.AreaIndex)
-        .zone(LineCase.InterestRate)
-        .zone(LineCase.UnitEnergyCost)
+        .zone(lc.AreaIndex)
+        .zone(lc.InterestRate)
+        .zone(lc.UnitEnergyCost)
         .zone(formatMask(res.VoltageDrop, QStringLiteral("####.0")))
         .zone(formatMask(res.LossesRms, QStringLiteral("###.#")))
         .zone(formatMask(res.LineCurrent, QStringLiteral("###.0")))
-        .zone(formatMask(res.StandardCapacity, QStringLiteral("#####")))
+        // Whole numbers through "######0", not "#####": a value below 0.5
+        // must still be an item ("0"), or every later item is read one place
+        // early.
+        .zone(formatMask(res.StandardCapacity, QStringLiteral("######0")))
         .zone(double(res.EconomicCircuits))
         .zone(double(q))
-        .zone(CondTable.CuArea[q])
-        .zone(formatMask(CondTable.AlArea[q], QStringLiteral("####")))
-        .zone(formatMask(sw.energyLoss[q], QStringLiteral("#####")))
+        .zone(ct.CuArea[q])
+        .zone(formatMask(ct.AlArea[q], QStringLiteral("####")))
+        .zone(formatMask(sw.energyLoss[q], QStringLiteral("######0")))
         .zone(sw.conductorCost[q])
         .zone(sw.capitalCost[q])
-        .zone(InputsValues.ExtraSupportCost)
-        .zone(LineCase.MDRate)
-        .zone(suite::textItem(CondTable.CondName[q]));
+        .zone(sw.ExtraSupportCost)
+        .zone(lc.MDRate)
+        .zone(suite::textItem(ct.CondName[q]));
     suite::TextFileWriter out;
     out.line(line);
-    out.line(CurrencyName);
+    out.line(c.CurrencyName);
     return out.bytes();
 }
 
-void ExecuteRepeats_inputs(QWidget *parent)
+namespace {
+
+// The steps a run reached go to EconomicResult; a run that stopped early
+// leaves the fields of the later steps as the previous run left them.
+void storeEconomicRun(const EconomicRun &run)
 {
-    try {
-        const NeighbourSweep sweep = computeNeighbourSweep();
-        // resultsFolder() creates Results when it is missing.
-        suite::saveWholeFile(suite::folders::inResults(QString::fromLatin1(GraphDataFileName)), graphDataBytes(sweep));
-        suite::saveWholeFile(suite::folders::inResults(QString::fromLatin1(MeCondFileName)), meCondBytes(sweep));
-    } catch (const suite::RuntimeError &e) {
-        suite::prompt::errorMessage(parent, e.number(), e.description());
+    const EconomicResultData &r = run.result;
+    EconomicResultData &out = EconomicResult;
+    if (run.outcome == EconomicOutcome::Completed) {
+        out = r;
+        LineCase.SpanLength = run.SpanLength;
+        return;
     }
+    if (run.reached >= EconomicStep::Thermal) {
+        out.LineCurrent = r.LineCurrent;
+        out.CurrentCircuits = r.CurrentCircuits;
+        out.CurrentCondIndex = r.CurrentCondIndex;
+        out.EconomicFeeders = r.EconomicFeeders;
+        out.RegulationCircuits = r.RegulationCircuits;
+    }
+    if (run.reached >= EconomicStep::Economic)
+        out.EconomicCondIndex = r.EconomicCondIndex;
+    if (run.reached >= EconomicStep::Regulation) {
+        out.EconomicCircuits = r.EconomicCircuits;
+        out.ResistancePerPhase = r.ResistancePerPhase;
+        out.ReactancePerPhase = r.ReactancePerPhase;
+        out.EconomicRegulation = r.EconomicRegulation;
+        if (run.receivingVoltageFound) {
+            out.ReceivingVoltage = r.ReceivingVoltage;
+            out.RegulationPercent = r.RegulationPercent;
+        }
+    }
+}
+
+double areaIndexOfTheDay(const InputsWindowValues &window) { return AreaIndexBase * window.AreaIndexGrowth; }
+
+}  // namespace
+
+EconomicRun Execute_inputs(const InputsWindowValues &window, bool continueBadResults)
+{
+    EconomicInputs in;
+    in.Case = LineCase;
+    in.AreaIndexOfTheDay = areaIndexOfTheDay(window);
+    in.VoltageClassCost = VoltageClassCost[std::size_t(window.VoltageClass)];
+    const EconomicRun run = calculateEconomicConductor(in, CondTable, continueBadResults);
+    storeEconomicRun(run);
+    return run;
+}
+
+EconomicCase economicCase(const InputsWindowValues &window, const EconomicRun &run)
+{
+    EconomicCase c;
+    c.Case = LineCase;
+    c.Result = EconomicResult;
+    c.SelectedCondIndex = run.SelectedCondIndex;
+    c.EffectiveCurrent = run.EffectiveCurrent;
+    c.AreaIndexOfTheDay = areaIndexOfTheDay(window);
+    c.VoltageClassCost = VoltageClassCost[std::size_t(window.VoltageClass)];
+    c.CurrencyName = CurrencyName;
+    return c;
+}
+
+NeighbourSweep ExecuteRepeats_inputs(const InputsWindowValues &window, const EconomicRun &run)
+{
+    const EconomicCase c = economicCase(window, run);
+    const NeighbourSweep sweep = computeNeighbourSweep(c, CondTable);
+    // resultsFolder() creates Results when it is missing.
+    suite::saveWholeFile(suite::folders::inResults(QString::fromLatin1(GraphDataFileName)),
+                         graphDataBytes(c, CondTable, sweep));
+    suite::saveWholeFile(suite::folders::inResults(QString::fromLatin1(MeCondFileName)), meCondBytes(c, CondTable, sweep));
+    return sweep;
 }
 
 }  // namespace caldrimont

@@ -1,12 +1,14 @@
 #include "caldrimont/analyses/inputscheck.h"
 
-#include "caldrimont/analyses/economic.h"
-#include "caldrimont/conductors/modulekavro.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 
+#include <optional>
+
 namespace caldrimont {
 
+// A code box that is not numeric goes on with the code of the last Execute,
+// also after the window was closed and opened again.
 double ConductorCodeRead = 0;
 
 InputTexts designTexts()
@@ -47,30 +49,90 @@ InputTexts testValueTexts()
     return t;
 }
 
-QStringList conductorCodeMessage()
+QStringList conductorCodeMessage(const CondTableData &conductors)
 {
     QStringList lines{QStringLiteral("Conductor code from the list below be given"),
                       QStringLiteral("for the OHL conductor between 1 & 20 only."), QString()};
     for (int r = 1; r <= 10; ++r)
-        lines << QString::number(r) + QStringLiteral("      ") + CondTable.CondName[r - 1] + QLatin1Char('\t')
-                     + QString::number(r + 10) + QStringLiteral("      ") + CondTable.CondName[r + 9];
+        lines << QString::number(r) + QStringLiteral("      ") + conductors.CondName[r - 1] + QLatin1Char('\t')
+                     + QString::number(r + 10) + QStringLiteral("      ") + conductors.CondName[r + 9];
     return lines;
 }
 
-InputsCheck checkAndStoreInputs(InputTexts &boxes)
+namespace {
+
+// One box read into its field, the test that refuses its value and the
+// message of a refusal.
+struct BoxCheck {
+    InputBox box;
+    double LineCaseData::*field;
+    bool (*refused)(double value);
+    QStringList message;
+};
+
+// The boxes read as numbers, in the order of the checks: those between the
+// voltage and the interest rate, then those after it.
+const std::array<BoxCheck, 10> &plainBoxChecks()
 {
-    LineCaseData &lc = LineCase;
-    const auto fail = [&boxes](int box, QStringList message, const QString &newText = QString()) {
-        boxes[box] = newText;
-        return InputsCheck{false, box, std::move(message)};
+    static const std::array<BoxCheck, 10> checks{{
+        {AreaIndexBox, &LineCaseData::AreaIndex, [](double v) { return !(v >= 20) || v > 20000; },
+         {QStringLiteral("Value of conductor area constant should lie between 20 and 20000.")}},
+        {LengthBox, &LineCaseData::LineLength, [](double v) { return !(v > 0) || v > 2000; },
+         {QStringLiteral("Length of overhead line must be positive upto 2000 km.")}},
+        {LoadBox, &LineCaseData::LoadKW, [](double v) { return !(v > 0); },
+         {QStringLiteral("KiloWatt must be a positive value greater than 0.")}},
+        {TemperatureBox, &LineCaseData::CondTemperature, [](double v) { return v > 120 || v < -242.5; },
+         {QStringLiteral("Temperature value should not be more than 120°C")}},
+        // A power factor of 0 leaves the line current undefined: refused with
+        // the same message as one outside -1..+1.
+        {PowerFactorBox, &LineCaseData::PowerFactor, [](double v) { return !(v >= -1) || v > 1 || v == 0; },
+         {QStringLiteral("Power factor should lie between -1 and +1.")}},
+        {SpanBox, &LineCaseData::SpanLength, [](double v) { return !(v >= 10) || v > 1000; },
+         {QStringLiteral("Span of overhead line should lie between 10m and 1000m.")}},
+        {LoadFactorBox, &LineCaseData::LoadFactor, [](double v) { return !(v > 0) || v > 1; },
+         {QStringLiteral("Load factor of the Overhead line system should be"),
+          QStringLiteral("any positive value less than 1.")}},
+        {EnergyCostBox, &LineCaseData::UnitEnergyCost, [](double v) { return !(v > 0) || v >= 100; },
+         {QStringLiteral("Convert your currency to suit the program"), QStringLiteral("i.e. a positive value less than 100.")}},
+        {RegulationBox, &LineCaseData::PermissibleRegulation, [](double v) { return !(v > 0) || v >= 30; },
+         {QStringLiteral("Percentage voltage regulation should be"), QStringLiteral("a positive value less than 30.")}},
+        {MDRateBox, &LineCaseData::MDRate, [](double v) { return !(v > 0) || v >= 5000; },
+         {QStringLiteral("Rate of Maximum Demand charge should be"),
+          QStringLiteral("a positive value less than 5000.")}},
+    }};
+    return checks;
+}
+
+}  // namespace
+
+InputsCheck checkInputs(const InputTexts &boxes, const InputsCheckState &before, const CondTableData &conductors,
+                        const std::array<double, 8> &standardVoltages)
+{
+    InputsCheck check;
+    check.boxes = boxes;
+    check.after = before;
+    LineCaseData &lc = check.after.Case;
+    const auto fail = [&check](int box, QStringList message, const QString &newText = QString()) {
+        check.boxes[box] = newText;
+        check.passed = false;
+        check.failedBox = box;
+        check.message = std::move(message);
+        return check;
+    };
+    const auto plain = [&](int index) -> std::optional<InputsCheck> {
+        const BoxCheck &c = plainBoxChecks()[std::size_t(index)];
+        suite::takeNumeric(boxes[c.box], lc.*(c.field));
+        if (!c.refused(lc.*(c.field)))
+            return std::nullopt;
+        return fail(c.box, c.message, c.box == AreaIndexBox ? QStringLiteral("2300") : QString());
     };
 
     // Conductor code.
-    suite::takeNumeric(boxes[CodeBox], ConductorCodeRead);
-    const double code = ConductorCodeRead;
+    suite::takeNumeric(boxes[CodeBox], check.after.CodeRead);
+    const double code = check.after.CodeRead;
     if (!(code >= 1) || code > 20) {
         lc.CondIndex = code;
-        return fail(CodeBox, conductorCodeMessage());
+        return fail(CodeBox, conductorCodeMessage(conductors));
     }
     lc.CondIndex = code - 1;
 
@@ -80,68 +142,34 @@ InputsCheck checkAndStoreInputs(InputTexts &boxes)
     if (!(v > 0) || v > 36.3)
         return fail(VoltageBox, {QStringLiteral("Voltage should be positive upto 33kV only.")});
     for (int i = 0; i <= 6; ++i)
-        if (0.9 * StandardVoltages[i] < v && v < 1.1 * StandardVoltages[i])
-            InputsValues.VoltageClass = qint16(i);
+        if (0.9 * standardVoltages[i] < v && v < 1.1 * standardVoltages[i])
+            check.after.VoltageClass = qint16(i);
 
-    suite::takeNumeric(boxes[AreaIndexBox], lc.AreaIndex);
-    if (!(lc.AreaIndex >= 20) || lc.AreaIndex > 20000)
-        return fail(AreaIndexBox, {QStringLiteral("Value of conductor area constant should lie between 20 and 20000.")},
-                    QStringLiteral("2300"));
+    // Area index to power factor.
+    for (int i = 0; i < 5; ++i)
+        if (auto failed = plain(i))
+            return *failed;
 
-    suite::takeNumeric(boxes[LengthBox], lc.LineLength);
-    if (!(lc.LineLength > 0) || lc.LineLength > 2000)
-        return fail(LengthBox, {QStringLiteral("Length of overhead line must be positive upto 2000 km.")});
-
-    suite::takeNumeric(boxes[LoadBox], lc.LoadKW);
-    if (!(lc.LoadKW > 0))
-        return fail(LoadBox, {QStringLiteral("KiloWatt must be a positive value greater than 0.")});
-
-    suite::takeNumeric(boxes[TemperatureBox], lc.CondTemperature);
-    if (lc.CondTemperature > 120 || lc.CondTemperature < -242.5)
-        return fail(TemperatureBox, {QStringLiteral("Temperature value should not be more than 120°C")});
-
-    // A power factor of 0 leaves the line current undefined: refused with
-    // the same message as one outside -1..+1.
-    suite::takeNumeric(boxes[PowerFactorBox], lc.PowerFactor);
-    if (!(lc.PowerFactor >= -1) || lc.PowerFactor > 1 || lc.PowerFactor == 0)
-        return fail(PowerFactorBox, {QStringLiteral("Power factor should lie between -1 and +1.")});
-
-    if (suite::isNumericText(boxes[InterestBox]))
-        lc.InterestRate = boxes[InterestBox];
-    const double interest = suite::numericValue(lc.InterestRate).value_or(0.0);
+    // The rate is kept as typed, and only once it passes: a refused text
+    // ("1e309" is numeric but beyond a double) would reach every later
+    // reader of the case.
+    const QString interestText = suite::isNumericText(boxes[InterestBox]) ? boxes[InterestBox] : lc.InterestRate;
+    const double interest = suite::numericValue(interestText).value_or(0.0);
     if (!(interest > 1) || interest > 100)
         return fail(InterestBox, {QStringLiteral("Percentage sum of interest and depreciation"),
                                   QStringLiteral("should lie between 1 and 100.")});
+    lc.InterestRate = interestText;
 
-    suite::takeNumeric(boxes[SpanBox], lc.SpanLength);
-    if (!(lc.SpanLength >= 10) || lc.SpanLength > 1000)
-        return fail(SpanBox, {QStringLiteral("Span of overhead line should lie between 10m and 1000m.")});
-
-    suite::takeNumeric(boxes[LoadFactorBox], lc.LoadFactor);
-    if (!(lc.LoadFactor > 0) || lc.LoadFactor > 1)
-        return fail(LoadFactorBox, {QStringLiteral("Load factor of the Overhead line system should be"),
-                                    QStringLiteral("any positive value less than 1.")});
-
-    suite::takeNumeric(boxes[EnergyCostBox], lc.UnitEnergyCost);
-    if (!(lc.UnitEnergyCost > 0) || lc.UnitEnergyCost >= 100)
-        return fail(EnergyCostBox, {QStringLiteral("Convert your currency to suit the program"),
-                                    QStringLiteral("i.e. a positive value less than 100.")});
-
-    suite::takeNumeric(boxes[RegulationBox], lc.PermissibleRegulation);
-    if (!(lc.PermissibleRegulation > 0) || lc.PermissibleRegulation >= 30)
-        return fail(RegulationBox, {QStringLiteral("Percentage voltage regulation should be"),
-                                    QStringLiteral("a positive value less than 30.")});
-
-    suite::takeNumeric(boxes[MDRateBox], lc.MDRate);
-    if (!(lc.MDRate > 0) || lc.MDRate >= 5000)
-        return fail(MDRateBox, {QStringLiteral("Rate of Maximum Demand charge should be"),
-                                QStringLiteral("a positive value less than 5000.")});
-    return {};
+    // Span to demand rate.
+    for (int i = 5; i < int(plainBoxChecks().size()); ++i)
+        if (auto failed = plain(i))
+            return *failed;
+    return check;
 }
 
-void clearInputFields()
+InputsCheckState clearedInputs(InputsCheckState state)
 {
-    LineCaseData &lc = LineCase;
+    LineCaseData &lc = state.Case;
     lc.SystemVoltage = 0;
     lc.LoadKW = 0;
     lc.SpanLength = 0;
@@ -153,7 +181,26 @@ void clearInputFields()
     lc.UnitEnergyCost = 0;
     lc.CondIndex = 0;
     lc.PermissibleRegulation = 0;
-    ConductorCodeRead = 0;
+    state.CodeRead = 0;
+    return state;
+}
+
+InputsCheck checkAndStoreInputs(InputTexts &boxes, qint16 &voltageClass)
+{
+    const InputsCheck check =
+        checkInputs(boxes, InputsCheckState{LineCase, ConductorCodeRead, voltageClass}, CondTable, StandardVoltages);
+    boxes = check.boxes;
+    LineCase = check.after.Case;
+    ConductorCodeRead = check.after.CodeRead;
+    voltageClass = check.after.VoltageClass;
+    return check;
+}
+
+void clearInputFields()
+{
+    const InputsCheckState cleared = clearedInputs(InputsCheckState{LineCase, ConductorCodeRead, 0});
+    LineCase = cleared.Case;
+    ConductorCodeRead = cleared.CodeRead;
 }
 
 int areaIndexMonths(const QDate &day)

@@ -1,8 +1,10 @@
 #pragma once
 
 // The thirteen inputs of the most-economical conductor case: reading the
-// boxes into LineCase, the range checks in their fixed order, the voltage
+// boxes into the case, the range checks in their fixed order, the voltage
 // class, the reset and example values, and the area index of the day.
+
+#include "caldrimont/state/linestate.h"
 
 #include <QDate>
 #include <QString>
@@ -34,29 +36,47 @@ using InputTexts = std::array<QString, InputBoxCount>;
 InputTexts designTexts();
 InputTexts testValueTexts();
 
-// The conductor code last read from the code box. A code box that is not
-// numeric uses it again (and never the stored index, which would lower the
-// limit by one on every Execute). Clear Cells sets it to 0.
-extern double ConductorCodeRead;
+// What the boxes are read into and the checks test.
+struct InputsCheckState {
+    LineCaseData Case;       // the fields of the thirteen boxes
+    double CodeRead = 0;     // the conductor code last read from the code box
+    qint16 VoltageClass = 0; // the class the voltage last fell into
+};
 
 struct InputsCheck {
     bool passed = true;
-    int failedBox = -1;   // InputBox of the first failure
-    QStringList message;  // its message lines
+    int failedBox = -1;    // InputBox of the first failure
+    QStringList message;   // its message lines
+    InputTexts boxes;      // the boxes after the check
+    InputsCheckState after;
 };
 
-// Reads and checks the boxes in order: a numeric box is stored in its
-// LineCase field, a box that is not numeric leaves the stored value, and the
-// check tests the stored value. The first failure empties its box (the area
-// index box gets "2300") and stops; boxes read before it keep their values.
-// Sets InputsValues.VoltageClass when the voltage falls into a class.
-InputsCheck checkAndStoreInputs(InputTexts &boxes);
+// Reads and checks the boxes in order: a numeric box is stored in its field,
+// a box that is not numeric leaves the stored value, and the check tests the
+// stored value. The first failure empties its box (the area index box gets
+// "2300") and stops; boxes read before it keep their values. A code box that
+// is not numeric uses the code last read again (never the stored index,
+// which would lower the limit by one on every Execute). A refused interest
+// rate is not stored: the field keeps the last text that passed.
+InputsCheck checkInputs(const InputTexts &boxes, const InputsCheckState &before, const CondTableData &conductors,
+                        const std::array<double, 8> &standardVoltages);
 
 // The message of a refused conductor code, listing the 20 conductors.
-QStringList conductorCodeMessage();
+QStringList conductorCodeMessage(const CondTableData &conductors);
 
-// Clear Cells: the LineCase values that fail their checks, so an emptied box
-// is refused (area index and demand rate are left as they are).
+// Clear Cells: the values that fail their checks, so an emptied box is
+// refused (area index and demand rate are left as they are); the code last
+// read is 0.
+InputsCheckState clearedInputs(InputsCheckState state);
+
+// The code last read from the code box, as program state: like LineCase it
+// is kept from one opening of the input window to the next.
+extern double ConductorCodeRead;
+
+// The checks on the program's state: LineCase and the code last read, and
+// the window's voltage class. The boxes take the texts after the check.
+InputsCheck checkAndStoreInputs(InputTexts &boxes, qint16 &voltageClass);
+// Clear Cells on LineCase and the code last read.
 void clearInputFields();
 
 // Month boundaries from 1 September 2003 to `day`, and the growth factor

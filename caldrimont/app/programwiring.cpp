@@ -2,7 +2,7 @@
 
 #include "caldrimont/analyses/areaindexwindow.h"
 #include "caldrimont/analyses/graph.h"
-#include "caldrimont/analyses/inputs.h"
+#include "caldrimont/analyses/inputswindow.h"
 #include "caldrimont/analyses/mwkmwindow.h"
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/billanalysis/billanalysisstartup.h"

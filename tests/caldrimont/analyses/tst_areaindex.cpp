@@ -1,21 +1,16 @@
 #include "caldrimont/analyses/areaindex.h"
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/linestate.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
+#include "tests/support/caldrimontstate.h"
 #include "tests/support/testfolder.h"
 
 #include <QTest>
+#include <memory>
 
 using namespace caldrimont;
 
 namespace {
-
-void freshSession()
-{
-    resetModuleState();
-    LoadCommonData();
-    CurrencyConversionInForce = false;
-}
 
 void rows2004(AreaCostTexts &areas, AreaCostTexts &costs)
 {
@@ -27,12 +22,19 @@ void rows2004(AreaCostTexts &areas, AreaCostTexts &costs)
 
 const std::array<double, 7> StartCosts{132000, 132000, 256000, 290000, 316000, 412000, 0};
 
+MoneyBase programBase() { return {AreaIndexBase, VoltageClassCost}; }
+
 }  // namespace
 
 class TestAreaIndex : public QObject {
     Q_OBJECT
 private slots:
-    void init() { freshSession(); }
+    void init()
+    {
+        m_state = std::make_unique<suite::test::CaldrimontState>();
+        CurrencyConversionInForce = false;
+    }
+    void cleanup() { m_state.reset(); }
     void kFromThe2004Rows();
     void clearedRowsGiveNoResult();
     void rowsWithoutBothTakeNoPart();
@@ -43,6 +45,7 @@ private slots:
     void aluminiumPrice_data();
     void aluminiumPrice();
     void convertWithTheStartValues();
+    void convertedBaseLeavesTheProgramsBase();
     void setToRupeesRestoresExactly();
     void setToRupeesBeforeAnyConvertKeepsTheMoneyBase();
     void secondConvertIsRefusedWhileOneIsInForce();
@@ -53,6 +56,9 @@ private slots:
     void dataSetRoundTrip();
     void dataSetReadFaults_data();
     void dataSetReadFaults();
+
+private:
+    std::unique_ptr<suite::test::CaldrimontState> m_state;
 };
 
 void TestAreaIndex::kFromThe2004Rows()
@@ -161,6 +167,18 @@ void TestAreaIndex::convertWithTheStartValues()
     QCOMPARE(scaledMoneyText(QStringLiteral("200"), ratio), QStringLiteral("4.04"));
 }
 
+void TestAreaIndex::convertedBaseLeavesTheProgramsBase()
+{
+    const MoneyBase converted = convertedMoneyBase(programBase(), 1.00 / 49.55);
+    QCOMPARE(converted.AreaIndexBase, 41.0);
+    QCOMPARE(converted.VoltageClassCost[0], 2664.0);
+    QCOMPARE(converted.VoltageClassCost[5], 8314.8);
+    QCOMPARE(converted.VoltageClassCost[6], 0.0);
+    QCOMPARE(AreaIndexBase, 2000.0);
+    QCOMPARE(VoltageClassCost, StartCosts);
+    QVERIFY(!CurrencyConversionInForce);
+}
+
 void TestAreaIndex::setToRupeesRestoresExactly()
 {
     QVERIFY(applyCurrencyConversion(1.00 / 49.55, QStringLiteral("Dollar")));
@@ -217,14 +235,14 @@ void TestAreaIndex::unusableRatioChangesNothing_data()
 void TestAreaIndex::unusableRatioChangesNothing()
 {
     QFETCH(double, ratio);
-    QVERIFY(!usableConversionRatio(ratio));
+    QVERIFY(!usableConversionRatio(ratio, programBase()));
     QVERIFY(!applyCurrencyConversion(ratio, QStringLiteral("Dollar")));
     QCOMPARE(AreaIndexBase, 2000.0);
     QCOMPARE(VoltageClassCost, StartCosts);
     QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
     QVERIFY(!CurrencyConversionInForce);
     // The smallest ratio that still gives an index of 0.1 is usable.
-    QVERIFY(usableConversionRatio(0.05 / 2030));
+    QVERIFY(usableConversionRatio(0.05 / 2030, programBase()));
 }
 
 void TestAreaIndex::dataSetFileOfThe2004Rows()

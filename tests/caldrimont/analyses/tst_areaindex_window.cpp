@@ -1,11 +1,10 @@
 #include "caldrimont/analyses/areaindexwindow.h"
-#include "caldrimont/analyses/economic.h"
-#include "caldrimont/analyses/inputs.h"
-#include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/hub.h"
-#include "shared/core/dates.h"
+#include "caldrimont/analyses/inputswindow.h"
+#include "caldrimont/state/linestate.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
+#include "tests/caldrimont/analyses/economicwindows.h"
+#include "tests/support/caldrimontcase.h"
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
@@ -14,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 using namespace caldrimont;
 using suite::prompt::Icon;
@@ -49,31 +49,30 @@ private slots:
     void render();
 
 private:
-    QStringList m_calls;
-    std::unique_ptr<suite::test::ProgramFolderFixture> m_folder;
+    const QStringList &m_calls() const { return m_windows->calls(); }
+
+    std::unique_ptr<suite::test::CaldrimontCase> m_case;
+    std::unique_ptr<caldrimont::test::EconomicWindows> m_windows;
+    suite::test::ProgramFolderFixture *m_folder = nullptr;
 };
 
 void TestAreaIndexWindow::init()
 {
-    resetModuleState();
-    resetInputsValues();
-    LoadCommonData();
-    LoadDefaultACSR();
+    suite::test::CaldrimontCase::Options options;
+    options.state.clock = QDateTime(QDate(2026, 12, 21), QTime(10, 30, 0));
+    options.recordWindows = false;
+    m_case = std::make_unique<suite::test::CaldrimontCase>(options);
+    m_windows = std::make_unique<caldrimont::test::EconomicWindows>(
+        QStringList{QStringLiteral("AreaConstantC"), QStringLiteral("inputs")});
+    m_folder = &m_case->folder();
     CurrencyConversionInForce = false;
-    suite::clock::setFixed(QDateTime(QDate(2026, 12, 21), QTime(10, 30, 0)));
-    m_folder = std::make_unique<suite::test::ProgramFolderFixture>();
-    m_calls.clear();
-    hub::showMain = [this] { m_calls << "showMain"; };
 }
 
 void TestAreaIndexWindow::cleanup()
 {
-    unloadAreaConstantWindow();
-    unloadInputsWindow();
-    flushDeletes();
-    hub::showMain = {};
-    suite::clock::setFixed(QDateTime());
-    m_folder.reset();
+    m_windows.reset();
+    m_case.reset();
+    m_folder = nullptr;
 }
 
 void TestAreaIndexWindow::loadState()
@@ -368,14 +367,14 @@ void TestAreaIndexWindow::homeHidesCloseUnloads()
     AreaConstantC *w = showAreaConstantWindow();
     w->Text7->setText(QStringLiteral("200"));
     w->Home->trigger();
-    QCOMPARE(m_calls, QStringList{"showMain"});
+    QCOMPARE(m_calls(), QStringList{"show Main"});
     QVERIFY(w->isHidden());
     QCOMPARE(showAreaConstantWindow(), w);
     QCOMPARE(w->Text7->text(), QStringLiteral("200"));
     w->close();
     flushDeletes();
     QVERIFY(!areaConstantWindow());
-    QCOMPARE(m_calls.size(), 2);
+    QCOMPARE(m_calls().size(), 2);
     QCOMPARE(showAreaConstantWindow()->Text7->text(), QStringLiteral("138"));
 }
 
@@ -385,7 +384,7 @@ void TestAreaIndexWindow::render()
     AreaConstantC *w = showAreaConstantWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QPixmap pm = w->grab();
-    QVERIFY(!pm.isNull());
+    QVERIFY(caldrimont::test::showsSomething(pm));
     const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         pm.save(QDir(dir).filePath(QStringLiteral("areaconstant.png")));

@@ -1,14 +1,16 @@
 #include "caldrimont/analyses/economic.h"
 #include "caldrimont/analyses/inputscheck.h"
-#include "shared/core/dates.h"
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
 #include "shared/core/textfile.h"
-#include "shared/ui/prompt.h"
+#include "tests/support/caldrimontstate.h"
 #include "tests/support/testfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <cmath>
+#include <memory>
 
 using namespace caldrimont;
 
@@ -18,32 +20,34 @@ namespace {
 // the growth is 1 + 1395/1200 and the index of the day 4325.
 const QDate GoldenDay(2026, 12, 21);
 
-void freshSession()
-{
-    resetModuleState();
-    resetInputsValues();
-    LoadCommonData();
-    LoadDefaultACSR();
-    ConductorCodeRead = 0;
-    InputsValues.AreaIndexGrowth = areaIndexGrowthOn(GoldenDay);
-}
+// What the input window keeps while it is loaded, and its last run.
+InputsWindowValues window;
+EconomicRun lastRun;
 
 // Stores a set of box texts the way Execute does before the calculation.
 void storeCase(InputTexts texts)
 {
-    const InputsCheck check = checkAndStoreInputs(texts);
+    const InputsCheck check = checkAndStoreInputs(texts, window.VoltageClass);
     QVERIFY2(check.passed, qPrintable(check.message.join(QLatin1Char('|'))));
     LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
 }
 
+// The calculation as Execute runs it, the bad-results question answered by
+// `answer`; the question is kept in `asked`.
 EconomicRun runAnswering(bool answer, QStringList *asked = nullptr)
 {
-    return runEconomicCalculation([answer, asked](const QStringList &q) {
+    lastRun = Execute_inputs(window, false);
+    if (lastRun.outcome == EconomicOutcome::BadResults) {
         if (asked)
-            *asked = q;
-        return answer;
-    });
+            *asked = lastRun.message;
+        if (answer)
+            lastRun = Execute_inputs(window, true);
+    }
+    return lastRun;
 }
+
+// The case of the last run, as the neighbour sweep takes it.
+EconomicCase lastCase() { return economicCase(window, lastRun); }
 
 double field(const QString &name)
 {
@@ -71,10 +75,10 @@ double field(const QString &name)
     if (name == "CostPerKm") return r.CostPerKm;
     if (name == "StdCapacityRegulation") return r.StdCapacityRegulation;
     if (name == "AnnualEnergyLoss") return r.AnnualEnergyLoss;
-    if (name == "SelectedCondIndex") return InputsValues.SelectedCondIndex;
-    if (name == "SupportCount") return InputsValues.SupportCount;
-    if (name == "VoltageClass") return InputsValues.VoltageClass;
-    if (name == "EffectiveCurrent") return InputsValues.EffectiveCurrent;
+    if (name == "SelectedCondIndex") return lastRun.SelectedCondIndex;
+    if (name == "SupportCount") return lastRun.SupportCount;
+    if (name == "VoltageClass") return window.VoltageClass;
+    if (name == "EffectiveCurrent") return lastRun.EffectiveCurrent;
     if (name == "LoadFormFactor") return LineCase.LoadFormFactor;
     if (name == "SpanLength") return LineCase.SpanLength;
     qFatal("unknown field %s", qPrintable(name));
@@ -87,12 +91,14 @@ class TestEconomic : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void formFactor_data();
     void formFactor();
     void workedExamples_data();
     void workedExamples();
     void economicAreasOfTheTestValues();
     void regulationRaiseAsksAndNoEndsTheRun();
+    void badResultsQuestionOnlyWhenAsked();
     void regulationRaiseYesUsesTheRaisedCircuits();
     void collapsedVoltageRaisesCircuitsWithoutNaN();
     void hopelessLineReportsAfterTheBound();
@@ -110,13 +116,29 @@ private slots:
     void sweepLineCounts_data();
     void sweepLineCounts();
     void meCondDescribesSelectedConductor();
+    void meCondWholeNumbersKeepTheirPlace_data();
+    void meCondWholeNumbersKeepTheirPlace();
     void extraSupportCost();
     void nameWithCommaStaysOneItem();
     void missingResultsFolderIsCreated();
     void writeFailureShowsNumberAndDescription();
+
+private:
+    std::unique_ptr<suite::test::CaldrimontState> m_state;
 };
 
-void TestEconomic::init() { freshSession(); }
+void TestEconomic::init()
+{
+    suite::test::CaldrimontState::Options options;
+    options.clock = QDateTime(GoldenDay, QTime(10, 30, 0));
+    m_state = std::make_unique<suite::test::CaldrimontState>(options);
+    ConductorCodeRead = 0;
+    window = InputsWindowValues{};
+    window.AreaIndexGrowth = areaIndexGrowthOn(GoldenDay);
+    lastRun = EconomicRun{};
+}
+
+void TestEconomic::cleanup() { m_state.reset(); }
 
 void TestEconomic::formFactor_data()
 {
@@ -201,13 +223,10 @@ void TestEconomic::workedExamples()
     QFETCH(double, expected);
     QFETCH(double, tolerance);
     storeCase(testValues ? testValueTexts() : designTexts());
-    bool asked = false;
-    const EconomicRun run = runEconomicCalculation([&asked](const QStringList &) {
-        asked = true;
-        return true;
-    });
+    QStringList asked;
+    const EconomicRun run = runAnswering(true, &asked);
     QCOMPARE(run.outcome, EconomicOutcome::Completed);
-    QVERIFY(!asked);
+    QVERIFY(asked.isEmpty());
     if (name == "AnnualEnergyLoss") {
         // The whole part of the rms losses over a year.
         QCOMPARE(EconomicResult.AnnualEnergyLoss, std::trunc(EconomicResult.LossesRms * 8760));
@@ -224,7 +243,7 @@ void TestEconomic::economicAreasOfTheTestValues()
     // Aec(m) = 21.6647363 (Ie/m) sqrt(100 c / (p k m)) for 1, 2 and 3 feeders.
     storeCase(testValueTexts());
     QVERIFY(runAnswering(true).outcome == EconomicOutcome::Completed);
-    const double ie = InputsValues.EffectiveCurrent;
+    const double ie = lastRun.EffectiveCurrent;
     const auto aec = [ie](int m) { return 21.6647363 * (ie / m) * std::sqrt(100.0 * 2.30 / (18.0 * 2150 * m)); };
     QVERIFY(std::fabs(aec(1) - 357.8) < 0.05);
     QVERIFY(std::fabs(aec(2) - 126.5) < 0.05);
@@ -239,7 +258,7 @@ void TestEconomic::regulationRaiseAsksAndNoEndsTheRun()
     EconomicResult.MaxSag = -1;  // a value of "the previous run"
     QStringList question;
     const EconomicRun run = runAnswering(false, &question);
-    QCOMPARE(run.outcome, EconomicOutcome::Declined);
+    QCOMPARE(run.outcome, EconomicOutcome::BadResults);
     QCOMPARE(question.size(), 9);
     QCOMPARE(question.at(0), QStringLiteral("With the set value of regulation, you can not arrive at a most economical"));
     QCOMPARE(question.at(1),
@@ -253,15 +272,28 @@ void TestEconomic::regulationRaiseAsksAndNoEndsTheRun()
     QVERIFY(EconomicResult.RegulationCircuits > 3);
     QCOMPARE(EconomicResult.MaxSag, -1.0);  // steps after the question did not run
     QCOMPARE(LineCase.SpanLength, 90.0);
+}
 
-    // Through the prompt layer: a critical Yes/No box.
-    suite::prompt::ScriptedResponder responder;
-    responder.answer(suite::prompt::Answer::No);
-    QCOMPARE(Execute_inputs(), EconomicOutcome::Declined);
-    QCOMPARE(responder.messages().size(), 1);
-    QCOMPARE(responder.last().icon, suite::prompt::Icon::Critical);
-    QCOMPARE(responder.last().buttons, suite::prompt::Buttons::YesNo);
-    QCOMPARE(responder.last().text, question.join(QStringLiteral("\r\n")));
+void TestEconomic::badResultsQuestionOnlyWhenAsked()
+{
+    // The calculation itself: without going on it stops at the question,
+    // going on it raises the circuits and asks nothing.
+    InputTexts t = testValueTexts();
+    t[RegulationBox] = QStringLiteral("1");
+    storeCase(t);
+    EconomicInputs in;
+    in.Case = LineCase;
+    in.AreaIndexOfTheDay = AreaIndexBase * window.AreaIndexGrowth;
+    in.VoltageClassCost = VoltageClassCost[4];
+    const EconomicRun stopped = calculateEconomicConductor(in, CondTable, false);
+    QCOMPARE(stopped.outcome, EconomicOutcome::BadResults);
+    QCOMPARE(stopped.message, badResultsQuestion(in, CondTable, 3, 80));
+    QCOMPARE(stopped.reached, EconomicStep::Regulation);
+    const EconomicRun raised = calculateEconomicConductor(in, CondTable, true);
+    QCOMPARE(raised.outcome, EconomicOutcome::Completed);
+    QVERIFY(raised.message.isEmpty());
+    QCOMPARE(raised.result.EconomicCircuits, stopped.result.RegulationCircuits);
+    QCOMPARE(EconomicResult.MaxSag, 0.0);  // the calculation leaves the program's state alone
 }
 
 void TestEconomic::regulationRaiseYesUsesTheRaisedCircuits()
@@ -276,10 +308,10 @@ void TestEconomic::regulationRaiseYesUsesTheRaisedCircuits()
     QVERIFY(EconomicResult.RegulationPercent < 1.0);
     QVERIFY(EconomicResult.EconomicRegulation > 3.6);  // the selection's own, before the raise
     // The losses use the raised count.
-    const double ie = InputsValues.EffectiveCurrent;
+    const double ie = lastRun.EffectiveCurrent;
     QVERIFY(std::fabs(EconomicResult.LossesRms - (ie / n) * (ie / n) * 3 * n * EconomicResult.ResistancePerPhase / 1000)
             < 1e-9);
-    QCOMPARE(InputsValues.SupportCount, std::nearbyint((n + 0.1) / 2));
+    QCOMPARE(lastRun.SupportCount, std::nearbyint((n + 0.1) / 2));
 }
 
 void TestEconomic::collapsedVoltageRaisesCircuitsWithoutNaN()
@@ -314,10 +346,10 @@ void TestEconomic::hopelessLineReportsAfterTheBound()
     t[LengthBox] = QStringLiteral("2000");
     t[LoadBox] = QStringLiteral("200000");
     storeCase(t);
-    bool asked = false;
-    const EconomicRun run = runEconomicCalculation([&asked](const QStringList &) { return asked = true; });
+    QStringList asked;
+    const EconomicRun run = runAnswering(true, &asked);
     QCOMPARE(run.outcome, EconomicOutcome::NoResult);
-    QVERIFY(!asked);
+    QVERIFY(asked.isEmpty());
     QCOMPARE(run.message.join(QLatin1Char(' ')),
              QStringLiteral("The permissible regulation can not be met, not even with 10922 circuits. Please check the data."));
 }
@@ -365,15 +397,14 @@ void TestEconomic::selectionRule()
     t[LengthBox] = QStringLiteral("1");
     t[RegulationBox] = QStringLiteral("29");
     storeCase(t);
-    bool asked = false;
-    QCOMPARE(runEconomicCalculation([&asked](const QStringList &) { return asked = true; }).outcome,
-             EconomicOutcome::Completed);
-    QVERIFY(!asked);
+    QStringList asked;
+    QCOMPARE(runAnswering(true, &asked).outcome, EconomicOutcome::Completed);
+    QVERIFY(asked.isEmpty());
     QCOMPARE(int(EconomicResult.CurrentCircuits), nc);
     QCOMPARE(int(EconomicResult.CurrentCondIndex), ic);
     QCOMPARE(int(EconomicResult.EconomicFeeders), me);
     QCOMPARE(int(EconomicResult.EconomicCondIndex), je);
-    QCOMPARE(int(InputsValues.SelectedCondIndex), selected);
+    QCOMPARE(int(lastRun.SelectedCondIndex), selected);
     QCOMPARE(int(EconomicResult.EconomicCircuits), circuits);
     QCOMPARE(int(EconomicResult.RegulationCircuits), circuits);
 }
@@ -384,7 +415,7 @@ void TestEconomic::areaEqualToEconomicAreaIsNotAbove()
     // TIGER (80). Give TIGER exactly the economic area: the next one is taken.
     storeCase(testValueTexts());
     runAnswering(true);
-    const double ie = InputsValues.EffectiveCurrent;
+    const double ie = lastRun.EffectiveCurrent;
     const double aec3 = 21.6647363 * (ie / 3) * std::sqrt(100.0 * 2.30 / (18.0 * 2150 * 3));
     CondTable.CuArea[10] = aec3;
     runAnswering(true);
@@ -404,7 +435,7 @@ void TestEconomic::longSpanSagInWholeMillimetres()
     t[RegulationBox] = QStringLiteral("29");
     storeCase(t);
     QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
-    QCOMPARE(InputsValues.SelectedCondIndex, qint16(0));
+    QCOMPARE(lastRun.SelectedCondIndex, qint16(0));
     QCOMPARE(EconomicResult.MaxSag, 75937.0);
 }
 
@@ -440,11 +471,9 @@ void TestEconomic::unreachableLoadReportsInsteadOfHanging()
     storeCase(testValueTexts());
     for (double &rating : CondTable.CurrentRating)
         rating = 0;  // a user's set without ratings
-    suite::prompt::ScriptedResponder responder;
-    QCOMPARE(Execute_inputs(), EconomicOutcome::NoResult);
-    QCOMPARE(responder.messages().size(), 1);
-    QCOMPARE(responder.last().icon, suite::prompt::Icon::None);
-    QVERIFY(responder.last().text.contains(QStringLiteral("10922 circuits")));
+    const EconomicRun run = runAnswering(true);
+    QCOMPARE(run.outcome, EconomicOutcome::NoResult);
+    QVERIFY(run.message.join(QLatin1Char(' ')).contains(QStringLiteral("10922 circuits")));
 }
 
 void TestEconomic::powerFactorZeroHasNoResult()
@@ -464,31 +493,27 @@ void TestEconomic::loadFactorBelowTheTableRuns()
     QCOMPARE(LineCase.LoadFormFactor, 2.3);
     QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
     QVERIFY(std::isfinite(EconomicResult.LossesRms));
-    QVERIFY(std::fabs(InputsValues.EffectiveCurrent - 0.05 * EconomicResult.LineCurrent * 2.3) < 1e-9);
+    QVERIFY(std::fabs(lastRun.EffectiveCurrent - 0.05 * EconomicResult.LineCurrent * 2.3) < 1e-9);
 }
 
 void TestEconomic::noIndexOfTheDayGivesNoNaN()
 {
     // The structure cost is divided by the index of the day; without one the
     // run has no result and no file gets an infinite number.
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     storeCase(testValueTexts());
-    InputsValues.AreaIndexGrowth = 0;
+    window.AreaIndexGrowth = 0;
     QCOMPARE(runAnswering(true).outcome, EconomicOutcome::NoResult);
-    suite::prompt::ScriptedResponder responder;
-    ExecuteRepeats_inputs();
-    QCOMPARE(responder.messages().size(), 1);
+    QVERIFY_THROWS_EXCEPTION(suite::RuntimeError, ExecuteRepeats_inputs(window, lastRun));
     QVERIFY(!folder.read(QStringLiteral("Results/graphdatgen.txt")).contains("inf"));
 }
 
 void TestEconomic::goldenFiles()
 {
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     storeCase(testValueTexts());
     QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
-    suite::prompt::ScriptedResponder responder;
-    ExecuteRepeats_inputs();
-    QVERIFY(responder.records().isEmpty());
+    ExecuteRepeats_inputs(window, lastRun);
     const QByteArray graph = folder.read(QStringLiteral("Results/graphdatgen.txt"));
     const QByteArray mecond = folder.read(QStringLiteral("Results/mecond.rpt"));
     SUITE_COMPARE_BYTES(graph, suite::test::fixture(QStringLiteral("economic/graphdatgen-testvalues.txt")));
@@ -532,11 +557,12 @@ void TestEconomic::sweepLineCounts()
     QFETCH(int, last);
     storeCase(testValueTexts());
     runAnswering(true);
-    InputsValues.SelectedCondIndex = qint16(q);
-    const NeighbourSweep sw = computeNeighbourSweep();
+    EconomicCase c = lastCase();
+    c.SelectedCondIndex = qint16(q);
+    const NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
     QCOMPARE(sw.lo, first);
     QCOMPARE(sw.hi, last);
-    const QStringList lines = suite::splitLines(QString::fromLatin1(graphDataBytes(sw)));
+    const QStringList lines = suite::splitLines(QString::fromLatin1(graphDataBytes(c, CondTable, sw)));
     QCOMPARE(lines.size(), last - first + 1);
     for (int i = first; i <= last; ++i)
         QCOMPARE(lines.at(i - first).mid(14, 14).trimmed().toInt(), i);
@@ -547,9 +573,10 @@ void TestEconomic::meCondDescribesSelectedConductor()
     storeCase(testValueTexts());
     runAnswering(true);
     for (int q : {0, 1, 3, 10, 19}) {
-        InputsValues.SelectedCondIndex = qint16(q);
-        const NeighbourSweep sw = computeNeighbourSweep();
-        suite::ItemReader in(meCondBytes(sw));
+        EconomicCase c = lastCase();
+        c.SelectedCondIndex = qint16(q);
+        const NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
+        suite::ItemReader in(meCondBytes(c, CondTable, sw));
         for (int item = 1; item <= 15; ++item)
             in.readNumber();
         QCOMPARE(in.readInt16(), qint16(q));
@@ -563,7 +590,7 @@ void TestEconomic::meCondDescribesSelectedConductor()
         QCOMPARE(in.readLine().trimmed(), CondTable.CondName[q].trimmed());
         QCOMPARE(in.readLine(), QStringLiteral("Rupees"));
         // The graph line of q carries the same three values.
-        const QStringList lines = suite::splitLines(QString::fromLatin1(graphDataBytes(sw)));
+        const QStringList lines = suite::splitLines(QString::fromLatin1(graphDataBytes(c, CondTable, sw)));
         const QString line = lines.at(q - sw.lo);
         suite::ItemReader g(line.toLatin1());
         for (int item = 1; item <= 3; ++item)
@@ -575,15 +602,64 @@ void TestEconomic::meCondDescribesSelectedConductor()
     }
 }
 
+void TestEconomic::meCondWholeNumbersKeepTheirPlace_data()
+{
+    // Items 14 (standard capacity) and 19 (energy loss) are whole numbers: a
+    // value below 0.5 is still an item, or every later item is read one
+    // place early; from 0.5 up they read as they always have.
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("0") << 0.0 << "0";
+    QTest::newRow("0.3 (2 kW over 0.01 km)") << 0.3 << "0";
+    QTest::newRow("0.49") << 0.49 << "0";
+    QTest::newRow("0.5") << 0.5 << "1";
+    QTest::newRow("14886") << 14886.0 << "14886";
+    QTest::newRow("576661") << 576661.0 << "576661";
+}
+
+void TestEconomic::meCondWholeNumbersKeepTheirPlace()
+{
+    QFETCH(double, value);
+    QFETCH(QString, item);
+    storeCase(testValueTexts());
+    runAnswering(true);
+    EconomicCase c = lastCase();
+    c.Result.StandardCapacity = value;
+    NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
+    sw.energyLoss[c.SelectedCondIndex] = value;
+    const QByteArray bytes = meCondBytes(c, CondTable, sw);
+    const QStringList items = QString::fromLatin1(bytes).split(QStringLiteral("\r\n")).first().simplified().split(
+        QLatin1Char(' '));
+    QCOMPARE(items.size(), 24);
+    QCOMPARE(items.at(13), item);
+    QCOMPARE(items.at(18), item);
+    if (value >= 0.5) {
+        QCOMPARE(items.at(13), suite::formatMask(value, QStringLiteral("#####")));
+    }
+    // The report's reader finds every later item in its place.
+    suite::ItemReader in(bytes);
+    for (int i = 1; i <= 13; ++i)
+        in.readNumber();
+    QCOMPARE(in.readNumber(), item.toDouble());
+    for (int i = 15; i <= 18; ++i)
+        in.readNumber();
+    QCOMPARE(in.readNumber(), item.toDouble());
+    for (int i = 20; i <= 23; ++i)
+        in.readNumber();
+    QCOMPARE(in.readText().trimmed(), CondTable.CondName[std::size_t(c.SelectedCondIndex)].trimmed());
+    QCOMPARE(in.readLine(), QStringLiteral("Rupees"));
+}
+
 void TestEconomic::extraSupportCost()
 {
     storeCase(testValueTexts());
     runAnswering(true);
     for (int n : {1, 2, 3, 4}) {
-        EconomicResult.EconomicCircuits = qint16(n);
-        computeNeighbourSweep();
+        EconomicCase c = lastCase();
+        c.Result.EconomicCircuits = qint16(n);
+        const NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
         const double expected = n <= 2 ? 0.0 : (2150.0 / 4325.0) * 316000;
-        QVERIFY2(std::fabs(InputsValues.ExtraSupportCost - expected) < 1e-6, qPrintable(QString::number(n)));
+        QVERIFY2(std::fabs(sw.ExtraSupportCost - expected) < 1e-6, qPrintable(QString::number(n)));
     }
 }
 
@@ -591,15 +667,16 @@ void TestEconomic::nameWithCommaStaysOneItem()
 {
     storeCase(testValueTexts());
     runAnswering(true);
-    const int q = InputsValues.SelectedCondIndex;
+    const int q = lastRun.SelectedCondIndex;
     CondTable.CondName[size_t(q)] = QStringLiteral("MY, OWN ");
-    const NeighbourSweep sw = computeNeighbourSweep();
-    suite::ItemReader in(meCondBytes(sw));
+    const EconomicCase c = lastCase();
+    const NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
+    suite::ItemReader in(meCondBytes(c, CondTable, sw));
     for (int item = 1; item <= 23; ++item)
         in.readNumber();
     QCOMPARE(in.readText(), QStringLiteral("MY, OWN "));
     QCOMPARE(in.readLine(), QStringLiteral("Rupees"));
-    suite::ItemReader g(graphDataBytes(sw));
+    suite::ItemReader g(graphDataBytes(c, CondTable, sw));
     for (int line = sw.lo; line <= q; ++line) {
         for (int item = 1; item <= 10; ++item)
             g.readNumber();
@@ -611,29 +688,32 @@ void TestEconomic::nameWithCommaStaysOneItem()
 
 void TestEconomic::missingResultsFolderIsCreated()
 {
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     QVERIFY(!QDir(folder.file(QStringLiteral("Results"))).exists());
     storeCase(designTexts());
     runAnswering(true);
-    ExecuteRepeats_inputs();
+    ExecuteRepeats_inputs(window, lastRun);
     QVERIFY(QFile::exists(folder.file(QStringLiteral("Results/graphdatgen.txt"))));
     QVERIFY(QFile::exists(folder.file(QStringLiteral("Results/mecond.rpt"))));
 }
 
 void TestEconomic::writeFailureShowsNumberAndDescription()
 {
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     // A folder in the place of the file: the file can not be written.
     QVERIFY(QDir().mkpath(folder.file(QStringLiteral("Results/graphdatgen.txt"))));
     storeCase(testValueTexts());
     runAnswering(true);
-    suite::prompt::ScriptedResponder responder;
-    ExecuteRepeats_inputs();
-    QCOMPARE(responder.messages().size(), 1);
-    QCOMPARE(responder.last().icon, suite::prompt::Icon::None);
-    const QStringList lines = responder.last().text.split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 2);
-    QVERIFY(lines.at(0).toInt() > 0);
+    int number = 0;
+    QString description;
+    try {
+        ExecuteRepeats_inputs(window, lastRun);
+    } catch (const suite::RuntimeError &e) {
+        number = e.number();
+        description = e.description();
+    }
+    QVERIFY(number > 0);
+    QVERIFY(!description.isEmpty());
     QVERIFY(!QFile::exists(folder.file(QStringLiteral("Results/mecond.rpt"))));  // the rest was skipped
 }
 

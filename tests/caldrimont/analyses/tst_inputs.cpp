@@ -1,27 +1,25 @@
-#include "caldrimont/analyses/economic.h"
 #include "caldrimont/analyses/inputscheck.h"
+#include "tests/support/caldrimontstate.h"
 
 #include <QTest>
+#include <memory>
 
 using namespace caldrimont;
 
 Q_DECLARE_METATYPE(caldrimont::InputBox)
 
 namespace {
-void freshSession()
-{
-    resetModuleState();
-    resetInputsValues();
-    LoadCommonData();
-    LoadDefaultACSR();
-    ConductorCodeRead = 0;
-}
+// The voltage class the input window keeps while it is loaded.
+qint16 windowVoltageClass = 0;
+
+InputsCheck checkBoxes(InputTexts &texts) { return checkAndStoreInputs(texts, windowVoltageClass); }
 }  // namespace
 
 class TestInputs : public QObject {
     Q_OBJECT
 private slots:
-    void init() { freshSession(); }
+    void init();
+    void cleanup() { m_state.reset(); }
     void boundaries_data();
     void boundaries();
     void firstFailureStopsAndEarlierBoxesKeepTheirValues();
@@ -34,10 +32,23 @@ private slots:
     void emptyVoltageKeepsThePreviousValue();
     void nonNumericCodeKeepsTheLastCode();
     void interestRateIsKeptAsTyped();
+    void refusedInterestRateKeepsTheLastGoodOne_data();
+    void refusedInterestRateKeepsTheLastGoodOne();
     void growth_data();
     void growth();
     void captions();
+
+private:
+    std::unique_ptr<suite::test::CaldrimontState> m_state;
 };
+
+void TestInputs::init()
+{
+    m_state.reset();
+    m_state = std::make_unique<suite::test::CaldrimontState>();
+    ConductorCodeRead = 0;
+    windowVoltageClass = 0;
+}
 
 void TestInputs::boundaries_data()
 {
@@ -125,7 +136,7 @@ void TestInputs::boundaries()
     QFETCH(QString, message);
     InputTexts t = testValueTexts();
     t[box] = text;
-    const InputsCheck check = checkAndStoreInputs(t);
+    const InputsCheck check = checkBoxes(t);
     QCOMPARE(check.passed, passes);
     if (passes)
         return;
@@ -143,7 +154,7 @@ void TestInputs::firstFailureStopsAndEarlierBoxesKeepTheirValues()
     t[PowerFactorBox] = QStringLiteral("2");
     t[SpanBox] = QStringLiteral("5");  // would fail too, but later
     LineCase.SpanLength = 77;
-    const InputsCheck check = checkAndStoreInputs(t);
+    const InputsCheck check = checkBoxes(t);
     QCOMPARE(check.failedBox, int(PowerFactorBox));
     QCOMPARE(LineCase.CondTemperature, 40.0);  // read before the failure
     QCOMPARE(LineCase.LineLength, 6.0);
@@ -172,29 +183,29 @@ void TestInputs::voltageClass()
     QFETCH(int, cls);
     InputTexts t = testValueTexts();
     t[VoltageBox] = voltage;
-    QVERIFY(checkAndStoreInputs(t).passed);
-    QCOMPARE(int(InputsValues.VoltageClass), cls);
+    QVERIFY(checkBoxes(t).passed);
+    QCOMPARE(int(windowVoltageClass), cls);
 }
 
 void TestInputs::voltageBetweenBandsKeepsThePreviousClass()
 {
     InputTexts t = testValueTexts();
     t[VoltageBox] = QStringLiteral("20");
-    QVERIFY(checkAndStoreInputs(t).passed);
-    QCOMPARE(int(InputsValues.VoltageClass), 0);  // fresh window
+    QVERIFY(checkBoxes(t).passed);
+    QCOMPARE(int(windowVoltageClass), 0);  // fresh window
     t[VoltageBox] = QStringLiteral("11");
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     t[VoltageBox] = QStringLiteral("20");
-    QVERIFY(checkAndStoreInputs(t).passed);
-    QCOMPARE(int(InputsValues.VoltageClass), 4);
+    QVERIFY(checkBoxes(t).passed);
+    QCOMPARE(int(windowVoltageClass), 4);
     t[VoltageBox] = QStringLiteral("2");
-    QVERIFY(checkAndStoreInputs(t).passed);
-    QCOMPARE(int(InputsValues.VoltageClass), 4);
+    QVERIFY(checkBoxes(t).passed);
+    QCOMPARE(int(windowVoltageClass), 4);
 }
 
 void TestInputs::conductorCodeMessageListsTheConductors()
 {
-    const QStringList m = conductorCodeMessage();
+    const QStringList m = conductorCodeMessage(CondTable);
     QCOMPARE(m.size(), 13);
     QCOMPARE(m.at(0), QStringLiteral("Conductor code from the list below be given"));
     QCOMPARE(m.at(1), QStringLiteral("for the OHL conductor between 1 & 20 only."));
@@ -207,10 +218,10 @@ void TestInputs::conductorCodeMessageListsTheConductors()
 void TestInputs::clearCellsThenExecuteRefusesTheCode()
 {
     InputTexts t = testValueTexts();
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     clearInputFields();
     InputTexts empty{};
-    const InputsCheck check = checkAndStoreInputs(empty);
+    const InputsCheck check = checkBoxes(empty);
     QCOMPARE(check.failedBox, int(CodeBox));
     QCOMPARE(empty[CodeBox], QString());
     QCOMPARE(LineCase.PowerFactor, 5.0);
@@ -221,20 +232,20 @@ void TestInputs::clearCellsThenExecuteRefusesTheCode()
 void TestInputs::clearCellsKeepsAreaIndexAndDemandRate()
 {
     InputTexts t = testValueTexts();
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     clearInputFields();
     t = testValueTexts();
     t[AreaIndexBox].clear();
     t[MDRateBox].clear();
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     QCOMPARE(LineCase.AreaIndex, 2150.0);
     QCOMPARE(LineCase.MDRate, 200.0);
 
     // Never stored: the empty area index box fails and reads "2300".
-    freshSession();
+    init();
     t = testValueTexts();
     t[AreaIndexBox].clear();
-    const InputsCheck check = checkAndStoreInputs(t);
+    const InputsCheck check = checkBoxes(t);
     QCOMPARE(check.failedBox, int(AreaIndexBox));
     QCOMPARE(t[AreaIndexBox], QStringLiteral("2300"));
 }
@@ -243,30 +254,30 @@ void TestInputs::emptyVoltageKeepsThePreviousValue()
 {
     InputTexts t = testValueTexts();
     t[VoltageBox] = QStringLiteral("33");
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     t[VoltageBox] = QString();
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     QCOMPARE(LineCase.SystemVoltage, 33.0);
     t[VoltageBox] = QStringLiteral("abc");
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     QCOMPARE(LineCase.SystemVoltage, 33.0);
 }
 
 void TestInputs::nonNumericCodeKeepsTheLastCode()
 {
     InputTexts t = testValueTexts();
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     QCOMPARE(LineCase.CondIndex, 12.0);
     // Every later Execute with a code box that is not numeric keeps code 13,
     // and does not take the stored index 12 as a code.
     t[CodeBox] = QStringLiteral("x");
     for (int run = 0; run < 3; ++run) {
-        QVERIFY(checkAndStoreInputs(t).passed);
+        QVERIFY(checkBoxes(t).passed);
         QCOMPARE(LineCase.CondIndex, 12.0);
     }
     // Another window (the sag window) writing CondIndex does not change it.
     LineCase.CondIndex = 3;
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     QCOMPARE(LineCase.CondIndex, 12.0);
 }
 
@@ -274,11 +285,36 @@ void TestInputs::interestRateIsKeptAsTyped()
 {
     InputTexts t = testValueTexts();
     t[InterestBox] = QStringLiteral(" 18.0");
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     QCOMPARE(LineCase.InterestRate, QStringLiteral(" 18.0"));
     t[InterestBox] = QStringLiteral("n/a");
-    QVERIFY(checkAndStoreInputs(t).passed);
+    QVERIFY(checkBoxes(t).passed);
     QCOMPARE(LineCase.InterestRate, QStringLiteral(" 18.0"));
+}
+
+void TestInputs::refusedInterestRateKeepsTheLastGoodOne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1e309, beyond a double") << "1e309";
+    QTest::newRow("1e999") << "1e999";
+    QTest::newRow("100.5") << "100.5";
+    QTest::newRow("1") << "1";
+    QTest::newRow("-5") << "-5";
+}
+
+void TestInputs::refusedInterestRateKeepsTheLastGoodOne()
+{
+    QFETCH(QString, text);
+    InputTexts t = testValueTexts();
+    QVERIFY(checkBoxes(t).passed);
+    t[InterestBox] = text;
+    const InputsCheck check = checkBoxes(t);
+    QCOMPARE(check.failedBox, int(InterestBox));
+    QCOMPARE(t[InterestBox], QString());
+    QCOMPARE(LineCase.InterestRate, QStringLiteral("18"));
+    // The emptied box goes on with the last good text.
+    QVERIFY(checkBoxes(t).passed);
+    QCOMPARE(LineCase.InterestRate, QStringLiteral("18"));
 }
 
 void TestInputs::growth_data()

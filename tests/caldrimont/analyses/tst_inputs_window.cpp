@@ -1,9 +1,9 @@
 #include "caldrimont/analyses/economic.h"
-#include "caldrimont/analyses/inputs.h"
-#include "caldrimont/hub.h"
-#include "shared/core/dates.h"
+#include "caldrimont/analyses/inputswindow.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
+#include "tests/caldrimont/analyses/economicwindows.h"
+#include "tests/support/caldrimontcase.h"
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 using namespace caldrimont;
 using suite::prompt::Answer;
@@ -30,7 +31,11 @@ private slots:
     void areaIndexFailurePuts2300();
     void clearCellsThenExecuteListsTheConductors();
     void declinedBadResultsStayInTheWindow();
+    void badResultsYesGoesOnWithTheRaisedCircuits();
+    void unreachableLoadIsReported();
+    void writeFailureShowsNumberAndDescription();
     void powerFactorZeroIsRefused();
+    void refusedInterestRateDoesNotReachTheCase();
     void testValuesAndDoubleClick();
     void pictureSwap();
     void homeUnloadsAndShowsMain();
@@ -38,38 +43,29 @@ private slots:
     void render();
 
 private:
-    QStringList m_calls;
-    std::unique_ptr<suite::test::ProgramFolderFixture> m_folder;
+    const QStringList &m_calls() const { return m_windows->calls(); }
+
+    std::unique_ptr<suite::test::CaldrimontCase> m_case;
+    std::unique_ptr<caldrimont::test::EconomicWindows> m_windows;
+    suite::test::ProgramFolderFixture *m_folder = nullptr;
 };
 
 void TestInputsWindow::init()
 {
-    resetModuleState();
-    resetInputsValues();
-    LoadCommonData();
-    LoadDefaultACSR();
+    suite::test::CaldrimontCase::Options options;
+    options.state.clock = QDateTime(QDate(2026, 12, 21), QTime(10, 30, 0));
+    options.recordWindows = false;
+    m_case = std::make_unique<suite::test::CaldrimontCase>(options);
+    m_windows = std::make_unique<caldrimont::test::EconomicWindows>(QStringList{QStringLiteral("inputs")});
+    m_folder = &m_case->folder();
     ConductorCodeRead = 0;
-    suite::clock::setFixed(QDateTime(QDate(2026, 12, 21), QTime(10, 30, 0)));
-    m_folder = std::make_unique<suite::test::ProgramFolderFixture>();
-    m_calls.clear();
-    hub::showMain = [this] { m_calls << "showMain"; };
-    hub::showAbout = [this] { m_calls << "showAbout"; };
-    hub::loadResultsSheet = [this] { m_calls << QStringLiteral("loadResultsSheet %1").arg(ResultCode); };
-    hub::showResultsSheet = [this] { m_calls << "showResultsSheet"; };
-    hub::showWindow = [this](const QString &w) { m_calls << "showWindow " + w; };
 }
 
 void TestInputsWindow::cleanup()
 {
-    unloadInputsWindow();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    hub::showMain = {};
-    hub::showAbout = {};
-    hub::loadResultsSheet = {};
-    hub::showResultsSheet = {};
-    hub::showWindow = {};
-    suite::clock::setFixed(QDateTime());
-    m_folder.reset();
+    m_windows.reset();
+    m_case.reset();
+    m_folder = nullptr;
 }
 
 void TestInputsWindow::loadShowsTheIndexOfTheDay()
@@ -80,7 +76,7 @@ void TestInputsWindow::loadShowsTheIndexOfTheDay()
     QCOMPARE(w->Label19->text(), QStringLiteral("4325"));
     QCOMPARE(w->Label20->text(), QStringLiteral("Rupees"));
     QCOMPARE(w->texts(), designTexts());
-    QCOMPARE(InputsValues.AreaIndexGrowth, 1 + 1395.0 / 1200);
+    QCOMPARE(w->values().AreaIndexGrowth, 1 + 1395.0 / 1200);
     QCOMPARE(AreaIndexBase, 2000.0);  // not changed by the window
 
     // The currency word comes from CurrencyName, whatever the design text.
@@ -97,7 +93,7 @@ void TestInputsWindow::executeHandsOverToTheResultsSheet()
     ScriptedResponder responder;
     w->Command3->click();
     QVERIFY(responder.records().isEmpty());
-    QCOMPARE(m_calls, (QStringList{"loadResultsSheet 27", "showResultsSheet"}));
+    QCOMPARE(m_calls(), (QStringList{"formLoad ResultRDC 27", "show ResultRDC"}));
     QVERIFY(w->isHidden());
     QCOMPARE(inputsWindow(), w);  // hidden, still loaded with its boxes
     QCOMPARE(w->texts(), testValueTexts());
@@ -122,7 +118,7 @@ void TestInputsWindow::failedCheckKeepsResultCodeAndEmptiesTheBox()
     QCOMPARE(responder.last().buttons, suite::prompt::Buttons::Ok);
     QCOMPARE(w->Text5->text(), QString());
     QCOMPARE(w->Text6->text(), QStringLiteral("0.86"));
-    QVERIFY(m_calls.isEmpty());
+    QVERIFY(m_calls().isEmpty());
     QVERIFY(w->isVisible());
 }
 
@@ -163,10 +159,66 @@ void TestInputsWindow::declinedBadResultsStayInTheWindow()
     w->Command3_Click();
     QCOMPARE(responder.messages().size(), 1);
     QCOMPARE(responder.last().icon, Icon::Critical);
-    QVERIFY(m_calls.isEmpty());
+    QCOMPARE(responder.last().buttons, suite::prompt::Buttons::YesNo);
+    QCOMPARE(responder.last().text, w->lastRun().message.join(QStringLiteral("\r\n")));
+    QVERIFY(responder.last().text.startsWith(
+        QStringLiteral("With the set value of regulation, you can not arrive at a most economical\r\n"
+                       "condition (3x80 mm²) conductors of  with your following data values:")));
+    QVERIFY(m_calls().isEmpty());
     QVERIFY(w->isVisible());
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Results/graphdatgen.txt"))));
     QCOMPARE(w->Text12->text(), QStringLiteral("1"));
+    // What the run found before the question stays; the steps after it did not run.
+    QCOMPARE(EconomicResult.EconomicCircuits, qint16(3));
+    QVERIFY(EconomicResult.RegulationCircuits > 3);
+    QCOMPARE(EconomicResult.MaxSag, 0.0);
+    QCOMPARE(LineCase.SpanLength, 90.0);
+}
+
+void TestInputsWindow::badResultsYesGoesOnWithTheRaisedCircuits()
+{
+    inputs *w = showInputsWindow();
+    w->TestValues_Click();
+    w->Text12->setText(QStringLiteral("1"));
+    ScriptedResponder responder;
+    responder.answer(Answer::Yes);
+    w->Command3_Click();
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(m_calls(), (QStringList{"formLoad ResultRDC 27", "show ResultRDC"}));
+    QVERIFY(EconomicResult.EconomicCircuits > 3);
+    QCOMPARE(EconomicResult.EconomicCircuits, EconomicResult.RegulationCircuits);
+    QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Results/mecond.rpt"))));
+}
+
+void TestInputsWindow::unreachableLoadIsReported()
+{
+    inputs *w = showInputsWindow();
+    w->TestValues_Click();
+    for (double &rating : CondTable.CurrentRating)
+        rating = 0;  // a user's set without ratings
+    ScriptedResponder responder;
+    w->Command3_Click();
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(responder.last().icon, Icon::None);
+    QVERIFY(responder.last().text.contains(QStringLiteral("10922 circuits")));
+    QVERIFY(m_calls().isEmpty());
+}
+
+void TestInputsWindow::writeFailureShowsNumberAndDescription()
+{
+    // A folder in the place of the file: the file can not be written.
+    QVERIFY(QDir().mkpath(m_folder->file(QStringLiteral("Results/graphdatgen.txt"))));
+    inputs *w = showInputsWindow();
+    w->TestValues_Click();
+    ScriptedResponder responder;
+    w->Command3_Click();
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(responder.last().icon, Icon::None);
+    const QStringList lines = responder.last().text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).toInt() > 0);
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Results/mecond.rpt"))));  // the rest was skipped
+    QCOMPARE(m_calls(), (QStringList{"formLoad ResultRDC 27", "show ResultRDC"}));
 }
 
 void TestInputsWindow::powerFactorZeroIsRefused()
@@ -178,7 +230,24 @@ void TestInputsWindow::powerFactorZeroIsRefused()
     w->Command3_Click();
     QCOMPARE(responder.last().text, QStringLiteral("Power factor should lie between -1 and +1."));
     QCOMPARE(w->Text6->text(), QString());
-    QVERIFY(m_calls.isEmpty());
+    QVERIFY(m_calls().isEmpty());
+}
+
+void TestInputsWindow::refusedInterestRateDoesNotReachTheCase()
+{
+    inputs *w = showInputsWindow();
+    w->TestValues_Click();
+    ScriptedResponder responder;
+    w->Command3_Click();
+    QCOMPARE(LineCase.InterestRate, QStringLiteral("18"));
+    w->show();
+    w->Text7->setText(QStringLiteral("1e309"));
+    w->Command3_Click();
+    QCOMPARE(responder.last().text,
+             QStringLiteral("Percentage sum of interest and depreciation\r\nshould lie between 1 and 100."));
+    QCOMPARE(w->Text7->text(), QString());
+    // The results sheet, shown again, reads the last good rate.
+    QCOMPARE(LineCase.InterestRate, QStringLiteral("18"));
 }
 
 void TestInputsWindow::testValuesAndDoubleClick()
@@ -189,9 +258,9 @@ void TestInputsWindow::testValuesAndDoubleClick()
     QTest::mouseDClick(w->Text3, Qt::LeftButton);
     QCOMPARE(w->Text3->text(), QStringLiteral("4325"));
     w->CondCodes->click();
-    QCOMPARE(m_calls, QStringList{"showWindow acsrList"});
+    QCOMPARE(m_calls(), QStringList{"show acsrList"});
     w->AreaConstant->click();
-    QCOMPARE(m_calls.last(), QStringLiteral("showWindow AreaConstantC"));
+    QCOMPARE(m_calls().last(), QStringLiteral("show AreaConstantC"));
     QVERIFY(w->isHidden());
     QCOMPARE(inputsWindow(), w);
 }
@@ -211,10 +280,10 @@ void TestInputsWindow::homeUnloadsAndShowsMain()
 {
     inputs *w = showInputsWindow();
     w->Home->trigger();
-    QCOMPARE(m_calls, QStringList{"showMain"});
+    QCOMPARE(m_calls(), QStringList{"show Main"});
     QVERIFY(!inputsWindow());
     showInputsWindow()->close();
-    QCOMPARE(m_calls, (QStringList{"showMain", "showMain"}));
+    QCOMPARE(m_calls(), (QStringList{"show Main", "show Main"}));
     QVERIFY(!inputsWindow());
 }
 
@@ -227,12 +296,12 @@ void TestInputsWindow::reloadStartsAfresh()
     w->Text2->setText(QStringLiteral("33"));
     ScriptedResponder responder;
     w->Command3_Click();
-    QCOMPARE(int(InputsValues.VoltageClass), 5);
+    QCOMPARE(int(w->values().VoltageClass), 5);
     unloadInputsWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w = showInputsWindow();
     QCOMPARE(w->Label19->text(), QStringLiteral("4325"));  // same day, same index
-    QCOMPARE(int(InputsValues.VoltageClass), 0);
+    QCOMPARE(int(w->values().VoltageClass), 0);
     QCOMPARE(w->texts(), designTexts());
 }
 
@@ -242,7 +311,7 @@ void TestInputsWindow::render()
     inputs *w = showInputsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QPixmap pm = w->grab();
-    QVERIFY(!pm.isNull());
+    QVERIFY(caldrimont::test::showsSomething(pm));
     const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         pm.save(QDir(dir).filePath(QStringLiteral("inputs.png")));

@@ -65,13 +65,13 @@ private slots:
 void TestResultsRun::economicWorkedExample()
 {
     resultcases::startUp();
-    resetInputsValues();
     ConductorCodeRead = 0;
-    InputsValues.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
+    InputsWindowValues window;
+    window.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
     InputTexts texts = testValueTexts();
-    QVERIFY(checkAndStoreInputs(texts).passed);
+    QVERIFY(checkAndStoreInputs(texts, window.VoltageClass).passed);
     LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
-    const EconomicRun run = runEconomicCalculation([](const QStringList &) { return true; });
+    const EconomicRun run = Execute_inputs(window, true);
     QCOMPARE(run.outcome, EconomicOutcome::Completed);
     ResultCode = 27;
 
@@ -239,16 +239,15 @@ void TestResultsRun::reportReadsTheSheetFiles()
 {
     suite::test::ProgramFolderFixture folder;
     resultcases::startUp();
-    resetInputsValues();
     ConductorCodeRead = 0;
-    InputsValues.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
+    InputsWindowValues window;
+    window.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
     InputTexts texts = testValueTexts();
-    QVERIFY(checkAndStoreInputs(texts).passed);
+    QVERIFY(checkAndStoreInputs(texts, window.VoltageClass).passed);
     LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
-    QCOMPARE(runEconomicCalculation([](const QStringList &) { return true; }).outcome, EconomicOutcome::Completed);
-    const NeighbourSweep sweep = computeNeighbourSweep();
-    suite::saveWholeFile(suite::folders::inResults(QStringLiteral("graphdatgen.txt")), graphDataBytes(sweep));
-    suite::saveWholeFile(suite::folders::inResults(QStringLiteral("mecond.rpt")), meCondBytes(sweep));
+    const EconomicRun run = Execute_inputs(window, true);
+    QCOMPARE(run.outcome, EconomicOutcome::Completed);
+    ExecuteRepeats_inputs(window, run);
 
     regulationDefaults(1);
     LineCase.PathCondCodes[0] = 11;

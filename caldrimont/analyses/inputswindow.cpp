@@ -1,18 +1,17 @@
-#include "caldrimont/analyses/inputs.h"
+#include "caldrimont/analyses/inputswindow.h"
 
-#include "caldrimont/analyses/economic.h"
-#include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/analyses/economicframe.h"
 #include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,12 +23,6 @@
 namespace caldrimont {
 
 namespace {
-
-suite::WindowSlot<inputs> &slot()
-{
-    static suite::WindowSlot<inputs> s;
-    return s;
-}
 
 const QColor DarkRed(128, 0, 0);
 const QColor TitleGreen(0, 128, 0);
@@ -167,17 +160,15 @@ QPixmap letterPicture(const QString &letter, const QColor &colour)
 
 }  // namespace
 
-inputs::inputs(QWidget *parent) : QMainWindow(parent)
+inputs::inputs(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("inputs"), parent)
 {
-    setObjectName(QStringLiteral("inputs"));
-    setWindowTitle(QStringLiteral("Most Economical OHL Conductor Selection"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-
-    Exits = menuBar()->addAction(QStringLiteral("E&xit"));
-    Home = menuBar()->addAction(QStringLiteral("&Home"));
-    About = menuBar()->addAction(QStringLiteral("&About"));
-    Helpzm = menuBar()->addAction(QStringLiteral("Hel&p"));
+    const EconomicMenu menu =
+        setUpEconomicFrame(this, QStringLiteral("Most Economical OHL Conductor Selection"), QStringLiteral("Hel&p"),
+                           QStringLiteral("Helpzm"), [this] { Home_Click(); }, [this] { suite::showHelpKeyword(this); });
+    Exits = menu.Exits;
+    Home = menu.Home;
+    About = menu.About;
+    Helpzm = menu.Help;
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -191,18 +182,15 @@ inputs::inputs(QWidget *parent) : QMainWindow(parent)
     picture1->setFrameShape(QFrame::Panel);
     picture1->setFrameShadow(QFrame::Sunken);
     picture1->setGeometry(8, 4, central->width() - 16, 64);
-    auto *title1 = new QLabel(QStringLiteral("SELECTION OF MOST ECONOMICAL CONDUCTORS FOR "), picture1);
+    const suite::controls::LabelOptions centred{Qt::AlignHCenter};
+    auto *title1 = suite::controls::label(picture1, QStringLiteral("SELECTION OF MOST ECONOMICAL CONDUCTORS FOR "),
+                                          QRect(2, 2, picture1->width() - 4, 26), centred);
     title1->setFont(suite::designFont(QStringLiteral("Tahoma"), 15.75, true));
-    auto *title0 = new QLabel(QStringLiteral("OVERHEAD LINES"), picture1);
+    auto *title0 = suite::controls::label(picture1, QStringLiteral("OVERHEAD LINES"),
+                                          QRect(2, 24, picture1->width() - 4, 38), centred);
     title0->setFont(suite::designFont(QStringLiteral("Times New Roman"), 24, true));
-    for (QLabel *l : {title1, title0}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, TitleGreen);
-        l->setPalette(pal);
-        l->setAlignment(Qt::AlignHCenter);
-    }
-    title1->setGeometry(2, 2, picture1->width() - 4, 26);
-    title0->setGeometry(2, 24, picture1->width() - 4, 38);
+    for (QLabel *l : {title1, title0})
+        suite::controls::setTextColour(l, TitleGreen);
 
     // The inputs.
     auto *frame1 = new QFrame(central);
@@ -210,12 +198,10 @@ inputs::inputs(QWidget *parent) : QMainWindow(parent)
     frame1->setFrameShape(QFrame::Box);
     frame1->setFrameShadow(QFrame::Sunken);
     frame1->setGeometry(8, 74, 478, central->height() - 80);
-    auto *label3 = new QLabel(QStringLiteral("You are required to feed the following informations"), frame1);
+    auto *label3 = suite::controls::label(frame1, QStringLiteral("You are required to feed the following informations"),
+                                          QRect(10, 6, 460, 20));
     label3->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    label3->setGeometry(10, 6, 460, 20);
-    QPalette headPal = label3->palette();
-    headPal.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    label3->setPalette(headPal);
+    suite::controls::setTextColour(label3, QColor(0, 0, 128));
 
     struct Row {
         InputBox box;
@@ -237,54 +223,42 @@ inputs::inputs(QWidget *parent) : QMainWindow(parent)
         {RegulationBox, "Text12", "Permissible percentage voltage regulation ( ..20)"},
         {MDRateBox, "Text13", "Max. Demand rate/kVA/month"},
     };
-    const QFont labelFont = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont labelFont = suite::controls::captionFont();
     const QFont boxFont = suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true);
     const QFont smallFont = suite::designFont(QStringLiteral("Arial"), 6.75);
     int y = 32;
     const int labelWidth = 352;
     for (const Row &r : rows) {
-        auto *label = new QLabel(QString::fromUtf8(r.caption), frame1);
+        auto *label = suite::controls::label(frame1, QString::fromUtf8(r.caption), QRect(10, y + 3, labelWidth, 18));
         label->setFont(labelFont);
-        label->setGeometry(10, y + 3, labelWidth, 18);
-        auto *edit = new QLineEdit(frame1);
-        edit->setObjectName(QString::fromLatin1(r.name));
-        edit->setAlignment(Qt::AlignCenter);
+        QLineEdit *edit = suite::controls::box(frame1, QRect(372, y, 96, 25), QString::fromLatin1(r.name));
         edit->setFont(boxFont);
-        QPalette pal = edit->palette();
-        pal.setColor(QPalette::Text, DarkRed);
-        edit->setPalette(pal);
-        edit->setGeometry(372, y, 96, 25);
+        suite::controls::setTextColour(edit, DarkRed);
         m_boxes[r.box] = edit;
         if (r.box == EnergyCostBox) {
             // The currency word follows the caption.
-            Label20 = new QLabel(frame1);
-            Label20->setObjectName(QStringLiteral("Label20"));
-            Label20->setFont(labelFont);
             const int w = QFontMetrics(labelFont).horizontalAdvance(label->text());
             label->setFixedWidth(w + 2);
-            Label20->setGeometry(10 + w + 2, y + 3, labelWidth - w - 2, 18);
+            Label20 = suite::controls::label(frame1, QString(), QRect(10 + w + 2, y + 3, labelWidth - w - 2, 18));
+            Label20->setObjectName(QStringLiteral("Label20"));
+            Label20->setFont(labelFont);
         }
         y += 28;
         if (r.box == AreaIndexBox) {
-            Label17 = new QLabel(frame1);
+            const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+            Label17 = suite::controls::label(frame1, QString(), QRect(18, y - 8, 290, 13));
             Label17->setObjectName(QStringLiteral("Label17"));
             Label17->setFont(smallFont);
-            QPalette hp = Label17->palette();
-            hp.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Highlight));
-            Label17->setPalette(hp);
-            Label17->setGeometry(18, y - 8, 290, 13);
-            Label19 = new QLabel(frame1);
+            Label19 = suite::controls::label(frame1, QString(), QRect(310, y - 8, 56, 13));
             Label19->setObjectName(QStringLiteral("Label19"));
             Label19->setFont(suite::designFont(QStringLiteral("Arial"), 6.75, true));
-            Label19->setPalette(hp);
-            Label19->setGeometry(310, y - 8, 56, 13);
+            for (QLabel *l : {Label17, Label19})
+                suite::controls::setTextColour(l, highlight);
             y += 8;
         }
-        if (r.box == MDRateBox) {
-            auto *note = new QLabel(QStringLiteral("(Required for report generation)"), frame1);
-            note->setFont(smallFont);
-            note->setGeometry(18, y - 8, 300, 13);
-        }
+        if (r.box == MDRateBox)
+            suite::controls::label(frame1, QStringLiteral("(Required for report generation)"), QRect(18, y - 8, 300, 13))
+                ->setFont(smallFont);
     }
     Text1 = m_boxes[CodeBox];
     Text2 = m_boxes[VoltageBox];
@@ -319,24 +293,26 @@ inputs::inputs(QWidget *parent) : QMainWindow(parent)
     Image1_0->hide();
 
     const auto button = [central](const char *name, const QString &caption, const QRect &geom) {
-        auto *b = new QPushButton(caption, central);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(geom);
-        b->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        QPushButton *b = suite::controls::button(central, caption, geom, QString::fromLatin1(name));
+        b->setFont(suite::controls::captionFont());
         return b;
     };
     const int half = (rightWidth - 8) / 2;
-    int by = 314;
-    TestValues = button("TestValues", QStringLiteral("Test Values"), QRect(right, by, half, 30));
-    Command2 = button("Command2", QStringLiteral("Clear Cells"), QRect(right + half + 8, by, half, 30));
-    by += 38;
-    CondCodes = button("CondCodes", QStringLiteral("Cond. codes"), QRect(right, by, half, 30));
+    // Three rows of two captioned buttons.
+    const struct {
+        QPushButton *inputs::*control;
+        const char *name;
+        const char *caption;
+    } pairs[] = {
+        {&inputs::TestValues, "TestValues", "Test Values"},   {&inputs::Command2, "Command2", "Clear Cells"},
+        {&inputs::CondCodes, "CondCodes", "Cond. codes"},     {&inputs::AreaConstant, "AreaConstant", "k=2030 ?"},
+        {&inputs::MorePict, "MorePict", "More Information"}, {&inputs::Intersect, "Intersect", "Sample Graph"},
+    };
+    for (int i = 0; i < 6; ++i)
+        this->*pairs[i].control = button(pairs[i].name, QString::fromLatin1(pairs[i].caption),
+                                         QRect(right + (i % 2) * (half + 8), 314 + (i / 2) * 38, half, 30));
     CondCodes->setToolTip(QStringLiteral("Conductor codes"));
-    AreaConstant = button("AreaConstant", QStringLiteral("k=2030 ?"), QRect(right + half + 8, by, half, 30));
-    by += 38;
-    MorePict = button("MorePict", QStringLiteral("More Information"), QRect(right, by, half, 30));
-    Intersect = button("Intersect", QStringLiteral("Sample Graph"), QRect(right + half + 8, by, half, 30));
-    by += 44;
+    const int by = 314 + 2 * 38 + 44;
     Command3 = button("Command3", QString(), QRect(right, by, half, 56));
     Command3->setIcon(executePicture());
     Command3->setIconSize(QSize(128, 44));
@@ -370,22 +346,19 @@ inputs::inputs(QWidget *parent) : QMainWindow(parent)
     connect(Intersect, &QPushButton::clicked, this, &inputs::Intersect_Click);
     connect(MorePict, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
     connect(Helpz, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
-    connect(prginfor, &QPushButton::clicked, this, [] { hub::call(hub::showAbout); });
-    connect(About, &QAction::triggered, this, [] { hub::call(hub::showAbout); });
-    connect(Helpzm, &QAction::triggered, this, [this] { suite::showHelpKeyword(this); });
-    connect(Home, &QAction::triggered, this, &inputs::Home_Click);
-    connect(Exits, &QAction::triggered, this, [] { EndProgram(); });
+    connect(prginfor, &QPushButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
 
     Form_Load();
 }
 
 void inputs::Form_Load()
 {
-    resetInputsValues();
+    m_values = InputsWindowValues{};
+    m_run = EconomicRun{};
     const QDate today = suite::clock::today();
-    InputsValues.AreaIndexGrowth = areaIndexGrowthOn(today);
+    m_values.AreaIndexGrowth = areaIndexGrowthOn(today);
     Label17->setText(estimateDateCaption(today));
-    Label19->setText(areaIndexOfTheDayText(areaIndexOfTheDay()));
+    Label19->setText(areaIndexOfTheDayText(AreaIndexBase * m_values.AreaIndexGrowth));
     Label20->setText(CurrencyName);
     setTexts(designTexts());
 }
@@ -410,19 +383,37 @@ void inputs::Command3_Click()
 {
     ResultCode = 27;
     InputTexts t = texts();
-    const InputsCheck check = checkAndStoreInputs(t);
+    const InputsCheck check = checkAndStoreInputs(t, m_values.VoltageClass);
     if (!check.passed) {
         m_boxes[check.failedBox]->setText(t[check.failedBox]);
         suite::prompt::message(this, check.message);
         return;
     }
     LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
-    if (Execute_inputs(this) != EconomicOutcome::Completed)
+    if (!executeCalculation())
         return;
-    ExecuteRepeats_inputs(this);
-    hub::call(hub::loadResultsSheet);
-    hub::call(hub::showResultsSheet);
+    windows().formLoad(QStringLiteral("ResultRDC"));
+    windows().show(QStringLiteral("ResultRDC"));
     hide();
+}
+
+bool inputs::executeCalculation()
+{
+    using namespace suite::prompt;
+    m_run = Execute_inputs(m_values, false);
+    if (m_run.outcome == EconomicOutcome::BadResults) {
+        if (message(this, m_run.message, Icon::Critical, Buttons::YesNo) != Answer::Yes)
+            return false;
+        m_run = Execute_inputs(m_values, true);
+    }
+    if (m_run.outcome == EconomicOutcome::NoResult) {
+        message(this, m_run.message);
+        return false;
+    }
+    // A file that could not be written is reported; the results sheet still
+    // comes up.
+    guarded(this, [this] { ExecuteRepeats_inputs(m_values, m_run); });
+    return true;
 }
 
 void inputs::Command2_Click()
@@ -436,13 +427,13 @@ void inputs::TestValues_Click() { setTexts(testValueTexts()); }
 
 void inputs::CondCodes_Click()
 {
-    hub::call(hub::showWindow, QStringLiteral("acsrList"));
+    windows().show(QStringLiteral("acsrList"));
     FillConductorList();
 }
 
 void inputs::AreaConstant_Click()
 {
-    hub::call(hub::showWindow, QStringLiteral("AreaConstantC"));
+    windows().show(QStringLiteral("AreaConstantC"));
     hide();
 }
 
@@ -457,17 +448,9 @@ void inputs::Text3_DblClick() { Text3->setText(Label19->text()); }
 
 void inputs::Home_Click()
 {
-    // Hide and unload; the unload shows the main window.
+    // Hidden first, then the main window comes back and this one unloads.
     hide();
-    hub::call(hub::showMain);
-    unloadInputsWindow();
-}
-
-void inputs::closeEvent(QCloseEvent *e)
-{
-    hub::call(hub::showMain);
-    e->accept();
-    unloadInputsWindow();
+    goHome(Leaving::Unload);
 }
 
 bool inputs::eventFilter(QObject *obj, QEvent *event)
@@ -480,12 +463,18 @@ bool inputs::eventFilter(QObject *obj, QEvent *event)
         Intersect_Click();
         return true;
     }
-    return QMainWindow::eventFilter(obj, event);
+    return suite::WorkWindow::eventFilter(obj, event);
 }
 
-inputs *inputsWindow() { return slot().get(); }
-inputs *loadInputsWindow() { return slot().load(); }
-inputs *showInputsWindow() { return slot().show(); }
-void unloadInputsWindow() { slot().unload(); }
+suite::WindowSlot<inputs> &inputsSlot()
+{
+    static suite::WindowSlot<inputs> s;
+    return s;
+}
+
+inputs *inputsWindow() { return inputsSlot().get(); }
+inputs *loadInputsWindow() { return inputsSlot().load(); }
+inputs *showInputsWindow() { return inputsSlot().show(); }
+void unloadInputsWindow() { inputsSlot().unload(); }
 
 }  // namespace caldrimont

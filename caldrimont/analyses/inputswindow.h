@@ -3,11 +3,14 @@
 // The most-economical conductor input window "inputs": thirteen boxes, the
 // checks, the calculation and the hand-over to the results sheet
 // (ResultCode 27). One instance; Home and the close box unload it, Execute
-// and "k=2030 ?" only hide it.
+// and "k=2030 ?" only hide it. It keeps the voltage class, the growth of the
+// area index and its last run while it is loaded.
 
+#include "caldrimont/analyses/economic.h"
 #include "caldrimont/analyses/inputscheck.h"
+#include "shared/ui/window.h"
+#include "shared/ui/workwindow.h"
 
-#include <QMainWindow>
 #include <array>
 
 class QAction;
@@ -18,7 +21,7 @@ class QPushButton;
 
 namespace caldrimont {
 
-class inputs : public QMainWindow {
+class inputs : public suite::WorkWindow {
     Q_OBJECT
 public:
     explicit inputs(QWidget *parent = nullptr);
@@ -26,6 +29,10 @@ public:
     // What loading does: the area index of the day, the labels, the design
     // texts, and the window values at zero. The constructor runs it.
     void Form_Load();
+
+    // The values the window keeps while it is loaded, and its last run.
+    const InputsWindowValues &values() const { return m_values; }
+    const EconomicRun &lastRun() const { return m_run; }
 
     // The commands, public so that buttons, menus and tests share them.
     void Command3_Click();   // Execute
@@ -52,14 +59,21 @@ public:
     QAction *Exits, *Home, *About, *Helpzm;
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *event) override;
 
 private:
+    // The calculation and the sweep of Execute, with their questions and
+    // messages; false when the request ends without a result.
+    bool executeCalculation();
+
     std::array<QLineEdit *, InputBoxCount> m_boxes{};
+    InputsWindowValues m_values;
+    EconomicRun m_run;
 };
 
-// The single instance, as the main window and the area-index window reach it.
+// The single instance, as the program's registry and the area-index window
+// reach it.
+suite::WindowSlot<inputs> &inputsSlot();
 inputs *inputsWindow();        // the loaded window, or nullptr
 inputs *loadInputsWindow();    // loads it (hidden) when it is not loaded
 inputs *showInputsWindow();

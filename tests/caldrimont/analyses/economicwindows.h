@@ -1,0 +1,71 @@
+#pragma once
+
+// The program's registry as the tests of the economic windows use it: the
+// windows named are the real ones, so that Home and the close box unload
+// them; every other request is recorded ("show Main", "formLoad ResultRDC 27"
+// with the ResultCode of that moment) instead of opening anything.
+
+#include "caldrimont/analyses/areaindexwindow.h"
+#include "caldrimont/analyses/inputswindow.h"
+#include "caldrimont/state/linestate.h"
+#include "caldrimont/state/program.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QStringList>
+
+namespace caldrimont::test {
+
+// A picture of a window that shows something: not empty, not all one colour.
+inline bool showsSomething(const QPixmap &picture)
+{
+    const QImage image = picture.toImage();
+    if (image.isNull())
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+class EconomicWindows {
+public:
+    explicit EconomicWindows(const QStringList &realWindows) : m_names(realWindows)
+    {
+        suite::WindowRegistry &r = windows();
+        if (m_names.contains(QStringLiteral("inputs")))
+            r.add(QStringLiteral("inputs"), suite::WindowRegistry::slotEntry(inputsSlot()));
+        if (m_names.contains(QStringLiteral("AreaConstantC")))
+            r.add(QStringLiteral("AreaConstantC"), suite::WindowRegistry::slotEntry(areaConstantSlot()));
+        r.setUnknownHandler([this](const QString &verb, const QString &name) {
+            QString record = verb + QLatin1Char(' ') + name;
+            if (record == QLatin1String("formLoad ResultRDC"))
+                record += QLatin1Char(' ') + QString::number(ResultCode);
+            m_calls << record;
+        });
+    }
+    ~EconomicWindows()
+    {
+        suite::WindowRegistry &r = windows();
+        r.setUnknownHandler({});
+        for (const QString &name : m_names)
+            r.remove(name);
+        unloadAreaConstantWindow();
+        unloadInputsWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EconomicWindows(const EconomicWindows &) = delete;
+    EconomicWindows &operator=(const EconomicWindows &) = delete;
+
+    const QStringList &calls() const { return m_calls; }
+
+private:
+    QStringList m_names;
+    QStringList m_calls;
+};
+
+}  // namespace caldrimont::test
