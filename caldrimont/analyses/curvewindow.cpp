@@ -1,12 +1,12 @@
-#include "caldrimont/analyses/graph.h"
+#include "caldrimont/analyses/curvewindow.h"
 
 #include "caldrimont/analyses/curvepicture.h"
-#include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 
@@ -16,9 +16,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSaveFile>
 
 namespace caldrimont {
 
@@ -28,21 +31,17 @@ namespace {
 
 QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, int h = 375)
 {
-    auto *b = new QPushButton(text, parent);
-    suite::setTwipsGeometry(b, x, y, w, h);
-    return b;
+    return suite::controls::button(parent, text, suite::twipsRect(x, y, w, h));
 }
 
 QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h)
 {
-    auto *l = new QLabel(text, parent);
-    suite::setTwipsGeometry(l, x, y, w, h);
-    return l;
+    return suite::controls::label(parent, text, suite::twipsRect(x, y, w, h));
 }
 
 }  // namespace
 
-graph::graph(QWidget *parent) : QMainWindow(parent)
+graph::graph(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("graph"), parent)
 {
     setObjectName(QStringLiteral("graph"));
     setWindowTitle(QStringLiteral("Most Economical Conductor Selection for Overhead Lines"));
@@ -148,8 +147,8 @@ graph::graph(QWidget *parent) : QMainWindow(parent)
     connect(IncreaseHeight, &QPushButton::clicked, this, [this] { IncreaseHeightClick(); });
     connect(ReduceWidth, &QPushButton::clicked, this, [this] { ReduceWidthClick(); });
     connect(IncreaseWidth, &QPushButton::clicked, this, [this] { IncreaseWidthClick(); });
-    connect(About, &QAction::triggered, this, [] { caldrimont::hub::call(hub::showAbout); });
-    connect(Command1, &QPushButton::clicked, this, [] { caldrimont::hub::call(hub::showAbout); });
+    connect(About, &QAction::triggered, this, [] { windows().show(QStringLiteral("prginfo")); });
+    connect(Command1, &QPushButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
     connect(Helpz, &QAction::triggered, this, [this] { suite::showHelpKeyword(this); });
     connect(Helpzc, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
     connect(Picture1, &CurvePicture::pointerMoved, this, [this](double x, double y) { PointerAt(x, y); });
@@ -323,11 +322,26 @@ void graph::SaveGraph()
         Picture1->setBackground(Qt::white);
         ShowCurrent();
     }
-    // Saved under a ".dib" name too, the file is a Windows bitmap. A picture
-    // that could not be written is said so, not left to look saved.
-    if (!Picture1->persistent().save(*path, "BMP"))
+    if (!writePicture(*path))
         suite::prompt::message(this, QStringList{QStringLiteral("The graph could not be saved as"), *path},
                                Icon::Critical);
+}
+
+bool graph::writePicture(const QString &path) const
+{
+    // Saved under a ".dib" name too, the file is a Windows bitmap. It is
+    // written beside the target and put in its place only when complete, so
+    // that a save cut short leaves the earlier picture as it was. A picture
+    // that could not be written is said so, not left to look saved.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "BMP");
+    if (!writer.write(Picture1->persistent())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 void graph::OpenExisting()
@@ -376,11 +390,13 @@ void graph::CopyImage()
     cb->setImage(Picture1->persistent());
 }
 
+// Home, Back Data and the close box all close the window, which unloads it
+// (it is deleted on close) and brings the hub back.
 void graph::Home() { close(); }
 
 void graph::BackDataClick()
 {
-    hub::call(hub::showWindow, QStringLiteral("inputs"));
+    windows().show(QStringLiteral("inputs"));
     close();
 }
 
@@ -390,8 +406,7 @@ void graph::closeEvent(QCloseEvent *e)
         BackData->setVisible(true);
         ProgramCode = 0;
     }
-    hub::call(hub::showMain);
-    e->accept();
+    suite::WorkWindow::closeEvent(e);
 }
 
 }  // namespace caldrimont
