@@ -213,12 +213,7 @@ void MWkmOHL::buildControls()
         *boxes[row] = box;
     }
 
-    ExecuteButton = suite::controls::button(surface, QString(), suite::twipsRect(120, 6780, 1140, 900),
-                                            QStringLiteral("Execute"));
-    ExecuteButton->setIcon(suite::pictures::calculatorKey());
-    ExecuteButton->setIconSize(QSize(56, 40));
-    ExecuteButton->setToolTip(QStringLiteral("Execute"));
-    ExecuteButton->setAccessibleName(QStringLiteral("Execute"));
+    ExecuteButton = executeButton(surface, suite::twipsRect(120, 6780, 1140, 900), QStringLiteral("Execute"));
     ResetButton = suite::controls::button(surface, QStringLiteral("Reset"), suite::twipsRect(1440, 7020, 1200, 420),
                                           QStringLiteral("Reset"));
     Command1 = suite::controls::button(surface, QStringLiteral("Default Values"),

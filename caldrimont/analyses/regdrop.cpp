@@ -95,10 +95,20 @@ void applyEquivalent(RegulationResult &r, const EquivalentResult &e, int n)
 }
 
 // What both solvers start from: the constants of the paths in the result
-// blocks as they stood, and the voltage in volts.
-RegulationResult startResult(const RegulationInput &in, const CondTableData &table, const PathResultsData &before)
+// blocks as they stood, and the figures of the load.
+struct SolverStart {
+    int n = 0;
+    double pf = 0;
+    double sinLoad = 0;     // sin φ of the load
+    double lossFactor = 0;  // (LF × form factor)², rms over maximum losses
+};
+
+RegulationResult startResult(const RegulationInput &in, const CondTableData &table, const PathResultsData &before,
+                             SolverStart &start)
 {
     const int n = pathCount(in.PathCount);
+    start.n = n;
+    start.pf = in.PowerFactor;
     RegulationResult r;
     r.Constants = Find_RXZP(in, table);
     r.Paths = before;
@@ -112,6 +122,10 @@ RegulationResult startResult(const RegulationInput &in, const CondTableData &tab
     }
     r.Paths.PathCapacitance[std::size_t(n)] = r.Constants.PathCapacitance[std::size_t(n)];
     r.Paths.EquivalentImpedance = r.Constants.EquivalentImpedance;
+    r.SystemVoltage = fin(in.SystemVoltage * 1000.0);
+    start.sinLoad = rt(1.0 - start.pf * start.pf);
+    const double lf = in.LoadFactor;
+    start.lossFactor = fin(lf * r.LoadFormFactor) * (lf * r.LoadFormFactor);
     return r;
 }
 
@@ -192,19 +206,15 @@ EquivalentResult EquivalentValues(const EquivalentInput &in)
 RegulationResult Execute_RegDropOHLsm(const RegulationInput &in, const CondTableData &table,
                                       const PathResultsData &before)
 {
-    RegulationResult r = startResult(in, table, before);
-    const int n = in.PathCount;
+    SolverStart start;
+    RegulationResult r = startResult(in, table, before, start);
+    const auto [n, pf, sinLoad, lossFactor] = start;
     auto &w = r.Constants;
     auto &pr = r.Paths;
-    const double pf = in.PowerFactor;
-    const double lf = in.LoadFactor;
 
     const double vs = fin(in.SystemVoltage * 1000.0 / sqrt3());
     r.SendingPhaseVolts = vs;
-    r.SystemVoltage = fin(in.SystemVoltage * 1000.0);
     const double lineVolts = r.SystemVoltage;
-    const double sinLoad = rt(1.0 - pf * pf);
-    const double lossFactor = fin(lf * r.LoadFormFactor) * (lf * r.LoadFormFactor);
 
     for (int c = 0; c <= n; ++c) {
         if (c == n)
@@ -247,19 +257,15 @@ RegulationResult Execute_RegDropOHLsm(const RegulationInput &in, const CondTable
 RegulationResult Execute_RegDropOHLrm(const RegulationInput &in, const CondTableData &table,
                                       const PathResultsData &before)
 {
-    RegulationResult r = startResult(in, table, before);
-    const int n = in.PathCount;
+    SolverStart start;
+    RegulationResult r = startResult(in, table, before, start);
+    const auto [n, pf, sinLoad, lossFactor] = start;
     auto &w = r.Constants;
     auto &pr = r.Paths;
-    const double pf = in.PowerFactor;
-    const double lf = in.LoadFactor;
     const Phasor j(0.0, 1.0);
 
-    r.SystemVoltage = fin(in.SystemVoltage * 1000.0);
     const double volts = r.SystemVoltage;
     const double vph = volts / sqrt3();
-    const double sinLoad = rt(1.0 - pf * pf);
-    const double lossFactor = fin(lf * r.LoadFormFactor) * (lf * r.LoadFormFactor);
 
     for (int f = 0; f <= n; ++f) {
         if (f == n)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <optional>
 
 namespace caldrimont {
 
@@ -30,19 +31,30 @@ using suite::controls::captionFont;
 using suite::controls::setBackground;
 using suite::controls::setTextColour;
 
+// The 16-bit value of a numeric box text; nothing when the text is not
+// numeric or its value does not fit.
+std::optional<qint16> integerValue(const QString &text)
+{
+    const auto v = suite::numericValue(text);
+    if (!v)
+        return std::nullopt;
+    try {
+        return suite::toInt16(*v);
+    } catch (const suite::RuntimeError &) {
+        return std::nullopt;
+    }
+}
+
 // A 16-bit box value when the text is numeric; false when it is numeric but
 // does not fit (the caller treats that as out of range).
 bool takeInteger(const QString &text, qint16 &stored)
 {
-    const auto v = suite::numericValue(text);
-    if (!v)
+    if (!suite::numericValue(text))
         return true;
-    try {
-        stored = suite::toInt16(*v);
-        return true;
-    } catch (const suite::RuntimeError &) {
-        return false;
-    }
+    const auto v = integerValue(text);
+    if (v)
+        stored = *v;
+    return v.has_value();
 }
 
 // EndProgram, telling whether the process is on its way out (as against a
@@ -203,12 +215,7 @@ void RegDropOHLm::buildControls()
     showCase(true);
 
     // Commands.
-    Command3 = suite::controls::button(surface, QString(), suite::twipsRect(6000, 6480, 1140, 900),
-                                       QStringLiteral("Command3"));
-    Command3->setIcon(suite::pictures::calculatorKey());
-    Command3->setIconSize(QSize(56, 40));
-    Command3->setToolTip(QStringLiteral("Execute"));
-    Command3->setAccessibleName(QStringLiteral("Execute"));
+    Command3 = executeButton(surface, suite::twipsRect(6000, 6480, 1140, 900), QStringLiteral("Command3"));
     Command2 = suite::controls::button(surface, QStringLiteral("Reset"), suite::twipsRect(7260, 6480, 1320, 420),
                                        QStringLiteral("Command2"));
     Command6 = suite::controls::button(surface, QStringLiteral("Default Values"),
@@ -275,15 +282,10 @@ void RegDropOHLm::pathCountChanged(const QString &text)
     if (!outer && text != QLatin1String("3"))
         return;
     m_inPathHandler = true;
-    bool valid = false;
-    if (const auto v = suite::numericValue(text)) {
-        try {
-            LineCase.PathCount = suite::toInt16(*v);
-            valid = true;
-        } catch (const suite::RuntimeError &) {
-            valid = false;  // too large for the count
-        }
-    }
+    const auto count = integerValue(text);  // nothing too when too large for the count
+    const bool valid = count.has_value();
+    if (valid)
+        LineCase.PathCount = *count;
     if (valid && LineCase.PathCount >= 1) {
         for (QLineEdit *box : Text4) {
             box->setEnabled(false);
