@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <functional>
 
 namespace caldrimont {
 
@@ -52,16 +53,35 @@ graph::graph(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("gra
     const QFont sans = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25);
     client->setFont(sans);
 
-    Exits = menuBar()->addAction(QStringLiteral("E&xit"));
-    HomeMenu = menuBar()->addAction(QStringLiteral("Ho&me"));
-    BackData = menuBar()->addAction(QStringLiteral("&Back Data"));
-    OpnExisting = menuBar()->addAction(QStringLiteral("&Open Existing"));
-    ShowCurrentMenu = menuBar()->addAction(QStringLiteral("Show &Current"));
-    ShowGrids = menuBar()->addAction(QStringLiteral("&Grids"));
-    Details = menuBar()->addAction(QStringLiteral("&Details(-)"));
-    SaveG = menuBar()->addAction(QStringLiteral("&Save Graph"));
-    About = menuBar()->addAction(QStringLiteral("Abo&ut"));
-    Helpz = menuBar()->addAction(QStringLiteral("H&elp"));
+    buildMenus();
+    buildControls(client);
+    connectControls();
+    adjustSize();
+    setFixedSize(size());
+    Loading();
+}
+
+void graph::buildMenus()
+{
+    const struct {
+        QAction **action;
+        const char *caption;
+        const char *name;
+        std::function<void()> run;
+    } commands[] = {
+        {&Exits, "E&xit", "Exits", [] { EndProgram(); }},
+        {&HomeMenu, "Ho&me", "HomeMenu", [this] { Home(); }},
+        {&BackData, "&Back Data", "BackData", [this] { BackDataClick(); }},
+        {&OpnExisting, "&Open Existing", "OpnExisting", [this] { OpenExisting(); }},
+        {&ShowCurrentMenu, "Show &Current", "ShowCurrent", [this] { ShowCurrent(); }},
+        {&ShowGrids, "&Grids", "ShowGrids", [this] { GridsToggle(); }},
+        {&Details, "&Details(-)", "Details", [this] { DetailsToggle(); }},
+        {&SaveG, "&Save Graph", "SaveG", [this] { SaveGraph(); }},
+        {&About, "Abo&ut", "About", [] { windows().show(QStringLiteral("prginfo")); }},
+        {&Helpz, "H&elp", "Helpz", [this] { suite::showHelpKeyword(this); }},
+    };
+    for (const auto &c : commands)
+        *c.action = addMenuCommand(QString::fromUtf8(c.caption), QString::fromLatin1(c.name), c.run);
 
     pop = new QMenu(QStringLiteral("pop"), this);
     popCopy = pop->addAction(QStringLiteral("Copy Image"));
@@ -70,7 +90,11 @@ graph::graph(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("gra
     popNormal = pop->addAction(QStringLiteral("Normalize Curves"));
     popShowGrids = pop->addAction(QStringLiteral("Show Grids"));
     popRemoveGrids = pop->addAction(QStringLiteral("Remove Grids"));
+}
 
+// The picture, its captions and read-out, and the curve tools.
+void graph::buildControls(QWidget *client)
+{
     Picture1 = new CurvePicture(client);
     suite::setTwipsGeometry(Picture1, 540, 720, CurvePictureWidth, CurvePictureHeight);
 
@@ -124,19 +148,14 @@ graph::graph(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("gra
     ReduceWidth = button(client, QString::fromUtf8("\u25C0"), 8640, 7440, 450);
     ReduceWidth->setToolTip(QStringLiteral("Reduce width"));
     Save = button(client, QStringLiteral("SaveGraph"), 9480, 7440, 1200);
+}
 
-    connect(Exits, &QAction::triggered, this, [] { EndProgram(); });
-    connect(HomeMenu, &QAction::triggered, this, [this] { Home(); });
-    connect(BackData, &QAction::triggered, this, [this] { BackDataClick(); });
-    connect(OpnExisting, &QAction::triggered, this, [this] { OpenExisting(); });
-    connect(ShowCurrentMenu, &QAction::triggered, this, [this] { ShowCurrent(); });
+void graph::connectControls()
+{
     connect(Command2, &QPushButton::clicked, this, [this] { ShowCurrent(); });
-    connect(ShowGrids, &QAction::triggered, this, [this] { GridsToggle(); });
     connect(popShowGrids, &QAction::triggered, this, [this] { GridsToggle(); });
-    connect(Details, &QAction::triggered, this, [this] { DetailsToggle(); });
     connect(popDetails, &QAction::triggered, this, [this] { DetailsToggle(); });
     connect(ShowDetails, &QPushButton::clicked, this, [this] { DetailsToggle(); });
-    connect(SaveG, &QAction::triggered, this, [this] { SaveGraph(); });
     connect(Save, &QPushButton::clicked, this, [this] { SaveGraph(); });
     connect(popSave, &QAction::triggered, this, [this] { SaveGraph(); });
     connect(popCopy, &QAction::triggered, this, [this] { CopyImage(); });
@@ -147,16 +166,10 @@ graph::graph(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("gra
     connect(IncreaseHeight, &QPushButton::clicked, this, [this] { IncreaseHeightClick(); });
     connect(ReduceWidth, &QPushButton::clicked, this, [this] { ReduceWidthClick(); });
     connect(IncreaseWidth, &QPushButton::clicked, this, [this] { IncreaseWidthClick(); });
-    connect(About, &QAction::triggered, this, [] { windows().show(QStringLiteral("prginfo")); });
     connect(Command1, &QPushButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
-    connect(Helpz, &QAction::triggered, this, [this] { suite::showHelpKeyword(this); });
     connect(Helpzc, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
     connect(Picture1, &CurvePicture::pointerMoved, this, [this](double x, double y) { PointerAt(x, y); });
     connect(Picture1, &CurvePicture::popupRequested, this, [this](const QPoint &p) { pop->popup(p); });
-
-    adjustSize();
-    setFixedSize(size());
-    Loading();
 }
 
 void graph::Loading()

@@ -60,6 +60,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void buildMenus();
+    void buildControls(QWidget *client);
+    void connectControls();
     void Loading();
     bool writePicture(const QString &path) const;
     void setCurveTools(bool enabled);

@@ -141,7 +141,14 @@ void MWkmOHL::buildControls()
     surface->setObjectName(QStringLiteral("surface"));
     surface->setMouseTracking(true);
     setCentralWidget(surface);
+    buildTitle(surface);
+    buildInputs(surface);
+    buildCommands(surface);
+}
 
+// The title picture and the description.
+void MWkmOHL::buildTitle(QWidget *surface)
+{
     Picture1 = new QWidget(surface);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
@@ -183,7 +190,11 @@ void MWkmOHL::buildControls()
     }
     suite::setTwipsGeometry(Text1, 120, 1425, 11640, 2250);
     Text1->viewport()->installEventFilter(this);
+}
 
+// The heading and the five inputs, one row each.
+void MWkmOHL::buildInputs(QWidget *surface)
+{
     Label3 = suite::controls::label(surface, QStringLiteral("Enter the following input informations:"),
                                     suite::twipsRect(120, 3825, 5400, 330));
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -212,7 +223,11 @@ void MWkmOHL::buildControls()
         suite::setTwipsGeometry(box, 4320, top, 1200, 375);
         *boxes[row] = box;
     }
+}
 
+// The commands and the pictures among them.
+void MWkmOHL::buildCommands(QWidget *surface)
+{
     ExecuteButton = executeButton(surface, suite::twipsRect(120, 6780, 1140, 900), QStringLiteral("Execute"));
     ResetButton = suite::controls::button(surface, QStringLiteral("Reset"), suite::twipsRect(1440, 7020, 1200, 420),
                                           QStringLiteral("Reset"));

@@ -49,6 +49,9 @@ protected:
 
 private:
     void buildControls();
+    void buildTitle(QWidget *surface);
+    void buildInputs(QWidget *surface);
+    void buildCommands(QWidget *surface);
     void refuse(QLineEdit *box, const QString &message);
 
     MWkmResult m_lastRun;

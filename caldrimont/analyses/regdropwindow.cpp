@@ -98,8 +98,15 @@ void RegDropOHLm::buildControls()
     surface->setObjectName(QStringLiteral("surface"));
     setCentralWidget(surface);
     surface->setFont(captionFont());
+    buildTitle(surface);
+    buildInputs(surface);
+    buildCaseChoice(surface);
+    buildCommands(surface);
+}
 
-    // Title picture.
+// The title picture, the description and the heading of the inputs.
+void RegDropOHLm::buildTitle(QWidget *surface)
+{
     Picture1 = new QWidget(surface);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
@@ -145,8 +152,11 @@ void RegDropOHLm::buildControls()
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     setTextColour(Label3, suite::vbColor(0x00800000));
+}
 
-    // The inputs, one row each; the conductor codes take a row of their own.
+// The inputs, one row each; the conductor codes take a row of their own.
+void RegDropOHLm::buildInputs(QWidget *surface)
+{
     const struct {
         QLineEdit **box;
         const char *name;
@@ -189,8 +199,11 @@ void RegDropOHLm::buildControls()
         }
     }
     Text6->setEnabled(false);
+}
 
-    // Case choice and its pictures.
+// The choice of the case and its pictures.
+void RegDropOHLm::buildCaseChoice(QWidget *surface)
+{
     Frame1 = new QGroupBox(QStringLiteral("Select one of the options"), surface);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     suite::setTwipsGeometry(Frame1, 6000, 1380, 5760, 870);
@@ -213,8 +226,10 @@ void RegDropOHLm::buildControls()
         suite::setTwipsGeometry(Picture3[std::size_t(i)], 6000, 4560, 5760, 1740);
     }
     showCase(true);
+}
 
-    // Commands.
+void RegDropOHLm::buildCommands(QWidget *surface)
+{
     Command3 = executeButton(surface, suite::twipsRect(6000, 6480, 1140, 900), QStringLiteral("Command3"));
     Command2 = suite::controls::button(surface, QStringLiteral("Reset"), suite::twipsRect(7260, 6480, 1320, 420),
                                        QStringLiteral("Command2"));

@@ -60,6 +60,10 @@ public:
 
 private:
     void buildControls();
+    void buildTitle(QWidget *surface);
+    void buildInputs(QWidget *surface);
+    void buildCaseChoice(QWidget *surface);
+    void buildCommands(QWidget *surface);
     void pathCountChanged(const QString &text);
     void setPathCountText(const QString &text);
     void showCase(bool sendingEndKnown);

@@ -11,6 +11,7 @@
 #include "shared/exit/programexit.h"
 #include "shared/ui/registry.h"
 
+#include <QImage>
 #include <QStringList>
 
 namespace caldrimont::test {
@@ -46,5 +47,15 @@ public:
 private:
     QString m_window;
 };
+
+// A window's picture that shows something: not all one colour.
+inline bool hasDrawing(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
 
 }  // namespace caldrimont::test

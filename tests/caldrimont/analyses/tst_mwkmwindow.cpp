@@ -235,13 +235,15 @@ private slots:
 
     void renderPicture()
     {
+        // SUITE_RENDER_DIR names a folder to write the window picture into.
         const QString dir = qEnvironmentVariable("SUITE_RENDER_DIR");
-        if (dir.isEmpty())
-            QSKIP("set SUITE_RENDER_DIR to write the window picture");
         suite::installFontSubstitutions();
         MWkmOHL *w = mwkmOHLSlot().show();
         QCoreApplication::processEvents();
-        w->grab().save(dir + QStringLiteral("/mwkm.png"));
+        const QImage picture = w->grab().toImage();
+        QVERIFY(caldrimont::test::hasDrawing(picture));
+        if (!dir.isEmpty())
+            QVERIFY(picture.save(dir + QStringLiteral("/mwkm.png")));
     }
 };
 

@@ -451,16 +451,19 @@ private slots:
 
     void renderPictures()
     {
+        // SUITE_RENDER_DIR names a folder to write the window pictures into.
         const QString dir = qEnvironmentVariable("SUITE_RENDER_DIR");
-        if (dir.isEmpty())
-            QSKIP("set SUITE_RENDER_DIR to write the window pictures");
         suite::installFontSubstitutions();
         for (int code : {311, 312}) {
             RegDropOHLm *w = open(code);
             for (bool sending : {true, false}) {
                 (sending ? w->Option1 : w->Option2)->click();
                 QCoreApplication::processEvents();
-                w->grab().save(QStringLiteral("%1/regdrop-%2-%3.png").arg(dir).arg(code).arg(sending ? "vs" : "vr"));
+                const QImage picture = w->grab().toImage();
+                QVERIFY(caldrimont::test::hasDrawing(picture));
+                if (!dir.isEmpty())
+                    QVERIFY(picture.save(
+                        QStringLiteral("%1/regdrop-%2-%3.png").arg(dir).arg(code).arg(sending ? "vs" : "vr")));
             }
             regDropOHLmSlot().unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
