@@ -388,8 +388,8 @@ std::optional<RegulationFailure> runRegulation(RegulationCase which)
     if (outcome.failure)
         return outcome.failure;
     const RegulationResult &r = outcome.result;
-    // The one place the typed line voltage (kV) becomes the solver's volts:
-    // the results sheet and a second run of the economic side read it so.
+    // The one place the typed line voltage (kV) becomes the solver's volts,
+    // as the results sheet reads it after this run.
     LineCase.SystemVoltage = r.SystemVoltage;
     LineCase.LoadFormFactor = r.LoadFormFactor;
     LineCase.PathCondCodes = r.PathCondCodes;
