@@ -93,4 +93,27 @@ CurveReadout curveReadout(const CurveGeometry &g, double x, double y)
     return r;
 }
 
+double curveInterestRate(const QString &text)
+{
+    // The leading number is worked out only for a text that does not read:
+    // it raises an overflow of its own, which must not stop a text that does.
+    if (const auto value = suite::numericValue(text))
+        return *value;
+    return suite::leadingNumber(text);
+}
+
+QString curveCaseLine(const CurveCaseInfo &info)
+{
+    return suite::formatMask(info.SystemVoltage, QStringLiteral("#0.000")) + QStringLiteral(" kV/ ") +
+           suite::formatMask(info.LoadKW, QStringLiteral("#####")) + QStringLiteral(" kW/ ") +
+           suite::formatMask(info.LineLength, QStringLiteral("###.00")) + QStringLiteral(" km.");
+}
+
+QString curveRatesLine(const CurveCaseInfo &info)
+{
+    return QStringLiteral("LF: ") + suite::formatMask(info.LoadFactor, QStringLiteral("0.00")) +
+           QStringLiteral(" / Id: ") + suite::formatMask(curveInterestRate(info.InterestRate), QStringLiteral("##.0")) +
+           QStringLiteral(" %.");
+}
+
 }  // namespace caldrimont

@@ -57,4 +57,23 @@ struct CurveReadout {
 };
 CurveReadout curveReadout(const CurveGeometry &g, double x, double y);
 
+// The values of the case that label the drawing, as they stand in memory.
+struct CurveCaseInfo {
+    double SystemVoltage = 0;
+    double LoadKW = 0;
+    double LineLength = 0;
+    double LoadFactor = 0;
+    QString InterestRate;
+    double RegulationCircuits = 0;
+    double EconomicFeeders = 0;
+};
+
+// The two texts of the case line, "11.000 kV/ 2000 kW/ 2.50 km." and
+// "LF: 0.60 / Id: 15.0 %.". The interest rate is the value of its text when
+// that reads as a number, else the text's leading number (which raises error
+// 6 for a number too large to hold).
+QString curveCaseLine(const CurveCaseInfo &info);
+QString curveRatesLine(const CurveCaseInfo &info);
+double curveInterestRate(const QString &text);
+
 }  // namespace caldrimont

@@ -1,6 +1,6 @@
 #include "caldrimont/analyses/curvepicture.h"
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/linestate.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/window.h"
 
@@ -52,16 +52,8 @@ struct Texts {
             if (ws > 1600 || hs > 1600)
                 return;
             const QColor grey = c(QColor(100, 100, 100));
-            print(p, 4400 - ws, hs + 800,
-                  suite::formatMask(info.SystemVoltage, QStringLiteral("#0.000")) + QStringLiteral(" kV/ ")
-                      + suite::formatMask(info.LoadKW, QStringLiteral("#####")) + QStringLiteral(" kW/ ")
-                      + suite::formatMask(info.LineLength, QStringLiteral("###.00")) + QStringLiteral(" km."),
-                  grey, 8, true);
-            const double rate = suite::numericValue(info.InterestRate).value_or(suite::leadingNumber(info.InterestRate));
-            print(p, 4700 - ws, hs + 1000,
-                  QStringLiteral("LF: ") + suite::formatMask(info.LoadFactor, QStringLiteral("0.00"))
-                      + QStringLiteral(" / Id: ") + suite::formatMask(rate, QStringLiteral("##.0")) + QStringLiteral(" %."),
-                  grey, 8, true);
+            print(p, 4400 - ws, hs + 800, curveCaseLine(info), grey, 8, true);
+            print(p, 4700 - ws, hs + 1000, curveRatesLine(info), grey, 8, true);
         }
         if (ws > 1600)
             return;

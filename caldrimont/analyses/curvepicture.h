@@ -8,16 +8,6 @@
 
 namespace caldrimont {
 
-// The values of the case that label the drawing, as they stand in memory.
-struct CurveCaseInfo {
-    double SystemVoltage = 0;
-    double LoadKW = 0;
-    double LineLength = 0;
-    double LoadFactor = 0;
-    QString InterestRate;
-    double RegulationCircuits = 0;
-    double EconomicFeeders = 0;
-};
 CurveCaseInfo currentCurveCase();  // from LineCase and EconomicResult
 
 // The picture's size in twips and the system tool-tip background it starts on.

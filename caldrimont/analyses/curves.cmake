@@ -1,7 +1,13 @@
-# The annual-cost curve window and its drawing.
-suite_library(caldrimont_curves
+# The annual-cost sweep of the most-economical-conductor run: its file and
+# the arithmetic of its drawing (QtCore only) ...
+suite_library(caldrimont_curves_core CORE
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/curvedata.h ${CMAKE_CURRENT_LIST_DIR}/curvedata.cpp
+  LIBS suite_core)
+
+# ... and the curve window with its painting.
+suite_library(caldrimont_curves_windows
+  SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/curvepicture.h ${CMAKE_CURRENT_LIST_DIR}/curvepicture.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/graph.h ${CMAKE_CURRENT_LIST_DIR}/graph.cpp
-  LIBS caldrimont_conductors suite_ui)
+    ${CMAKE_CURRENT_LIST_DIR}/curvewindow.h ${CMAKE_CURRENT_LIST_DIR}/curvewindow.cpp
+  LIBS caldrimont_curves_core caldrimont_state_windows suite_ui)

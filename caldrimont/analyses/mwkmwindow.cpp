@@ -1,18 +1,17 @@
 #include "caldrimont/analyses/mwkmwindow.h"
 
-#include "caldrimont/hub.h"
+#include "caldrimont/analyses/regulationcontrols.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/prompt.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -110,20 +109,15 @@ void drawBolt(QPainter &p, const QRectF &r)
                              QPointF(w * 0.38, h), QPointF(w * 0.82, h * 0.4), QPointF(w * 0.54, h * 0.4)}));
 }
 
-void setBase(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, colour);
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-}
+using suite::controls::setBackground;
+using suite::controls::setTextColour;
 
 }  // namespace
 
-MWkmOHL::MWkmOHL(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+MWkmOHL::MWkmOHL(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("MWkmOHL"), parent)
 {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("MWkmOHL"));
     setWindowTitle(QStringLiteral("MW-km of  OHLs with ACSR conductors"));
     buildControls();
@@ -132,42 +126,45 @@ MWkmOHL::MWkmOHL(QWidget *parent)
 void MWkmOHL::buildControls()
 {
     suite::setFixedTwipsSize(this, 11880, 8310);
-    const QFont plain = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    setFont(plain);
+    setFont(suite::controls::captionFont());
 
-    auto *menu = menuBar();
-    Exitz = menu->addAction(QStringLiteral("Exit"));
-    Homez = menu->addAction(QStringLiteral("Home"));
-    Resetz = menu->addAction(QStringLiteral("Reset"));
-    DefaultValuesz = menu->addAction(QStringLiteral("DefaultValues"));
-    Executez = menu->addAction(QStringLiteral("Execute"));
-    About = menu->addAction(QStringLiteral("About"));
+    Exitz = addMenuCommand(QStringLiteral("Exit"), QStringLiteral("Exitz"), [] { EndProgram(); });
+    Homez = addMenuCommand(QStringLiteral("Home"), QStringLiteral("Homez"), [this] { Home(); });
+    Resetz = addMenuCommand(QStringLiteral("Reset"), QStringLiteral("Resetz"), [this] { Reset(); });
+    DefaultValuesz =
+        addMenuCommand(QStringLiteral("DefaultValues"), QStringLiteral("DefaultValuesz"), [this] { DefaultValues(); });
+    Executez = addMenuCommand(QStringLiteral("Execute"), QStringLiteral("Executez"), [this] { Execute(); });
+    About = addMenuCommand(QStringLiteral("About"), QStringLiteral("About"),
+                           [] { windows().show(QStringLiteral("prginfo")); });
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
     surface->setMouseTracking(true);
     setCentralWidget(surface);
+    buildTitle(surface);
+    buildInputs(surface);
+    buildCommands(surface);
+}
 
+// The title picture and the description.
+void MWkmOHL::buildTitle(QWidget *surface)
+{
     Picture1 = new QWidget(surface);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
-    setBase(Picture1, suite::vbColor(0x00FFFFC0));
+    setBackground(Picture1, suite::vbColor(0x00FFFFC0));
     suite::setTwipsGeometry(Picture1, 120, 75, 11640, 1260);
     const QColor blue(0, 0, 255);
-    Label1 = new QLabel(QStringLiteral("MW-km"), Picture1);
+    Label1 = suite::controls::label(Picture1, QStringLiteral("MW-km"), suite::twipsRect(60, 30, 11520, 750),
+                                    {Qt::AlignCenter});
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(suite::designFont(QStringLiteral("Times New Roman"), 26.25, true));
-    Label2 = new QLabel(QStringLiteral("CAPACITY OF ACSR OVERHEAD LINES"), Picture1);
+    Label2 = suite::controls::label(Picture1, QStringLiteral("CAPACITY OF ACSR OVERHEAD LINES"),
+                                    suite::twipsRect(60, 765, 11520, 435), {Qt::AlignCenter});
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(suite::designFont(QStringLiteral("Times New Roman"), 13.5, true));
-    for (QLabel *l : {Label1, Label2}) {
-        l->setAlignment(Qt::AlignCenter);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, blue);
-        l->setPalette(pal);
-    }
-    suite::setTwipsGeometry(Label1, 60, 30, 11520, 750);
-    suite::setTwipsGeometry(Label2, 60, 765, 11520, 435);
+    for (QLabel *l : {Label1, Label2})
+        setTextColour(l, blue);
 
     Text1 = new QTextEdit(surface);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -175,7 +172,7 @@ void MWkmOHL::buildControls()
     Text1->setFont(suite::designFont(QStringLiteral("Times New Roman"), 12));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setBase(Text1, kGrey);
+    setBackground(Text1, kGrey);
     const QStringList description = {QStringLiteral("This program will calculate the MW-km capacity of the overhead "),
                                      QStringLiteral("lines with different types of  conductors. Currently the program is "),
                                      QStringLiteral("having a list of two sets of 20 conductors alongwith their current "),
@@ -193,18 +190,18 @@ void MWkmOHL::buildControls()
     }
     suite::setTwipsGeometry(Text1, 120, 1425, 11640, 2250);
     Text1->viewport()->installEventFilter(this);
+}
 
-    Label3 = new QLabel(QStringLiteral("Enter the following input informations:"), surface);
+// The heading and the five inputs, one row each.
+void MWkmOHL::buildInputs(QWidget *surface)
+{
+    Label3 = suite::controls::label(surface, QStringLiteral("Enter the following input informations:"),
+                                    suite::twipsRect(120, 3825, 5400, 330));
     Label3->setObjectName(QStringLiteral("Label3"));
     QFont heading = suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     heading.setUnderline(true);
     Label3->setFont(heading);
-    {
-        QPalette pal = Label3->palette();
-        pal.setColor(QPalette::WindowText, suite::vbColor(0x00800000));
-        Label3->setPalette(pal);
-    }
-    suite::setTwipsGeometry(Label3, 120, 3825, 5400, 330);
+    setTextColour(Label3, suite::vbColor(0x00800000));
 
     const QStringList captionTexts = {QStringLiteral("Voltage of the Tranmission system"),
                                       QStringLiteral("Span of the overhead line in m ( 10..1000 )"),
@@ -219,37 +216,25 @@ void MWkmOHL::buildControls()
     QLineEdit **boxes[] = {&Text2_0, &Text3, &Text4, &Text5, &Text6_1};
     for (int row = 0; row < 5; ++row) {
         const int top = 4260 + row * 480;
-        auto *label = new QLabel(captionTexts[row], surface);
+        QLabel *label = suite::controls::label(surface, captionTexts[row], suite::twipsRect(120, top + 45, 4560, 300));
         label->setObjectName(QString::fromLatin1(labelNames[row]));
-        suite::setTwipsGeometry(label, 120, top + 45, 4560, 300);
         *labels[row] = label;
-        auto *box = new QLineEdit(designTexts[row], surface);
-        box->setObjectName(QString::fromLatin1(boxNames[row]));
-        box->setAlignment(Qt::AlignCenter);
-        box->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Text, suite::vbColor(0x000000C0));
-        box->setPalette(pal);
+        QLineEdit *box = regulationBox(surface, QString::fromLatin1(boxNames[row]), designTexts[row]);
         suite::setTwipsGeometry(box, 4320, top, 1200, 375);
         *boxes[row] = box;
     }
+}
 
-    ExecuteButton = new QPushButton(surface);
-    ExecuteButton->setObjectName(QStringLiteral("Execute"));
-    ExecuteButton->setIcon(suite::pictures::calculatorKey());
-    ExecuteButton->setIconSize(QSize(56, 40));
-    ExecuteButton->setToolTip(QStringLiteral("Execute"));
-    ExecuteButton->setAccessibleName(QStringLiteral("Execute"));
-    suite::setTwipsGeometry(ExecuteButton, 120, 6780, 1140, 900);
-    ResetButton = new QPushButton(QStringLiteral("Reset"), surface);
-    ResetButton->setObjectName(QStringLiteral("Reset"));
-    suite::setTwipsGeometry(ResetButton, 1440, 7020, 1200, 420);
-    Command1 = new QPushButton(QStringLiteral("Default Values"), surface);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    suite::setTwipsGeometry(Command1, 2760, 7020, 1560, 420);
-    HomeButton = new QPushButton(QStringLiteral("Home"), surface);
-    HomeButton->setObjectName(QStringLiteral("Home"));
-    suite::setTwipsGeometry(HomeButton, 4440, 7020, 1080, 420);
+// The commands and the pictures among them.
+void MWkmOHL::buildCommands(QWidget *surface)
+{
+    ExecuteButton = executeButton(surface, suite::twipsRect(120, 6780, 1140, 900), QStringLiteral("Execute"));
+    ResetButton = suite::controls::button(surface, QStringLiteral("Reset"), suite::twipsRect(1440, 7020, 1200, 420),
+                                          QStringLiteral("Reset"));
+    Command1 = suite::controls::button(surface, QStringLiteral("Default Values"),
+                                       suite::twipsRect(2760, 7020, 1560, 420), QStringLiteral("Command1"));
+    HomeButton = suite::controls::button(surface, QStringLiteral("Home"), suite::twipsRect(4440, 7020, 1080, 420),
+                                         QStringLiteral("Home"));
 
     Picture2 = new DrawnPicture(drawTower, surface);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -261,37 +246,25 @@ void MWkmOHL::buildControls()
     Image1 = new DrawnPicture(drawBolt, surface);
     Image1->setObjectName(QStringLiteral("Image1"));
     suite::setTwipsGeometry(Image1, 6000, 6840, 480, 600);
-    Label9 = new QLabel(QStringLiteral("Analysis Module"), surface);
+    Label9 = suite::controls::label(surface, QStringLiteral("Analysis Module"), suite::twipsRect(6540, 6840, 3300, 600),
+                                    {Qt::AlignCenter});
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 14.25, true));
-    Label9->setAlignment(Qt::AlignCenter);
-    {
-        QPalette pal = Label9->palette();
-        pal.setColor(QPalette::WindowText, suite::vbColor(0x00800000));
-        Label9->setPalette(pal);
-    }
-    suite::setTwipsGeometry(Label9, 6540, 6840, 3300, 600);
+    setTextColour(Label9, suite::vbColor(0x00800000));
     Image2 = new DrawnPicture(drawBolt, surface);
     Image2->setObjectName(QStringLiteral("Image2"));
     suite::setTwipsGeometry(Image2, 9900, 6840, 480, 600);
-    Command5 = new QPushButton(surface);
-    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5 = suite::controls::button(surface, QString(), suite::twipsRect(10800, 6930, 420, 405),
+                                       QStringLiteral("Command5"));
     Command5->setIcon(suite::pictures::letterDisc(QColor(0, 128, 0), QStringLiteral("?")));
     Command5->setIconSize(QSize(20, 20));
     Command5->setToolTip(QStringLiteral("Help"));
-    suite::setTwipsGeometry(Command5, 10800, 6930, 420, 405);
 
     connect(ExecuteButton, &QPushButton::clicked, this, &MWkmOHL::Execute);
-    connect(Executez, &QAction::triggered, this, &MWkmOHL::Execute);
     connect(ResetButton, &QPushButton::clicked, this, &MWkmOHL::Reset);
-    connect(Resetz, &QAction::triggered, this, &MWkmOHL::Reset);
     connect(Command1, &QPushButton::clicked, this, &MWkmOHL::DefaultValues);
-    connect(DefaultValuesz, &QAction::triggered, this, &MWkmOHL::DefaultValues);
     connect(HomeButton, &QPushButton::clicked, this, &MWkmOHL::Home);
-    connect(Homez, &QAction::triggered, this, &MWkmOHL::Home);
     connect(Command5, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
-    connect(About, &QAction::triggered, this, [] { hub::call(hub::showAbout); });
-    connect(Exitz, &QAction::triggered, this, [] { EndProgram(); });
 
     suite::addHoverFeedback(HomeButton, {QColor(), QColor(192, 255, 192)});
     suite::addHoverFeedback(ResetButton, {QColor(), QColor(255, 224, 192)});
@@ -303,11 +276,11 @@ bool MWkmOHL::eventFilter(QObject *watched, QEvent *event)
 {
     if (Text1 && watched == Text1->viewport()) {
         if (event->type() == QEvent::Enter)
-            setBase(Text1, QApplication::palette().color(QPalette::Base));
+            setBackground(Text1, QApplication::palette().color(QPalette::Base));
         else if (event->type() == QEvent::Leave)
-            setBase(Text1, kGrey);
+            setBackground(Text1, kGrey);
     }
-    return QMainWindow::eventFilter(watched, event);
+    return suite::WorkWindow::eventFilter(watched, event);
 }
 
 void MWkmOHL::refuse(QLineEdit *box, const QString &message)
@@ -332,17 +305,21 @@ void MWkmOHL::Execute()
     suite::takeNumeric(Text5->text(), c.PowerFactor);
     if (!(c.PowerFactor >= -1 && c.PowerFactor <= 1 && c.PowerFactor != 0))
         return refuse(Text5, QStringLiteral("Power factor should lie in the range from (-1) to (+1) excluding 0."));
-    suite::takeNumeric(Text6_1->text(), c.CondTemperature);
+    const bool temperatureRead = suite::takeNumeric(Text6_1->text(), c.CondTemperature);
     if (!(c.CondTemperature >= -241.5 && c.CondTemperature <= 120))
         return refuse(Text6_1, QStringLiteral("Temperature must be in the range between -241.5°C & 120°C."));
+    // A text that does not read leaves the temperature stored before; the box
+    // shows that value, the one the calculation uses.
+    if (!temperatureRead)
+        Text6_1->setText(suite::plainNumber(c.CondTemperature));
 
-    executez_mwkm();
-    const QStringList note = mwkmUndefinedNote();
+    m_lastRun = executez_mwkm();
+    const QStringList note = mwkmUndefinedNote(m_lastRun);
     if (!note.isEmpty())
         suite::prompt::message(this, note, suite::prompt::Icon::Information);
     // This page is shown first and built after.
-    hub::call(hub::showResultsSheet);
-    hub::call(hub::loadResultsSheet);
+    windows().show(QStringLiteral("ResultRDC"));
+    windows().formLoad(QStringLiteral("ResultRDC"));
     hide();
 }
 
@@ -366,19 +343,7 @@ void MWkmOHL::DefaultValues()
     Text6_1->setText(QStringLiteral("55"));
 }
 
-void MWkmOHL::Home()
-{
-    hub::call(hub::showMain);
-    hide();
-}
-
-void MWkmOHL::closeEvent(QCloseEvent *event)
-{
-    hub::call(hub::showMain);
-    event->accept();
-    if (mwkmOHLSlot().get() == this)
-        mwkmOHLSlot().unload();
-}
+void MWkmOHL::Home() { goHome(Leaving::Hide); }
 
 suite::WindowSlot<MWkmOHL> &mwkmOHLSlot()
 {

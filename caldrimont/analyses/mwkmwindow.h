@@ -4,11 +4,9 @@
 // checked in order into LineCase, the MW-km table of the 20 conductors worked
 // out and handed to the results sheet (ResultCode 16).
 
-#include "caldrimont/analyses/mwkmcalc.h"
+#include "caldrimont/analyses/mwkm.h"
 #include "shared/ui/window.h"
-
-#include <QMainWindow>
-#include <array>
+#include "shared/ui/workwindow.h"
 
 class QAction;
 class QLabel;
@@ -18,19 +16,22 @@ class QTextEdit;
 
 namespace caldrimont {
 
-class MWkmOHL : public QMainWindow {
+class MWkmOHL : public suite::WorkWindow {
     Q_OBJECT
 public:
     explicit MWkmOHL(QWidget *parent = nullptr);
 
-    // The calculation on the values already stored (see mwkmcalc.h).
-    static void executez_mwkm() { caldrimont::executez_mwkm(); }
+    // The calculation on the values already stored (see mwkm.h).
+    static MWkmResult executez_mwkm() { return runMWkm(); }
 
     // The commands, as the buttons and menus run them.
     void Execute();
     void Reset();
     void DefaultValues();
-    void Home();
+    void Home();  // the hub comes back; the window is only hidden
+
+    // The run behind the results on show (its marks of undefined values).
+    const MWkmResult &lastRun() const { return m_lastRun; }
 
     QWidget *Picture1 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label9 = nullptr;
@@ -44,12 +45,16 @@ public:
             *About = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
+    void buildTitle(QWidget *surface);
+    void buildInputs(QWidget *surface);
+    void buildCommands(QWidget *surface);
     void refuse(QLineEdit *box, const QString &message);
+
+    MWkmResult m_lastRun;
 };
 
 // The one instance, created on first use and destroyed by its close box.

@@ -1,26 +1,25 @@
 #include "caldrimont/analyses/regdropwindow.h"
 
 #include "caldrimont/analyses/regdropdiagram.h"
+#include "caldrimont/analyses/regulationcontrols.h"
 #include "caldrimont/conductors/acsrlist.h"
-#include "shared/exit/programexit.h"
-#include "caldrimont/hub.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/numtext.h"
+#include "shared/exit/programexit.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/prompt.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <optional>
 
 namespace caldrimont {
 
@@ -28,42 +27,34 @@ namespace {
 
 const QString kPathCountMessage = QStringLiteral("No. of parallel paths must be a positive integer upto 10.");
 
-QFont boxFont() { return suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true); }
-QFont captionFont() { return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
+using suite::controls::captionFont;
+using suite::controls::setBackground;
+using suite::controls::setTextColour;
 
-void setBackground(QWidget *w, const QColor &colour)
+// The 16-bit value of a numeric box text; nothing when the text is not
+// numeric or its value does not fit.
+std::optional<qint16> integerValue(const QString &text)
 {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, colour);
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-}
-
-QLineEdit *inputBox(QWidget *parent, const char *name, const QString &text)
-{
-    auto *box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(boxFont());
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Text, suite::vbColor(0x000000C0));
-    box->setPalette(pal);
-    return box;
+    const auto v = suite::numericValue(text);
+    if (!v)
+        return std::nullopt;
+    try {
+        return suite::toInt16(*v);
+    } catch (const suite::RuntimeError &) {
+        return std::nullopt;
+    }
 }
 
 // A 16-bit box value when the text is numeric; false when it is numeric but
 // does not fit (the caller treats that as out of range).
 bool takeInteger(const QString &text, qint16 &stored)
 {
-    const auto v = suite::numericValue(text);
-    if (!v)
+    if (!suite::numericValue(text))
         return true;
-    try {
-        stored = suite::toInt16(*v);
-        return true;
-    } catch (const suite::RuntimeError &) {
-        return false;
-    }
+    const auto v = integerValue(text);
+    if (v)
+        stored = *v;
+    return v.has_value();
 }
 
 // EndProgram, telling whether the process is on its way out (as against a
@@ -84,10 +75,10 @@ bool endProgramEnded()
 
 }  // namespace
 
-RegDropOHLm::RegDropOHLm(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+RegDropOHLm::RegDropOHLm(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("RegDropOHLm"), parent)
 {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("RegDropOHLm"));
     setWindowTitle(QStringLiteral("Regulation and Drop in Overhead Lines"));
     buildControls();
@@ -97,22 +88,25 @@ RegDropOHLm::RegDropOHLm(QWidget *parent)
 void RegDropOHLm::buildControls()
 {
     suite::setFixedTwipsSize(this, 11880, 8310);
-    auto *menu = menuBar();
-    Exitz = menu->addAction(QStringLiteral("Exit"));
-    Homez = menu->addAction(QStringLiteral("Home"));
-    CalDetailsRegDrop = menu->addAction(QStringLiteral("Show Claculations"));
+    Exitz = addMenuCommand(QStringLiteral("Exit"), QStringLiteral("Exitz"), [] { EndProgram(); });
+    Homez = addMenuCommand(QStringLiteral("Home"), QStringLiteral("Homez"), [this] { Home(); });
+    CalDetailsRegDrop = addMenuCommand(QStringLiteral("Show Claculations"), QStringLiteral("CalDetailsRegDrop"), [] {});
     CalDetailsRegDrop->setVisible(false);
-    Helpz = menu->addAction(QStringLiteral("Help"));
-    connect(Exitz, &QAction::triggered, this, [] { EndProgram(); });
-    connect(Homez, &QAction::triggered, this, &RegDropOHLm::Home);
-    connect(Helpz, &QAction::triggered, this, [this] { suite::showHelpContents(this); });
+    Helpz = addMenuCommand(QStringLiteral("Help"), QStringLiteral("Helpz"), [this] { suite::showHelpContents(this); });
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
     setCentralWidget(surface);
     surface->setFont(captionFont());
+    buildTitle(surface);
+    buildInputs(surface);
+    buildCaseChoice(surface);
+    buildCommands(surface);
+}
 
-    // Title picture.
+// The title picture, the description and the heading of the inputs.
+void RegDropOHLm::buildTitle(QWidget *surface)
+{
     Picture1 = new QWidget(surface);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
@@ -120,14 +114,11 @@ void RegDropOHLm::buildControls()
     suite::setTwipsGeometry(Picture1, 120, 75, 7440, 1215);
     auto titleLabel = [this](const char *name, const QString &text, const QFont &font, const QColor &colour, int top,
                              int height) {
-        auto *l = new QLabel(text, Picture1);
+        QLabel *l = suite::controls::label(Picture1, text, suite::twipsRect(60, top, 7320, height),
+                                           {Qt::AlignCenter});
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(font);
-        l->setAlignment(Qt::AlignCenter);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, colour);
-        l->setPalette(pal);
-        suite::setTwipsGeometry(l, 60, top, 7320, height);
+        setTextColour(l, colour);
         return l;
     };
     const QColor blue(0, 0, 255);
@@ -156,25 +147,25 @@ void RegDropOHLm::buildControls()
     Text10->moveCursor(QTextCursor::Start);
     suite::setTwipsGeometry(Text10, 7680, 75, 4080, 1215);
 
-    Label3 = new QLabel(QStringLiteral("Enter the following input informations:"), surface);
+    Label3 = suite::controls::label(surface, QStringLiteral("Enter the following input informations:"),
+                                    suite::twipsRect(120, 1380, 5400, 300));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    {
-        QPalette pal = Label3->palette();
-        pal.setColor(QPalette::WindowText, suite::vbColor(0x00800000));
-        Label3->setPalette(pal);
-    }
-    suite::setTwipsGeometry(Label3, 120, 1380, 5400, 300);
+    setTextColour(Label3, suite::vbColor(0x00800000));
+}
 
-    // The inputs, one row each; the conductor codes take a row of their own.
-    Text9 = inputBox(surface, "Text9", QStringLiteral("2"));
-    Text1 = inputBox(surface, "Text1", QStringLiteral("11"));
-    Text2 = inputBox(surface, "Text2", QStringLiteral("2000"));
-    Text3 = inputBox(surface, "Text3", QStringLiteral("0.92"));
-    Text8 = inputBox(surface, "Text8", QStringLiteral("0.50"));
-    Text5 = inputBox(surface, "Text5", QStringLiteral("2.5"));
-    Text6 = inputBox(surface, "Text6", QStringLiteral("1200"));
-    Text7 = inputBox(surface, "Text7", QStringLiteral("55"));
+// The inputs, one row each; the conductor codes take a row of their own.
+void RegDropOHLm::buildInputs(QWidget *surface)
+{
+    const struct {
+        QLineEdit **box;
+        const char *name;
+        const char *text;
+    } designBoxes[] = {{&Text9, "Text9", "2"},    {&Text1, "Text1", "11"},   {&Text2, "Text2", "2000"},
+                       {&Text3, "Text3", "0.92"}, {&Text8, "Text8", "0.50"}, {&Text5, "Text5", "2.5"},
+                       {&Text6, "Text6", "1200"}, {&Text7, "Text7", "55"}};
+    for (const auto &d : designBoxes)
+        *d.box = regulationBox(surface, QString::fromLatin1(d.name), QString::fromLatin1(d.text));
     const QStringList captionTexts = {QStringLiteral("Number of Conductors per phase"),
                                       QStringLiteral("Designated  end voltage in kV (L-L)"),
                                       QStringLiteral("Load at the receiving end in kW"),
@@ -187,22 +178,20 @@ void RegDropOHLm::buildControls()
     QLineEdit *const rowBoxes[] = {Text9, Text1, Text2, Text3, Text8, nullptr, Text5, Text6, Text7};
     int top = 1740;
     for (int row = 0; row < 9; ++row) {
-        auto *label = new QLabel(captionTexts[row], surface);
+        QLabel *label = suite::controls::label(surface, captionTexts[row], suite::twipsRect(120, top + 30, 4320, 285));
         label->setObjectName(QStringLiteral("Caption%1").arg(row));
         captions[std::size_t(row)] = label;
-        suite::setTwipsGeometry(label, 120, top + 30, 4320, 285);
         if (rowBoxes[row]) {
             suite::setTwipsGeometry(rowBoxes[row], 4500, top, 1200, 345);
             top += 420;
         } else {
             // The ten code boxes below their caption, the list button beside it.
-            Command4 = new QPushButton(QStringLiteral("Cond. codes"), surface);
-            Command4->setObjectName(QStringLiteral("Command4"));
-            suite::setTwipsGeometry(Command4, 4500, top - 15, 1200, 360);
+            Command4 = suite::controls::button(surface, QStringLiteral("Cond. codes"),
+                                               suite::twipsRect(4500, top - 15, 1200, 360), QStringLiteral("Command4"));
             for (int i = 0; i < 10; ++i) {
-                auto *box = inputBox(surface, "Text4", i == 0 ? QStringLiteral("13")
-                                                              : i == 1 ? QStringLiteral("12") : QStringLiteral("10"));
-                box->setObjectName(QStringLiteral("Text4(%1)").arg(i));
+                QLineEdit *box = regulationBox(surface, QStringLiteral("Text4(%1)").arg(i),
+                                               i == 0 ? QStringLiteral("13")
+                                                      : i == 1 ? QStringLiteral("12") : QStringLiteral("10"));
                 suite::setTwipsGeometry(box, 120 + i * 558, top + 375, 510, 345);
                 Text4[std::size_t(i)] = box;
             }
@@ -210,17 +199,18 @@ void RegDropOHLm::buildControls()
         }
     }
     Text6->setEnabled(false);
+}
 
-    // Case choice and its pictures.
+// The choice of the case and its pictures.
+void RegDropOHLm::buildCaseChoice(QWidget *surface)
+{
     Frame1 = new QGroupBox(QStringLiteral("Select one of the options"), surface);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     suite::setTwipsGeometry(Frame1, 6000, 1380, 5760, 870);
-    Option1 = new QRadioButton(QStringLiteral("When Sending end voltage is known"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option2 = new QRadioButton(QStringLiteral("When Receiving end voltage is known"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    suite::setTwipsGeometry(Option1, 180, 270, 5400, 270);
-    suite::setTwipsGeometry(Option2, 180, 555, 5400, 270);
+    Option1 = suite::controls::option(Frame1, QStringLiteral("When Sending end voltage is known"),
+                                      suite::twipsRect(180, 270, 5400, 270), QStringLiteral("Option1"));
+    Option2 = suite::controls::option(Frame1, QStringLiteral("When Receiving end voltage is known"),
+                                      suite::twipsRect(180, 555, 5400, 270), QStringLiteral("Option2"));
     Option1->setChecked(true);
     connect(Option1, &QRadioButton::clicked, this, [this] { showCase(true); });
     connect(Option2, &QRadioButton::clicked, this, [this] { showCase(false); });
@@ -236,47 +226,34 @@ void RegDropOHLm::buildControls()
         suite::setTwipsGeometry(Picture3[std::size_t(i)], 6000, 4560, 5760, 1740);
     }
     showCase(true);
+}
 
-    // Commands.
-    Command3 = new QPushButton(surface);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setIcon(suite::pictures::calculatorKey());
-    Command3->setIconSize(QSize(56, 40));
-    Command3->setToolTip(QStringLiteral("Execute"));
-    Command3->setAccessibleName(QStringLiteral("Execute"));
-    suite::setTwipsGeometry(Command3, 6000, 6480, 1140, 900);
-    Command2 = new QPushButton(QStringLiteral("Reset"), surface);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    suite::setTwipsGeometry(Command2, 7260, 6480, 1320, 420);
-    Command6 = new QPushButton(QStringLiteral("Default Values"), surface);
-    Command6->setObjectName(QStringLiteral("Command6"));
-    suite::setTwipsGeometry(Command6, 8700, 6480, 1560, 420);
-    Command1 = new QPushButton(QStringLiteral("Home"), surface);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    suite::setTwipsGeometry(Command1, 10380, 6480, 1380, 420);
+void RegDropOHLm::buildCommands(QWidget *surface)
+{
+    Command3 = executeButton(surface, suite::twipsRect(6000, 6480, 1140, 900), QStringLiteral("Command3"));
+    Command2 = suite::controls::button(surface, QStringLiteral("Reset"), suite::twipsRect(7260, 6480, 1320, 420),
+                                       QStringLiteral("Command2"));
+    Command6 = suite::controls::button(surface, QStringLiteral("Default Values"),
+                                       suite::twipsRect(8700, 6480, 1560, 420), QStringLiteral("Command6"));
+    Command1 = suite::controls::button(surface, QStringLiteral("Home"), suite::twipsRect(10380, 6480, 1380, 420),
+                                       QStringLiteral("Command1"));
 
-    Label14 = new QLabel(QStringLiteral("Analysis Module"), surface);
+    Label14 = suite::controls::label(surface, QStringLiteral("Analysis Module"), suite::twipsRect(7800, 7020, 2700, 390));
     Label14->setObjectName(QStringLiteral("Label14"));
     Label14->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 12, true));
-    {
-        QPalette pal = Label14->palette();
-        pal.setColor(QPalette::WindowText, suite::vbColor(0x00800000));
-        Label14->setPalette(pal);
-    }
-    suite::setTwipsGeometry(Label14, 7800, 7020, 2700, 390);
-    Command5 = new QPushButton(surface);
-    Command5->setObjectName(QStringLiteral("Command5"));
+    setTextColour(Label14, suite::vbColor(0x00800000));
+    Command5 = suite::controls::button(surface, QString(), suite::twipsRect(7260, 7005, 420, 405),
+                                       QStringLiteral("Command5"));
     Command5->setIcon(suite::pictures::letterDisc(QColor(0, 0, 192), QStringLiteral("i"), true));
     Command5->setIconSize(QSize(20, 20));
     Command5->setToolTip(QStringLiteral("About"));
-    suite::setTwipsGeometry(Command5, 7260, 7005, 420, 405);
 
     connect(Command3, &QPushButton::clicked, this, &RegDropOHLm::Execute);
     connect(Command2, &QPushButton::clicked, this, &RegDropOHLm::Reset);
     connect(Command6, &QPushButton::clicked, this, &RegDropOHLm::DefaultValues);
     connect(Command1, &QPushButton::clicked, this, &RegDropOHLm::Home);
     connect(Command4, &QPushButton::clicked, this, [] { showConductorList(); });
-    connect(Command5, &QPushButton::clicked, this, [] { hub::call(hub::showAbout); });
+    connect(Command5, &QPushButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
     connect(Text9, &QLineEdit::textChanged, this, &RegDropOHLm::pathCountChanged);
 
     const std::pair<QPushButton *, quint32> hover[] = {{Command1, 0x00C0FFC0}, {Command2, 0x00C0E0FF},
@@ -320,15 +297,10 @@ void RegDropOHLm::pathCountChanged(const QString &text)
     if (!outer && text != QLatin1String("3"))
         return;
     m_inPathHandler = true;
-    bool valid = false;
-    if (const auto v = suite::numericValue(text)) {
-        try {
-            LineCase.PathCount = suite::toInt16(*v);
-            valid = true;
-        } catch (const suite::RuntimeError &) {
-            valid = false;  // too large for the count
-        }
-    }
+    const auto count = integerValue(text);  // nothing too when too large for the count
+    const bool valid = count.has_value();
+    if (valid)
+        LineCase.PathCount = *count;
     if (valid && LineCase.PathCount >= 1) {
         for (QLineEdit *box : Text4) {
             box->setEnabled(false);
@@ -432,8 +404,8 @@ void RegDropOHLm::Execute()
         reportFailure(*failure);
         return;
     }
-    hub::call(hub::loadResultsSheet);
-    hub::call(hub::showResultsSheet);
+    windows().formLoad(QStringLiteral("ResultRDC"));
+    windows().show(QStringLiteral("ResultRDC"));
     hide();
 }
 
@@ -482,19 +454,7 @@ void RegDropOHLm::DefaultValues()
         box->setText(QStringLiteral("13"));
 }
 
-void RegDropOHLm::Home()
-{
-    hub::call(hub::showMain);
-    hide();
-}
-
-void RegDropOHLm::closeEvent(QCloseEvent *event)
-{
-    hub::call(hub::showMain);
-    event->accept();
-    if (regDropOHLmSlot().get() == this)
-        regDropOHLmSlot().unload();
-}
+void RegDropOHLm::Home() { goHome(Leaving::Hide); }
 
 suite::WindowSlot<RegDropOHLm> &regDropOHLmSlot()
 {

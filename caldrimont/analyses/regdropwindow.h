@@ -6,10 +6,10 @@
 // voltage known, and handed to the results sheet. ProgramCode 311 (one
 // conductor per phase) and 312 (several) choose its layout and ResultCode.
 
-#include "caldrimont/analyses/regdropcalc.h"
+#include "caldrimont/analyses/regdrop.h"
 #include "shared/ui/window.h"
+#include "shared/ui/workwindow.h"
 
-#include <QMainWindow>
 #include <array>
 
 class QAction;
@@ -24,7 +24,7 @@ namespace caldrimont {
 
 class RegDropDiagram;
 
-class RegDropOHLm : public QMainWindow {
+class RegDropOHLm : public suite::WorkWindow {
     Q_OBJECT
 public:
     explicit RegDropOHLm(QWidget *parent = nullptr);
@@ -38,7 +38,7 @@ public:
     void Execute();
     void Reset();
     void DefaultValues();
-    void Home();
+    void Home();  // the hub comes back; the window is only hidden
 
     // The conductor-code message for the case chosen, from the active table.
     static QString conductorCodeMessage(bool sendingEndKnown);
@@ -58,11 +58,12 @@ public:
                 *Command5 = nullptr, *Command6 = nullptr;
     QAction *Exitz = nullptr, *Homez = nullptr, *CalDetailsRegDrop = nullptr, *Helpz = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildControls();
+    void buildTitle(QWidget *surface);
+    void buildInputs(QWidget *surface);
+    void buildCaseChoice(QWidget *surface);
+    void buildCommands(QWidget *surface);
     void pathCountChanged(const QString &text);
     void setPathCountText(const QString &text);
     void showCase(bool sendingEndKnown);

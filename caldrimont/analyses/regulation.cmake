@@ -1,10 +1,16 @@
 # Regulation and drop of 1 to 10 parallel paths with their line constants and
-# solvers, and the MW-km capability of the conductor set; with their windows.
-suite_library(caldrimont_regulation
+# solvers, and the MW-km capability of the conductor set (QtCore only) ...
+suite_library(caldrimont_regulation_core CORE
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/regdropcalc.h ${CMAKE_CURRENT_LIST_DIR}/regdropcalc.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mwkmcalc.h ${CMAKE_CURRENT_LIST_DIR}/mwkmcalc.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/regdrop.h ${CMAKE_CURRENT_LIST_DIR}/regdrop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mwkm.h ${CMAKE_CURRENT_LIST_DIR}/mwkm.cpp
+  LIBS caldrimont_conductors_core caldrimont_state_core suite_core)
+
+# ... and their windows.
+suite_library(caldrimont_regulation_windows
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/regulationcontrols.h ${CMAKE_CURRENT_LIST_DIR}/regulationcontrols.cpp
     ${CMAKE_CURRENT_LIST_DIR}/regdropdiagram.h ${CMAKE_CURRENT_LIST_DIR}/regdropdiagram.cpp
     ${CMAKE_CURRENT_LIST_DIR}/regdropwindow.h ${CMAKE_CURRENT_LIST_DIR}/regdropwindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mwkmwindow.h ${CMAKE_CURRENT_LIST_DIR}/mwkmwindow.cpp
-  LIBS caldrimont_conductors suite_ui)
+  LIBS caldrimont_regulation_core caldrimont_conductors caldrimont_state_windows suite_exit suite_ui)

@@ -1,7 +1,7 @@
 #include "caldrimont/app/programwiring.h"
 
 #include "caldrimont/analyses/areaindexwindow.h"
-#include "caldrimont/analyses/graph.h"
+#include "caldrimont/analyses/curvewindow.h"
 #include "caldrimont/analyses/inputswindow.h"
 #include "caldrimont/analyses/mwkmwindow.h"
 #include "caldrimont/analyses/regdropwindow.h"

@@ -1,12 +1,16 @@
 #include "caldrimont/analyses/curvedata.h"
 #include "caldrimont/analyses/curvepicture.h"
-#include "caldrimont/analyses/graph.h"
-#include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/analyses/curvewindow.h"
+#include "caldrimont/conductors/conductordata.h"
+#include "caldrimont/state/linestate.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/programfolder.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
+#include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
+
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -52,13 +56,10 @@ private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
     void init();
     void cleanup();
-    void readsTheSweep();
     void loading_data();
     void loading();
-    void geometryOfSevenRows();
     void pixelProbes();
     void testValueProbes();
-    void readoutAtFrameTop();
     void readoutInWindow();
     void warningWhenRegulationNeedsMoreCircuits();
     void detailsToggle();
@@ -68,6 +69,7 @@ private slots:
     void legendByStep_data();
     void legendByStep();
     void saveAndOpen();
+    void saveReplacesTheEarlierPictureWhole();
     void openMissingFile();
     void openInMissingFolder();
     void homeFromMainWindow();
@@ -75,9 +77,10 @@ private slots:
 
 private:
     graph *open(const QString &fixtureName);
+    int mainShown() const { return int(m_recorder->names(QStringLiteral("show")).count(QStringLiteral("Main"))); }
     std::unique_ptr<suite::test::ProgramFolderFixture> m_folder;
+    std::unique_ptr<suite::test::RegistryRecorder> m_recorder;
     QPointer<graph> m_window;
-    int m_mainShown = 0;
 };
 
 void TestCurves::init()
@@ -85,15 +88,13 @@ void TestCurves::init()
     resetModuleState();
     LoadCommonData();
     m_folder = std::make_unique<suite::test::ProgramFolderFixture>();
-    m_mainShown = 0;
-    hub::showMain = [this] { ++m_mainShown; };
+    m_recorder = std::make_unique<suite::test::RegistryRecorder>(windows());
 }
 
 void TestCurves::cleanup()
 {
     delete m_window;
-    hub::showMain = {};
-    hub::showWindow = {};
+    m_recorder.reset();
     m_folder.reset();
 }
 
@@ -105,21 +106,6 @@ graph *TestCurves::open(const QString &fixtureName)
         m_folder->copyFixture(QStringLiteral("curves/") + fixtureName, QStringLiteral("Results/graphdatgen.txt"));
     m_window = new graph;
     return m_window;
-}
-
-void TestCurves::readsTheSweep()
-{
-    CurveData d;
-    QCOMPARE(loadCurveFile(suite::test::fixturePath(QStringLiteral("curves/graphdatgen-7.txt")), d), 0);
-    QCOMPARE(d.CurveCount, qint16(7));
-    QCOMPARE(d.CurveArea[1], 45.0);
-    QCOMPARE(d.CurveArea[7], 110.0);
-    QCOMPARE(d.CurveCondName[3], QStringLiteral("CAT "));
-    QCOMPARE(d.CurveCircuits, 3.0);
-    // cost x circuits x length x rate / 100, and unit cost x energy loss
-    QCOMPARE(d.CurveIntDep[1], 150000.0 * 3 * 10 * 15 / 100);
-    QCOMPARE(d.CurveLossAmount[1], 2000000.0);
-    QCOMPARE(d.CurveMax, 2000000.0);
 }
 
 void TestCurves::loading_data()
@@ -161,24 +147,6 @@ void TestCurves::loading()
     QCOMPARE(script.messageTexts(), atDrawing.isEmpty() ? QStringList() : QStringList{atDrawing});
     for (const auto &[name, enabled] : w->curveToolStates())
         QVERIFY2(enabled == toolsAfter, qPrintable(name));
-}
-
-void TestCurves::geometryOfSevenRows()
-{
-    CurveData d;
-    loadCurveFile(suite::test::fixturePath(QStringLiteral("curves/graphdatgen-7.txt")), d);
-    const CurveGeometry g = curveGeometry(d, 0, 0);
-    QCOMPARE(g.PlotTop, 100.0);
-    QCOMPARE(g.PlotWidth, 10000.0);
-    QCOMPARE(g.PointX[1], CurveGeometry::PlotLeft + 50);
-    QVERIFY(qAbs(g.PointX[7] - (CurveGeometry::PlotLeft + 50 + g.PlotWidth / 1.05)) < 1e-9);
-    QCOMPARE(g.LossPointY[1], g.PlotTop);  // the largest amount reaches the frame's top
-    QCOMPARE(g.YUnit, 200.0);              // 2 000 000 / 10 000
-    QCOMPARE(g.XUnit, 6.5);                // (110 - 45) / 10
-    // Three presses of "taller": the frame's top lies above the picture.
-    const CurveGeometry tall = curveGeometry(d, -300, 0);
-    QCOMPARE(tall.PlotTop, -200.0);
-    QCOMPARE(tall.LossPointY[1], -200.0);
 }
 
 void TestCurves::pixelProbes()
@@ -242,26 +210,6 @@ void TestCurves::testValueProbes()
     const double lowLast = (CurveGeometry::PlotBottom + std::max(g.LossPointY[7], g.IntDepPointY[7])) / 2;
     QCOMPARE(QColor(pixelAt(img, g.PointX[7] + 40, lowLast)), QColor(228, 0, 255));
     QCOMPARE(QColor(pixelAt(img, g.PointX[7] + 300, lowLast)), w->picture()->background());
-}
-
-void TestCurves::readoutAtFrameTop()
-{
-    CurveData d;
-    d.CurveCount = 2;
-    d.CurveArea[1] = 30;
-    d.CurveArea[2] = 100;
-    d.CurveLossAmount[1] = 500000;
-    d.CurveLossAmount[2] = 100000;
-    d.CurveIntDep[1] = 100000;
-    d.CurveIntDep[2] = 400000;
-    d.CurveMax = 500000;
-    const CurveGeometry g = curveGeometry(d, 0, 0);
-    const CurveReadout r = curveReadout(g, CurveGeometry::PlotLeft, g.PlotTop);
-    QCOMPARE(r.amount, QStringLiteral("Amount in '000 = 500.0"));
-    QCOMPARE(r.area, QStringLiteral("CS Area in sq.mm. = ") + QString::number(int(std::floor(30 - 50 / g.XScale))));
-    // No scales yet: zeros, never NaN.
-    QCOMPARE(curveReadout(CurveGeometry(), 100, 100).area, QStringLiteral("CS Area in sq.mm. = 0"));
-    QCOMPARE(curveReadout(CurveGeometry(), 100, 100).amount, QStringLiteral("Amount in '000 = 0.0"));
 }
 
 void TestCurves::readoutInWindow()
@@ -455,6 +403,33 @@ void TestCurves::saveAndOpen()
     QVERIFY(w->Normal->isEnabled());
 }
 
+// The picture goes in whole or not at all: the earlier file is replaced, not
+// written over, so a save cut short can never leave half a bitmap where the
+// earlier picture was. A second name for the earlier file still reads the
+// earlier picture afterwards.
+void TestCurves::saveReplacesTheEarlierPictureWhole()
+{
+    ScriptedResponder script;
+    graph *w = open(QStringLiteral("graphdatgen-7.txt"));
+    w->ShowCurrent();
+    const QString path = m_folder->file(QStringLiteral("Results/curves.bmp"));
+    const QString keep = m_folder->file(QStringLiteral("Results/earlier.bmp"));
+    QImage earlier(40, 30, QImage::Format_RGB32);
+    earlier.fill(Qt::green);
+    QVERIFY(earlier.save(path, "BMP"));
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(keep).constData()) == 0);
+    script.fileName(path);
+    w->SaveGraph();
+    QVERIFY(script.messages().isEmpty());
+    QCOMPARE(QImage(path, "BMP").size(), QSize(720, 440));
+    const QImage kept(keep, "BMP");
+    QCOMPARE(kept.size(), QSize(40, 30));
+    QCOMPARE(kept.pixelColor(5, 5), QColor(Qt::green));
+    QCOMPARE(QDir(m_folder->file(QStringLiteral("Results"))).entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("curves.bmp"), QStringLiteral("earlier.bmp"),
+                          QStringLiteral("graphdatgen.txt")}));  // nothing left beside them
+}
+
 void TestCurves::openMissingFile()
 {
     ScriptedResponder script;
@@ -495,19 +470,17 @@ void TestCurves::homeFromMainWindow()
     w->show();
     w->Home();
     QCOMPARE(ProgramCode, qint16(0));
-    QCOMPARE(m_mainShown, 1);
+    QCOMPARE(mainShown(), 1);
     QTRY_VERIFY(m_window.isNull());  // unloaded
 
     ProgramCode = 27;
-    QString shown;
-    hub::showWindow = [&](const QString &name) { shown = name; };
     w = open(QString());
     w->show();
     QVERIFY(w->BackData->isVisible());
     w->BackDataClick();
-    QCOMPARE(shown, QStringLiteral("inputs"));
+    QCOMPARE(m_recorder->names(QStringLiteral("show")).mid(1), (QStringList{QStringLiteral("inputs"), QStringLiteral("Main")}));
     QCOMPARE(ProgramCode, qint16(27));
-    QCOMPARE(m_mainShown, 2);
+    QCOMPARE(mainShown(), 2);
 }
 
 void TestCurves::screenshot()

@@ -1,7 +1,10 @@
-#include "caldrimont/analyses/mwkmcalc.h"
+#include "caldrimont/analyses/mwkm.h"
+#include "caldrimont/conductors/conductordata.h"
+#include "tests/support/caldrimontstate.h"
 
 #include <QtTest>
 #include <cmath>
+#include <memory>
 
 using namespace caldrimont;
 
@@ -48,20 +51,21 @@ bool allFinite()
 
 class TestMWkm : public QObject {
     Q_OBJECT
+private:
+    std::unique_ptr<suite::test::CaldrimontState> state;
+    MWkmResult run;  // the last run, with its marks
+
+    void execute() { run = runMWkm(); }
+
 private slots:
-    void init()
-    {
-        resetModuleState();
-        LoadCommonData();
-        LoadDefaultACSR();
-        MWkmUndefined = MWkmUndefinedData{};
-    }
+    void init() { state = std::make_unique<suite::test::CaldrimontState>(); }
+    void cleanup() { state.reset(); }
 
     void workedExample()
     {
         designCase();
         exampleConductor();
-        executez_mwkm();
+        execute();
         QVERIFY(near(LineCase.SystemVoltage, 19.053, 0.0005));
         QCOMPARE(LineCase.SystemVoltage, 33 / std::sqrt(3.0));
         const auto &m = MWkmResults;
@@ -79,8 +83,8 @@ private slots:
         // Spacing: (Vph / 150 + sqrt(S² w / 4U)) × 1260.
         QVERIFY(near(m.RecomSpacing[0], (vph / 150 + std::sqrt(240.0 * 240 * m.EffectiveWeight[0] / 12000)) * 1260,
                      1e-9));
-        QVERIFY(!MWkmUndefined.any());
-        QVERIFY(mwkmUndefinedNote().isEmpty());
+        QVERIFY(!run.Undefined.any());
+        QVERIFY(mwkmUndefinedNote(run).isEmpty());
         QVERIFY(allFinite());
     }
 
@@ -90,7 +94,7 @@ private slots:
         CondTable.R20[20] = 1;
         CondTable.X50[20] = 1;
         CondTable.UTS[20] = 100;
-        executez_mwkm();
+        execute();
         QCOMPARE(MWkmResults.MWkmTable[20][0], 0.0);
         QCOMPARE(MWkmResults.EffectiveWeight[20], 0.0);
         for (int i = 0; i < ActiveConductors; ++i)
@@ -102,11 +106,11 @@ private slots:
         designCase();
         LineCase.CondTemperature = -241.5;
         exampleConductor();
-        executez_mwkm();
+        execute();
         const double vph = 33 / std::sqrt(3.0);
         const double sinPhi = std::sqrt(1 - 0.92 * 0.92);
         QCOMPARE(MWkmResults.MWkmTable[0][8], 3 * vph * vph * 0.92 * 0.01 * 5 / (sinPhi * 0.35));
-        QVERIFY(!MWkmUndefined.any());
+        QVERIFY(!run.Undefined.any());
     }
 
     void zeroDivisorsAreMarked_data()
@@ -131,18 +135,18 @@ private slots:
             CondTable.X50[3] = 0;
             CondTable.UTS[3] = 0;
         }
-        executez_mwkm();
+        execute();
         QVERIFY(allFinite());
-        QVERIFY(MWkmUndefined.any());
+        QVERIFY(run.Undefined.any());
         if (bareConductor) {
             for (int j = 0; j < 9; ++j)
-                QVERIFY(MWkmUndefined.MWkmTable[3][j]);
-            QVERIFY(MWkmUndefined.MWkmMaxLimit[3]);
-            QVERIFY(MWkmUndefined.PFMaxLimit[3]);
-            QVERIFY(MWkmUndefined.RecomSpacing[3]);
-            QVERIFY(!MWkmUndefined.MWkmTable[4][0]);
+                QVERIFY(run.Undefined.MWkmTable[3][j]);
+            QVERIFY(run.Undefined.MWkmMaxLimit[3]);
+            QVERIFY(run.Undefined.PFMaxLimit[3]);
+            QVERIFY(run.Undefined.RecomSpacing[3]);
+            QVERIFY(!run.Undefined.MWkmTable[4][0]);
             QCOMPARE(MWkmResults.MWkmTable[3][0], 0.0);
-            const QStringList note = mwkmUndefinedNote();
+            const QStringList note = mwkmUndefinedNote(run);
             QCOMPARE(note.mid(3), QStringList({QStringLiteral("MW-km at 10 °C: conductor 4"),
                                                QStringLiteral("MW-km at 20 °C: conductor 4"),
                                                QStringLiteral("MW-km at 30 °C: conductor 4"),
@@ -156,19 +160,36 @@ private slots:
                                                QStringLiteral("Recommended spacing: conductor 4")}));
         } else {
             for (int i = 0; i < ActiveConductors; ++i) {
-                QVERIFY(MWkmUndefined.MWkmTable[i][8]);
-                QVERIFY(!MWkmUndefined.MWkmTable[i][0]);
-                QVERIFY(!MWkmUndefined.MWkmMaxLimit[i]);
+                QVERIFY(run.Undefined.MWkmTable[i][8]);
+                QVERIFY(!run.Undefined.MWkmTable[i][0]);
+                QVERIFY(!run.Undefined.MWkmMaxLimit[i]);
                 QCOMPARE(MWkmResults.MWkmTable[i][8], 0.0);
             }
-            QCOMPARE(mwkmUndefinedNote().mid(2),
+            QCOMPARE(mwkmUndefinedNote(run).mid(2),
                      QStringList({QString(), QStringLiteral("MW-km at -241.5 °C: all conductors")}));
         }
         // A good run afterwards clears the marks.
         designCase();
         LoadDefaultACSR();
-        executez_mwkm();
-        QVERIFY(!MWkmUndefined.any());
+        execute();
+        QVERIFY(!run.Undefined.any());
+    }
+
+    // The calculation writes nothing of the program state; the run writes
+    // the table of slots 0..19 and the phase voltage.
+    void calculationLeavesTheStateAlone()
+    {
+        designCase();
+        MWkmResults.RecomSpacing[20] = 7;  // the spare keeps what it holds
+        const MWkmResult r = executez_mwkm(currentMWkmInput(), CondTable);
+        QCOMPARE(LineCase.SystemVoltage, 33.0);
+        QCOMPARE(MWkmResults.MWkmTable[0][0], 0.0);
+        QCOMPARE(r.PhaseVoltage, 33 / std::sqrt(3.0));
+        execute();
+        QCOMPARE(LineCase.SystemVoltage, r.PhaseVoltage);
+        QCOMPARE(MWkmResults.MWkmTable[0][0], r.Table.MWkmTable[0][0]);
+        QCOMPARE(MWkmResults.RecomSpacing[19], r.Table.RecomSpacing[19]);
+        QCOMPARE(MWkmResults.RecomSpacing[20], 7.0);
     }
 
     void negativeRegulation()
@@ -176,7 +197,7 @@ private slots:
         designCase();
         LineCase.PermissibleRegulation = -6;
         exampleConductor();
-        executez_mwkm();
+        execute();
         for (int i = 0; i < ActiveConductors; ++i) {
             QVERIFY(MWkmResults.PFMaxLimit[i] > 0);
             QVERIFY(MWkmResults.MWkmTable[i][0] < 0);

@@ -1,8 +1,8 @@
 #include "caldrimont/analyses/mwkmwindow.h"
-#include "shared/exit/programexit.h"
-#include "caldrimont/hub.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
+#include "tests/caldrimont/analyses/regulationcalls.h"
+#include "tests/support/caldrimontcase.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,8 +26,10 @@ const QString kTemperature = QStringLiteral("Temperature must be in the range be
 class TestMWkmWindow : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<ScriptedResponder> responder;
-    QStringList calls;
+    std::unique_ptr<suite::test::CaldrimontCase> testCase;
+    std::unique_ptr<caldrimont::test::RegulationCalls> hub;
+    ScriptedResponder *responder = nullptr;
+    QStringList &calls() { return hub->calls; }  // requests and exits, in order
 
     QList<QLineEdit *> boxes(MWkmOHL *w) const { return {w->Text2_0, w->Text3, w->Text4, w->Text5, w->Text6_1}; }
 
@@ -36,25 +38,18 @@ private slots:
 
     void init()
     {
-        resetModuleState();
-        LoadCommonData();
-        LoadDefaultACSR();
-        calls.clear();
-        suite::exitProcess = [this](int) { calls << QStringLiteral("exit"); };
-        hub::showMain = [this] { calls << QStringLiteral("main"); };
-        hub::loadResultsSheet = [this] { calls << QStringLiteral("load %1").arg(ResultCode); };
-        hub::showResultsSheet = [this] { calls << QStringLiteral("show"); };
-        responder = std::make_unique<ScriptedResponder>();
+        suite::test::CaldrimontCase::Options options;
+        options.recordWindows = false;
+        testCase = std::make_unique<suite::test::CaldrimontCase>(options);
+        responder = &testCase->responder();
+        hub = std::make_unique<caldrimont::test::RegulationCalls>(QStringLiteral("MWkmOHL"),
+                                                                  suite::WindowRegistry::slotEntry(mwkmOHLSlot()));
     }
     void cleanup()
     {
         mwkmOHLSlot().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        responder.reset();
-        hub::showMain = nullptr;
-        hub::loadResultsSheet = nullptr;
-        hub::showResultsSheet = nullptr;
-        suite::setDefaultExitProcess();
+        hub.reset();
+        testCase.reset();
     }
 
     void designTextsWorkedExample()
@@ -69,7 +64,7 @@ private slots:
         w->ExecuteButton->click();
         QCOMPARE(ResultCode, qint16(16));
         // The sheet is shown first, then its page is built.
-        QCOMPARE(calls, QStringList({QStringLiteral("show"), QStringLiteral("load 16")}));
+        QCOMPARE(calls(), QStringList({QStringLiteral("show"), QStringLiteral("load 16")}));
         QVERIFY(w->isHidden());
         QVERIFY(std::abs(LineCase.SystemVoltage - 19.053) < 0.0005);
         QVERIFY(std::abs(MWkmResults.MWkmTable[0][0] - 159.47) < 0.005);
@@ -127,7 +122,7 @@ private slots:
         w->Execute();
         QCOMPARE(ResultCode, qint16(16));
         if (message.isEmpty()) {
-            QCOMPARE(calls, QStringList({QStringLiteral("show"), QStringLiteral("load 16")}));
+            QCOMPARE(calls(), QStringList({QStringLiteral("show"), QStringLiteral("load 16")}));
         } else {
             // The fields read so far, the failing one included, keep their
             // new values; the voltage is still the typed line voltage and the
@@ -143,7 +138,7 @@ private slots:
             for (int r = 0; r < 5; ++r)
                 if (r != row)
                     QVERIFY(!edits[r]->text().isEmpty());
-            QVERIFY(calls.isEmpty());
+            QVERIFY(calls().isEmpty());
             QVERIFY(!w->isHidden());
         }
     }
@@ -157,9 +152,9 @@ private slots:
         // A note about the unbounded column, then the hand-over as usual.
         QCOMPARE(responder->messages().size(), 1);
         QCOMPARE(responder->last().icon, Icon::Information);
-        QCOMPARE(calls, QStringList({QStringLiteral("show"), QStringLiteral("load 16")}));
+        QCOMPARE(calls(), QStringList({QStringLiteral("show"), QStringLiteral("load 16")}));
         for (int i = 0; i < ActiveConductors; ++i) {
-            QVERIFY(MWkmUndefined.MWkmTable[i][8]);
+            QVERIFY(w->lastRun().Undefined.MWkmTable[i][8]);
             QVERIFY(std::isfinite(MWkmResults.MWkmTable[i][8]));
         }
     }
@@ -186,6 +181,33 @@ private slots:
         QCOMPARE(LineCase.SystemVoltage, 33.0);
     }
 
+    // A temperature text that does not read: the stored temperature is used,
+    // and the box shows it.
+    void unreadableTemperatureShowsTheValueUsed_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");  // empty: refused, the box cleared
+        QTest::newRow("letters") << 40.0 << "abc" << "40";
+        QTest::newRow("empty") << -12.5 << "" << "-12.5";
+        QTest::newRow("unit typed") << 55.0 << "60 C" << "55";
+        QTest::newRow("stored out of range") << 300.0 << "abc" << "";
+    }
+    void unreadableTemperatureShowsTheValueUsed()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        LineCase.CondTemperature = stored;
+        MWkmOHL *w = mwkmOHLSlot().show();
+        w->Text6_1->setText(text);
+        w->Execute();
+        QCOMPARE(LineCase.CondTemperature, stored);
+        QCOMPARE(w->Text6_1->text(), shown);
+        QCOMPARE(w->lastRun().CondTemperature, shown.isEmpty() ? 0.0 : stored);
+        QCOMPARE(calls().size(), shown.isEmpty() ? 0 : 2);
+    }
+
     void homeCloseAndMenus()
     {
         MWkmOHL *w = mwkmOHLSlot().show();
@@ -198,14 +220,14 @@ private slots:
         w->Text3->setText(QStringLiteral("300"));
         w->HomeButton->click();
         QVERIFY(w->isHidden());
-        QCOMPARE(calls, QStringList(QStringLiteral("main")));
+        QCOMPARE(calls(), QStringList(QStringLiteral("main")));
         QCOMPARE(mwkmOHLSlot().show()->Text3->text(), QStringLiteral("300"));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!mwkmOHLSlot().isLoaded());
         QCOMPARE(mwkmOHLSlot().show()->Text3->text(), QStringLiteral("240"));
         mwkmOHLSlot().get()->Exitz->trigger();
-        QCOMPARE(calls.last(), QStringLiteral("exit"));
+        QCOMPARE(calls().last(), QStringLiteral("exit"));
         mwkmOHLSlot().get()->Command5->click();
         QCOMPARE(responder->last().text, QString::fromLatin1(suite::NoHelpText));
         QCOMPARE(responder->last().title, QStringLiteral("MW-km of  OHLs with ACSR conductors"));
@@ -213,13 +235,15 @@ private slots:
 
     void renderPicture()
     {
+        // SUITE_RENDER_DIR names a folder to write the window picture into.
         const QString dir = qEnvironmentVariable("SUITE_RENDER_DIR");
-        if (dir.isEmpty())
-            QSKIP("set SUITE_RENDER_DIR to write the window picture");
         suite::installFontSubstitutions();
         MWkmOHL *w = mwkmOHLSlot().show();
         QCoreApplication::processEvents();
-        w->grab().save(dir + QStringLiteral("/mwkm.png"));
+        const QImage picture = w->grab().toImage();
+        QVERIFY(caldrimont::test::hasDrawing(picture));
+        if (!dir.isEmpty())
+            QVERIFY(picture.save(dir + QStringLiteral("/mwkm.png")));
     }
 };
 

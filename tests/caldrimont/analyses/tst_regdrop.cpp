@@ -1,8 +1,11 @@
-#include "caldrimont/analyses/regdropcalc.h"
+#include "caldrimont/analyses/regdrop.h"
+#include "caldrimont/conductors/conductordata.h"
+#include "tests/support/caldrimontstate.h"
 
 #include <QtTest>
 #include <cmath>
 #include <complex>
+#include <memory>
 
 using namespace caldrimont;
 
@@ -54,18 +57,19 @@ bool allFinite()
 
 QByteArray bytesOf(const PathResultsData &p) { return QByteArray(reinterpret_cast<const char *>(&p), sizeof p); }
 
+// The line constants of the case as the program state holds it.
+LineConstants constants() { return Find_RXZP(currentRegulationInput(), CondTable); }
+
 }  // namespace
 
 class TestRegDrop : public QObject {
     Q_OBJECT
+private:
+    std::unique_ptr<suite::test::CaldrimontState> state;
+
 private slots:
-    void init()
-    {
-        resetModuleState();
-        LoadCommonData();
-        LoadDefaultACSR();
-        RegDropWorking = RegDropWorkingData{};
-    }
+    void init() { state = std::make_unique<suite::test::CaldrimontState>(); }
+    void cleanup() { state.reset(); }
 
     void equalPathsShareEqually_data()
     {
@@ -78,11 +82,11 @@ private slots:
     {
         QFETCH(int, paths);
         defaultCase(paths);
-        Find_RXZP();
+        const LineConstants k = constants();
         for (int i = 0; i < paths; ++i)
-            QCOMPARE(PathResults.PathLoadShare[i], 5000.0 / paths);
-        QCOMPARE(PathResults.EquivalentImpedance, RegDropWorking.PathImpedance[0] / paths);
-        QCOMPARE(PathResults.PathCapacitance[paths], PathResults.PathCapacitance[0] * paths);
+            QCOMPARE(k.PathLoadShare[i], 5000.0 / paths);
+        QCOMPARE(k.EquivalentImpedance, k.PathImpedance[0] / paths);
+        QCOMPARE(k.PathCapacitance[paths], k.PathCapacitance[0] * paths);
     }
 
     void loadDividesInverseToImpedance()
@@ -90,12 +94,12 @@ private slots:
         defaultCase(2);
         LineCase.PathCondCodes[0] = 5;   // RABBIT, the higher impedance
         LineCase.PathCondCodes[1] = 20;  // ELK
-        Find_RXZP();
-        const auto &z = RegDropWorking.PathImpedance;
-        QVERIFY(PathResults.PathLoadShare[1] > PathResults.PathLoadShare[0]);
-        QCOMPARE(PathResults.PathLoadShare[0] * z[0], PathResults.PathLoadShare[1] * z[1]);
-        QCOMPARE(PathResults.PathLoadShare[0] + PathResults.PathLoadShare[1], 5000.0);
-        QCOMPARE(PathResults.EquivalentImpedance, 1.0 / (1.0 / z[0] + 1.0 / z[1]));
+        const LineConstants k = constants();
+        const auto &z = k.PathImpedance;
+        QVERIFY(k.PathLoadShare[1] > k.PathLoadShare[0]);
+        QCOMPARE(k.PathLoadShare[0] * z[0], k.PathLoadShare[1] * z[1]);
+        QCOMPARE(k.PathLoadShare[0] + k.PathLoadShare[1], 5000.0);
+        QCOMPARE(k.EquivalentImpedance, 1.0 / (1.0 / z[0] + 1.0 / z[1]));
     }
 
     void resistanceAtTemperature_data()
@@ -112,9 +116,9 @@ private slots:
         QFETCH(double, factor);
         defaultCase(1);
         LineCase.CondTemperature = temperature;
-        Find_RXZP();
-        QCOMPARE(RegDropWorking.PathRT[0], factor * 6 * CondTable.R20[12]);
-        QCOMPARE(RegDropWorking.PathXL[0], 6 * CondTable.X50[12]);
+        const LineConstants k = constants();
+        QCOMPARE(k.PathRT[0], factor * 6 * CondTable.R20[12]);
+        QCOMPARE(k.PathXL[0], 6 * CondTable.X50[12]);
     }
 
     // The receiving voltage of the sending-end solver satisfies the phasor
@@ -160,9 +164,9 @@ private slots:
     void singlePathCombinedRow()
     {
         defaultCase(1);
+        const double z = constants().PathImpedance[0];
         QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
         const auto &p = PathResults;
-        const double z = RegDropWorking.PathImpedance[0];
         QCOMPARE(p.EquivalentImpedance, z);
         QCOMPARE(p.TotalLosses, p.PathLossesMax[0]);
         const double current = 5000.0 * 1000 / (11000 * 1.732 * 0.86);
@@ -266,9 +270,20 @@ private slots:
         QCOMPARE(p.PathResistance[3], EconomicResult.ResistancePerPhase);
         QCOMPARE(p.PathReactance[3], EconomicResult.ReactancePerPhase);
         // Running it again repeats the same sums.
-        const PathResultsData before = PathResults;
-        EquivalentValues();
-        QCOMPARE(bytesOf(PathResults), bytesOf(before));
+        EquivalentInput again;
+        again.PathCount = 3;
+        again.PathLossesMax = p.PathLossesMax;
+        again.PathLossesRms = p.PathLossesRms;
+        again.SystemVoltage = LineCase.SystemVoltage;
+        again.LoadKW = LineCase.LoadKW;
+        again.PowerFactor = LineCase.PowerFactor;
+        again.EquivalentImpedance = p.EquivalentImpedance;
+        const EquivalentResult e = EquivalentValues(again);
+        QCOMPARE(e.TotalLosses, p.TotalLosses);
+        QCOMPARE(e.LossesRms, EconomicResult.LossesRms);
+        QCOMPARE(e.EquivalentCurrent, p.EquivalentCurrent);
+        QCOMPARE(e.ResistancePerPhase, p.PathResistance[3]);
+        QCOMPARE(e.ReactancePerPhase, p.PathReactance[3]);
     }
 
     void receivingEndKeepsTheTypedVoltage_data()
@@ -388,13 +403,17 @@ private slots:
         defaultCase(1);
         LineCase.LineLength = 60;
         LineCase.LoadKW = 10000;
-        Find_RXZP();
-        LineCase.SystemVoltage = 11000;
-        PathResults.PathLossesMax[0] = 1.0e6;  // far more than the line could lose
-        PathResults.PathLossesRms[0] = 1.0;
-        QVERIFY_THROWS_EXCEPTION(EquivalentValuesError, EquivalentValues());
+        EquivalentInput in;
+        in.PathCount = 1;
+        in.EquivalentImpedance = constants().EquivalentImpedance;
+        in.SystemVoltage = 11000;
+        in.LoadKW = LineCase.LoadKW;
+        in.PowerFactor = LineCase.PowerFactor;
+        in.PathLossesMax[0] = 1.0e6;  // far more than the line could lose
+        in.PathLossesRms[0] = 1.0;
+        QVERIFY_THROWS_EXCEPTION(EquivalentValuesError, EquivalentValues(in));
         try {
-            EquivalentValues();
+            EquivalentValues(in);
         } catch (const EquivalentValuesError &e) {
             const RegulationFailure f = regulationFailure(e, true);
             QCOMPARE(f.number, 5);
@@ -410,6 +429,31 @@ private slots:
         QCOMPARE(seriousCalculationLines().size(), 3);
         QCOMPARE(inadequateCapacityLines().size(), 4);
         QCOMPARE(inadequateCapacityLines().last(), QStringLiteral("Voltage is known. QUITTING."));
+    }
+
+    // The calculation itself writes nothing of the program state; the run
+    // writes what it worked out.
+    void calculationLeavesTheStateAlone_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("sending end") << int(RegulationCase::SendingEndKnown);
+        QTest::newRow("receiving end") << int(RegulationCase::ReceivingEndKnown);
+    }
+    void calculationLeavesTheStateAlone()
+    {
+        QFETCH(int, which);
+        defaultCase(2);
+        const QByteArray before = bytesOf(PathResults);
+        const RegulationOutcome outcome =
+            calculateRegulation(RegulationCase(which), currentRegulationInput(), CondTable, PathResults);
+        QVERIFY(!outcome.failure);
+        QCOMPARE(bytesOf(PathResults), before);
+        QCOMPARE(LineCase.SystemVoltage, 11.0);
+        QCOMPARE(LineCase.PathCondCodes[2], qint16(13));
+        QCOMPARE(outcome.result.SystemVoltage, 11000.0);
+        QVERIFY(!runRegulation(RegulationCase(which)));
+        QCOMPARE(bytesOf(PathResults), bytesOf(outcome.result.Paths));
+        QCOMPARE(LineCase.PathCondCodes[2], qint16(10));
     }
 
     void fewerPathsLeaveHigherSlots()

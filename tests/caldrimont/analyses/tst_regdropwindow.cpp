@@ -1,12 +1,10 @@
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/analyses/regdropdiagram.h"
 #include "caldrimont/conductors/acsrlist.h"
-#include "shared/exit/programexit.h"
-#include "caldrimont/hub.h"
-#include "shared/core/dates.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
-#include "tests/support/testfolder.h"
+#include "tests/caldrimont/analyses/regulationcalls.h"
+#include "tests/support/caldrimontcase.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -31,9 +29,11 @@ const QString kPaths = QStringLiteral("No. of parallel paths must be a positive 
 class TestRegDropWindow : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<suite::test::ProgramFolderFixture> folder;
-    std::unique_ptr<ScriptedResponder> responder;
-    QStringList calls;  // hub calls and exits, in order
+    std::unique_ptr<suite::test::CaldrimontCase> testCase;
+    std::unique_ptr<caldrimont::test::RegulationCalls> hub;
+    ScriptedResponder *responder = nullptr;
+    suite::test::ProgramFolderFixture *folder = nullptr;
+    QStringList &calls() { return hub->calls; }  // requests and exits, in order
 
     RegDropOHLm *open(int programCode)
     {
@@ -57,33 +57,23 @@ private slots:
 
     void init()
     {
-        folder = std::make_unique<suite::test::ProgramFolderFixture>();
-        resetModuleState();
-        LoadCommonData();
-        LoadDefaultACSR();
-        suite::setDefaultExitProcess();
-        calls.clear();
-        suite::exitProcess = [this](int) { calls << QStringLiteral("exit"); };
-        hub::showMain = [this] { calls << QStringLiteral("main"); };
-        hub::loadResultsSheet = [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); };
-        hub::showResultsSheet = [this] { calls << QStringLiteral("show"); };
-        responder = std::make_unique<ScriptedResponder>();
+        suite::test::CaldrimontCase::Options options;
+        options.recordWindows = false;
+        options.state.clock = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+        testCase = std::make_unique<suite::test::CaldrimontCase>(options);
+        responder = &testCase->responder();
+        folder = &testCase->folder();
+        hub = std::make_unique<caldrimont::test::RegulationCalls>(
+            QStringLiteral("RegDropOHLm"), suite::WindowRegistry::slotEntry(regDropOHLmSlot()));
         SessionCount = 1;
         SessionStart = QDateTime(QDate(2026, 12, 21), QTime(9, 0));
-        suite::clock::setFixed(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
     }
     void cleanup()
     {
         regDropOHLmSlot().unload();
         QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        responder.reset();
-        hub::showMain = nullptr;
-        hub::loadResultsSheet = nullptr;
-        hub::showResultsSheet = nullptr;
-        suite::setDefaultExitProcess();
-        suite::clock::setFixed(QDateTime());
-        folder.reset();
+        hub.reset();
+        testCase.reset();
     }
 
     void layoutByProgramCode_data()
@@ -123,7 +113,7 @@ private slots:
         w->DefaultValues();
         w->Execute();
         QCOMPARE(MeanSpacing, 882.0);
-        QCOMPARE(calls, QStringList({QStringLiteral("load 18"), QStringLiteral("show")}));
+        QCOMPARE(calls(), QStringList({QStringLiteral("load 18"), QStringLiteral("show")}));
         QVERIFY(w->isHidden());
     }
 
@@ -210,13 +200,13 @@ private slots:
         w->Execute();
         if (message.isEmpty()) {
             QCOMPARE(responder->messageTexts(), QStringList());
-            QCOMPARE(calls.first(), QStringLiteral("load ") + (sending ? "17" : "19"));
+            QCOMPARE(calls().first(), QStringLiteral("load ") + (sending ? "17" : "19"));
             QCOMPARE(LineCase.SystemVoltage, w->Text1->text().toDouble() * 1000);
         } else {
             QCOMPARE(responder->messageTexts(), QStringList(message));
             QCOMPARE(responder->last().icon, Icon::None);
             QCOMPARE(edit->text(), QString());
-            QVERIFY(calls.isEmpty());
+            QVERIFY(calls().isEmpty());
             QVERIFY(!w->isHidden());
         }
     }
@@ -245,7 +235,7 @@ private slots:
         QCOMPARE(w->Picture3[0]->isHidden(), sending);
         w->Execute();
         QCOMPARE(ResultCode, qint16(resultCode));
-        QCOMPARE(calls, QStringList({QStringLiteral("load %1").arg(resultCode), QStringLiteral("show")}));
+        QCOMPARE(calls(), QStringList({QStringLiteral("load %1").arg(resultCode), QStringLiteral("show")}));
         QCOMPARE(LineCase.SystemVoltage, 11000.0);
         if (!sending)
             QCOMPARE(EconomicResult.ReceivingVoltage, 11.0);
@@ -280,7 +270,7 @@ private slots:
         QCOMPARE(lines[3], QStringLiteral("1      SQUIRREL\t11      TIGER"));
         QCOMPARE(lines[8], QStringLiteral("6      MINK \t16      BEAR"));
         QCOMPARE(lines[12], QStringLiteral("10      DOG \t20      ELK "));
-        QVERIFY(calls.isEmpty());
+        QVERIFY(calls().isEmpty());
     }
 
     void resetThenExecute()
@@ -320,7 +310,7 @@ private slots:
         QCOMPARE(w->Text9->text(), QStringLiteral("1"));
         w->Execute();
         QCOMPARE(LineCase.PathCount, qint16(1));
-        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls().size(), 2);
     }
 
     void nonNumericVoltageReusesVolts()
@@ -329,12 +319,12 @@ private slots:
         w->DefaultValues();
         w->Execute();
         QCOMPARE(LineCase.SystemVoltage, 11000.0);
-        calls.clear();
+        calls().clear();
         w->show();
         w->Text1->setText(QStringLiteral("abc"));
         w->Execute();
         QCOMPARE(responder->messageTexts(), QStringList(kVoltage));
-        QVERIFY(calls.isEmpty());
+        QVERIFY(calls().isEmpty());
     }
 
     void overloadEndsTheProgram()
@@ -346,7 +336,7 @@ private slots:
         QCOMPARE(responder->messages().size(), 1);
         QCOMPARE(responder->last().icon, Icon::Critical);
         QCOMPARE(responder->last().text, suite::prompt::joinLines(seriousCalculationLines()));
-        QCOMPARE(calls, QStringList(QStringLiteral("exit")));
+        QCOMPARE(calls(), QStringList(QStringLiteral("exit")));
         QVERIFY(folder->read(QStringLiteral("Popul.ppl")).startsWith(" 1 "));
         // Nothing of the failed case reached the results.
         QCOMPARE(LineCase.SystemVoltage, 11.0);
@@ -367,15 +357,15 @@ private slots:
         QCOMPARE(responder->last().text, suite::prompt::joinLines(inadequateCapacityLines()));
         QCOMPARE(responder->last().text.split(QStringLiteral("\r\n")).first(),
                  QStringLiteral("Error, it might be one that the power being handled at the given voltage, number"));
-        QCOMPARE(calls, QStringList(QStringLiteral("exit")));
+        QCOMPARE(calls(), QStringList(QStringLiteral("exit")));
         QCOMPARE(LineCase.SystemVoltage, 11.0);
 
-        calls.clear();
+        calls().clear();
         responder->clear();
         w->Option2->click();
         w->Execute();
         QCOMPARE(responder->records().size(), 0);
-        QCOMPARE(calls, QStringList({QStringLiteral("load 19"), QStringLiteral("show")}));
+        QCOMPARE(calls(), QStringList({QStringLiteral("load 19"), QStringLiteral("show")}));
     }
 
     void overloadWhenTheExitReturns()
@@ -390,8 +380,8 @@ private slots:
         QCOMPARE(messages[0].icon, Icon::Critical);
         QCOMPARE(messages[1].icon, Icon::None);
         QCOMPARE(messages[1].text, QStringLiteral("Serious error during calculation, check your input data, QUITTING."));
-        QVERIFY(!calls.contains(QStringLiteral("exit")));
-        QVERIFY(!calls.contains(QStringLiteral("show")));
+        QVERIFY(!calls().contains(QStringLiteral("exit")));
+        QVERIFY(!calls().contains(QStringLiteral("show")));
         QVERIFY(!w->isHidden());
     }
 
@@ -412,7 +402,7 @@ private slots:
         QCOMPARE(responder->messageTexts(),
                  QStringList(QStringLiteral("Serious error during calculation, check your input data, QUITTING.")));
         QCOMPARE(responder->last().icon, Icon::None);
-        QCOMPARE(calls, QStringList(QStringLiteral("exit")));
+        QCOMPARE(calls(), QStringList(QStringLiteral("exit")));
     }
 
     void homeAndCloseBox()
@@ -421,13 +411,13 @@ private slots:
         w->Text1->setText(QStringLiteral("33"));
         w->Command1->click();
         QVERIFY(w->isHidden());
-        QCOMPARE(calls, QStringList(QStringLiteral("main")));
+        QCOMPARE(calls(), QStringList(QStringLiteral("main")));
         QCOMPARE(regDropOHLmSlot().get()->Text1->text(), QStringLiteral("33"));
         w->show();
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!regDropOHLmSlot().isLoaded());
-        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls().size(), 2);
         RegDropOHLm *again = open(312);
         QCOMPARE(again->Text1->text(), QStringLiteral("11"));  // design text again
     }
@@ -435,10 +425,8 @@ private slots:
     void commandsReachTheirWindows()
     {
         RegDropOHLm *w = open(311);
-        hub::showAbout = [this] { calls << QStringLiteral("about"); };
         w->Command5->click();
-        hub::showAbout = nullptr;
-        QCOMPARE(calls, QStringList(QStringLiteral("about")));
+        QCOMPARE(calls(), QStringList(QStringLiteral("about")));
         w->Command4->click();
         QVERIFY(acsrList()->isVisible());
         QVERIFY(acsrList()->listText().contains(QStringLiteral("LYNX")));
@@ -457,22 +445,25 @@ private slots:
         QCOMPARE(menus, QStringList({QStringLiteral("Exit"), QStringLiteral("Home"),
                                      QStringLiteral("Show Claculations"), QStringLiteral("Help")}));
         w->Exitz->trigger();
-        QCOMPARE(calls, QStringList(QStringLiteral("exit")));
+        QCOMPARE(calls(), QStringList(QStringLiteral("exit")));
         QVERIFY(!w->CalDetailsRegDrop->isVisible());
     }
 
     void renderPictures()
     {
+        // SUITE_RENDER_DIR names a folder to write the window pictures into.
         const QString dir = qEnvironmentVariable("SUITE_RENDER_DIR");
-        if (dir.isEmpty())
-            QSKIP("set SUITE_RENDER_DIR to write the window pictures");
         suite::installFontSubstitutions();
         for (int code : {311, 312}) {
             RegDropOHLm *w = open(code);
             for (bool sending : {true, false}) {
                 (sending ? w->Option1 : w->Option2)->click();
                 QCoreApplication::processEvents();
-                w->grab().save(QStringLiteral("%1/regdrop-%2-%3.png").arg(dir).arg(code).arg(sending ? "vs" : "vr"));
+                const QImage picture = w->grab().toImage();
+                QVERIFY(caldrimont::test::hasDrawing(picture));
+                if (!dir.isEmpty())
+                    QVERIFY(picture.save(
+                        QStringLiteral("%1/regdrop-%2-%3.png").arg(dir).arg(code).arg(sending ? "vs" : "vr")));
             }
             regDropOHLmSlot().unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,8 +3,8 @@
 
 #include "caldrimont/analyses/economic.h"
 #include "caldrimont/analyses/inputscheck.h"
-#include "caldrimont/analyses/mwkmcalc.h"
-#include "caldrimont/analyses/regdropcalc.h"
+#include "caldrimont/analyses/mwkm.h"
+#include "caldrimont/analyses/regdrop.h"
 #include "caldrimont/results/auditreport.h"
 #include "caldrimont/results/resultfiles.h"
 #include "caldrimont/results/resultpages.h"
@@ -219,7 +219,7 @@ void TestResultsRun::mwkmDefaults()
     LineCase.PermissibleRegulation = 9;
     LineCase.PowerFactor = 0.9;
     LineCase.CondTemperature = 55;
-    executez_mwkm();
+    runMWkm();
     ResultCode = 16;
     const ResultPage page = buildPage(16);
     QVERIFY(page.complete);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "caldrimont/analyses/curvedata.h"
-
-#include <QMainWindow>
+#include "shared/ui/workwindow.h"
 
 class QAction;
 class QLabel;
@@ -17,7 +16,7 @@ class CurvePicture;
 // depreciation of the conductors around the most economical one, plotted
 // against their area. It reads "graphdatgen.txt" when it loads and draws on
 // Show Current; it is unloaded whenever it is left.
-class graph : public QMainWindow {
+class graph : public suite::WorkWindow {
     Q_OBJECT
 public:
     explicit graph(QWidget *parent = nullptr);
@@ -61,7 +60,11 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void buildMenus();
+    void buildControls(QWidget *client);
+    void connectControls();
     void Loading();
+    bool writePicture(const QString &path) const;
     void setCurveTools(bool enabled);
     void setDetailsCaptions(const QString &caption);
     void stepAndDraw(double &step, double delta);
@@ -73,7 +76,6 @@ private:
     double m_widthStep = 0;
     qint16 m_detailsHidden = 0;
     qint16 m_gridsShown = 0;
-    bool m_closing = false;
 };
 
 }  // namespace caldrimont

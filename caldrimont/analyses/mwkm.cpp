@@ -1,4 +1,4 @@
-#include "caldrimont/analyses/mwkmcalc.h"
+#include "caldrimont/analyses/mwkm.h"
 
 #include "shared/core/numtext.h"
 
@@ -6,8 +6,6 @@
 #include <functional>
 
 namespace caldrimont {
-
-MWkmUndefinedData MWkmUndefined;
 
 bool MWkmUndefinedData::any() const
 {
@@ -40,26 +38,26 @@ void storeQuotient(double numerator, double denominator, double &cell, bool &und
 
 }  // namespace
 
-void executez_mwkm()
+MWkmResult executez_mwkm(const MWkmInput &input, const CondTableData &table)
 {
-    auto &out = MWkmResults;
-    auto &mark = MWkmUndefined;
-    const double span = LineCase.SpanLength;
-    const double regulation = LineCase.PermissibleRegulation;
-    const double pf = LineCase.PowerFactor;
-    const double temperature = LineCase.CondTemperature;
-
-    // The phase voltage replaces the typed line voltage in place.
-    LineCase.SystemVoltage = LineCase.SystemVoltage / std::sqrt(3.0);
-    const double vph = LineCase.SystemVoltage;
+    MWkmResult result;
+    auto &out = result.Table;
+    auto &mark = result.Undefined;
+    const double span = input.SpanLength;
+    const double regulation = input.PermissibleRegulation;
+    const double pf = input.PowerFactor;
+    const double temperature = input.CondTemperature;
+    result.CondTemperature = temperature;
+    result.PhaseVoltage = input.SystemVoltage / std::sqrt(3.0);
+    const double vph = result.PhaseVoltage;
 
     for (int i = 0; i < ActiveConductors; ++i) {
         const auto s = std::size_t(i);
-        const double a = CondTable.Radius[s];
-        const double w = CondTable.WeightPerKm[s];
-        const double uts = CondTable.UTS[s];
-        const double r20 = CondTable.R20[s];
-        const double x50 = CondTable.X50[s];
+        const double a = table.Radius[s];
+        const double w = table.WeightPerKm[s];
+        const double uts = table.UTS[s];
+        const double r20 = table.R20[s];
+        const double x50 = table.X50[s];
 
         const double wind = a * 67.4 / 1000.0;
         out.EffectiveWeight[s] = std::sqrt(wind * wind + (w * 0.001) * (w * 0.001));
@@ -85,8 +83,8 @@ void executez_mwkm()
     const double vr = vph / (regulation * 0.01 + 1.0);
     for (int i = 0; i < ActiveConductors; ++i) {
         const auto s = std::size_t(i);
-        const double x = CondTable.X50[s];
-        const double rT = (temperature + 241.5) * CondTable.R20[s] / 261.5;
+        const double x = table.X50[s];
+        const double rT = (temperature + 241.5) * table.R20[s] / 261.5;
         const double z = std::sqrt(x * x + rT * rT);
         const double z2 = z * z;
         if (z2 == 0.0 || !std::isfinite(z2) || vr == 0.0) {
@@ -110,6 +108,36 @@ void executez_mwkm()
             storeQuotient(std::fabs(mw), std::hypot(mw, mvar), out.PFMaxLimit[s], mark.PFMaxLimit[s]);
         }
     }
+    return result;
+}
+
+MWkmInput currentMWkmInput()
+{
+    MWkmInput in;
+    in.SystemVoltage = LineCase.SystemVoltage;
+    in.SpanLength = LineCase.SpanLength;
+    in.PermissibleRegulation = LineCase.PermissibleRegulation;
+    in.PowerFactor = LineCase.PowerFactor;
+    in.CondTemperature = LineCase.CondTemperature;
+    return in;
+}
+
+MWkmResult runMWkm()
+{
+    const MWkmResult r = executez_mwkm(currentMWkmInput(), CondTable);
+    for (int i = 0; i < ActiveConductors; ++i) {
+        const auto s = std::size_t(i);
+        MWkmResults.MWkmTable[s] = r.Table.MWkmTable[s];
+        MWkmResults.MWkmMaxLimit[s] = r.Table.MWkmMaxLimit[s];
+        MWkmResults.MVArkmMaxLimit[s] = r.Table.MVArkmMaxLimit[s];
+        MWkmResults.PFMaxLimit[s] = r.Table.PFMaxLimit[s];
+        MWkmResults.EffectiveWeight[s] = r.Table.EffectiveWeight[s];
+        MWkmResults.RecomSpacing[s] = r.Table.RecomSpacing[s];
+    }
+    // The one place the typed line voltage becomes the phase voltage in kV,
+    // which the MW-km page of the results sheet reads.
+    LineCase.SystemVoltage = r.PhaseVoltage;
+    return r;
 }
 
 namespace {
@@ -131,15 +159,15 @@ QString conductorsMarked(const std::function<bool(std::size_t)> &marked)
 
 }  // namespace
 
-QStringList mwkmUndefinedNote()
+QStringList mwkmUndefinedNote(const MWkmResult &result)
 {
     QStringList lines;
-    const auto &m = MWkmUndefined;
+    const auto &m = result.Undefined;
     for (int j = 0; j < 9; ++j) {
         const QString which = conductorsMarked([&](std::size_t i) { return m.MWkmTable[i][std::size_t(j)]; });
         if (which.isEmpty())
             continue;
-        const double t = j < 8 ? 10.0 * (j + 1) : LineCase.CondTemperature;
+        const double t = j < 8 ? 10.0 * (j + 1) : result.CondTemperature;
         lines << QStringLiteral("MW-km at %1 °C: %2").arg(suite::plainNumber(t), which);
     }
     const QString limit = conductorsMarked(

@@ -1,12 +1,12 @@
-#include "caldrimont/analyses/graph.h"
+#include "caldrimont/analyses/curvewindow.h"
 
 #include "caldrimont/analyses/curvepicture.h"
-#include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 
@@ -16,9 +16,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSaveFile>
+#include <functional>
 
 namespace caldrimont {
 
@@ -28,21 +32,17 @@ namespace {
 
 QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, int h = 375)
 {
-    auto *b = new QPushButton(text, parent);
-    suite::setTwipsGeometry(b, x, y, w, h);
-    return b;
+    return suite::controls::button(parent, text, suite::twipsRect(x, y, w, h));
 }
 
 QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h)
 {
-    auto *l = new QLabel(text, parent);
-    suite::setTwipsGeometry(l, x, y, w, h);
-    return l;
+    return suite::controls::label(parent, text, suite::twipsRect(x, y, w, h));
 }
 
 }  // namespace
 
-graph::graph(QWidget *parent) : QMainWindow(parent)
+graph::graph(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("graph"), parent)
 {
     setObjectName(QStringLiteral("graph"));
     setWindowTitle(QStringLiteral("Most Economical Conductor Selection for Overhead Lines"));
@@ -53,16 +53,35 @@ graph::graph(QWidget *parent) : QMainWindow(parent)
     const QFont sans = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25);
     client->setFont(sans);
 
-    Exits = menuBar()->addAction(QStringLiteral("E&xit"));
-    HomeMenu = menuBar()->addAction(QStringLiteral("Ho&me"));
-    BackData = menuBar()->addAction(QStringLiteral("&Back Data"));
-    OpnExisting = menuBar()->addAction(QStringLiteral("&Open Existing"));
-    ShowCurrentMenu = menuBar()->addAction(QStringLiteral("Show &Current"));
-    ShowGrids = menuBar()->addAction(QStringLiteral("&Grids"));
-    Details = menuBar()->addAction(QStringLiteral("&Details(-)"));
-    SaveG = menuBar()->addAction(QStringLiteral("&Save Graph"));
-    About = menuBar()->addAction(QStringLiteral("Abo&ut"));
-    Helpz = menuBar()->addAction(QStringLiteral("H&elp"));
+    buildMenus();
+    buildControls(client);
+    connectControls();
+    adjustSize();
+    setFixedSize(size());
+    Loading();
+}
+
+void graph::buildMenus()
+{
+    const struct {
+        QAction **action;
+        const char *caption;
+        const char *name;
+        std::function<void()> run;
+    } commands[] = {
+        {&Exits, "E&xit", "Exits", [] { EndProgram(); }},
+        {&HomeMenu, "Ho&me", "HomeMenu", [this] { Home(); }},
+        {&BackData, "&Back Data", "BackData", [this] { BackDataClick(); }},
+        {&OpnExisting, "&Open Existing", "OpnExisting", [this] { OpenExisting(); }},
+        {&ShowCurrentMenu, "Show &Current", "ShowCurrent", [this] { ShowCurrent(); }},
+        {&ShowGrids, "&Grids", "ShowGrids", [this] { GridsToggle(); }},
+        {&Details, "&Details(-)", "Details", [this] { DetailsToggle(); }},
+        {&SaveG, "&Save Graph", "SaveG", [this] { SaveGraph(); }},
+        {&About, "Abo&ut", "About", [] { windows().show(QStringLiteral("prginfo")); }},
+        {&Helpz, "H&elp", "Helpz", [this] { suite::showHelpKeyword(this); }},
+    };
+    for (const auto &c : commands)
+        *c.action = addMenuCommand(QString::fromUtf8(c.caption), QString::fromLatin1(c.name), c.run);
 
     pop = new QMenu(QStringLiteral("pop"), this);
     popCopy = pop->addAction(QStringLiteral("Copy Image"));
@@ -71,7 +90,11 @@ graph::graph(QWidget *parent) : QMainWindow(parent)
     popNormal = pop->addAction(QStringLiteral("Normalize Curves"));
     popShowGrids = pop->addAction(QStringLiteral("Show Grids"));
     popRemoveGrids = pop->addAction(QStringLiteral("Remove Grids"));
+}
 
+// The picture, its captions and read-out, and the curve tools.
+void graph::buildControls(QWidget *client)
+{
     Picture1 = new CurvePicture(client);
     suite::setTwipsGeometry(Picture1, 540, 720, CurvePictureWidth, CurvePictureHeight);
 
@@ -125,19 +148,14 @@ graph::graph(QWidget *parent) : QMainWindow(parent)
     ReduceWidth = button(client, QString::fromUtf8("\u25C0"), 8640, 7440, 450);
     ReduceWidth->setToolTip(QStringLiteral("Reduce width"));
     Save = button(client, QStringLiteral("SaveGraph"), 9480, 7440, 1200);
+}
 
-    connect(Exits, &QAction::triggered, this, [] { EndProgram(); });
-    connect(HomeMenu, &QAction::triggered, this, [this] { Home(); });
-    connect(BackData, &QAction::triggered, this, [this] { BackDataClick(); });
-    connect(OpnExisting, &QAction::triggered, this, [this] { OpenExisting(); });
-    connect(ShowCurrentMenu, &QAction::triggered, this, [this] { ShowCurrent(); });
+void graph::connectControls()
+{
     connect(Command2, &QPushButton::clicked, this, [this] { ShowCurrent(); });
-    connect(ShowGrids, &QAction::triggered, this, [this] { GridsToggle(); });
     connect(popShowGrids, &QAction::triggered, this, [this] { GridsToggle(); });
-    connect(Details, &QAction::triggered, this, [this] { DetailsToggle(); });
     connect(popDetails, &QAction::triggered, this, [this] { DetailsToggle(); });
     connect(ShowDetails, &QPushButton::clicked, this, [this] { DetailsToggle(); });
-    connect(SaveG, &QAction::triggered, this, [this] { SaveGraph(); });
     connect(Save, &QPushButton::clicked, this, [this] { SaveGraph(); });
     connect(popSave, &QAction::triggered, this, [this] { SaveGraph(); });
     connect(popCopy, &QAction::triggered, this, [this] { CopyImage(); });
@@ -148,16 +166,10 @@ graph::graph(QWidget *parent) : QMainWindow(parent)
     connect(IncreaseHeight, &QPushButton::clicked, this, [this] { IncreaseHeightClick(); });
     connect(ReduceWidth, &QPushButton::clicked, this, [this] { ReduceWidthClick(); });
     connect(IncreaseWidth, &QPushButton::clicked, this, [this] { IncreaseWidthClick(); });
-    connect(About, &QAction::triggered, this, [] { caldrimont::hub::call(hub::showAbout); });
-    connect(Command1, &QPushButton::clicked, this, [] { caldrimont::hub::call(hub::showAbout); });
-    connect(Helpz, &QAction::triggered, this, [this] { suite::showHelpKeyword(this); });
+    connect(Command1, &QPushButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
     connect(Helpzc, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
     connect(Picture1, &CurvePicture::pointerMoved, this, [this](double x, double y) { PointerAt(x, y); });
     connect(Picture1, &CurvePicture::popupRequested, this, [this](const QPoint &p) { pop->popup(p); });
-
-    adjustSize();
-    setFixedSize(size());
-    Loading();
 }
 
 void graph::Loading()
@@ -323,11 +335,26 @@ void graph::SaveGraph()
         Picture1->setBackground(Qt::white);
         ShowCurrent();
     }
-    // Saved under a ".dib" name too, the file is a Windows bitmap. A picture
-    // that could not be written is said so, not left to look saved.
-    if (!Picture1->persistent().save(*path, "BMP"))
+    if (!writePicture(*path))
         suite::prompt::message(this, QStringList{QStringLiteral("The graph could not be saved as"), *path},
                                Icon::Critical);
+}
+
+bool graph::writePicture(const QString &path) const
+{
+    // Saved under a ".dib" name too, the file is a Windows bitmap. It is
+    // written beside the target and put in its place only when complete, so
+    // that a save cut short leaves the earlier picture as it was. A picture
+    // that could not be written is said so, not left to look saved.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "BMP");
+    if (!writer.write(Picture1->persistent())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 void graph::OpenExisting()
@@ -376,11 +403,13 @@ void graph::CopyImage()
     cb->setImage(Picture1->persistent());
 }
 
+// Home, Back Data and the close box all close the window, which unloads it
+// (it is deleted on close) and brings the hub back.
 void graph::Home() { close(); }
 
 void graph::BackDataClick()
 {
-    hub::call(hub::showWindow, QStringLiteral("inputs"));
+    windows().show(QStringLiteral("inputs"));
     close();
 }
 
@@ -390,8 +419,7 @@ void graph::closeEvent(QCloseEvent *e)
         BackData->setVisible(true);
         ProgramCode = 0;
     }
-    hub::call(hub::showMain);
-    e->accept();
+    suite::WorkWindow::closeEvent(e);
 }
 
 }  // namespace caldrimont

@@ -1,0 +1,61 @@
+#pragma once
+
+// What a regulation or MW-km window asks of the rest of the program, in
+// order, as short records: "main" (the hub shown), "about", "load 17" (the
+// results sheet built for ResultCode 17), "show" (the results sheet shown)
+// and "exit". The window under test is registered under its own name with
+// its real entry, so that leaving it unloads it as in the program.
+
+#include "caldrimont/state/linestate.h"
+#include "caldrimont/state/program.h"
+#include "shared/exit/programexit.h"
+#include "shared/ui/registry.h"
+
+#include <QImage>
+#include <QStringList>
+
+namespace caldrimont::test {
+
+class RegulationCalls {
+public:
+    RegulationCalls(const QString &windowName, suite::WindowRegistry::Entry windowEntry) : m_window(windowName)
+    {
+        auto recorded = [this](std::function<void()> record) {
+            return suite::WindowRegistry::Entry{[]() -> QWidget * { return nullptr; }, {}, {}, std::move(record), {},
+                                                {}};
+        };
+        suite::WindowRegistry &r = windows();
+        r.add(QStringLiteral("Main"), recorded([this] { calls << QStringLiteral("main"); }));
+        r.add(QStringLiteral("prginfo"), recorded([this] { calls << QStringLiteral("about"); }));
+        suite::WindowRegistry::Entry sheet = recorded([this] { calls << QStringLiteral("show"); });
+        sheet.formLoad = [this] { calls << QStringLiteral("load %1").arg(ResultCode); };
+        r.add(QStringLiteral("ResultRDC"), sheet);
+        r.add(m_window, std::move(windowEntry));
+        suite::exitProcess = [this](int) { calls << QStringLiteral("exit"); };
+    }
+    ~RegulationCalls()
+    {
+        for (const QString &name : {QStringLiteral("Main"), QStringLiteral("prginfo"), QStringLiteral("ResultRDC"), m_window})
+            windows().remove(name);
+        suite::setDefaultExitProcess();
+    }
+    RegulationCalls(const RegulationCalls &) = delete;
+    RegulationCalls &operator=(const RegulationCalls &) = delete;
+
+    QStringList calls;
+
+private:
+    QString m_window;
+};
+
+// A window's picture that shows something: not all one colour.
+inline bool hasDrawing(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
+
+}  // namespace caldrimont::test
