@@ -17,8 +17,9 @@
 #include "caldrimont/mechanics/linecostwindow.h"
 #include "caldrimont/mechanics/sagwindow.h"
 #include "caldrimont/results/reportwindow.h"
-#include "caldrimont/results/resultrdc.h"
+#include "caldrimont/results/resultrdcwindow.h"
 #include "caldrimont/state/program.h"
+#include "caldrimont/state/session.h"
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"
 #include "shared/ui/prompt.h"
@@ -132,8 +133,7 @@ void registerWindows(Main *main)
     r.add(QStringLiteral("CreateReport"), shownBy([] { openAuditReport(); }));
     r.add(QStringLiteral("ResultRDC"), {[]() -> QWidget * { return loadResultRDC(); },
                                         []() -> QWidget * { return resultRDC(); },
-                                        [] { hub::call(hub::loadResultsSheet); },
-                                        [] { hub::call(hub::showResultsSheet); }, {}, {}});
+                                        [] { formLoadResultRDC(); }, [] { showResultRDC(); }, {}, {}});
     r.add(QStringLiteral("acsrList"), shownBy([] { showConductorList(); }));
     r.add(QStringLiteral("Readme"), {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
                                      []() -> QWidget * { return suite::dialogs::readmeWindow(); },
@@ -159,17 +159,15 @@ void wireProgram(Main *main)
 {
     registerWindows(main);
     installMainHub(main);
-    installResultsSheet();
 
     // Windows not yet moved onto the registry reach it through the hub.
     hub::showAbout = [] { windows().show(QStringLiteral("prginfo")); };
     hub::showWindow = [](const QString &w) { windows().show(w); };
     hub::hideWindow = [](const QString &w) { windows().hide(w); };
     hub::unloadWindow = [](const QString &w) { windows().unload(w); };
-    markConductorDataLoaded = [] {
-        if (Main *m = mainWindow())
-            m->markConductorDataLoaded();
-    };
+    hub::loadResultsSheet = [] { windows().formLoad(QStringLiteral("ResultRDC")); };
+    hub::showResultsSheet = [] { windows().show(QStringLiteral("ResultRDC")); };
+    QObject::connect(&session(), &Session::conductorDataLoaded, main, &Main::markConductorDataLoaded);
 
     MainLinks &links = mainLinks();
     links.loadWindow = [](const QString &w) { windows().load(w); };

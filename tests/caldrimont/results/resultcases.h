@@ -5,7 +5,8 @@
 // known, the MW-km example and the default conductor sets. Each function
 // starts from the state right after start-up.
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/conductors/conductordata.h"
+#include "caldrimont/state/linestate.h"
 
 namespace resultcases {
 
