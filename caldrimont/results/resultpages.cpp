@@ -63,14 +63,14 @@ void layoutMostEconomical(ResultPage &page)
     page.resultText = ResultText::MostEconomical;
 }
 
+void fillMostEconomicalOutputs(ResultPage &page, const EconomicPageInput &input);
+
 void fillMostEconomical(ResultPage &page, const EconomicPageInput &input)
 {
     const LineCaseData &lc = input.lineCase;
-    const EconomicResultData &er = input.economic;
     const CondTableData &ct = input.table;
     const QString &currency = input.currencyName;
     auto &in = page.InputCells;
-    auto &out = page.OutputCells;
 
     const int limit = checkedSlot(suite::toInt16(lc.CondIndex));
     const double interest = numberOrLeading(lc.InterestRate);
@@ -109,6 +109,15 @@ void fillMostEconomical(ResultPage &page, const EconomicPageInput &input)
     }
     page.InputRows = 12;
     page.InputCols = 2;
+    fillMostEconomicalOutputs(page, input);
+}
+
+void fillMostEconomicalOutputs(ResultPage &page, const EconomicPageInput &input)
+{
+    const EconomicResultData &er = input.economic;
+    const CondTableData &ct = input.table;
+    const QString &currency = input.currencyName;
+    auto &out = page.OutputCells;
 
     const bool regulationCase = er.RegulationCircuits > er.EconomicFeeders;
     const int econ = checkedSlot(er.EconomicCondIndex);

@@ -279,4 +279,19 @@ inline void mwkmExample()
     }
 }
 
+// The state each page code is shown from: the example of its kind, the
+// default ACSR set with a 700 mm spacing for the conductor data pages.
+inline void forPage(int code)
+{
+    switch (code) {
+    case 16: mwkmExample(); break;
+    case 17: sendingEndOnePath(17); break;
+    case 18: sendingEndThreePaths(); break;
+    case 19: receivingEndOnePath(19); break;
+    case 26: receivingEndThreePaths(); break;
+    case 27: economicExample(); break;
+    default: startUp(); MeanSpacing = 700; break;
+    }
+}
+
 }  // namespace resultcases

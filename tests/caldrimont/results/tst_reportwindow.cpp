@@ -47,6 +47,15 @@ private slots:
     void screenshot();
 
 private:
+    // The worked case in the result files with all three result texts (or
+    // without the sending-end one), and the answer to the report's question.
+    suite::prompt::ScriptedResponder &prepareWorkedCase(bool sending = true, Answer answer = Answer::Yes)
+    {
+        writeCase(*m_dir, Case());
+        writeTexts(*m_dir, sending, true, true);
+        m_case->responder().answer(answer);
+        return m_case->responder();
+    }
     // What the report asked of the registry.
     int mainShown() const { return int(m_case->recorder()->names(QStringLiteral("show")).count(QStringLiteral("Main"))); }
     QStringList hidden() const { return m_case->recorder()->names(QStringLiteral("hide")); }
@@ -90,10 +99,7 @@ void TestReportWindow::differentCasesCloseTheReport()
 
 void TestReportWindow::fullReport()
 {
-    writeCase(*m_dir, Case());
-    writeTexts(*m_dir, true, true, true);
-    suite::prompt::ScriptedResponder &script = m_case->responder();
-    script.answer(Answer::Yes);
+    suite::prompt::ScriptedResponder &script = prepareWorkedCase();
     CreateReport w;
     QVERIFY(w.Form_Load());
     QCOMPARE(script.messages().size(), 1);
@@ -120,10 +126,7 @@ void TestReportWindow::fullReport()
 
 void TestReportWindow::pagingCycle()
 {
-    writeCase(*m_dir, Case());
-    writeTexts(*m_dir, true, true, true);
-    suite::prompt::ScriptedResponder &script = m_case->responder();
-    script.answer(Answer::Yes);
+    prepareWorkedCase();
     CreateReport w;
     QVERIFY(w.Form_Load());
     w.show();
@@ -146,10 +149,7 @@ void TestReportWindow::pagingCycle()
 
 void TestReportWindow::savingAndRenaming()
 {
-    writeCase(*m_dir, Case());
-    writeTexts(*m_dir, false, true, true);
-    suite::prompt::ScriptedResponder &script = m_case->responder();
-    script.answer(Answer::Yes);
+    suite::prompt::ScriptedResponder &script = prepareWorkedCase(false);
     CreateReport w;
     QVERIFY(w.Form_Load());
     QVERIFY(w.pageText(1).contains(QStringLiteral("WORKS/ PROJECT: Test Project\r\n\r\nReport Date: 21/12/26")));
@@ -179,10 +179,7 @@ void TestReportWindow::savingAndRenaming()
 
 void TestReportWindow::answeringNoLeavesMainShown()
 {
-    writeCase(*m_dir, Case());
-    writeTexts(*m_dir, true, true, true);
-    suite::prompt::ScriptedResponder &script = m_case->responder();
-    script.answer(Answer::No);
+    prepareWorkedCase(true, Answer::No);
     openAuditReport();
     QCOMPARE(mainShown(), 1);
     QVERIFY(hidden().isEmpty());
@@ -261,10 +258,7 @@ void TestReportWindow::caseBoxCaptions()
 
 void TestReportWindow::pointerFeedback()
 {
-    writeCase(*m_dir, Case());
-    writeTexts(*m_dir, true, true, true);
-    suite::prompt::ScriptedResponder &script = m_case->responder();
-    script.answer(Answer::Yes);
+    prepareWorkedCase();
     CreateReport w;
     QVERIFY(w.Form_Load());
     w.show();
@@ -294,10 +288,7 @@ void TestReportWindow::pointerFeedback()
 
 void TestReportWindow::closeBoxShowsMain()
 {
-    writeCase(*m_dir, Case());
-    writeTexts(*m_dir, true, true, true);
-    suite::prompt::ScriptedResponder &script = m_case->responder();
-    script.answer(Answer::Yes);
+    prepareWorkedCase();
     QPointer<CreateReport> w = new CreateReport;
     QVERIFY(w->Form_Load());
     w->show();
@@ -308,10 +299,7 @@ void TestReportWindow::closeBoxShowsMain()
 
 void TestReportWindow::screenshot()
 {
-    writeCase(*m_dir, Case());
-    writeTexts(*m_dir, true, true, true);
-    suite::prompt::ScriptedResponder &script = m_case->responder();
-    script.answer(Answer::Yes);
+    prepareWorkedCase();
     CreateReport w;
     QVERIFY(w.Form_Load());
     w.show();

@@ -213,15 +213,7 @@ void TestResultPages::pagesAreBuiltFromTheirInputs_data()
 void TestResultPages::pagesAreBuiltFromTheirInputs()
 {
     QFETCH(int, code);
-    switch (code) {
-    case 16: resultcases::mwkmExample(); break;
-    case 17: resultcases::sendingEndOnePath(17); break;
-    case 18: resultcases::sendingEndThreePaths(); break;
-    case 19: resultcases::receivingEndOnePath(19); break;
-    case 26: resultcases::receivingEndThreePaths(); break;
-    case 27: resultcases::economicExample(); break;
-    default: MeanSpacing = 700; break;
-    }
+    resultcases::forPage(code);
     const ResultPage fromState = buildPage(qint16(code));
     QVERIFY(fromState.complete);
     const auto builder = [code]() -> std::function<ResultPage()> {

@@ -38,15 +38,7 @@ void settle()
 
 void setState(int code)
 {
-    switch (code) {
-    case 16: resultcases::mwkmExample(); break;
-    case 17: resultcases::sendingEndOnePath(17); break;
-    case 18: resultcases::sendingEndThreePaths(); break;
-    case 19: resultcases::receivingEndOnePath(19); break;
-    case 26: resultcases::receivingEndThreePaths(); break;
-    case 27: resultcases::economicExample(); break;
-    default: resultcases::startUp(); MeanSpacing = 700; break;
-    }
+    resultcases::forPage(code);
     ResultCode = qint16(code);
 }
 
@@ -163,7 +155,6 @@ void TestResultRDC::navigation()
     QFETCH(int, resultAfter);
     QFETCH(int, programAfter);
     QFETCH(QStringList, shown);
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(resultCode);
     ProgramCode = qint16(programCode);
     ResultRDC *sheet = handOver();
@@ -211,7 +202,6 @@ void TestResultRDC::pageInTheGrids()
     QFETCH(int, fixedRows);
     QFETCH(int, fixedCols);
     QFETCH(QString, header);
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(code);
     ResultRDC *sheet = handOver();
     const results::ResultPage &page = sheet->page();
@@ -328,7 +318,6 @@ void TestResultRDC::incompletePageNamesStaleFiles()
 
 void TestResultRDC::menusOffered()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(27);
     ResultRDC *sheet = handOver();
     QStringList captions;
@@ -350,7 +339,6 @@ void TestResultRDC::menusOffered()
 
 void TestResultRDC::copyEnablesOnlyItsOwnPaste()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(27);
     ResultRDC *sheet = handOver();
     sheet->Grid->select(1, 1, 2, 2);
@@ -380,7 +368,6 @@ void TestResultRDC::copyEnablesOnlyItsOwnPaste()
 
 void TestResultRDC::cutPastesOnce()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(27);
     ResultRDC *sheet = handOver();
     sheet->Grid2->select(3, 2, 4, 3);
@@ -403,7 +390,6 @@ void TestResultRDC::cutPastesOnce()
 
 void TestResultRDC::cutUpwardEmptiesTheBlock()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(20);
     ResultRDC *sheet = handOver();
     sheet->Grid2->select(3, 4, 2, 3);  // from the bottom-right corner upward
@@ -418,7 +404,6 @@ void TestResultRDC::cutUpwardEmptiesTheBlock()
 
 void TestResultRDC::pasteRunsOffTheGrid()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(20);
     ResultRDC *sheet = handOver();
     sheet->Grid2->select(1, 1, 3, 3);
@@ -473,7 +458,6 @@ void TestResultRDC::commandsOnBothGrids_data()
 void TestResultRDC::commandsOnBothGrids()
 {
     QFETCH(bool, output);
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(27);
     ResultRDC *sheet = handOver();
     suite::FlexGrid *grid = output ? sheet->Grid2 : sheet->Grid;
@@ -511,7 +495,6 @@ void TestResultRDC::commandsOnBothGrids()
 
 void TestResultRDC::selectAllCopiesHeaders()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(16);
     ResultRDC *sheet = handOver();
     popAction(sheet->pop, GridCommand::SelectAll)->trigger();
@@ -525,7 +508,6 @@ void TestResultRDC::selectAllCopiesHeaders()
 
 void TestResultRDC::clearClipboardDisablesOnlyItsPaste()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(27);
     ResultRDC *sheet = handOver();
     sheet->Grid->select(1, 1, 1, 1);
@@ -539,7 +521,6 @@ void TestResultRDC::clearClipboardDisablesOnlyItsPaste()
 
 void TestResultRDC::cutFlagIsShared()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(27);
     ResultRDC *sheet = handOver();
     sheet->Grid->select(1, 2, 1, 2);
@@ -556,7 +537,6 @@ void TestResultRDC::cutFlagIsShared()
 
 void TestResultRDC::backKeepsForeignClipboard()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     // Our own copy is emptied by Back ...
     setState(27);
     ResultRDC *sheet = handOver();
@@ -671,7 +651,6 @@ void TestResultRDC::saveCancelled()
 
 void TestResultRDC::exitAboutHelp()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     suite::prompt::ScriptedResponder &responder = m_case->responder();
     setState(27);
     ResultRDC *sheet = handOver();
@@ -687,7 +666,6 @@ void TestResultRDC::exitAboutHelp()
 
 void TestResultRDC::screenshotPage27()
 {
-    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(27);
     ResultRDC *sheet = handOver();
     const QImage shot = sheet->grab().toImage();

@@ -244,7 +244,6 @@ void TestResultsRun::mwkmDefaults()
 // loss below 0.5 kWh and names with commas keep every item in its place.
 void TestResultsRun::reportReadsTheSheetFiles()
 {
-    suite::test::ProgramFolderFixture &folder = m_state->folder();
     resultcases::startUp();
     resetInputsValues();
     ConductorCodeRead = 0;
