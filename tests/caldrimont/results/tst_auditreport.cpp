@@ -6,6 +6,7 @@
 #include "caldrimont/results/auditreport.h"
 #include "caldrimont/state/linestate.h"
 #include "shared/core/dates.h"
+#include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
 #include "tests/caldrimont/results/reportcases.h"
@@ -44,6 +45,7 @@ private slots:
     void sameCase_data();
     void sameCase();
     void readsTheCaseFiles();
+    void composesTheThreePages();
 
 private:
     std::unique_ptr<suite::test::CaldrimontState> m_state;
@@ -240,6 +242,9 @@ void TestAuditReport::discovery()
     writeTexts(*m_dir, sending, receiving, economic, 20, sendingMs, receivingMs);
     const ReportDiscovery d = FindLatestResults(suite::folders::resultsFolder());
     QCOMPARE(d.refusal, refusal);
+    // A refusal is all there is to show; otherwise the question is asked.
+    QCOMPARE(d.outcome == ReportDiscovery::Outcome::Refused, !refusal.isEmpty());
+    QCOMPARE(d.question.isEmpty(), !refusal.isEmpty());
     if (!page2.isEmpty()) {
         QCOMPARE(QFileInfo(d.RegulationTextPath).fileName(), page2);
         QCOMPARE(d.RegulationTitle, title);
@@ -287,6 +292,41 @@ void TestAuditReport::readsTheCaseFiles()
     QCOMPARE(p.ProposedMDRate, 150.0);
     QCOMPARE(p.ProposedAlArea, 105.0);
     QVERIFY(CheckSameCase(e, p).value_or(QString()).startsWith(QStringLiteral("Voltage of the systems are 0.416 and 0.4156 kV.")));
+}
+
+// The report from its inputs: the figures and page 1 as composed on their
+// own, the regulation text with nine more line ends, the economic text as it is.
+void TestAuditReport::composesTheThreePages()
+{
+    const Case c;
+    writeTexts(*m_dir, true, false, true);
+    AuditReportInput in;
+    in.existing = existingOf(c);
+    in.proposed = proposedOf(c);
+    in.standardVoltages = StandardVoltages;
+    in.projectName = QStringLiteral("Test Project\n");
+    in.today = QDate(2026, 12, 21);
+    in.conductorKind = QStringLiteral("ACSR");
+    in.regulationTitle = QString::fromLatin1(SendingTitle);
+    in.regulationTextPath = m_dir->file(QStringLiteral("Results/_regdropsnd.rpt"));
+    in.economicTextPath = m_dir->file(QStringLiteral("Results/_mec.rpt"));
+    const AuditReport report = ComposeAuditReport(in);
+    QCOMPARE(report.figures.PaybackYears, 8.03);
+    QCOMPARE(report.page1, composePage1(in.existing, in.proposed, figuresOf(c), in.projectName, in.today,
+                                        in.conductorKind, in.regulationTitle));
+    QVERIFY(report.page2.startsWith(QStringLiteral("SENDING TEXT\r\nrow 1\tvalue\r\n")));
+    QVERIFY(report.page2.endsWith(QStringLiteral("row 19\tvalue\r\n") + QStringLiteral("\r\n").repeated(9)));
+    QVERIFY(report.page3.startsWith(QStringLiteral("ECONOMIC TEXT\r\n")));
+    QVERIFY(report.page3.endsWith(QStringLiteral("row 19\tvalue\r\n")));
+
+    // A missing result text is a failure of the composition.
+    in.regulationTextPath = m_dir->file(QStringLiteral("Results/_regdroprcv.rpt"));
+    try {
+        ComposeAuditReport(in);
+        QFAIL("no failure");
+    } catch (const ReportFailure &f) {
+        QCOMPARE(f.number, int(suite::err::FileNotFound));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAuditReport)
