@@ -15,7 +15,7 @@
 #include "caldrimont/mechanics/linecostwindow.h"
 #include "caldrimont/mechanics/sagwindow.h"
 #include "caldrimont/results/reportwindow.h"
-#include "caldrimont/results/resultrdc.h"
+#include "caldrimont/results/resultrdcwindow.h"
 #include "caldrimont/state/program.h"
 #include "caldrimont/state/session.h"
 #include "shared/dialogs/prginfo.h"
@@ -123,8 +123,7 @@ void registerWindows(Main *main)
     r.add(QStringLiteral("CreateReport"), shownBy([] { openAuditReport(); }));
     r.add(QStringLiteral("ResultRDC"), {[]() -> QWidget * { return loadResultRDC(); },
                                         []() -> QWidget * { return resultRDC(); },
-                                        [] { hub::call(hub::loadResultsSheet); },
-                                        [] { hub::call(hub::showResultsSheet); }, {}, {}});
+                                        [] { formLoadResultRDC(); }, [] { showResultRDC(); }, {}, {}});
     r.add(QStringLiteral("acsrList"), shownBy([] { showConductorList(); }));
     r.add(QStringLiteral("Readme"), {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
                                      []() -> QWidget * { return suite::dialogs::readmeWindow(); },
@@ -147,7 +146,6 @@ void registerWindows(Main *main)
 void wireProgram(Main *main)
 {
     registerWindows(main);
-    installResultsSheet();
 
     // Windows not yet moved onto the registry reach it through the hub.
     hub::showMain = [] { windows().show(QStringLiteral("Main")); };
@@ -156,7 +154,8 @@ void wireProgram(Main *main)
     hub::showWindow = [](const QString &w) { windows().show(w); };
     hub::hideWindow = [](const QString &w) { windows().hide(w); };
     hub::unloadWindow = [](const QString &w) { windows().unload(w); };
-    markConductorDataLoaded = [] { emit session().conductorDataLoaded(); };
+    hub::loadResultsSheet = [] { windows().formLoad(QStringLiteral("ResultRDC")); };
+    hub::showResultsSheet = [] { windows().show(QStringLiteral("ResultRDC")); };
 }
 
 }  // namespace caldrimont

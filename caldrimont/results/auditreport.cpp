@@ -1,6 +1,5 @@
 #include "caldrimont/results/auditreport.h"
 
-#include "caldrimont/conductors/modulekavro.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
@@ -56,7 +55,7 @@ QString promptDate(const QDateTime &t)
 
 }  // namespace
 
-ReportDiscovery findLatestResults(const QString &resultsFolder)
+ReportDiscovery FindLatestResults(const QString &resultsFolder)
 {
     const QDir dir(resultsFolder);
     const QString receiving = dir.filePath(QStringLiteral("_regdroprcv.rpt"));
@@ -102,6 +101,7 @@ ReportDiscovery findLatestResults(const QString &resultsFolder)
         d.RegulationTitle = QString::fromLatin1(d.SendingTextDate > d.ReceivingTextDate ? SendingTitle : ReceivingTitle);
 
     const QString tab = QStringLiteral("\t");
+    d.outcome = ReportDiscovery::Outcome::Confirm;
     d.question = QStringList{
         QStringLiteral("Your Data for Most Economical Conductor & Regulation and Voltage Drop"),
         QStringLiteral("have been generated on the following dates:"),
@@ -120,8 +120,12 @@ ReportDiscovery findLatestResults(const QString &resultsFolder)
     return d;
 }
 
-void readCaseFiles(const QString &resultsFolder, ExistingCaseData &e, ProposedCaseData &p, double &currentCircuits)
+CaseFiles ReadCaseFiles(const QString &resultsFolder)
 {
+    CaseFiles files;
+    ExistingCaseData &e = files.existing;
+    ProposedCaseData &p = files.proposed;
+    double &currentCircuits = files.currentCircuits;
     const QDir dir(resultsFolder);
     QString file = QStringLiteral("graphdatgen.txt");
     try {
@@ -169,9 +173,10 @@ void readCaseFiles(const QString &resultsFolder, ExistingCaseData &e, ProposedCa
             fail(suite::err::FileNotFound, QString());
         fail(err.number(), fileFailure(file, err));
     }
+    return files;
 }
 
-std::optional<QString> checkSameCase(const ExistingCaseData &e, const ProposedCaseData &p)
+std::optional<QString> CheckSameCase(const ExistingCaseData &e, const ProposedCaseData &p)
 {
     struct Pair {
         double existing, proposed;
@@ -207,16 +212,17 @@ std::optional<QString> checkSameCase(const ExistingCaseData &e, const ProposedCa
     return std::nullopt;
 }
 
-QString regulationVerdict(double voltageKV, double regulationPercent)
+QString regulationVerdict(double voltageKV, double regulationPercent, const StandardVoltageTable &standardVoltages)
 {
     static const double limits[6] = {6, 6, 9, 9, 9, 9};
     for (int i = 0; i < 6; ++i)
-        if (voltageKV == StandardVoltages[size_t(i)] && regulationPercent <= limits[i])
+        if (voltageKV == standardVoltages[size_t(i)] && regulationPercent <= limits[i])
             return QStringLiteral("OK");
     return QStringLiteral("NOT OK");
 }
 
-AuditFigures computeAuditFigures(const ExistingCaseData &e, const ProposedCaseData &p)
+AuditFigures computeAuditFigures(const ExistingCaseData &e, const ProposedCaseData &p,
+                                 const StandardVoltageTable &standardVoltages)
 {
     AuditFigures f;
     try {
@@ -247,8 +253,8 @@ AuditFigures computeAuditFigures(const ExistingCaseData &e, const ProposedCaseDa
                                .arg(err.number())
                                .arg(err.description()));
     }
-    f.ExistingVerdict = regulationVerdict(e.ExistingVoltage, e.ExistingRegulation);
-    f.ProposedVerdict = regulationVerdict(p.ProposedVoltage, p.ProposedRegulation);
+    f.ExistingVerdict = regulationVerdict(e.ExistingVoltage, e.ExistingRegulation, standardVoltages);
+    f.ProposedVerdict = regulationVerdict(p.ProposedVoltage, p.ProposedRegulation, standardVoltages);
     f.RegulationComparison = p.ProposedRegulation < e.ExistingRegulation ? QStringLiteral("BETTER")
         : p.ProposedRegulation > e.ExistingRegulation                    ? QStringLiteral("POORER")
                                                                          : QStringLiteral("SAME AS");
@@ -256,6 +262,11 @@ AuditFigures computeAuditFigures(const ExistingCaseData &e, const ProposedCaseDa
                                               : QStringLiteral("DON'T IMPLEMENT THE FINDINGS");
     return f;
 }
+
+namespace {
+QString composeInvestment(const ExistingCaseData &e, const ProposedCaseData &p, const AuditFigures &f,
+                          const QString &regulationTitle);
+}  // namespace
 
 QString composePage1(const ExistingCaseData &e, const ProposedCaseData &p, const AuditFigures &f,
                      const QString &projectName, const QDate &today, const QString &conductorKind,
@@ -305,6 +316,18 @@ QString composePage1(const ExistingCaseData &e, const ProposedCaseData &p, const
         + QStringLiteral(" kWh to ") + num(p.ProposedEnergyLoss) + QStringLiteral(" kWh leading to an annual saving of ")
         + num(f.EnergySaving) + QStringLiteral(" kWh. In monitory terms this saving is equivalent to ") + cur
         + QStringLiteral(" ") + num(f.EnergySavingLakh) + QStringLiteral(" lakh(s) per annum.") + CrLf + CrLf;
+    return t + composeInvestment(e, p, f, regulationTitle);
+}
+
+namespace {
+
+// Page 1 from the demand saving on: the investment, the payback and the
+// recommendation.
+QString composeInvestment(const ExistingCaseData &e, const ProposedCaseData &p, const AuditFigures &f,
+                          const QString &regulationTitle)
+{
+    const QString cur = p.ProposedCurrency;
+    QString t;
     t += QStringLiteral("Equivalent loss part of kVA demand (rms) will reduce from ") + num(e.ExistingLosses)
         + QStringLiteral(" kVA (rms) to ") + num(p.ProposedLosses) + QStringLiteral(" kVA (rms). This reduction ")
         + QStringLiteral("in kVA demand leads to a gain of ") + num(f.DemandReduction)
@@ -356,6 +379,8 @@ QString composePage1(const ExistingCaseData &e, const ProposedCaseData &p, const
     return t;
 }
 
+}  // namespace
+
 QString resultTextPage(const QString &path, int extraLineEnds)
 {
     QByteArray bytes;
@@ -376,6 +401,17 @@ QString resultTextPage(const QString &path, int extraLineEnds)
     for (const QString &l : lines)
         page += l + CrLf;
     return page + CrLf.repeated(extraLineEnds);
+}
+
+AuditReport ComposeAuditReport(const AuditReportInput &in)
+{
+    AuditReport report;
+    report.figures = computeAuditFigures(in.existing, in.proposed, in.standardVoltages);
+    report.page1 = composePage1(in.existing, in.proposed, report.figures, in.projectName, in.today, in.conductorKind,
+                                in.regulationTitle);
+    report.page3 = resultTextPage(in.economicTextPath, 0);
+    report.page2 = resultTextPage(in.regulationTextPath, 9);
+    return report;
 }
 
 QByteArray savedReport(const QString &page1, const QString &page2, const QString &page3)

@@ -1,7 +1,13 @@
 #pragma once
 
+// The energy-audit report without its window: which result files it is made
+// from, the two cases read from them, their check and the composed pages.
+// Each step is a function of its inputs; the window asks the questions and
+// shows the messages that the outcomes carry.
+
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace caldrimont {
@@ -32,6 +38,11 @@ inline constexpr const char *ReceivingTitle = "REGULATION & DROP WHEN RECEIVING 
 
 // Which result texts exist, how old they are and which one page 2 shows.
 struct ReportDiscovery {
+    enum class Outcome {
+        Refused,  // a needed result text is missing: show `refusal` and give up
+        Confirm,  // ask `question` (Yes/No); No gives up, Yes reads the case files
+    };
+    Outcome outcome = Outcome::Refused;
     QDateTime SendingTextDate, ReceivingTextDate, EconomicTextDate;  // invalid: the zero date
     bool SendingTextMissing = false, ReceivingTextMissing = false, EconomicTextMissing = false;
     QString RegulationTextPath;
@@ -41,7 +52,7 @@ struct ReportDiscovery {
     // The confirmation question (empty when refused).
     QString question;
 };
-ReportDiscovery findLatestResults(const QString &resultsFolder);
+ReportDiscovery FindLatestResults(const QString &resultsFolder);
 
 // A failure of the report's reading or figures: the run-time error number and
 // the message that names its cause.
@@ -50,17 +61,26 @@ struct ReportFailure {
     QString message;
 };
 
+// The two cases of the report and the circuits of the last line of
+// "graphdatgen.txt" (the program's CurrentCircuits).
+struct CaseFiles {
+    ExistingCaseData existing;
+    ProposedCaseData proposed;
+    double currentCircuits = 0;
+};
 // Reads "graphdatgen.txt" (for the circuits of its last line), "regdrop.rpt"
 // and "mecond.rpt". Throws ReportFailure.
-void readCaseFiles(const QString &resultsFolder, ExistingCaseData &existing, ProposedCaseData &proposed,
-                   double &currentCircuits);
+CaseFiles ReadCaseFiles(const QString &resultsFolder);
 
 // The message that refuses two cases which differ, if they do.
-std::optional<QString> checkSameCase(const ExistingCaseData &e, const ProposedCaseData &p);
+std::optional<QString> CheckSameCase(const ExistingCaseData &e, const ProposedCaseData &p);
+
+// The standard voltages in kV (the program's StandardVoltages).
+using StandardVoltageTable = std::array<double, 8>;
 
 // "OK" when the voltage is one of the six standard voltages up to 33 kV and
 // the regulation within its limit, else "NOT OK".
-QString regulationVerdict(double voltageKV, double regulationPercent);
+QString regulationVerdict(double voltageKV, double regulationPercent, const StandardVoltageTable &standardVoltages);
 
 struct AuditFigures {
     double LossCostLakh = 0, EnergySaving = 0, EnergySavingLakh = 0, DemandReduction = 0, DemandSavingLakh = 0,
@@ -72,7 +92,8 @@ struct AuditFigures {
 };
 // Works out the figures in the report's order of masking. Throws ReportFailure
 // for a zero saving (no payback) or an overflow.
-AuditFigures computeAuditFigures(const ExistingCaseData &e, const ProposedCaseData &p);
+AuditFigures computeAuditFigures(const ExistingCaseData &e, const ProposedCaseData &p,
+                                 const StandardVoltageTable &standardVoltages);
 
 // Page 1 as running text with CR LF line ends.
 QString composePage1(const ExistingCaseData &e, const ProposedCaseData &p, const AuditFigures &f,
@@ -82,6 +103,26 @@ QString composePage1(const ExistingCaseData &e, const ProposedCaseData &p, const
 // A result text as a page: every line followed by CR LF, then `extraLineEnds`
 // more. Throws ReportFailure (53 missing, 9 more than 51 lines).
 QString resultTextPage(const QString &path, int extraLineEnds);
+
+// What the report is composed from.
+struct AuditReportInput {
+    ExistingCaseData existing;
+    ProposedCaseData proposed;
+    StandardVoltageTable standardVoltages{};
+    QString projectName;  // the name typed for the report
+    QDate today;
+    QString conductorKind;
+    QString regulationTitle;     // from the discovery
+    QString regulationTextPath;  // page 2
+    QString economicTextPath;    // page 3, "_mec.rpt"
+};
+struct AuditReport {
+    AuditFigures figures;
+    QString page1, page2, page3;  // CR LF line ends
+};
+// The figures, page 1 and the two result texts as pages 2 and 3, in this
+// order. Throws ReportFailure.
+AuditReport ComposeAuditReport(const AuditReportInput &in);
 
 // The three pages of a saved report, each followed by CR LF, in Latin-1.
 QByteArray savedReport(const QString &page1, const QString &page2, const QString &page3);

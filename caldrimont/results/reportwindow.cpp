@@ -1,7 +1,6 @@
 #include "caldrimont/results/reportwindow.h"
 
-#include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
@@ -9,6 +8,7 @@
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 
@@ -42,7 +42,8 @@ QString forDisplay(QString t) { return t.replace(QLatin1String("\r\n"), QLatin1S
 
 }  // namespace
 
-CreateReport::CreateReport(QWidget *parent) : QMainWindow(parent)
+CreateReport::CreateReport(QWidget *parent)
+    : suite::WorkWindow(windows(), QStringLiteral("CreateReport"), parent)
 {
     setObjectName(QStringLiteral("CreateReport"));
     setWindowTitle(QStringLiteral("Report on Analysis of Overhead Line"));
@@ -54,32 +55,52 @@ CreateReport::CreateReport(QWidget *parent) : QMainWindow(parent)
     client->setMouseTracking(true);
     client->installEventFilter(this);
 
-    Exitz = menuBar()->addAction(QStringLiteral("Exit"));
-    Homez = menuBar()->addAction(QStringLiteral("Home"));
-    ShowNexttz = menuBar()->addAction(QStringLiteral("ShowNext"));
-    SaveReportz = menuBar()->addAction(QStringLiteral("SaveReport"));
-    Aboutz = menuBar()->addAction(QStringLiteral("About"));
-    Helpz = menuBar()->addAction(QStringLiteral("Help"));
+    buildMenus();
+    buildNameAndButtons(client);
+    buildCaseBoxes(client);
+    buildPages(client);
 
-    auto *nameLabel = new QLabel(QStringLiteral("Write a suitable name of this report"), client);
-    nameLabel->setWordWrap(true);
-    suite::setTwipsGeometry(nameLabel, 120, 120, 2700, 480);
-    nameLabel->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    adjustSize();
+    setFixedSize(size());
+}
+
+void CreateReport::buildMenus()
+{
+    Exitz = addMenuCommand(QStringLiteral("Exit"), QStringLiteral("Exitz"), [] { EndProgram(); });
+    Homez = addMenuCommand(QStringLiteral("Home"), QStringLiteral("Homez"), [this] { Home(); });
+    ShowNexttz = addMenuCommand(QStringLiteral("ShowNext"), QStringLiteral("ShowNexttz"), [this] { ShowNextClick(); });
+    SaveReportz =
+        addMenuCommand(QStringLiteral("SaveReport"), QStringLiteral("SaveReportz"), [this] { SaveReportClick(); });
+    Aboutz = addMenuCommand(QStringLiteral("About"), QStringLiteral("Aboutz"),
+                            [this] { registry().show(QStringLiteral("prginfo")); });
+    Helpz = addMenuCommand(QStringLiteral("Help"), QStringLiteral("Helpz"), [this] { suite::showHelpKeyword(this); });
+}
+
+void CreateReport::buildNameAndButtons(QWidget *client)
+{
+    auto *nameLabel = suite::controls::label(client, QStringLiteral("Write a suitable name of this report"),
+                                             suite::twipsRect(120, 120, 2700, 480), {.wordWrap = true});
+    nameLabel->setFont(suite::controls::captionFont());
     Text2 = new QPlainTextEdit(client);
     suite::setTwipsGeometry(Text2, 120, 630, 2700, 1200);
     Text2->setPlainText(QStringLiteral("Test Project\n"));
-    SaveReport = new QPushButton(QStringLiteral("Save Report"), client);
-    suite::setTwipsGeometry(SaveReport, 120, 2000, 2700, 480);
-    ShowNext = new QPushButton(QStringLiteral("Show Next"), client);
-    suite::setTwipsGeometry(ShowNext, 120, 2640, 2700, 480);
+    SaveReport = suite::controls::button(client, QStringLiteral("Save Report"), suite::twipsRect(120, 2000, 2700, 480));
+    ShowNext = suite::controls::button(client, QStringLiteral("Show Next"), suite::twipsRect(120, 2640, 2700, 480));
     for (QPushButton *b : {SaveReport, ShowNext})
-        b->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        b->setFont(suite::controls::captionFont());
     suite::addHoverFeedback(SaveReport, {QColor(), suite::vbColor(0xC0FFC0)});
     suite::addHoverFeedback(ShowNext, {QColor(), suite::vbColor(0xC0E0FF)});
+    connect(ShowNext, &QPushButton::clicked, this, [this] { ShowNextClick(); });
+    connect(SaveReport, &QPushButton::clicked, this, [this] { SaveReportClick(); });
+    // The name typed for the report goes into page 1 at once.
+    connect(Text2, &QPlainTextEdit::textChanged, this, [this] { rebuildPage1(); });
+}
 
+void CreateReport::buildCaseBoxes(QWidget *client)
+{
     auto *Frame1 = new QGroupBox(QStringLiteral("OVERHEAD LINE SYSTEM SPECIFICATION"), client);
     suite::setTwipsGeometry(Frame1, 3000, 60, 8380, 3420);
-    Frame1->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Frame1->setFont(suite::controls::captionFont());
     const QStringList captions = {
         QStringLiteral("1. Line Voltage in kV"),
         QStringLiteral("2. Power through the line in kW"),
@@ -91,38 +112,34 @@ CreateReport::CreateReport(QWidget *parent) : QMainWindow(parent)
         QStringLiteral("8. Max. Demand charge per kVA/ month"),
         QStringLiteral("9. Existing conductor's name"),
         QStringLiteral("10. Conductor Area  Index")};
-    auto *heading1 = new QLabel(QStringLiteral("Most economical"), Frame1);
-    suite::setTwipsGeometry(heading1, 4320, 240, 1900, 240);
-    heading1->setAlignment(Qt::AlignCenter);
-    auto *heading2 = new QLabel(QStringLiteral("Existing line"), Frame1);
-    suite::setTwipsGeometry(heading2, 6360, 240, 1900, 240);
-    heading2->setAlignment(Qt::AlignCenter);
+    suite::controls::label(Frame1, QStringLiteral("Most economical"), suite::twipsRect(4320, 240, 1900, 240),
+                           {Qt::AlignCenter});
+    suite::controls::label(Frame1, QStringLiteral("Existing line"), suite::twipsRect(6360, 240, 1900, 240),
+                           {Qt::AlignCenter});
     for (int i = 0; i < 10; ++i) {
         const int y = 500 + i * 285;
-        auto *l = new QLabel(captions.at(i), Frame1);
+        QLabel *l = suite::controls::label(Frame1, captions.at(i), suite::twipsRect(120, y, 4150, 270));
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        suite::setTwipsGeometry(l, 120, y, 4150, 270);
         l->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
-        Text1[size_t(i)] = new QLineEdit(Frame1);
-        suite::setTwipsGeometry(Text1[size_t(i)], 4320, y, 1900, 270);
+        Text1[size_t(i)] = suite::controls::box(Frame1, suite::twipsRect(4320, y, 1900, 270));
         Text1[size_t(i)]->setStyleSheet(QStringLiteral("color: #800000"));
-        if (i < 6) {
-            Text6[size_t(i)] = new QLineEdit(Frame1);
-            suite::setTwipsGeometry(Text6[size_t(i)], 6360, y, 1900, 270);
-        }
+        if (i < 6)
+            Text6[size_t(i)] = suite::controls::box(Frame1, suite::twipsRect(6360, y, 1900, 270));
     }
     Text1[0]->setToolTip(QStringLiteral("Voltage for Most Economical Conductor Selection"));
     auto guardBox = [this](QLineEdit *box) {
         box->setReadOnly(true);
-        box->setAlignment(Qt::AlignCenter);
-        box->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        box->setFont(suite::controls::captionFont());
         connect(box, &QLineEdit::textChanged, this, [this, box] { restoreBox(box); });
     };
     for (QLineEdit *b : Text1)
         guardBox(b);
     for (QLineEdit *b : Text6)
         guardBox(b);
+}
 
+void CreateReport::buildPages(QWidget *client)
+{
     const QFont pageFont = suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true);
     auto makePage = [&](const QString &colour, bool hScroll) {
         auto *t = new QPlainTextEdit(client);
@@ -151,26 +168,10 @@ CreateReport::CreateReport(QWidget *parent) : QMainWindow(parent)
 
     auto *Frame2 = new QGroupBox(QStringLiteral("IMPORTANT"), client);
     suite::setTwipsGeometry(Frame2, 120, 6990, 11260, 1140);
-    Frame2->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    Label3 = new QLabel(Frame2);
-    suite::setTwipsGeometry(Label3, 120, 240, 11020, 840);
-    Label3->setWordWrap(true);
+    Frame2->setFont(suite::controls::captionFont());
+    Label3 = suite::controls::label(Frame2, QString(), suite::twipsRect(120, 240, 11020, 840), {.wordWrap = true});
     Label3->setMouseTracking(true);
     Label3->installEventFilter(this);
-
-    connect(Exitz, &QAction::triggered, this, [] { EndProgram(); });
-    connect(Homez, &QAction::triggered, this, [this] { Home(); });
-    connect(ShowNexttz, &QAction::triggered, this, [this] { ShowNextClick(); });
-    connect(ShowNext, &QPushButton::clicked, this, [this] { ShowNextClick(); });
-    connect(SaveReportz, &QAction::triggered, this, [this] { SaveReportClick(); });
-    connect(SaveReport, &QPushButton::clicked, this, [this] { SaveReportClick(); });
-    connect(Aboutz, &QAction::triggered, this, [] { hub::call(hub::showAbout); });
-    connect(Helpz, &QAction::triggered, this, [this] { suite::showHelpKeyword(this); });
-    // The name typed for the report goes into page 1 at once.
-    connect(Text2, &QPlainTextEdit::textChanged, this, [this] { rebuildPage1(); });
-
-    adjustSize();
-    setFixedSize(size());
 }
 
 void CreateReport::instructionText()
@@ -199,7 +200,7 @@ bool CreateReport::eventFilter(QObject *obj, QEvent *event)
         else if (obj == Text5->viewport())
             PageDoubleClicked(3);
     }
-    return QMainWindow::eventFilter(obj, event);
+    return suite::WorkWindow::eventFilter(obj, event);
 }
 
 void CreateReport::restoreBox(QLineEdit *box)
@@ -246,58 +247,80 @@ bool CreateReport::Form_Load()
     setPage(3, QStringLiteral("THIS IS PAGE 3"));
 
     const QString results = suite::folders::inProgramFolder(QStringLiteral("Results"));
-    m_discovery = findLatestResults(results);
-    if (!m_discovery.refusal.isEmpty()) {
+    m_discovery = FindLatestResults(results);
+    if (m_discovery.outcome == ReportDiscovery::Outcome::Refused) {
         suite::prompt::message(this, m_discovery.refusal, Icon::Warning);
-        m_abandoned = true;
-        return false;
+        return abandon();
     }
     if (suite::prompt::message(this, m_discovery.question, Icon::Information, suite::prompt::Buttons::YesNo)
-        == suite::prompt::Answer::No) {
-        m_abandoned = true;
-        return false;
-    }
-    hub::call(hub::hideWindow, QStringLiteral("Main"));
+        == suite::prompt::Answer::No)
+        return abandon();
+    registry().hide(QString::fromLatin1(HubName));
 
     try {
-        readCaseFiles(results, m_existing, m_proposed, EconomicResult.CurrentCircuits);
-        const auto &p = m_proposed;
-        const auto &e = m_existing;
-        auto n = [](double v) { return suite::plainNumber(v); };
-        const QStringList proposed = {n(p.ProposedVoltage),    n(p.ProposedLoad),     n(p.ProposedPowerFactor),
-                                      n(p.ProposedLength),     n(p.ProposedTemperature), n(p.ProposedLoadFactor),
-                                      n(p.ProposedUnitCost),   n(p.ProposedMDRate),   e.ExistingCondName,
-                                      n(p.ProposedAreaIndex)};
-        const QStringList existing = {n(e.ExistingVoltage), n(e.ExistingLoad),        n(e.ExistingPowerFactor),
-                                      n(e.ExistingLength),  n(e.ExistingTemperature), n(e.ExistingLoadFactor)};
-        for (int i = 0; i < 10; ++i)
-            Text1[size_t(i)]->setText(proposed.at(i));
-        for (int i = 0; i < 6; ++i)
-            Text6[size_t(i)]->setText(existing.at(i));
-        for (int i = 0; i < 10; ++i)
-            SavedProposedTexts[size_t(i)] = Text1[size_t(i)]->text();
-        for (int i = 0; i < 6; ++i)
-            SavedExistingTexts[size_t(i)] = Text6[size_t(i)]->text();
+        const CaseFiles files = ReadCaseFiles(results);
+        // The last line of "graphdatgen.txt" gives the program its circuits
+        // for the current (the one shared value the report leaves behind).
+        EconomicResult.CurrentCircuits = files.currentCircuits;
+        m_existing = files.existing;
+        m_proposed = files.proposed;
+        showCaseBoxes();
         m_changeGuard = false;
 
-        if (const auto differs = checkSameCase(m_existing, m_proposed)) {
+        if (const auto differs = CheckSameCase(m_existing, m_proposed)) {
             suite::prompt::message(this, *differs, Icon::Critical);
-            m_abandoned = true;
-            return false;
+            return abandon();
         }
-        m_figures = computeAuditFigures(m_existing, m_proposed);
+        AuditReportInput input;
+        input.existing = m_existing;
+        input.proposed = m_proposed;
+        input.standardVoltages = StandardVoltages;
+        input.projectName = Text2->toPlainText();
+        input.today = suite::clock::today();
+        input.conductorKind = ConductorKind;
+        input.regulationTitle = m_discovery.RegulationTitle;
+        input.regulationTextPath = m_discovery.RegulationTextPath;
+        input.economicTextPath = suite::folders::inProgramFolder(QStringLiteral("Results/_mec.rpt"));
+        const AuditReport report = ComposeAuditReport(input);
+        m_figures = report.figures;
         m_loaded = true;
-        rebuildPage1();
+        setPage(1, report.page1);
         Text3->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
-        setPage(3, resultTextPage(suite::folders::inProgramFolder(QStringLiteral("Results/_mec.rpt")), 0));
-        setPage(2, resultTextPage(m_discovery.RegulationTextPath, 9));
+        setPage(3, report.page3);
+        setPage(2, report.page2);
     } catch (const ReportFailure &f) {
         // Every failure is named before the window closes.
         suite::prompt::message(this, f.number == suite::err::FileNotFound ? MissingFiles : f.message, Icon::Critical);
-        m_abandoned = true;
-        return false;
+        return abandon();
     }
     return true;
+}
+
+bool CreateReport::abandon()
+{
+    m_abandoned = true;
+    return false;
+}
+
+void CreateReport::showCaseBoxes()
+{
+    const auto &p = m_proposed;
+    const auto &e = m_existing;
+    auto n = [](double v) { return suite::plainNumber(v); };
+    const QStringList proposed = {n(p.ProposedVoltage),    n(p.ProposedLoad),     n(p.ProposedPowerFactor),
+                                  n(p.ProposedLength),     n(p.ProposedTemperature), n(p.ProposedLoadFactor),
+                                  n(p.ProposedUnitCost),   n(p.ProposedMDRate),   e.ExistingCondName,
+                                  n(p.ProposedAreaIndex)};
+    const QStringList existing = {n(e.ExistingVoltage), n(e.ExistingLoad),        n(e.ExistingPowerFactor),
+                                  n(e.ExistingLength),  n(e.ExistingTemperature), n(e.ExistingLoadFactor)};
+    for (int i = 0; i < 10; ++i)
+        Text1[size_t(i)]->setText(proposed.at(i));
+    for (int i = 0; i < 6; ++i)
+        Text6[size_t(i)]->setText(existing.at(i));
+    for (int i = 0; i < 10; ++i)
+        SavedProposedTexts[size_t(i)] = Text1[size_t(i)]->text();
+    for (int i = 0; i < 6; ++i)
+        SavedExistingTexts[size_t(i)] = Text6[size_t(i)]->text();
 }
 
 int CreateReport::visiblePage() const
@@ -341,14 +364,8 @@ void CreateReport::SaveReportClick()
     }
 }
 
+// Home does what the close box does: the hub comes back and the report goes.
 void CreateReport::Home() { close(); }
-
-void CreateReport::closeEvent(QCloseEvent *e)
-{
-    hide();
-    hub::call(hub::showMain);
-    e->accept();
-}
 
 void openAuditReport()
 {
@@ -356,7 +373,7 @@ void openAuditReport()
     if (!w->Form_Load()) {
         // A report that gave up during its load leaves nothing behind.
         delete w;
-        hub::call(hub::showMain);
+        windows().show(QString::fromLatin1(suite::WorkWindow::HubName));
         return;
     }
     w->show();

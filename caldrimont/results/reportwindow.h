@@ -1,8 +1,8 @@
 #pragma once
 
 #include "caldrimont/results/auditreport.h"
+#include "shared/ui/workwindow.h"
 
-#include <QMainWindow>
 #include <array>
 
 class QAction;
@@ -17,7 +17,7 @@ namespace caldrimont {
 // The energy-audit report of an existing overhead line and of the most
 // economical conductor that could replace it, built from the result files
 // while the window loads.
-class CreateReport : public QMainWindow {
+class CreateReport : public suite::WorkWindow {
     Q_OBJECT
 public:
     explicit CreateReport(QWidget *parent = nullptr);
@@ -46,10 +46,15 @@ public:
     QAction *Exitz, *Homez, *ShowNexttz, *SaveReportz, *Aboutz, *Helpz;
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *event) override;
 
 private:
+    void buildMenus();
+    void buildNameAndButtons(QWidget *client);
+    void buildCaseBoxes(QWidget *client);
+    void buildPages(QWidget *client);
+    void showCaseBoxes();
+    bool abandon();  // the load gives up: false
     void restoreBox(QLineEdit *box);
     void showPage(int page);
     void setPage(int page, const QString &text);

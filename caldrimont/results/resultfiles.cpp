@@ -1,6 +1,6 @@
 #include "caldrimont/results/resultfiles.h"
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/linestate.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
@@ -131,27 +131,32 @@ double permissibleRegulationFor(double volts)
     return 12.5;
 }
 
-double regDropMWkm(double p)
+RegDropInput regDropInput()
 {
-    const double v = LineCase.SystemVoltage / 1000;
-    const double pf = LineCase.PowerFactor;
-    const double length = LineCase.LineLength;
-    const double r = suite::checkedDivide(PathResults.PathResistance[0], length);
-    const double x = suite::checkedDivide(PathResults.PathReactance[0], length);
+    return {LineCase, PathResults, CondTable, MeanSpacing, ConductorKind, CurrencyName};
+}
+
+double regDropMWkm(const RegDropInput &in, double p)
+{
+    const double v = in.lineCase.SystemVoltage / 1000;
+    const double pf = in.lineCase.PowerFactor;
+    const double length = in.lineCase.LineLength;
+    const double r = suite::checkedDivide(in.paths.PathResistance[0], length);
+    const double x = suite::checkedDivide(in.paths.PathReactance[0], length);
     const double mwkm = suite::checkedDivide(v * v * pf * 0.01 * p, pf * r + suite::checkedSqrt(1 - pf * pf) * x);
     suite::checkedFinite(mwkm);
     return suite::numericValue(suite::formatMask(mwkm, QStringLiteral("###0.##"))).value_or(0);
 }
 
-QByteArray regDropBytes()
+QByteArray regDropBytes(const RegDropInput &in)
 {
-    const LineCaseData &lc = LineCase;
-    const PathResultsData &pr = PathResults;
+    const LineCaseData &lc = in.lineCase;
+    const PathResultsData &pr = in.paths;
     const int code = lc.PathCondCodes[0];
     if (code < 1 || code > ActiveConductors)
         suite::raise(suite::err::SubscriptOutOfRange);
     const int slot = code - 1;
-    const double mwkm = regDropMWkm(lc.PermissibleRegulation);
+    const double mwkm = regDropMWkm(in, lc.PermissibleRegulation);
 
     suite::PrintLine line;
     line.zone(suite::formatMask(lc.SystemVoltage / 1000, QStringLiteral("##.###")))
@@ -159,7 +164,7 @@ QByteArray regDropBytes()
         .zone(lc.PowerFactor)
         .zone(lc.LoadFactor)
         .zone(lc.LineLength)
-        .zone(MeanSpacing)
+        .zone(in.meanSpacing)
         .zone(lc.CondTemperature)
         .zone(suite::formatMask(pr.PathRegulation[0], QStringLiteral("#0.00")))
         // "######0", not "#######": a loss below 0.5 kWh must still be an
@@ -168,13 +173,13 @@ QByteArray regDropBytes()
         .zone(suite::formatMask(pr.PathLossesRms[0], QStringLiteral("##0.0")))
         .zone(suite::formatMask(pr.PathCurrent[0], QStringLiteral("###.0")))
         .zone(mwkm)
-        .zone(CondTable.CuArea[slot])
-        .zone(CondTable.AlArea[slot])
-        .zone(suite::textItem(CondTable.CondName[slot]));
+        .zone(in.table.CuArea[slot])
+        .zone(in.table.AlArea[slot])
+        .zone(suite::textItem(in.table.CondName[slot]));
     suite::TextFileWriter w;
     w.line(line);
-    w.line(suite::textItem(ConductorKind));
-    w.line(suite::textItem(CurrencyName));
+    w.line(suite::textItem(in.conductorKind));
+    w.line(suite::textItem(in.currencyName));
     return w.bytes();
 }
 
@@ -207,7 +212,7 @@ QString resultTextPath(ResultText which)
     return {};
 }
 
-WriteOutcome writePageFiles(ResultPage &page)
+WriteOutcome writePageFiles(ResultPage &page, const PageFilesInput &in)
 {
     WriteOutcome outcome;
     if (!page.built)
@@ -217,7 +222,7 @@ WriteOutcome writePageFiles(ResultPage &page)
         // under these names must not be taken for it unnoticed.
         QStringList stale;
         if (isRegulationPage(page.resultCode)) {
-            if (LineCase.PathCount == 1)
+            if (in.pathCount == 1)
                 stale << regDropPath();
             stale << resultTextPath(isSendingEndPage(page.resultCode) ? ResultText::SendingEnd
                                                                       : ResultText::ReceivingEnd);
@@ -235,11 +240,8 @@ WriteOutcome writePageFiles(ResultPage &page)
         return outcome;
 
     QStringList paths;
-    if (isRegulationPage(page.resultCode)) {
-        LineCase.PermissibleRegulation = permissibleRegulationFor(LineCase.SystemVoltage);
-        if (page.writesRegDrop)
-            paths << regDropPath();
-    }
+    if (isRegulationPage(page.resultCode) && page.writesRegDrop)
+        paths << regDropPath();
     paths << resultTextPath(page.resultText);
 
     const CellText input = copiedInputCells(page);
@@ -250,7 +252,7 @@ WriteOutcome writePageFiles(ResultPage &page)
         const bool isRegDrop = page.writesRegDrop && i == 0 && isRegulationPage(page.resultCode);
         auto failure = writeFile(path, [&]() {
             if (isRegDrop)
-                return regDropBytes();
+                return regDropBytes(in.regDrop);
             return resultTextBytes(page.title, input, page.InputRows, page.InputCols, output, page.OutputRows,
                                    page.OutputCols);
         });
@@ -262,6 +264,15 @@ WriteOutcome writePageFiles(ResultPage &page)
         outcome.written << path;
     }
     return outcome;
+}
+
+WriteOutcome writePageFiles(ResultPage &page)
+{
+    // The regulation pages leave the limit of their voltage class as the
+    // permissible regulation of the case (SystemVoltage in volts here).
+    if (page.complete && isRegulationPage(page.resultCode))
+        LineCase.PermissibleRegulation = permissibleRegulationFor(LineCase.SystemVoltage);
+    return writePageFiles(page, {LineCase.PathCount, regDropInput()});
 }
 
 QStringList failureMessage(const WriteOutcome &outcome)

@@ -46,13 +46,25 @@ QByteArray sheetFileBytes(const QString &inputBody, const QString &outputBody);
 // Permissible regulation (percent) for a line voltage in volts: 6 up to
 // 650 V, 9 up to 33000 V, 12.5 above.
 double permissibleRegulationFor(double volts);
-// MW-km of the path-1 conductor for the regulation case in hand (SystemVoltage
-// in volts), rounded to two decimals. Errors 5 and 11 for an impossible case
+// The case that regdrop.rpt describes: the regulation case in hand with one
+// path (SystemVoltage in volts, PermissibleRegulation already set).
+struct RegDropInput {
+    LineCaseData lineCase;
+    PathResultsData paths;
+    CondTableData table;
+    double meanSpacing = 0;
+    QString conductorKind;
+    QString currencyName;
+};
+// The adapter: the case from the shared state.
+RegDropInput regDropInput();
+
+// MW-km of the path-1 conductor for the case at the given permissible
+// regulation, rounded to two decimals. Errors 5 and 11 for an impossible case
 // (power factor beyond 1, zero length or zero impedance).
-double regDropMWkm(double permissibleRegulation);
-// The three lines of regdrop.rpt from the shared state (the regulation case
-// with PathCount 1; PermissibleRegulation already set).
-QByteArray regDropBytes();
+double regDropMWkm(const RegDropInput &in, double permissibleRegulation);
+// The three lines of regdrop.rpt.
+QByteArray regDropBytes(const RegDropInput &in);
 
 // regdrop.rpt read back item by item: 14 numbers and three texts.
 struct RegDropRecord {
@@ -91,12 +103,21 @@ struct WriteOutcome {
 QString regDropPath();
 QString resultTextPath(ResultText which);
 
-// The closing step of a built page: the regulation pages set
-// PermissibleRegulation from SystemVoltage, write regdrop.rpt with one path and
-// then their result text; page 27 writes "_mec.rpt"; the other pages write
-// nothing. Stops at the first file that cannot be written. Sets
-// page.ResultTextFile to each file as it is written. An incomplete page
+// What the files of a page are written from besides its cells.
+struct PageFilesInput {
+    qint16 pathCount = 0;  // an incomplete regulation page with one path left regdrop.rpt too
+    RegDropInput regDrop;  // the regulation pages with one path
+};
+
+// The closing step of a built page: the regulation pages write regdrop.rpt
+// with one path and then their result text; page 27 writes "_mec.rpt"; the
+// other pages write nothing. Stops at the first file that cannot be written.
+// Sets page.ResultTextFile to each file as it is written. An incomplete page
 // writes nothing; its outcome names the files it leaves from an earlier case.
+WriteOutcome writePageFiles(ResultPage &page, const PageFilesInput &in);
+
+// The adapter: a complete regulation page first sets PermissibleRegulation
+// from SystemVoltage in the shared state, then the files are written from it.
 WriteOutcome writePageFiles(ResultPage &page);
 
 // The warning that names a file that could not be written.

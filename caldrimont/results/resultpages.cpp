@@ -1,6 +1,6 @@
 #include "caldrimont/results/resultpages.h"
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/linestate.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 
@@ -32,9 +32,9 @@ int checkedSlot(int slot)
     return slot;
 }
 
-int checkedPathCount()
+int checkedPathCount(const LineCaseData &lc)
 {
-    const int n = LineCase.PathCount;
+    const int n = lc.PathCount;
     if (n < 1 || n > 10)
         suite::raise(suite::err::SubscriptOutOfRange);
     return n;
@@ -63,17 +63,17 @@ void layoutMostEconomical(ResultPage &page)
     page.resultText = ResultText::MostEconomical;
 }
 
-void fillMostEconomical(ResultPage &page)
+void fillMostEconomicalOutputs(ResultPage &page, const EconomicPageInput &input);
+
+void fillMostEconomical(ResultPage &page, const EconomicPageInput &input)
 {
-    const LineCaseData &lc = LineCase;
-    const EconomicResultData &er = EconomicResult;
-    const CondTableData &ct = CondTable;
+    const LineCaseData &lc = input.lineCase;
+    const CondTableData &ct = input.table;
+    const QString &currency = input.currencyName;
     auto &in = page.InputCells;
-    auto &out = page.OutputCells;
 
     const int limit = checkedSlot(suite::toInt16(lc.CondIndex));
-    const double interest =
-        suite::numericValue(lc.InterestRate).value_or(suite::leadingNumber(lc.InterestRate));
+    const double interest = numberOrLeading(lc.InterestRate);
     const QStringList inLabels = {
         QStringLiteral("Limiting conductor size for the overhead line    "),
         QStringLiteral("OHL system voltage in kV (Sending end)           "),
@@ -86,7 +86,7 @@ void fillMostEconomical(ResultPage &page)
         QStringLiteral("Permissible voltage regulation in percent (%)    "),
         QStringLiteral("Inflated value of cond. area constant            "),
         QStringLiteral("Annual interest+depr. of conductor cost in %     "),
-        QStringLiteral("Cost of unit electricity in ") + CurrencyName + QString(11, QLatin1Char(' ')),
+        QStringLiteral("Cost of unit electricity in ") + currency + QString(11, QLatin1Char(' ')),
     };
     const QStringList inValues = {
         ct.CondName[limit] + QStringLiteral(" (") + plain(ct.CuArea[limit]) + QStringLiteral(" mm²)"),
@@ -109,6 +109,15 @@ void fillMostEconomical(ResultPage &page)
     }
     page.InputRows = 12;
     page.InputCols = 2;
+    fillMostEconomicalOutputs(page, input);
+}
+
+void fillMostEconomicalOutputs(ResultPage &page, const EconomicPageInput &input)
+{
+    const EconomicResultData &er = input.economic;
+    const CondTableData &ct = input.table;
+    const QString &currency = input.currencyName;
+    auto &out = page.OutputCells;
 
     const bool regulationCase = er.RegulationCircuits > er.EconomicFeeders;
     const int econ = checkedSlot(er.EconomicCondIndex);
@@ -169,7 +178,7 @@ void fillMostEconomical(ResultPage &page)
          QStringLiteral("mm")},
         {18, QStringLiteral("Standard capacity of the selected OHL/feeder   "), plain(er.StandardCapacity),
          QStringLiteral("kWkm/ ") + plain(er.StdCapacityRegulation) + QStringLiteral("% rg")},
-        {19, QStringLiteral("Cost of selected OHL & conductor /km in ") + CurrencyName, whole(er.CostPerKm),
+        {19, QStringLiteral("Cost of selected OHL & conductor /km in ") + currency, whole(er.CostPerKm),
          QStringLiteral("per km")},
         {21, QStringLiteral("Least no. of circuits for the given regulation "), plain(er.RegulationCircuits),
          ct.CondName[econ]},
@@ -190,7 +199,7 @@ void fillMostEconomical(ResultPage &page)
 
 // ---- regulation pages (17, 18, 19, 26) ---------------------------------------
 
-void layoutRegulation(ResultPage &page, bool sendingEnd)
+void layoutRegulation(ResultPage &page, const LineCaseData &lc, bool sendingEnd)
 {
     const qint16 code = page.resultCode;
     const bool single = code == 17 || code == 19;
@@ -203,7 +212,7 @@ void layoutRegulation(ResultPage &page, bool sendingEnd)
 
     // The layout follows the number of paths, not the code: 18 or 26 with one
     // path has the multiple title over single-path columns.
-    const int n = checkedPathCount();
+    const int n = checkedPathCount(lc);
     if (n == 1) {
         page.inputHeader = QStringLiteral("^Sl.No.|<Description|^INPUT|^Remarks");
         page.outputHeader = QStringLiteral("^S.N.|<Description|^Unit|^OUTPUT|^Remarks");
@@ -225,9 +234,9 @@ void layoutRegulation(ResultPage &page, bool sendingEnd)
     page.writesRegDrop = n == 1;
 }
 
-void fillRegulationInputs(ResultPage &page, int n, bool sendingEnd)
+void fillRegulationInputs(ResultPage &page, const RegulationPageInput &input, int n, bool sendingEnd)
 {
-    const LineCaseData &lc = LineCase;
+    const LineCaseData &lc = input.lineCase;
     auto &in = page.InputCells;
     const QStringList labels = {
         sendingEnd ? QStringLiteral("Sending end voltage in kV               ")
@@ -253,27 +262,28 @@ void fillRegulationInputs(ResultPage &page, int n, bool sendingEnd)
         in[2][c] = load;
         in[3][c] = fm(lc.PowerFactor, "0.000");
         in[4][c] = fm(lc.LoadFactor, "0.000");
-        in[5][c] = CondTable.CondName[slot];
+        in[5][c] = input.table.CondName[slot];
         in[6][c] = fm(lc.LineLength, "###0.0");
-        in[7][c] = fm(MeanSpacing, "#####");
+        in[7][c] = fm(input.meanSpacing, "#####");
         in[8][c] = fm(lc.CondTemperature, "###.0");
     }
     page.InputRows = 8;
     page.InputCols = qint16(n + 1);
 }
 
-QString resistanceLabel()
+QString resistanceLabel(const LineCaseData &lc)
 {
-    return QStringLiteral("Resistance/ conductor of the OHL at ") + plain(LineCase.CondTemperature) +
+    return QStringLiteral("Resistance/ conductor of the OHL at ") + plain(lc.CondTemperature) +
            QStringLiteral("°C");
 }
 
-void fillSendingEnd(ResultPage &page)
+void fillSendingEnd(ResultPage &page, const RegulationPageInput &input)
 {
-    const int n = checkedPathCount();
-    fillRegulationInputs(page, n, true);
-    const PathResultsData &pr = PathResults;
-    const CondTableData &ct = CondTable;
+    const LineCaseData &lc = input.lineCase;
+    const int n = checkedPathCount(lc);
+    fillRegulationInputs(page, input, n, true);
+    const PathResultsData &pr = input.paths;
+    const CondTableData &ct = input.table;
     auto &out = page.OutputCells;
     const double root3 = std::sqrt(3.0);
 
@@ -286,7 +296,7 @@ void fillSendingEnd(ResultPage &page)
         {QStringLiteral("Annual energy losses in the overhead line   "), QStringLiteral("kWh")},
         {QStringLiteral("Total line losses (Maxm.)                   "), QStringLiteral("kW")},
         {QStringLiteral("Total line losses (rms value)               "), QStringLiteral("kW")},
-        {resistanceLabel(), QStringLiteral("Ohms")},
+        {resistanceLabel(lc), QStringLiteral("Ohms")},
         {QStringLiteral("Inductive React./ conductor of the OHL.  "), QStringLiteral("Ohms")},
         {QStringLiteral("Capacitive React./ conductor of the OHL. "), QStringLiteral("Ohms")},
         {QStringLiteral("Capacitance/ conductor of the OHL.       "), QStringLiteral("MFD")},
@@ -308,7 +318,7 @@ void fillSendingEnd(ResultPage &page)
     for (int p = 1; p <= n; ++p) {
         const int i = p - 1;
         const int c = p + 2;
-        const int slot = slotOfCode(LineCase.PathCondCodes[i]);
+        const int slot = slotOfCode(lc.PathCondCodes[i]);
         out[1][c] = fm(pr.PathLoadShare[i], "###0.0");
         out[2][c] = fm(pr.PathReceivingVoltage[i] / 1000, "##0.0##");
         out[3][c] = fm(pr.PathSendingPF[i], "0.0000");
@@ -321,7 +331,7 @@ void fillSendingEnd(ResultPage &page)
         out[10][c] = fm(pr.PathReactance[i], "0.0000");
         out[11][c] = QStringLiteral("-");
         out[12][c] = fm(pr.PathCapacitance[i], "0.0000");
-        out[13][c] = fm(LineCase.LoadFormFactor, "0.00");
+        out[13][c] = fm(lc.LoadFormFactor, "0.00");
         out[14][c] = fm(pr.PathEfficiency[i], "##.00");
         out[15][c] = fm(pr.PathSurgeImpedance[i], "##.000");
         out[16][c] = fm(pr.PathCurrent[i], "####.0");
@@ -335,8 +345,8 @@ void fillSendingEnd(ResultPage &page)
     page.OutputCols = qint16(n == 1 ? n + 2 : n + 3);
     if (n > 1) {
         const int c = n + 3;
-        const EconomicResultData &er = EconomicResult;
-        out[1][c] = fm(LineCase.LoadKW, "###0.0");
+        const EconomicResultData &er = input.economic;
+        out[1][c] = fm(lc.LoadKW, "###0.0");
         out[2][c] = fm(pr.PathReceivingVoltage[n] / 1000, "##0.0");
         out[3][c] = fm(pr.PathSendingPF[n], "0.0000");
         out[4][c] = fm(pr.PathRegulation[n], "##0.00");
@@ -347,7 +357,7 @@ void fillSendingEnd(ResultPage &page)
         out[9][c] = fm(er.ResistancePerPhase, "0.0000");
         out[10][c] = fm(er.ReactancePerPhase, "0.0000");
         out[12][c] = fm(pr.PathCapacitance[n], "0.0000");
-        out[13][c] = fm(LineCase.LoadFormFactor, "0.00");
+        out[13][c] = fm(lc.LoadFormFactor, "0.00");
         out[14][c] = fm(pr.PathEfficiency[n], "##.00");
         out[15][c] = fm(pr.PathSurgeImpedance[n], "##.000");
         out[16][c] = fm(pr.EquivalentCurrent, "####.0");
@@ -359,12 +369,13 @@ void fillSendingEnd(ResultPage &page)
     page.outputCopyLastCol = page.OutputCols;
 }
 
-void fillReceivingEnd(ResultPage &page)
+void fillReceivingEnd(ResultPage &page, const RegulationPageInput &input)
 {
-    const int n = checkedPathCount();
-    fillRegulationInputs(page, n, false);
-    const PathResultsData &pr = PathResults;
-    const CondTableData &ct = CondTable;
+    const LineCaseData &lc = input.lineCase;
+    const int n = checkedPathCount(lc);
+    fillRegulationInputs(page, input, n, false);
+    const PathResultsData &pr = input.paths;
+    const CondTableData &ct = input.table;
     auto &out = page.OutputCells;
 
     const QList<QPair<QString, QString>> labels = {
@@ -376,7 +387,7 @@ void fillReceivingEnd(ResultPage &page)
         {QStringLiteral("Annual energy losses in the overhead line   "), QStringLiteral("kWh")},
         {QStringLiteral("Total line losses (maximum in eq. kW)       "), QStringLiteral("kW")},
         {QStringLiteral("Total line losses (rms value in eq. kW)     "), QStringLiteral("kW")},
-        {resistanceLabel(), QStringLiteral("Ohms")},
+        {resistanceLabel(lc), QStringLiteral("Ohms")},
         {QStringLiteral("Inductive React./ conductor of the OHL   "), QStringLiteral("Ohms")},
         {QStringLiteral("Line efficiency of the OHL system.       "), QStringLiteral("%")},
         {QStringLiteral("Receiving end current/ phase of the OHL  "), QStringLiteral("Amps.")},
@@ -412,7 +423,7 @@ void fillReceivingEnd(ResultPage &page)
         out[10][c] = fm(pr.PathReactance[i], "0.0000");
         out[11][c] = fm(pr.PathEfficiency[i], "#0.00");
         out[12][c] = fm(pr.PathCurrent[i], "###0.00");
-        out[13][c] = fm(LineCase.LoadFormFactor, "#.00");
+        out[13][c] = fm(lc.LoadFormFactor, "#.00");
         out[14][c] = fm(pr.PathCapacitance[i], "#0.000");
         out[15][c] = fm(pr.PathReceivingCapCurrent[i], "#0.000");
         out[16][c] = fm(pr.PathMidCapCurrent[i], "#0.000");
@@ -424,7 +435,7 @@ void fillReceivingEnd(ResultPage &page)
     for (int p = 1; p <= n; ++p) {
         const int i = p - 1;
         const int c = p + 2;
-        const int slot = slotOfCode(LineCase.PathCondCodes[i]);
+        const int slot = slotOfCode(lc.PathCondCodes[i]);
         out[1][c] = fm(pr.PathLoadShare[i], "####.0");
         arrays(c, i);
         out[20][c] = fm(ct.CuArea[slot], "###0");
@@ -436,7 +447,7 @@ void fillReceivingEnd(ResultPage &page)
     page.OutputCols = qint16(n == 1 ? n + 2 : n + 3);
     if (n > 1) {
         const int c = n + 3;
-        out[1][c] = fm(LineCase.LoadKW, "#####");
+        out[1][c] = fm(lc.LoadKW, "#####");
         arrays(c, n);
         for (int r = 20; r <= 23; ++r)
             out[r][c] = QStringLiteral("-");
@@ -459,9 +470,9 @@ void layoutMWkm(ResultPage &page)
         "|^ MW-km |^  Weight  |^Effective Wt.|^   MW-km   |^  MVAr-km  |^     pf at     |^ Recom.Spacing ");
 }
 
-void fillMWkm(ResultPage &page)
+void fillMWkm(ResultPage &page, const MWkmPageInput &input)
 {
-    const LineCaseData &lc = LineCase;
+    const LineCaseData &lc = input.lineCase;
     auto &in = page.InputCells;
     auto &out = page.OutputCells;
     const QStringList labels = {
@@ -498,15 +509,16 @@ void fillMWkm(ResultPage &page)
     for (int c = 1; c <= 16; ++c)
         out[2][c] = QStringLiteral("%1").arg(c, 2, 10, QLatin1Char('0'));
 
-    const MWkmResultsData &mw = MWkmResults;
+    const MWkmResultsData &mw = input.mwkm;
+    const CondTableData &ct = input.table;
     for (int k = 0; k < ActiveConductors; ++k) {
         auto &row = out[3 + k];
         row[0] = serial(k + 1);
-        row[1] = CondTable.CondName[k];
+        row[1] = ct.CondName[k];
         row[2] = fm(mw.MWkmTable[k][8], "###.0");
         for (int t = 0; t < 8; ++t)
             row[3 + t] = fm(mw.MWkmTable[k][t], "###.0");
-        row[11] = fm(CondTable.WeightPerKm[k], "###.0");
+        row[11] = fm(ct.WeightPerKm[k], "###.0");
         row[12] = fm(mw.EffectiveWeight[k] * 1000, "###.0");
         row[13] = fm(mw.MWkmMaxLimit[k], "###.0");
         row[14] = fm(mw.MVArkmMaxLimit[k], "###.0");
@@ -546,9 +558,9 @@ void layoutConductorData(ResultPage &page)
     widths(page.outputWidths, 2, 15, zs(12));
 }
 
-void fillConductorData(ResultPage &page)
+void fillConductorData(ResultPage &page, const ConductorDataPageInput &input)
 {
-    const MaterialConstantsData &mc = MaterialConstants;
+    const MaterialConstantsData &mc = input.constants;
     auto &in = page.InputCells;
     auto &out = page.OutputCells;
     const QList<QPair<QString, QString>> rows = {
@@ -562,7 +574,7 @@ void fillConductorData(ResultPage &page)
         {QStringLiteral("Electrical Resistivity of Steel ohm mm²/km"), fm(mc.SteelResistivity, "##0.00")},
         {QStringLiteral("Permittivity of free space"), QStringLiteral("8.8x10^(-12)")},
         {QStringLiteral("Normal Temperature in °C"), QStringLiteral("20.0")},
-        {QStringLiteral("Equiv.spacing between conductors in mm"), fm(MeanSpacing, "###00")},
+        {QStringLiteral("Equiv.spacing between conductors in mm"), fm(input.meanSpacing, "###00")},
     };
     for (int r = 1; r <= 11; ++r) {
         in[r][0] = serial(r);
@@ -572,7 +584,7 @@ void fillConductorData(ResultPage &page)
     page.InputRows = 11;
     page.InputCols = 3;
 
-    const CondTableData &ct = CondTable;
+    const CondTableData &ct = input.table;
     for (int i = 0; i < ActiveConductors; ++i) {
         auto &row = out[i + 1];
         row[0] = serial(i + 1);
@@ -600,38 +612,96 @@ bool isRegulationPage(qint16 code) { return code == 17 || code == 18 || code == 
 bool isSendingEndPage(qint16 code) { return code == 17 || code == 18; }
 bool isConductorDataPage(qint16 code) { return code >= 20 && code <= 25; }
 
-ResultPage buildPage(qint16 resultCode)
+double numberOrLeading(const QString &text)
+{
+    if (const std::optional<double> v = suite::numericValue(text))
+        return *v;
+    return suite::leadingNumber(text);
+}
+
+namespace {
+
+// A page kind's layout and filling; a failure while filling leaves the page
+// incomplete with its error number.
+template <typename Steps>
+ResultPage builtPage(qint16 resultCode, Steps steps)
 {
     ResultPage page;
     page.resultCode = resultCode;
+    page.built = true;
     try {
-        if (resultCode == 27) {
-            page.built = true;
-            layoutMostEconomical(page);
-            fillMostEconomical(page);
-        } else if (isRegulationPage(resultCode)) {
-            page.built = true;
-            const bool sending = isSendingEndPage(resultCode);
-            layoutRegulation(page, sending);
-            if (sending)
-                fillSendingEnd(page);
-            else
-                fillReceivingEnd(page);
-        } else if (resultCode == 16) {
-            page.built = true;
-            layoutMWkm(page);
-            fillMWkm(page);
-        } else if (isConductorDataPage(resultCode)) {
-            page.built = true;
-            layoutConductorData(page);
-            fillConductorData(page);
-        } else {
-            return page;
-        }
+        steps(page);
         page.complete = true;
     } catch (const suite::RuntimeError &e) {
         page.failureNumber = e.number();
     }
+    return page;
+}
+
+}  // namespace
+
+ResultPage buildEconomicPage(const EconomicPageInput &in)
+{
+    return builtPage(27, [&](ResultPage &page) {
+        layoutMostEconomical(page);
+        fillMostEconomical(page, in);
+    });
+}
+
+ResultPage buildRegulationPage(const RegulationPageInput &in)
+{
+    return builtPage(in.resultCode, [&](ResultPage &page) {
+        const bool sending = isSendingEndPage(in.resultCode);
+        layoutRegulation(page, in.lineCase, sending);
+        if (sending)
+            fillSendingEnd(page, in);
+        else
+            fillReceivingEnd(page, in);
+    });
+}
+
+ResultPage buildMWkmPage(const MWkmPageInput &in)
+{
+    return builtPage(16, [&](ResultPage &page) {
+        layoutMWkm(page);
+        fillMWkm(page, in);
+    });
+}
+
+ResultPage buildConductorDataPage(const ConductorDataPageInput &in)
+{
+    return builtPage(in.resultCode, [&](ResultPage &page) {
+        layoutConductorData(page);
+        fillConductorData(page, in);
+    });
+}
+
+EconomicPageInput economicPageInput() { return {LineCase, EconomicResult, CondTable, CurrencyName}; }
+
+RegulationPageInput regulationPageInput(qint16 resultCode)
+{
+    return {resultCode, LineCase, PathResults, EconomicResult, CondTable, MeanSpacing};
+}
+
+MWkmPageInput mwkmPageInput() { return {LineCase, MWkmResults, CondTable}; }
+
+ConductorDataPageInput conductorDataPageInput(qint16 resultCode)
+{
+    return {resultCode, MaterialConstants, CondTable, MeanSpacing};
+}
+
+ResultPage buildPage(qint16 resultCode)
+{
+    if (resultCode == 27)
+        return buildEconomicPage(economicPageInput());
+    if (isRegulationPage(resultCode))
+        return buildRegulationPage(regulationPageInput(resultCode));
+    if (resultCode == 16)
+        return buildMWkmPage(mwkmPageInput());
+    if (isConductorDataPage(resultCode))
+        return buildConductorDataPage(conductorDataPageInput(resultCode));
+    ResultPage page;
+    page.resultCode = resultCode;
     return page;
 }
 

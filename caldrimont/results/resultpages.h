@@ -1,10 +1,14 @@
 #pragma once
 
-// The pages of the results sheet, laid out from the line side's shared state
-// without a window: titles, the header texts and column widths of the two
-// grids, the cell matrices with their counts, and what the window then shows
-// (Show Curves, "Load these Data to Use"). The window copies a page into its
-// grids; the result files and the text export are written from the same cells.
+// The pages of the results sheet, laid out without a window: titles, the
+// header texts and column widths of the two grids, the cell matrices with
+// their counts, and what the window then shows (Show Curves, "Load these Data
+// to Use"). Each page kind is a function of its inputs; one adapter per kind
+// gathers them from the line side's shared state. The window copies a page
+// into its grids; the result files and the text export are written from the
+// same cells.
+
+#include "caldrimont/state/linestate.h"
 
 #include <QList>
 #include <QString>
@@ -77,9 +81,57 @@ struct ResultPage {
     bool writesRegDrop = false;
 };
 
+// ---- the page kinds as functions of their inputs ----------------------------
+
+// Page 27, the most economical conductor.
+struct EconomicPageInput {
+    LineCaseData lineCase;
+    EconomicResultData economic;
+    CondTableData table;
+    QString currencyName;
+};
+ResultPage buildEconomicPage(const EconomicPageInput &in);
+
+// Pages 17, 18 (sending-end voltage known), 19 and 26 (receiving end).
+struct RegulationPageInput {
+    qint16 resultCode = 17;
+    LineCaseData lineCase;
+    PathResultsData paths;
+    // The combined column of the sending-end pages shows the line's
+    // resistance, reactance and rms losses from here.
+    EconomicResultData economic;
+    CondTableData table;
+    double meanSpacing = 0;
+};
+ResultPage buildRegulationPage(const RegulationPageInput &in);
+
+// Page 16, the MW-km capability of the conductor set.
+struct MWkmPageInput {
+    LineCaseData lineCase;
+    MWkmResultsData mwkm;
+    CondTableData table;
+};
+ResultPage buildMWkmPage(const MWkmPageInput &in);
+
+// Pages 20 to 25, a conductor data set.
+struct ConductorDataPageInput {
+    qint16 resultCode = 20;
+    MaterialConstantsData constants;
+    CondTableData table;
+    double meanSpacing = 0;
+};
+ResultPage buildConductorDataPage(const ConductorDataPageInput &in);
+
+// ---- the adapters: each page kind's inputs from the shared state ------------
+
+EconomicPageInput economicPageInput();
+RegulationPageInput regulationPageInput(qint16 resultCode);
+MWkmPageInput mwkmPageInput();
+ConductorDataPageInput conductorDataPageInput(qint16 resultCode);
+
 // Lays out the page that resultCode names from the shared state. Reads only;
 // the regulation pages' permissible regulation is set when their files are
-// written (see resultfiles.h).
+// written (see resultfiles.h). Any other code gives a page that is not built.
 ResultPage buildPage(qint16 resultCode);
 
 // The page families, for the window and the tests.
@@ -89,5 +141,10 @@ bool isConductorDataPage(qint16 resultCode);  // 20 to 25
 
 // A run of n capital Z, the sizing text of most column widths.
 QString zs(int n);
+
+// A number typed as text (the interest rate): its value when the text is
+// numeric, else its leading number. The leading number is read only when it
+// is the one used, so that a numeric text never fails on it.
+double numberOrLeading(const QString &text);
 
 }  // namespace caldrimont::results

@@ -5,7 +5,8 @@
 // known, the MW-km example and the default conductor sets. Each function
 // starts from the state right after start-up.
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/conductors/conductordata.h"
+#include "caldrimont/state/linestate.h"
 
 namespace resultcases {
 
@@ -275,6 +276,21 @@ inline void mwkmExample()
         mw.PFMaxLimit[k] = 0.5165;
         mw.EffectiveWeight[k] = 0.345 + k * 0.01;
         mw.RecomSpacing[k] = 1100.4 + k;
+    }
+}
+
+// The state each page code is shown from: the example of its kind, the
+// default ACSR set with a 700 mm spacing for the conductor data pages.
+inline void forPage(int code)
+{
+    switch (code) {
+    case 16: mwkmExample(); break;
+    case 17: sendingEndOnePath(17); break;
+    case 18: sendingEndThreePaths(); break;
+    case 19: receivingEndOnePath(19); break;
+    case 26: receivingEndThreePaths(); break;
+    case 27: economicExample(); break;
+    default: startUp(); MeanSpacing = 700; break;
     }
 }
 

@@ -1,14 +1,18 @@
 #include "caldrimont/results/resultfiles.h"
 #include "caldrimont/results/resultpages.h"
+#include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 #include "tests/caldrimont/results/resultcases.h"
+#include "tests/support/caldrimontstate.h"
 #include "tests/support/testfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 using namespace caldrimont;
 using namespace caldrimont::results;
@@ -39,11 +43,20 @@ QStringList lines(const QByteArray &bytes)
 class TestResultPages : public QObject {
     Q_OBJECT
 private slots:
-    void init() { resultcases::startUp(); }
+    void init()
+    {
+        m_state = std::make_unique<suite::test::CaldrimontState>();
+        ConductorKind = QStringLiteral("ACSR");
+    }
+    void cleanup() { m_state.reset(); }
 
     void mostEconomicalCells_data();
     void mostEconomicalCells();
     void mostEconomicalRegulationCase();
+    void interestRateText_data();
+    void interestRateText();
+    void pagesAreBuiltFromTheirInputs_data();
+    void pagesAreBuiltFromTheirInputs();
     void mostEconomicalCurrency();
     void labelLengths_data();
     void labelLengths();
@@ -80,6 +93,9 @@ private slots:
     void textExportOfConductorData();
     void sheetFileShape();
     void sheetFileOfMWkm();
+
+private:
+    std::unique_ptr<suite::test::CaldrimontState> m_state;
 };
 
 // ---- page 27 ------------------------------------------------------------------
@@ -150,6 +166,75 @@ void TestResultPages::mostEconomicalCells()
     const ResultPage page = buildPage(27);
     QVERIFY(page.complete);
     QCOMPARE(input ? page.InputCells[row][col] : page.OutputCells[row][col], text);
+}
+
+// The interest rate is kept as typed; the page reads its value, or its
+// leading number when the text is not numeric.
+void TestResultPages::interestRateText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("numeric") << "18" << true << "18.00";
+    QTest::newRow("blanks around") << " 18.5 " << true << "18.50";
+    QTest::newRow("exponent") << "1.5E1" << true << "15.00";
+    QTest::newRow("too small reads zero") << "1e-400" << true << ".00";
+    QTest::newRow("leading number") << "18 %" << true << "18.00";
+    QTest::newRow("no number") << "abc" << true << ".00";
+    // Neither a value nor a leading number that a double holds: the page
+    // ends as any failure while it is filled ends it.
+    QTest::newRow("too large") << "1e309" << false << "";
+}
+
+void TestResultPages::interestRateText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, complete);
+    QFETCH(QString, cell);
+    resultcases::economicExample();
+    LineCase.InterestRate = text;
+    const ResultPage page = buildPage(27);
+    QCOMPARE(page.complete, complete);
+    if (complete)
+        QCOMPARE(page.InputCells[11][2], cell);
+    else
+        QCOMPARE(page.failureNumber, int(suite::err::Overflow));
+}
+
+// Each page kind is laid out from its inputs alone: the shared state reset
+// after the inputs were gathered changes nothing.
+void TestResultPages::pagesAreBuiltFromTheirInputs_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code : {16, 17, 18, 19, 20, 23, 26, 27})
+        QTest::addRow("%d", code) << code;
+}
+
+void TestResultPages::pagesAreBuiltFromTheirInputs()
+{
+    QFETCH(int, code);
+    resultcases::forPage(code);
+    const ResultPage fromState = buildPage(qint16(code));
+    QVERIFY(fromState.complete);
+    const auto builder = [code]() -> std::function<ResultPage()> {
+        const qint16 c = qint16(code);
+        if (c == 27)
+            return [in = economicPageInput()] { return buildEconomicPage(in); };
+        if (c == 16)
+            return [in = mwkmPageInput()] { return buildMWkmPage(in); };
+        if (isConductorDataPage(c))
+            return [in = conductorDataPageInput(c)] { return buildConductorDataPage(in); };
+        return [in = regulationPageInput(c)] { return buildRegulationPage(in); };
+    }();
+    resetModuleState();
+    const ResultPage fromInputs = builder();
+    QVERIFY(fromInputs.complete);
+    QCOMPARE(fromInputs.title, fromState.title);
+    QCOMPARE(fromInputs.inputHeader, fromState.inputHeader);
+    QCOMPARE(fromInputs.outputHeader, fromState.outputHeader);
+    QVERIFY(fromInputs.InputCells == fromState.InputCells);
+    QVERIFY(fromInputs.OutputCells == fromState.OutputCells);
+    QCOMPARE(fromInputs.OutputCols, fromState.OutputCols);
 }
 
 void TestResultPages::mostEconomicalRegulationCase()
@@ -454,7 +539,7 @@ void TestResultPages::badConductorCodeStopsThePage()
     LineCase.PathCount = 11;
     QVERIFY(!buildPage(17).complete);
 
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     folder.write(QStringLiteral("Results/_regdropsnd.rpt"), "earlier");
     page = buildPage(17);
     WriteOutcome outcome = writePageFiles(page);
@@ -657,7 +742,7 @@ void TestResultPages::goldenFiles()
     case 19: resultcases::receivingEndOnePath(); break;
     default: resultcases::receivingEndThreePaths(); break;
     }
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     ResultPage page = buildPage(qint16(state));
     const WriteOutcome outcome = writePageFiles(page);
     QVERIFY(!outcome.failure);
@@ -669,7 +754,7 @@ void TestResultPages::goldenFiles()
 void TestResultPages::threePathsLeaveRegdropAlone()
 {
     resultcases::sendingEndThreePaths();
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     folder.write(QStringLiteral("Results/regdrop.rpt"), "earlier case\r\n");
     folder.write(QStringLiteral("Results/_mec.rpt"), "economic\r\n");
     ResultPage page = buildPage(18);
@@ -688,7 +773,7 @@ void TestResultPages::threePathsLeaveRegdropAlone()
 void TestResultPages::buildingTwiceGivesTheSameFiles()
 {
     resultcases::economicExample();
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     folder.write(QStringLiteral("Results/regdrop.rpt"), "r");
     folder.write(QStringLiteral("Results/_regdropsnd.rpt"), "s");
     ResultPage first = buildPage(27);
@@ -726,7 +811,7 @@ void TestResultPages::permissibleRegulation()
     QFETCH(double, kV);
     resultcases::sendingEndOnePath();
     LineCase.SystemVoltage = volts;
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     ResultPage page = buildPage(17);
     QVERIFY(!writePageFiles(page).failure);
     QCOMPARE(LineCase.PermissibleRegulation, percent);
@@ -740,7 +825,7 @@ void TestResultPages::smallEnergyLossReadsBack()
 {
     resultcases::sendingEndOnePath();
     PathResults.PathEnergyLoss[0] = 0.3;
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     ResultPage page = buildPage(17);
     QVERIFY(!writePageFiles(page).failure);
     const QByteArray bytes = folder.read(QStringLiteral("Results/regdrop.rpt"));
@@ -774,7 +859,7 @@ void TestResultPages::commaInNamesIsQuoted()
     resultcases::sendingEndOnePath();
     CondTable.CondName[10] = QStringLiteral("TIGER,2");
     CurrencyName = QStringLiteral("Dollars, US");
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     ResultPage page = buildPage(17);
     QVERIFY(!writePageFiles(page).failure);
     const QByteArray bytes = folder.read(QStringLiteral("Results/regdrop.rpt"));
@@ -796,7 +881,7 @@ void TestResultPages::plainNamesUnquoted()
     // "ELK " ends line 1 with its blank.
     resultcases::sendingEndOnePath();
     LineCase.PathCondCodes[0] = 20;
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     ResultPage page = buildPage(17);
     writePageFiles(page);
     QVERIFY(lines(folder.read(QStringLiteral("Results/regdrop.rpt"))).value(0).endsWith(QStringLiteral(" ELK ")));
@@ -805,7 +890,7 @@ void TestResultPages::plainNamesUnquoted()
 void TestResultPages::unwritableFileIsReported()
 {
     resultcases::sendingEndOnePath();
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     folder.write(QStringLiteral("Results/_regdropsnd.rpt"), "earlier");
     // A folder where regdrop.rpt belongs: the file cannot be written.
     QDir().mkpath(folder.file(QStringLiteral("Results/regdrop.rpt")));
@@ -837,7 +922,7 @@ void TestResultPages::unwritableFileIsReported()
 void TestResultPages::missingResultsFolderIsCreated()
 {
     resultcases::receivingEndOnePath();
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("Results"))));
     ResultPage page = buildPage(19);
     const WriteOutcome outcome = writePageFiles(page);
@@ -876,7 +961,7 @@ void TestResultPages::textExportOfMWkm()
 void TestResultPages::textExportDiffersByTrailingTabs()
 {
     resultcases::sendingEndOnePath();
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     ResultPage page = buildPage(17);
     writePageFiles(page);
     const QStringList result = lines(folder.read(QStringLiteral("Results/_regdropsnd.rpt")));

@@ -12,10 +12,12 @@
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 #include "tests/caldrimont/results/resultcases.h"
+#include "tests/support/caldrimontstate.h"
 #include "tests/support/testfolder.h"
 
 #include <QDate>
 #include <QTest>
+#include <memory>
 #include <cmath>
 
 using namespace caldrimont;
@@ -53,6 +55,8 @@ QStringList lines(const QByteArray &bytes)
 class TestResultsRun : public QObject {
     Q_OBJECT
 private slots:
+    void init() { m_state = std::make_unique<suite::test::CaldrimontState>(); }
+    void cleanup() { m_state.reset(); }
     void economicWorkedExample();
     void regulationOnePath_data();
     void regulationOnePath();
@@ -60,6 +64,9 @@ private slots:
     void regulationThreePaths();
     void mwkmDefaults();
     void reportReadsTheSheetFiles();
+
+private:
+    std::unique_ptr<suite::test::CaldrimontState> m_state;
 };
 
 void TestResultsRun::economicWorkedExample()
@@ -109,7 +116,7 @@ void TestResultsRun::economicWorkedExample()
     QCOMPARE(out[22][2], QStringLiteral("80 mm²"));
     QCOMPARE(out[22][3], QStringLiteral("2 x TIGER"));
 
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     ResultPage written = page;
     QVERIFY(!writePageFiles(written).failure);
     QCOMPARE(lines(folder.read(QStringLiteral("Results/_mec.rpt"))).size(), 39);
@@ -132,7 +139,7 @@ void TestResultsRun::regulationOnePath()
     QVERIFY(!runRegulation(sending ? RegulationCase::SendingEndKnown : RegulationCase::ReceivingEndKnown));
     QCOMPARE(LineCase.SystemVoltage, 11000.0);
     ResultCode = qint16(code);
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     ResultPage page = buildPage(ResultCode);
     QVERIFY(page.complete);
     QCOMPARE(page.title.contains(QStringLiteral("MULTIPLE")), code == 18 || code == 26);
@@ -181,7 +188,7 @@ void TestResultsRun::regulationThreePaths()
     const bool sending = code == 18;
     QVERIFY(!runRegulation(sending ? RegulationCase::SendingEndKnown : RegulationCase::ReceivingEndKnown));
     ResultCode = qint16(code);
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_state->folder();
     folder.write(QStringLiteral("Results/regdrop.rpt"), "earlier\r\n");
     ResultPage page = buildPage(ResultCode);
     QVERIFY(page.complete);
@@ -237,7 +244,6 @@ void TestResultsRun::mwkmDefaults()
 // loss below 0.5 kWh and names with commas keep every item in its place.
 void TestResultsRun::reportReadsTheSheetFiles()
 {
-    suite::test::ProgramFolderFixture folder;
     resultcases::startUp();
     ConductorCodeRead = 0;
     InputsWindowValues window;
@@ -259,10 +265,9 @@ void TestResultsRun::reportReadsTheSheetFiles()
     ResultPage page = buildPage(17);
     QVERIFY(!writePageFiles(page).failure);
 
-    ExistingCaseData existing;
-    ProposedCaseData proposed;
-    double circuits = 0;
-    readCaseFiles(suite::folders::resultsFolder(), existing, proposed, circuits);
+    const CaseFiles files = ReadCaseFiles(suite::folders::resultsFolder());
+    const ExistingCaseData &existing = files.existing;
+    const ProposedCaseData &proposed = files.proposed;
     QCOMPARE(existing.ExistingVoltage, 11.0);
     QCOMPARE(existing.ExistingLoad, 5000.0);
     QCOMPARE(existing.ExistingEnergyLoss, 0.0);
@@ -273,7 +278,7 @@ void TestResultsRun::reportReadsTheSheetFiles()
     QCOMPARE(existing.ExistingCondName, QStringLiteral("TIGER, old"));
     QCOMPARE(existing.ExistingKind, QStringLiteral("User's Type"));
     QCOMPARE(existing.ExistingCurrency, QStringLiteral("Rupees"));
-    QVERIFY(!checkSameCase(existing, proposed));
+    QVERIFY(!CheckSameCase(existing, proposed));
 }
 
 QTEST_GUILESS_MAIN(TestResultsRun)

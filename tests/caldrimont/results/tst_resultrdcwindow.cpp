@@ -1,14 +1,14 @@
-#include "shared/exit/programexit.h"
-#include "caldrimont/hub.h"
 #include "caldrimont/results/resultfiles.h"
-#include "caldrimont/results/resultrdc.h"
+#include "caldrimont/results/resultrdcwindow.h"
+#include "caldrimont/state/session.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
+#include "tests/caldrimont/results/pictures.h"
 #include "tests/caldrimont/results/resultcases.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/caldrimontcase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,28 +22,12 @@
 #include <QTimer>
 #include <cstdio>
 #include <QTest>
+#include <memory>
 
 using namespace caldrimont;
 using suite::GridCommand;
 
 namespace {
-
-QStringList g_shown;  // windows shown through the hub, "Main" for the main window
-int g_exits = 0;
-int g_marked = 0;
-
-void installRecorders()
-{
-    g_shown.clear();
-    g_exits = 0;
-    g_marked = 0;
-    hub::showMain = [] { g_shown << QStringLiteral("Main"); };
-    hub::showAbout = [] { g_shown << QStringLiteral("prginfo"); };
-    hub::showWindow = [](const QString &w) { g_shown << w; };
-    markConductorDataLoaded = [] { ++g_marked; };
-    suite::exitProcess = [](int) { ++g_exits; };
-    installResultsSheet();
-}
 
 // Lets deleteLater run, so that a closed sheet is really gone.
 void settle()
@@ -54,23 +38,15 @@ void settle()
 
 void setState(int code)
 {
-    switch (code) {
-    case 16: resultcases::mwkmExample(); break;
-    case 17: resultcases::sendingEndOnePath(17); break;
-    case 18: resultcases::sendingEndThreePaths(); break;
-    case 19: resultcases::receivingEndOnePath(19); break;
-    case 26: resultcases::receivingEndThreePaths(); break;
-    case 27: resultcases::economicExample(); break;
-    default: resultcases::startUp(); MeanSpacing = 700; break;
-    }
+    resultcases::forPage(code);
     ResultCode = qint16(code);
 }
 
 // The caller's hand-over: Form_Load, then show.
 ResultRDC *handOver()
 {
-    hub::call(hub::loadResultsSheet);
-    hub::call(hub::showResultsSheet);
+    formLoadResultRDC();
+    showResultRDC();
     return resultRDC();
 }
 
@@ -86,15 +62,18 @@ private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
     void init()
     {
-        installRecorders();
+        m_case = std::make_unique<suite::test::CaldrimontCase>();
+        m_marked = 0;
+        connect(&session(), &Session::conductorDataLoaded, this, [this] { ++m_marked; });
         QGuiApplication::clipboard()->clear();
     }
     void cleanup()
     {
+        disconnect(&session(), &Session::conductorDataLoaded, this, nullptr);
         if (ResultRDC *s = resultRDC())
             delete s;
         settle();
-        suite::setDefaultExitProcess();
+        m_case.reset();
     }
 
     void navigation_data();
@@ -120,6 +99,13 @@ private slots:
     void saveCancelled();
     void exitAboutHelp();
     void screenshotPage27();
+
+private:
+    // The windows the sheet asked the registry to show, in order.
+    QStringList shown() const { return m_case->recorder()->names(QStringLiteral("show")); }
+
+    std::unique_ptr<suite::test::CaldrimontCase> m_case;
+    int m_marked = 0;  // "Load these Data to Use" announced the conductor data
 };
 
 // ---- ResultCode and ProgramCode after each way out ------------------------------
@@ -169,14 +155,13 @@ void TestResultRDC::navigation()
     QFETCH(int, resultAfter);
     QFETCH(int, programAfter);
     QFETCH(QStringList, shown);
-    suite::test::ProgramFolderFixture folder;
     setState(resultCode);
     ProgramCode = qint16(programCode);
     ResultRDC *sheet = handOver();
     QVERIFY(sheet && sheet->isVisible());
     QCOMPARE(sheet->ShowCurves->isVisible(), resultCode == 27);
     QCOMPARE(sheet->Command5->isVisibleTo(sheet), resultCode >= 20 && resultCode <= 25);
-    g_shown.clear();
+    m_case->recorder()->clear();
     if (action == "back")
         sheet->Back->trigger();
     else if (action == "close")
@@ -188,8 +173,8 @@ void TestResultRDC::navigation()
     settle();
     QCOMPARE(int(ResultCode), resultAfter);
     QCOMPARE(int(ProgramCode), programAfter);
-    QCOMPARE(g_shown, shown);
-    QCOMPARE(g_marked, action == "load" ? 1 : 0);
+    QCOMPARE(this->shown(), shown);
+    QCOMPARE(m_marked, action == "load" ? 1 : 0);
     QVERIFY(!resultRDC());  // the sheet is destroyed on every way out
 }
 
@@ -217,7 +202,6 @@ void TestResultRDC::pageInTheGrids()
     QFETCH(int, fixedRows);
     QFETCH(int, fixedCols);
     QFETCH(QString, header);
-    suite::test::ProgramFolderFixture folder;
     setState(code);
     ResultRDC *sheet = handOver();
     const results::ResultPage &page = sheet->page();
@@ -271,7 +255,7 @@ void TestResultRDC::pageInTheGrids()
 
 void TestResultRDC::builtTwiceLooksBuiltOnce()
 {
-    suite::test::ProgramFolderFixture folder;
+    suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(17);
     ProgramCode = 311;
     ResultRDC *sheet = loadResultRDC();  // the build of its creation
@@ -290,8 +274,8 @@ void TestResultRDC::builtTwiceLooksBuiltOnce()
 
 void TestResultRDC::unwritableFileWarnsOnce()
 {
-    suite::test::ProgramFolderFixture folder;
-    suite::prompt::ScriptedResponder responder;
+    suite::test::ProgramFolderFixture &folder = m_case->folder();
+    suite::prompt::ScriptedResponder &responder = m_case->responder();
     QDir().mkpath(folder.file(QStringLiteral("Results/regdrop.rpt")));
     setState(19);
     ProgramCode = 311;
@@ -311,8 +295,8 @@ void TestResultRDC::unwritableFileWarnsOnce()
 // it leaves are named once, and the sheet is shown as far as it was built.
 void TestResultRDC::incompletePageNamesStaleFiles()
 {
-    suite::test::ProgramFolderFixture folder;
-    suite::prompt::ScriptedResponder responder;
+    suite::test::ProgramFolderFixture &folder = m_case->folder();
+    suite::prompt::ScriptedResponder &responder = m_case->responder();
     folder.write(QStringLiteral("Results/_regdropsnd.rpt"), "earlier");
     folder.write(QStringLiteral("Results/regdrop.rpt"), "earlier");
     setState(17);
@@ -334,7 +318,6 @@ void TestResultRDC::incompletePageNamesStaleFiles()
 
 void TestResultRDC::menusOffered()
 {
-    suite::test::ProgramFolderFixture folder;
     setState(27);
     ResultRDC *sheet = handOver();
     QStringList captions;
@@ -356,7 +339,6 @@ void TestResultRDC::menusOffered()
 
 void TestResultRDC::copyEnablesOnlyItsOwnPaste()
 {
-    suite::test::ProgramFolderFixture folder;
     setState(27);
     ResultRDC *sheet = handOver();
     sheet->Grid->select(1, 1, 2, 2);
@@ -386,7 +368,6 @@ void TestResultRDC::copyEnablesOnlyItsOwnPaste()
 
 void TestResultRDC::cutPastesOnce()
 {
-    suite::test::ProgramFolderFixture folder;
     setState(27);
     ResultRDC *sheet = handOver();
     sheet->Grid2->select(3, 2, 4, 3);
@@ -409,7 +390,6 @@ void TestResultRDC::cutPastesOnce()
 
 void TestResultRDC::cutUpwardEmptiesTheBlock()
 {
-    suite::test::ProgramFolderFixture folder;
     setState(20);
     ResultRDC *sheet = handOver();
     sheet->Grid2->select(3, 4, 2, 3);  // from the bottom-right corner upward
@@ -424,7 +404,6 @@ void TestResultRDC::cutUpwardEmptiesTheBlock()
 
 void TestResultRDC::pasteRunsOffTheGrid()
 {
-    suite::test::ProgramFolderFixture folder;
     setState(20);
     ResultRDC *sheet = handOver();
     sheet->Grid2->select(1, 1, 3, 3);
@@ -479,7 +458,6 @@ void TestResultRDC::commandsOnBothGrids_data()
 void TestResultRDC::commandsOnBothGrids()
 {
     QFETCH(bool, output);
-    suite::test::ProgramFolderFixture folder;
     setState(27);
     ResultRDC *sheet = handOver();
     suite::FlexGrid *grid = output ? sheet->Grid2 : sheet->Grid;
@@ -517,7 +495,6 @@ void TestResultRDC::commandsOnBothGrids()
 
 void TestResultRDC::selectAllCopiesHeaders()
 {
-    suite::test::ProgramFolderFixture folder;
     setState(16);
     ResultRDC *sheet = handOver();
     popAction(sheet->pop, GridCommand::SelectAll)->trigger();
@@ -531,7 +508,6 @@ void TestResultRDC::selectAllCopiesHeaders()
 
 void TestResultRDC::clearClipboardDisablesOnlyItsPaste()
 {
-    suite::test::ProgramFolderFixture folder;
     setState(27);
     ResultRDC *sheet = handOver();
     sheet->Grid->select(1, 1, 1, 1);
@@ -545,7 +521,6 @@ void TestResultRDC::clearClipboardDisablesOnlyItsPaste()
 
 void TestResultRDC::cutFlagIsShared()
 {
-    suite::test::ProgramFolderFixture folder;
     setState(27);
     ResultRDC *sheet = handOver();
     sheet->Grid->select(1, 2, 1, 2);
@@ -562,7 +537,6 @@ void TestResultRDC::cutFlagIsShared()
 
 void TestResultRDC::backKeepsForeignClipboard()
 {
-    suite::test::ProgramFolderFixture folder;
     // Our own copy is emptied by Back ...
     setState(27);
     ResultRDC *sheet = handOver();
@@ -611,8 +585,8 @@ void TestResultRDC::backKeepsForeignClipboard()
 
 void TestResultRDC::saveSheetFile()
 {
-    suite::test::ProgramFolderFixture folder;
-    suite::prompt::ScriptedResponder responder;
+    suite::test::ProgramFolderFixture &folder = m_case->folder();
+    suite::prompt::ScriptedResponder &responder = m_case->responder();
     setState(20);
     ProgramCode = 310;
     ResultRDC *sheet = handOver();
@@ -636,8 +610,8 @@ void TestResultRDC::saveSheetFile()
 
 void TestResultRDC::saveTextExport()
 {
-    suite::test::ProgramFolderFixture folder;
-    suite::prompt::ScriptedResponder responder;
+    suite::test::ProgramFolderFixture &folder = m_case->folder();
+    suite::prompt::ScriptedResponder &responder = m_case->responder();
     setState(16);
     ProgramCode = 313;
     ResultRDC *sheet = handOver();
@@ -662,8 +636,8 @@ void TestResultRDC::saveTextExport()
 
 void TestResultRDC::saveCancelled()
 {
-    suite::test::ProgramFolderFixture folder;
-    suite::prompt::ScriptedResponder responder;
+    suite::test::ProgramFolderFixture &folder = m_case->folder();
+    suite::prompt::ScriptedResponder &responder = m_case->responder();
     setState(27);
     ResultRDC *sheet = handOver();
     const QStringList before = QDir(folder.file(QStringLiteral("Results"))).entryList(QDir::Files);
@@ -677,27 +651,25 @@ void TestResultRDC::saveCancelled()
 
 void TestResultRDC::exitAboutHelp()
 {
-    suite::test::ProgramFolderFixture folder;
-    suite::prompt::ScriptedResponder responder;
+    suite::prompt::ScriptedResponder &responder = m_case->responder();
     setState(27);
     ResultRDC *sheet = handOver();
-    g_shown.clear();
+    m_case->recorder()->clear();
     sheet->Aboutz->trigger();
-    QCOMPARE(g_shown, QStringList{QStringLiteral("prginfo")});
+    QCOMPARE(shown(), QStringList{QStringLiteral("prginfo")});
     sheet->Helpz->trigger();
     QCOMPARE(responder.last().text, QString::fromLatin1(suite::NoHelpText));
     QCOMPARE(responder.last().title, sheet->windowTitle());
     sheet->ExitRDC->trigger();
-    QCOMPARE(g_exits, 1);
+    QCOMPARE(m_case->exits().size(), 1);
 }
 
 void TestResultRDC::screenshotPage27()
 {
-    suite::test::ProgramFolderFixture folder;
     setState(27);
     ResultRDC *sheet = handOver();
     const QImage shot = sheet->grab().toImage();
-    QVERIFY(!shot.isNull());
+    QVERIFY(resultpictures::showsSomething(shot));
     suite::test::saveScreenshot(shot, QStringLiteral("resultrdc-page27.png"));
     // The output grid's label column is wide enough for its labels.
     const QFontMetrics fm(sheet->Grid2->font());
@@ -709,7 +681,9 @@ void TestResultRDC::screenshotPage27()
         delete resultRDC();
         settle();
         setState(code);
-        suite::test::saveScreenshot(handOver()->grab(), QStringLiteral("resultrdc-page%1.png").arg(code));
+        const QImage page = handOver()->grab().toImage();
+        QVERIFY(resultpictures::showsSomething(page));
+        suite::test::saveScreenshot(page, QStringLiteral("resultrdc-page%1.png").arg(code));
     }
 }
 
@@ -730,4 +704,4 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_resultrdc.moc"
+#include "tst_resultrdcwindow.moc"

@@ -7,9 +7,7 @@
 // box); each visit builds its page afresh.
 
 #include "caldrimont/results/resultpages.h"
-
-#include <QMainWindow>
-#include <functional>
+#include "shared/ui/workwindow.h"
 
 class QAction;
 class QLabel;
@@ -23,7 +21,7 @@ class GridMenu;
 
 namespace caldrimont {
 
-class ResultRDC : public QMainWindow {
+class ResultRDC : public suite::WorkWindow {
     Q_OBJECT
 public:
     // Creating the sheet builds the page for the current ResultCode.
@@ -69,9 +67,14 @@ public:
     QMenu *Edit = nullptr, *Edito = nullptr;
 
 protected:
+    // The sheet's own closing steps, not the work windows' way home: the hub
+    // comes back only for the codes that the steps name.
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildControls();
+    void buildMenus();
+    void buildGridMenus();
     void applyPage();
     void placeTitles();
     void closingSteps();
@@ -87,15 +90,11 @@ ResultRDC *resultRDC();
 // Loads the sheet when it is not loaded (which builds its page) and returns it.
 ResultRDC *loadResultRDC();
 
-// Puts the sheet into the hub: hub::loadResultsSheet loads it and runs its
-// Form_Load, hub::showResultsSheet shows it (loading it first). The main
-// window calls this once at start-up.
-void installResultsSheet();
-
-// Marks the main window's conductor-data option as having a data set loaded
-// (its caption turns purple). The main window fills it in; "Load these Data
-// to Use" calls it.
-inline std::function<void()> markConductorDataLoaded;
+// Loads the sheet when it is not loaded and runs its Form_Load: the
+// registry's formLoad of "ResultRDC".
+void formLoadResultRDC();
+// Shows the sheet, loading it first: the registry's show of "ResultRDC".
+void showResultRDC();
 
 // Empties the system clipboard only when its content is this program's own
 // (put there by a grid of this program), so that a user's clipboard from

@@ -1,15 +1,16 @@
-#include "caldrimont/results/resultrdc.h"
+#include "caldrimont/results/resultrdcwindow.h"
 
-#include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/hub.h"
 #include "caldrimont/results/resultfiles.h"
+#include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
+#include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 
@@ -59,19 +60,6 @@ private:
     QString m_word;
 };
 
-QLabel *label(QWidget *parent, const QString &text, int x, int y, const QFont &font, const QColor &colour)
-{
-    auto *l = new QLabel(text, parent);
-    l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    l->move(suite::px(x), suite::px(y));
-    l->adjustSize();
-    return l;
-}
-
 suite::WindowSlot<ResultRDC> &slot()
 {
     static suite::WindowSlot<ResultRDC> s;
@@ -104,12 +92,20 @@ void clearOwnClipboard()
     }
 }
 
-ResultRDC::ResultRDC(QWidget *parent) : QMainWindow(parent)
+ResultRDC::ResultRDC(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("ResultRDC"), parent)
 {
     setObjectName(QStringLiteral("ResultRDC"));
     setWindowTitle(Caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
+    buildControls();
+    buildMenus();
+    buildGridMenus();
+    Form_Load();
+}
+
+void ResultRDC::buildControls()
+{
     auto *client = new QWidget(this);
     setCentralWidget(client);
     const QFont sans = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25);
@@ -121,13 +117,33 @@ ResultRDC::ResultRDC(QWidget *parent) : QMainWindow(parent)
     client->setFixedSize(suite::px(11880), suite::px(8055 + 150));
     move(suite::px(45), suite::px(570));
 
+    // The four titles: transparent, sized to their texts, at their designed
+    // places (the page's titles are placed again once they are known).
     const QFont heading = suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QColor blue = suite::vbColor(0xC00000);
-    Label2 = label(client, QStringLiteral("INPUT DATA"), 3840, 0, heading, Qt::black);
-    Label4 = label(client, QString(), 5520, 0, suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true), blue);
-    Label1 = label(client, QString(), 6120, 3240, suite::designFont(QStringLiteral("Comic Sans MS"), 12, true), blue);
+    const QColor black = Qt::black;
+    const struct {
+        QLabel *ResultRDC::*member;
+        QString text;
+        int x, y;
+        QFont font;
+        QColor colour;
+    } titles[] = {
+        {&ResultRDC::Label2, QStringLiteral("INPUT DATA"), 3840, 0, heading, black},
+        {&ResultRDC::Label4, QString(), 5520, 0, suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true), blue},
+        {&ResultRDC::Label1, QString(), 6120, 3240, suite::designFont(QStringLiteral("Comic Sans MS"), 12, true), blue},
+        {&ResultRDC::Label3, QStringLiteral("RESULTING OUTPUT"), 3735, 3525, heading, black},
+    };
+    for (const auto &t : titles) {
+        QLabel *l = suite::controls::label(client, t.text, QRect());
+        l->setFont(t.font);
+        suite::controls::setTextColour(l, t.colour);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->move(suite::px(t.x), suite::px(t.y));
+        l->adjustSize();
+        this->*t.member = l;
+    }
     Label1->setAlignment(Qt::AlignCenter);
-    Label3 = label(client, QStringLiteral("RESULTING OUTPUT"), 3735, 3525, heading, Qt::black);
 
     Picture1 = new SidePicture(QStringLiteral("INPUT"), client);
     suite::setTwipsGeometry(Picture1, 240, 720, 375, 1695);
@@ -143,32 +159,35 @@ ResultRDC::ResultRDC(QWidget *parent) : QMainWindow(parent)
     Grid2->setFont(sans);
     suite::setTwipsGeometry(Grid2, 780, 3840, 10695, 4215);
 
-    Command5 = new QPushButton(QStringLiteral("Load these Data to Use"), client);
-    Command5->setObjectName(QStringLiteral("Command5"));
-    suite::setTwipsGeometry(Command5, 120, 3240, 1935, 375);
+    Command5 = suite::controls::button(client, QStringLiteral("Load these Data to Use"),
+                                       suite::twipsRect(120, 3240, 1935, 375), QStringLiteral("Command5"));
     Command5->setStyleSheet(QStringLiteral("QPushButton { background-color: #FFFFC0; border: 1px solid #808080; }"
                                            "QPushButton:pressed { background-color: #E0E0A0; }"));
     Command5->hide();
     connect(Command5, &QPushButton::clicked, this, &ResultRDC::LoadDataClick);
+}
 
+void ResultRDC::buildMenus()
+{
     // Menu bar, in its designed order.
-    ExitRDC = menuBar()->addAction(QStringLiteral("E&xit"));
-    Back = menuBar()->addAction(QStringLiteral("&Back"));
+    ExitRDC = addMenuCommand(QStringLiteral("E&xit"), QStringLiteral("ExitRDC"), [this] { ExitClick(); });
+    Back = addMenuCommand(QStringLiteral("&Back"), QStringLiteral("Back"), [this] { BackClick(); });
     SaveAs = menuBar()->addMenu(QStringLiteral("Save &As"));
+    SaveAs->setObjectName(QStringLiteral("SaveAs"));
     FileSaveAs = SaveAs->addAction(QStringLiteral("&Kavro File (*.grd)"));
+    FileSaveAs->setObjectName(QStringLiteral("FileSaveAs"));
     Save = SaveAs->addAction(QStringLiteral("&Text Document (*.txt)"));
-    ShowCurves = menuBar()->addAction(QStringLiteral("Show Curves"));
-    Aboutz = menuBar()->addAction(QStringLiteral("About"));
-    Helpz = menuBar()->addAction(QStringLiteral("Help"));
-    ShowCurves->setVisible(false);
-    connect(ExitRDC, &QAction::triggered, this, &ResultRDC::ExitClick);
-    connect(Back, &QAction::triggered, this, &ResultRDC::BackClick);
+    Save->setObjectName(QStringLiteral("Save"));
     connect(FileSaveAs, &QAction::triggered, this, &ResultRDC::FileSaveAsClick);
     connect(Save, &QAction::triggered, this, &ResultRDC::SaveClick);
-    connect(ShowCurves, &QAction::triggered, this, &ResultRDC::ShowCurvesClick);
-    connect(Aboutz, &QAction::triggered, this, &ResultRDC::AboutClick);
-    connect(Helpz, &QAction::triggered, this, &ResultRDC::HelpClick);
+    ShowCurves = addMenuCommand(QStringLiteral("Show Curves"), QStringLiteral("ShowCurves"), [this] { ShowCurvesClick(); });
+    ShowCurves->setVisible(false);
+    Aboutz = addMenuCommand(QStringLiteral("About"), QStringLiteral("Aboutz"), [this] { AboutClick(); });
+    Helpz = addMenuCommand(QStringLiteral("Help"), QStringLiteral("Helpz"), [this] { HelpClick(); });
+}
 
+void ResultRDC::buildGridMenus()
+{
     // The grids' pop-up menus: one design on two grids, sharing the spans of
     // the last copy and the cut flag.
     using suite::GridCommand;
@@ -215,7 +234,6 @@ ResultRDC::ResultRDC(QWidget *parent) : QMainWindow(parent)
         });
     }
 
-    Form_Load();
 }
 
 ResultRDC::~ResultRDC() = default;
@@ -311,11 +329,11 @@ void ResultRDC::closingSteps()
     m_closed = true;
     if (ProgramCode >= 310 && ProgramCode <= 313) {
         ProgramCode = 0;
-        hub::call(hub::showMain);
+        registry().show(QString::fromLatin1(HubName));
     }
     if (ResultCode == 27) {
         ResultCode = 0;
-        hub::call(hub::showMain);
+        registry().show(QString::fromLatin1(HubName));
     }
 }
 
@@ -336,19 +354,19 @@ void ResultRDC::BackClick()
     // By the page first, so that one Back shows one window.
     if (results::isConductorDataPage(noteResult)) {
         ProgramCode = 310;
-        hub::call(hub::showWindow, QStringLiteral("GenData"));
+        registry().show(QStringLiteral("GenData"));
     } else if (results::isRegulationPage(noteResult)) {
         if (noteProgram == 311 || noteProgram == 312)
             ProgramCode = noteProgram;
         else
             ProgramCode = (noteResult == 17 || noteResult == 19) ? 311 : 312;
-        hub::call(hub::showWindow, QStringLiteral("RegDropOHLm"));
+        registry().show(QStringLiteral("RegDropOHLm"));
     } else if (noteResult == 16) {
-        hub::call(hub::showWindow, QStringLiteral("MWkmOHL"));
+        registry().show(QStringLiteral("MWkmOHL"));
     } else if (noteResult == 27) {
-        hub::call(hub::showWindow, QStringLiteral("inputs"));
+        registry().show(QStringLiteral("inputs"));
     } else {
-        hub::call(hub::showMain);
+        registry().show(QString::fromLatin1(HubName));
     }
 }
 
@@ -358,9 +376,8 @@ void ResultRDC::LoadDataClick()
     closingSteps();
     close();
     clearOwnClipboard();
-    if (markConductorDataLoaded)
-        markConductorDataLoaded();
-    hub::call(hub::showMain);
+    emit session().conductorDataLoaded();
+    registry().show(QString::fromLatin1(HubName));
     ResultCode = 0;
     Command5->hide();
 }
@@ -369,12 +386,12 @@ void ResultRDC::ShowCurvesClick()
 {
     closingSteps();
     close();
-    hub::call(hub::showWindow, QStringLiteral("graph"));
+    registry().show(QStringLiteral("graph"));
 }
 
 void ResultRDC::ExitClick() { EndProgram(); }
 
-void ResultRDC::AboutClick() { hub::call(hub::showAbout); }
+void ResultRDC::AboutClick() { registry().show(QStringLiteral("prginfo")); }
 
 void ResultRDC::HelpClick() { suite::showHelpContents(this); }
 
@@ -406,28 +423,31 @@ std::optional<QString> askSaveName(QWidget *parent, const QString &filter, const
 
 void ResultRDC::FileSaveAsClick()
 {
-    try {
-        const auto name = askSaveName(this, QStringLiteral("Kavro Files Only (*.GRD)|*.GRD"), QStringLiteral("GRD"));
-        if (!name)
-            return;
-        SelectGridBody(Grid2);
-        const QString output = Grid2->clip();
-        SelectGridBody(Grid);
-        const QString input = Grid->clip();
-        Grid->select(0, 0, 0, 0);
-        Grid2->select(0, 0, 0, 0);
-        suite::saveWholeFile(*name, results::sheetFileBytes(input, output));
-    } catch (const suite::RuntimeError &e) {
-        // The user must know the sheet was not saved.
-        Grid->select(0, 0, 0, 0);
-        Grid2->select(0, 0, 0, 0);
-        suite::prompt::errorMessage(this, e.number(), e.description());
-    }
+    // The user must know the sheet was not saved.
+    suite::prompt::guarded(this, [this] {
+        try {
+            const auto name =
+                askSaveName(this, QStringLiteral("Kavro Files Only (*.GRD)|*.GRD"), QStringLiteral("GRD"));
+            if (!name)
+                return;
+            SelectGridBody(Grid2);
+            const QString output = Grid2->clip();
+            SelectGridBody(Grid);
+            const QString input = Grid->clip();
+            Grid->select(0, 0, 0, 0);
+            Grid2->select(0, 0, 0, 0);
+            suite::saveWholeFile(*name, results::sheetFileBytes(input, output));
+        } catch (...) {
+            Grid->select(0, 0, 0, 0);
+            Grid2->select(0, 0, 0, 0);
+            throw;
+        }
+    });
 }
 
 void ResultRDC::SaveClick()
 {
-    try {
+    suite::prompt::guarded(this, [this] {
         const auto name =
             askSaveName(this, QStringLiteral("Document Files Only (*.txt)|*.TXT"), QStringLiteral("TXT"));
         if (!name)
@@ -436,22 +456,15 @@ void ResultRDC::SaveClick()
         suite::saveWholeFile(*name, results::exportTextBytes(Label1->text(), gridCells(Grid), m_page.InputRows,
                                                              m_page.InputCols, gridCells(Grid2), m_page.OutputRows,
                                                              m_page.OutputCols));
-    } catch (const suite::RuntimeError &e) {
-        suite::prompt::errorMessage(this, e.number(), e.description());
-    }
+    });
 }
 
 ResultRDC *resultRDC() { return slot().get(); }
 
 ResultRDC *loadResultRDC() { return slot().load(); }
 
-void installResultsSheet()
-{
-    hub::loadResultsSheet = [] {
-        ResultRDC *sheet = slot().load();
-        sheet->Form_Load();
-    };
-    hub::showResultsSheet = [] { slot().show(); };
-}
+void formLoadResultRDC() { slot().load()->Form_Load(); }
+
+void showResultRDC() { slot().show(); }
 
 }  // namespace caldrimont

@@ -1,0 +1,329 @@
+// The energy-audit report window: its load sequence with the question and
+// the refusals, the case boxes, paging, saving, pointer feedback and the ways
+// back to the hub.
+
+#include "caldrimont/results/reportwindow.h"
+#include "caldrimont/state/linestate.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
+#include "shared/ui/application.h"
+#include "shared/ui/prompt.h"
+#include "tests/caldrimont/results/pictures.h"
+#include "tests/caldrimont/results/reportcases.h"
+#include "tests/support/caldrimontcase.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace caldrimont;
+using namespace reportcases;
+using suite::prompt::Answer;
+
+class TestReportWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+    void init();
+    void cleanup() { m_case.reset(); }
+    void differentCasesCloseTheReport();
+    void differentCasesCloseTheReport_data() { reportcases::sameCaseRows(); }
+    void fullReport();
+    void pagingCycle();
+    void savingAndRenaming();
+    void answeringNoLeavesMainShown();
+    void failuresAreNamed_data();
+    void failuresAreNamed();
+    void caseBoxCaptions();
+    void pointerFeedback();
+    void closeBoxShowsMain();
+    void screenshot();
+
+private:
+    // The worked case in the result files with all three result texts (or
+    // without the sending-end one), and the answer to the report's question.
+    suite::prompt::ScriptedResponder &prepareWorkedCase(bool sending = true, Answer answer = Answer::Yes)
+    {
+        writeCase(*m_dir, Case());
+        writeTexts(*m_dir, sending, true, true);
+        m_case->responder().answer(answer);
+        return m_case->responder();
+    }
+    // What the report asked of the registry.
+    int mainShown() const { return int(m_case->recorder()->names(QStringLiteral("show")).count(QStringLiteral("Main"))); }
+    QStringList hidden() const { return m_case->recorder()->names(QStringLiteral("hide")); }
+
+    std::unique_ptr<suite::test::CaldrimontCase> m_case;
+    suite::test::ProgramFolderFixture *m_dir = nullptr;
+};
+
+void TestReportWindow::init()
+{
+    suite::test::CaldrimontCase::Options options;
+    options.state.clock = QDateTime(QDate(2026, 12, 21), QTime(10, 0, 0));
+    m_case = std::make_unique<suite::test::CaldrimontCase>(options);
+    m_dir = &m_case->folder();
+    ConductorKind = QStringLiteral("ACSR");
+    suite::folders::resultsFolder();
+}
+
+// The same differences, written to the two case files and met by the load.
+void TestReportWindow::differentCasesCloseTheReport()
+{
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+    const Case c = caseDifferingIn(field, value);
+    writeCase(*m_dir, c);
+    writeTexts(*m_dir, true, true, true);
+    suite::prompt::ScriptedResponder &script = m_case->responder();
+    script.answer(Answer::Yes);
+    CreateReport w;
+    QCOMPARE(w.Form_Load(), message.isEmpty());
+    if (message.isEmpty()) {
+        QCOMPARE(script.messages().size(), 1);  // the question only
+        return;
+    }
+    QCOMPARE(script.messages().size(), 2);
+    QCOMPARE(script.last().text, message);
+    QCOMPARE(script.last().icon, suite::prompt::Icon::Critical);
+    QVERIFY(w.abandoned());
+}
+
+void TestReportWindow::fullReport()
+{
+    suite::prompt::ScriptedResponder &script = prepareWorkedCase();
+    CreateReport w;
+    QVERIFY(w.Form_Load());
+    QCOMPARE(script.messages().size(), 1);
+    QCOMPARE(script.last().icon, suite::prompt::Icon::Information);
+    QCOMPARE(hidden(), QStringList{QStringLiteral("Main")});
+    QCOMPARE(EconomicResult.CurrentCircuits, 2.0);
+    QCOMPARE(w.Text1[0]->text(), QStringLiteral("11"));
+    QCOMPARE(w.Text1[2]->text(), QStringLiteral("0.85"));
+    QCOMPARE(w.Text1[8]->text(), QStringLiteral("WEASEL"));
+    QCOMPARE(w.Text6[3]->text(), QStringLiteral("10"));
+    QVERIFY(w.pageText(2).startsWith(QStringLiteral("SENDING TEXT\r\nrow 1\tvalue\r\n")));
+    QVERIFY(w.pageText(2).endsWith(QStringLiteral("row 19\tvalue\r\n") + QStringLiteral("\r\n").repeated(9)));
+    QVERIFY(w.pageText(3).startsWith(QStringLiteral("ECONOMIC TEXT\r\n")));
+    QVERIFY(w.pageText(3).endsWith(QStringLiteral("row 19\tvalue\r\n")));
+    QVERIFY(w.pageText(1).contains(QStringLiteral("scheme will be 8.03 years.")));
+
+    // A change of a case box by the program is answered and put back.
+    script.clear();
+    w.Text1[1]->setText(QStringLiteral("999"));
+    QCOMPARE(w.Text1[1]->text(), QStringLiteral("2000"));
+    QCOMPARE(script.messages().size(), 1);
+    QCOMPARE(script.last().icon, suite::prompt::Icon::Warning);
+}
+
+void TestReportWindow::pagingCycle()
+{
+    prepareWorkedCase();
+    CreateReport w;
+    QVERIFY(w.Form_Load());
+    w.show();
+    QCOMPARE(w.visiblePage(), 1);
+    w.ShowNextClick();
+    QCOMPARE(w.visiblePage(), 2);
+    w.ShowNextClick();
+    QCOMPARE(w.visiblePage(), 3);
+    w.ShowNextClick();
+    QCOMPARE(w.visiblePage(), 1);
+    QTest::mouseDClick(w.Text3->viewport(), Qt::LeftButton);  // does not move the Show Next cycle
+    QCOMPARE(w.visiblePage(), 2);
+    w.ShowNextClick();
+    QCOMPARE(w.visiblePage(), 2);
+    QTest::mouseDClick(w.Text4->viewport(), Qt::LeftButton);
+    QCOMPARE(w.visiblePage(), 3);
+    QTest::mouseDClick(w.Text5->viewport(), Qt::LeftButton);
+    QCOMPARE(w.visiblePage(), 1);
+}
+
+void TestReportWindow::savingAndRenaming()
+{
+    suite::prompt::ScriptedResponder &script = prepareWorkedCase(false);
+    CreateReport w;
+    QVERIFY(w.Form_Load());
+    QVERIFY(w.pageText(1).contains(QStringLiteral("WORKS/ PROJECT: Test Project\r\n\r\nReport Date: 21/12/26")));
+    QVERIFY(w.pageText(1).contains(QStringLiteral("1. RESULTS OF REGULATION & DROP WHEN RECEIVING VOLTAGE IS KNOWN")));
+    w.Text2->setPlainText(QStringLiteral("Feeder 7 of Unit B"));
+    QVERIFY(w.pageText(1).contains(QStringLiteral("WORKS/ PROJECT: Feeder 7 of Unit B\r\nReport Date: 21/12/26")));
+
+    const QString path = m_dir->file(QStringLiteral("Results/report.doc"));
+    script.fileName(path);
+    w.SaveReportClick();
+    QCOMPARE(script.last().text, QStringLiteral("Text files (*.txt)|*.txt|Document files (*.doc)|*.doc|All files (*.*)|*.*"));
+    const QByteArray saved = m_dir->read(QStringLiteral("Results/report.doc"));
+    QCOMPARE(saved, suite::toLatin1Bytes(w.pageText(1) + "\r\n" + w.pageText(2) + "\r\n" + w.pageText(3) + "\r\n"));
+    QVERIFY(saved.contains("WORKS/ PROJECT: Feeder 7 of Unit B"));
+    QVERIFY(saved.contains("mm\xb2 equivalent aluminium area"));
+
+    script.clear();
+    script.cancelFile();
+    w.SaveReportClick();
+    QVERIFY(script.messages().isEmpty());
+
+    script.fileName(m_dir->file(QStringLiteral("nowhere/report.txt")));
+    w.SaveReportClick();
+    QCOMPARE(script.messageTexts().last(),
+             QStringLiteral("Unkown error while saving file ") + m_dir->file(QStringLiteral("nowhere/report.txt")));
+}
+
+void TestReportWindow::answeringNoLeavesMainShown()
+{
+    prepareWorkedCase(true, Answer::No);
+    openAuditReport();
+    QCOMPARE(mainShown(), 1);
+    QVERIFY(hidden().isEmpty());
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *t : windows)
+        QVERIFY(!qobject_cast<CreateReport *>(t));
+}
+
+void TestReportWindow::failuresAreNamed_data()
+{
+    QTest::addColumn<QString>("defect");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zero saving") << "zero saving"
+                                 << "The pay back period can not be worked out: the energy and demand savings come to zero.";
+    QTest::newRow("eight lines") << "eight lines"
+                                 << "The file 'graphdatgen.txt' holds 8 lines; a most economical conductor run writes at most 7.";
+    QTest::newRow("long result text") << "long text"
+                                      << "The result file '_mec.rpt' holds 52 lines; a page of the report takes at most 51.";
+    QTest::newRow("short case file") << "short"
+                                     << "The file 'regdrop.rpt' ends too early: it does not hold a whole case.";
+    QTest::newRow("text for a number") << "text"
+                                       << "The file 'mecond.rpt' holds a text where a number is due: it is not a result file of this program.";
+    QTest::newRow("missing case file") << "missing"
+                                       << "One of the file(s)  'regdrop.rpt'  or  'mecond.rpt'  created by this program\r\n"
+                                          "have been deleted. It is recommended to run the base programs required\r\n"
+                                          "for the report again to get results.";
+}
+
+void TestReportWindow::failuresAreNamed()
+{
+    QFETCH(QString, defect);
+    QFETCH(QString, message);
+    Case c;
+    if (defect == "zero saving") {
+        c.energy = c.existingEnergy;
+        c.losses = c.existingLosses;
+    }
+    if (defect == "eight lines")
+        c.graphLines = 8;
+    writeCase(*m_dir, c);
+    writeTexts(*m_dir, true, true, true, defect == "long text" ? 52 : 20);
+    if (defect == "short")
+        m_dir->write(QStringLiteral("Results/regdrop.rpt"), " 11            2000 \r\n");
+    if (defect == "text")
+        m_dir->write(QStringLiteral("Results/mecond.rpt"), " 11  abc\r\n");
+    if (defect == "missing")
+        QFile::remove(m_dir->file(QStringLiteral("Results/mecond.rpt")));
+    suite::prompt::ScriptedResponder &script = m_case->responder();
+    script.answer(Answer::Yes);
+    openAuditReport();
+    QCOMPARE(script.messages().size(), 2);
+    QCOMPARE(script.last().text, message);
+    QCOMPARE(script.last().icon, suite::prompt::Icon::Critical);
+    QCOMPARE(mainShown(), 1);
+}
+
+void TestReportWindow::caseBoxCaptions()
+{
+    CreateReport w;
+    const QStringList expected = {QStringLiteral("1. Line Voltage in kV"),
+                                  QStringLiteral("2. Power through the line in kW"),
+                                  QStringLiteral("3. Power factor"),
+                                  QStringLiteral("4. Length of overhead line in km"),
+                                  QString::fromUtf8("5. Conductor temp. in°C"),
+                                  QStringLiteral("6. Annual Load Factor"),
+                                  QStringLiteral("7. Cost of unit Energy"),
+                                  QStringLiteral("8. Max. Demand charge per kVA/ month"),
+                                  QStringLiteral("9. Existing conductor's name"),
+                                  QStringLiteral("10. Conductor Area  Index")};
+    for (int i = 0; i < 10; ++i) {
+        auto *l = w.findChild<QLabel *>(QStringLiteral("Label1_%1").arg(i));
+        QVERIFY(l);
+        QCOMPARE(l->text(), expected.at(i));
+    }
+}
+
+void TestReportWindow::pointerFeedback()
+{
+    prepareWorkedCase();
+    CreateReport w;
+    QVERIFY(w.Form_Load());
+    w.show();
+    const QString important = w.Label3->text();
+    QVERIFY(important.startsWith(QStringLiteral("IMPORTANT:      This report")));
+    auto moveOver = [](QWidget *target) {
+        const QPointF at(10, 10);
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    };
+    moveOver(w.Label3);
+    QCOMPARE(w.Label3->text(), QStringLiteral("Remove mouse! read instructions carefully..."));
+    QCOMPARE(w.Label3->font().pointSizeF(), 24.0);
+    moveOver(w.Text3->viewport());
+    QCOMPARE(w.Label3->text(), important);
+    QCOMPARE(w.Label3->font().pointSizeF(), 8.0);
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.SaveReport, &enter);
+    QCOMPARE(w.SaveReport->palette().color(QPalette::Button), QColor(0xC0, 0xFF, 0xC0));
+    QApplication::sendEvent(w.ShowNext, &enter);
+    QCOMPARE(w.ShowNext->palette().color(QPalette::Button), QColor(0xFF, 0xE0, 0xC0));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w.SaveReport, &leave);
+    QCOMPARE(w.SaveReport->palette().color(QPalette::Button), w.palette().color(QPalette::Button));
+}
+
+void TestReportWindow::closeBoxShowsMain()
+{
+    prepareWorkedCase();
+    QPointer<CreateReport> w = new CreateReport;
+    QVERIFY(w->Form_Load());
+    w->show();
+    w->close();
+    QCOMPARE(mainShown(), 1);
+    QTRY_VERIFY(w.isNull());  // unloaded
+}
+
+void TestReportWindow::screenshot()
+{
+    prepareWorkedCase();
+    CreateReport w;
+    QVERIFY(w.Form_Load());
+    w.show();
+    // The pages print in bold.
+    for (QPlainTextEdit *page : {w.Text3, w.Text4, w.Text5})
+        QVERIFY(QFontInfo(page->font()).bold());
+    {
+        const QImage shot = w.grab().toImage();
+        QVERIFY(resultpictures::showsSomething(shot));
+        QVERIFY(suite::test::saveScreenshot(shot, QStringLiteral("report.png")));
+    }
+    w.ShowNextClick();
+    {
+        const QImage shot = w.grab().toImage();
+        QVERIFY(resultpictures::showsSomething(shot));
+        QVERIFY(suite::test::saveScreenshot(shot, QStringLiteral("report-page2.png")));
+    }
+    w.ShowNextClick();
+    {
+        const QImage shot = w.grab().toImage();
+        QVERIFY(resultpictures::showsSomething(shot));
+        QVERIFY(suite::test::saveScreenshot(shot, QStringLiteral("report-page3.png")));
+    }
+}
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_reportwindow.moc"
