@@ -6,6 +6,14 @@
 
 namespace caldrimont::sag {
 
+ConductorTable conductorTable(const CondTableData &source)
+{
+    ConductorTable t;
+    for (int i = 0; i < 20; ++i)
+        t[i] = {source.CondName[i], source.AlArea[i], source.WeightPerKm[i], source.UTS[i], source.Radius[i]};
+    return t;
+}
+
 ConductorCopies ConductorCopies::fromTable(const ConductorTable &table)
 {
     ConductorCopies c;

@@ -46,5 +46,8 @@ void setBackground(QWidget *w, const QColor &colour);  // box base and window ba
 void setTextColour(QWidget *w, const QColor &colour);  // box text and window text
 // Disabled boxes keep their values readable in this colour.
 void setDisabledTextColour(QWidget *w, const QColor &colour);
+// A box's own colours only (base and text; an invalid colour is left as it
+// is): its outline and scroll bars keep the window's colours.
+void setBoxColours(QWidget *w, const QColor &base, const QColor &text = QColor());
 
 }  // namespace suite::controls

@@ -1,16 +1,18 @@
 // The sag-tension calculation, the input checks, the wind pressure and the
 // texts it writes, without a window.
 
-#include "caldrimont/mechanics/sagcals.h"
+#include "caldrimont/mechanics/sagworking.h"
 #include "caldrimont/mechanics/sagreport.h"
 #include "caldrimont/mechanics/sagresultsgrid.h"
 #include "caldrimont/mechanics/windpressure.h"
-#include "tests/caldrimont/mechanics/sagtestdata.h"
-#include "tests/support/testfolder.h"
 #include "shared/core/numtext.h"
+#include "tests/caldrimont/mechanics/sagtestdata.h"
+#include "tests/support/caldrimontstate.h"
+#include "tests/support/testfolder.h"
 
 #include <QtTest>
 #include <cmath>
+#include <memory>
 
 using namespace caldrimont::sag;
 
@@ -36,20 +38,25 @@ Run execute(const ExecuteBoxes &boxes, const SagWorkingState *previous = nullptr
         run.state.copies = ConductorCopies::fromTable(table);
         run.state.condIndex = 11;
     }
-    run.refusal = checkExecute(boxes, table, run.state, sagtest::Pi);
+    run.refusal = checkExecute(boxes, table, run.state, sagtest::pi());
     if (!run.refusal) {
         const int slot = conductorSlot(run.state.condIndex);
-        run.results = calculateSag(run.state.typed, conductorSnapshot(run.state.copies, table, slot), sagtest::Pi);
+        run.results = calculateSag(run.state.typed, conductorSnapshot(run.state.copies, table, slot), sagtest::pi());
     }
     return run;
 }
 
 }  // namespace
 
-class TestSagCalc : public QObject {
+class TestSagTension : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<suite::test::CaldrimontState> m_state;
+
 private slots:
+    void init() { m_state = std::make_unique<suite::test::CaldrimontState>(); }
+    void cleanup() { m_state.reset(); }
+
     // FindStress: the stated values, and the cases where the plain search
     // from f = Z would hang or give a non-root.
     void findStress_data()
@@ -605,5 +612,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSagCalc)
-#include "tst_sagcalc.moc"
+QTEST_GUILESS_MAIN(TestSagTension)
+#include "tst_sagtension.moc"

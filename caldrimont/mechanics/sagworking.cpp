@@ -1,4 +1,4 @@
-#include "caldrimont/mechanics/sagcals.h"
+#include "caldrimont/mechanics/sagworking.h"
 
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"

@@ -1,4 +1,4 @@
-#include "caldrimont/mechanics/sagcalc.h"
+#include "caldrimont/mechanics/sagtension.h"
 
 #include "shared/core/errors.h"
 
