@@ -176,11 +176,40 @@ void appendConstants(QStringList &o, const SagResults &r)
     o << QString();
 }
 
+// One case solved: the equation f²(f − A) = Z with its numbers, the stress,
+// the tension and the sag at one temperature.
+struct Solution {
+    QString temperature;
+    const char *eqOpen;
+    const char *eqMiddle;
+    double a, z;
+    const char *stressTitle;
+    double stress, tension, loadFactor;
+    const char *firstEquals;
+    const char *secondEquals;
+    double sag;
+};
+
+void appendSolution(QStringList &o, const SagResults &r, const Solution &s)
+{
+    const QString &t = s.temperature;
+    o << L("Solving the obtained equation for Stress/ Tension  at ") + t + L("°C:");
+    o << L(s.eqOpen) + M(s.a / 1e6, "###.0000") + L(s.eqMiddle) + M(s.z / 1e18, "####0.0000") + L(" × 10^18");
+    o << L(s.stressTitle) + t + L("°C = ") + M(s.stress / 1e6, "###.0000") + L(" × 10^6 kg/m² (by iterative method)");
+    o << L("Tension at ") + t + L("°C = Stress × Area = ") + M(s.stress / 1e6, "###.0000") + L(" × 10^6") + L(" × ")
+             + T(r.conductor.area) + L(" × 10^-6");
+    o << Tab + L("          = ") + M(s.tension, "#####") + L(" kg");
+    o << L("Sag at ") + t + L("°C = Delta × Loading factor × span² / (8 × stress)");
+    o << Tab + L(s.firstEquals) + deltaText(r) + L(" × ") + M(s.loadFactor, "#0.0##") + L(" × ")
+             + T(r.inputs.normalSpan) + L("² / (8 × ") + M(s.stress / 1e6, "#0.000") + L(" × 10^6)");
+    o << Tab + L(s.secondEquals) + M(s.sag, "#0.000") + L(" m");
+    o << QString();
+}
+
 // Z0 and the nine load cases.
 void appendLoadCases(QStringList &o, const SagResults &r)
 {
     const SagInputs &in = r.inputs;
-    const SagConductor &c = r.conductor;
     const QString z0Text = z0ExponentText(r);
     const QString delta6 = deltaText(r);
     o << L("Value of  Z0 is given by:");
@@ -206,18 +235,9 @@ void appendLoadCases(QStringList &o, const SagResults &r)
             o << L("Z = Z0 × (Load factor)² = ") + z0Text + L(" × 10^18 × ") + M(q, "#0.0##") + L("²");
             o << L("   = ") + M(z / 1e18, "####0.0000") + L(" × 10^18");
             o << QString();
-            o << L("Solving the obtained equation for Stress/ Tension  at ") + t + L("°C:");
-            o << L(b.eqOpen) + M(r.constAPrime[i] / 1e6, "###.0000") + L(b.eqMiddle) + M(z / 1e18, "####0.0000")
-                     + L(" × 10^18");
-            o << L(b.stressTitle) + t + L("°C = ") + M(f / 1e6, "###.0000") + L(" × 10^6 kg/m² (by iterative method)");
-            o << L("Tension at ") + t + L("°C = Stress × Area = ") + M(f / 1e6, "###.0000") + L(" × 10^6") + L(" × ")
-                     + T(c.area) + L(" × 10^-6");
-            o << Tab + L("          = ") + M(r.tension[load][i], "#####") + L(" kg");
-            o << L("Sag at ") + t + L("°C = Delta × Loading factor × span² / (8 × stress)");
-            o << Tab + L(b.firstEquals) + delta6 + L(" × ") + M(q, "#0.0##") + L(" × ") + T(in.normalSpan)
-                     + L("² / (8 × ") + M(f / 1e6, "#0.000") + L(" × 10^6)");
-            o << Tab + L(b.secondEquals) + M(r.sag[load][i], "#0.000") + L(" m");
-            o << QString();
+            appendSolution(o, r,
+                           {t, b.eqOpen, b.eqMiddle, r.constAPrime[i], z, b.stressTitle, f, r.tension[load][i], q,
+                            b.firstEquals, b.secondEquals, r.sag[load][i]});
         }
     }
 }
@@ -225,10 +245,7 @@ void appendLoadCases(QStringList &o, const SagResults &r)
 // The two checks with the initial modulus at the everyday temperature.
 void appendInitialModulusChecks(QStringList &o, const SagResults &r)
 {
-    const SagInputs &in = r.inputs;
-    const SagConductor &c = r.conductor;
     const QString z0Text = z0ExponentText(r);
-    const QString delta6 = deltaText(r);
     struct Check {
         const char *title;
         const char *groupTitle;
@@ -258,18 +275,9 @@ void appendInitialModulusChecks(QStringList &o, const SagResults &r)
                  + L(" × 10^6 / (") + T(r.modulusFinal / 1e6) + L(" × 10^6)");
         o << L("   = ") + M(z / 1e18, "####0.0000") + L(" × 10^18");
         o << QString();
-        o << L("Solving the obtained equation for Stress/ Tension  at ") + te + L("°C:");
-        o << L("f² = [f- ") + M(r.constAPrime[3] / 1e6, "###.0000") + L(" × 10^6 ] = ") + M(z / 1e18, "####0.0000")
-                 + L(" × 10^18");
-        o << L(ck.stressTitle) + te + L("°C = ") + M(f / 1e6, "###.0000") + L(" × 10^6 kg/m² (by iterative method)");
-        o << L("Tension at ") + te + L("°C = Stress × Area = ") + M(f / 1e6, "###.0000") + L(" × 10^6") + L(" × ")
-                 + T(c.area) + L(" × 10^-6");
-        o << Tab + L("          = ") + M(r.tensionInitial[k], "#####") + L(" kg");
-        o << L("Sag at ") + te + L("°C = Delta × Loading factor × span² / (8 × stress)");
-        o << Tab + L("      = ") + delta6 + L(" × ") + M(q, "#0.0##") + L(" × ") + T(in.normalSpan) + L("² / (8 × ")
-                 + M(f / 1e6, "#0.000") + L(" × 10^6)");
-        o << Tab + L("      = ") + M(r.sagInitial[k], "#0.000") + L(" m");
-        o << QString();
+        appendSolution(o, r,
+                       {te, "f² = [f- ", " × 10^6 ] = ", r.constAPrime[3], z, ck.stressTitle, f, r.tensionInitial[k], q,
+                        "      = ", "      = ", r.sagInitial[k]});
     }
 }
 
