@@ -5,8 +5,8 @@
 // with its break-up grid, the total in words and a saved text of the grid.
 //
 // The main window loads it (the constructor runs Form_Load) and shows it;
-// Back hides it and shows the main window, the close box shows the main
-// window and unloads it (the widget deletes itself).
+// Back shows the main window and hides this one, the close box shows the
+// main window and unloads it (the widget deletes itself).
 //
 // The conductor list is priced from a default ACSR or AAAC set that the
 // window keeps in a table of its own: the user's active CondTable,

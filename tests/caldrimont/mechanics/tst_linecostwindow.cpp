@@ -169,7 +169,6 @@ void TestLineCostWindow::keepsUsersConductorSet()
     ConductorKind = QStringLiteral("User's Type");
     const CondTableData before = CondTable;
 
-    ScriptedResponder &prompts = m_case->responder();
     {
         OHLCosting w;
         choose(w, 1, 1);  // AAAC
@@ -186,7 +185,6 @@ void TestLineCostWindow::keepsUsersConductorSet()
 
 void TestLineCostWindow::aaacChoiceReloadsOwnNames()
 {
-    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     w.FindCost_Click();
     choose(w, 1, 1);
@@ -351,7 +349,6 @@ void TestLineCostWindow::saveNeedsAnEstimateAndCancelWritesNothing()
 
 void TestLineCostWindow::popupMenu()
 {
-    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     w.FindCost_Click();
     QStringList captions;
@@ -375,7 +372,6 @@ void TestLineCostWindow::popupMenu()
 
 void TestLineCostWindow::popupOnlyWhileLive()
 {
-    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -391,7 +387,6 @@ void TestLineCostWindow::popupOnlyWhileLive()
 
 void TestLineCostWindow::backCloseAndAbout()
 {
-    ScriptedResponder &prompts = m_case->responder();
     QPointer<OHLCosting> w = new OHLCosting;
     w->show();
     w->About_Click();
@@ -416,7 +411,6 @@ void TestLineCostWindow::render_data()
 void TestLineCostWindow::render()
 {
     QFETCH(bool, tower);
-    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

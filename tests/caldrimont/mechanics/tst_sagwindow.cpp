@@ -479,14 +479,15 @@ private slots:
         r.remove(QStringLiteral("Main"));
     }
 
-    // Home and About ask the registry for the main window and the About box.
-    void homeAndAboutAskTheRegistry()
+    // The conductor list, About and Home are asked of the registry.
+    void otherWindowsAskedOfTheRegistry()
     {
         Sag &w = openSag();
         w.show();
+        w.CondCodes->click();
         w.Aboutz->trigger();
         w.Home->trigger();
-        QCOMPARE(m_case->windowRecords(), (QStringList{"show prginfo", "show Main"}));
+        QCOMPARE(m_case->windowRecords(), (QStringList{"show acsrList", "show prginfo", "show Main"}));
         QVERIFY(!w.isVisible());
     }
 
