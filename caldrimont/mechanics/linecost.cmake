@@ -1,7 +1,13 @@
-suite_library(caldrimont_linecost
+# The cost of one km of overhead line, the amount in words and the saved
+# break-up (QtCore only) ...
+suite_library(caldrimont_linecost_core CORE
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/amountwords.h ${CMAKE_CURRENT_LIST_DIR}/amountwords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/linecost.h ${CMAKE_CURRENT_LIST_DIR}/linecost.cpp
     ${CMAKE_CURRENT_LIST_DIR}/linecostbreakup.h ${CMAKE_CURRENT_LIST_DIR}/linecostbreakup.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/linecostwindow.h ${CMAKE_CURRENT_LIST_DIR}/linecostwindow.cpp
-  LIBS caldrimont_conductors suite_grid suite_ui)
+  LIBS caldrimont_conductors_core caldrimont_state_core suite_core)
+
+# ... and the window that estimates it.
+suite_library(caldrimont_linecost_windows
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/linecostwindow.h ${CMAKE_CURRENT_LIST_DIR}/linecostwindow.cpp
+  LIBS caldrimont_linecost_core caldrimont_conductors_core caldrimont_state_windows suite_grid suite_ui)

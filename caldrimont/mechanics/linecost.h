@@ -9,7 +9,7 @@
 // 32-bit range, or a rounded value that does not fit, is an overflow
 // (suite::RuntimeError, error 6), never a wrapped figure.
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/linestate.h"
 
 #include <QDate>
 #include <QString>

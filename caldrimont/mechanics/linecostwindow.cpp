@@ -1,8 +1,9 @@
 #include "caldrimont/mechanics/linecostwindow.h"
 
-#include "caldrimont/hub.h"
+#include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/mechanics/amountwords.h"
 #include "caldrimont/mechanics/linecostbreakup.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
@@ -10,25 +11,25 @@
 #include "shared/core/textfile.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPushButton>
 #include <QStatusBar>
 
 namespace caldrimont {
+
+namespace controls = suite::controls;
 
 namespace {
 
@@ -44,18 +45,11 @@ const QString ColumnSizing1 = QStringLiteral("ZZZZZZZZZZZZZZZZZZZZZZZZZZZZx");
 constexpr int RowTop = 600;
 constexpr int RowStep = 600;
 
-void setLabelColour(QWidget *w, const QColor &c)
-{
-    // Only the live colour groups: a disabled label still greys.
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, c);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    w->setPalette(p);
-}
+const QColor DarkRed = suite::vbColor(0x800000);
 
 }  // namespace
 
-OHLCosting::OHLCosting(QWidget *parent) : QMainWindow(parent)
+OHLCosting::OHLCosting(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("OHLCosting"), parent)
 {
     setObjectName(QStringLiteral("OHLCosting"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -74,123 +68,24 @@ void OHLCosting::buildWindow()
     setCentralWidget(central);
 
     // Menu bar: three commands without sub-menus and without access keys.
-    BackMenu = menuBar()->addAction(QStringLiteral("Back"));
-    BackMenu->setObjectName(QStringLiteral("Back"));
-    SaveAs = menuBar()->addAction(QStringLiteral("Save Results"));
-    SaveAs->setObjectName(QStringLiteral("SaveAs"));
+    BackMenu = addMenuCommand(QStringLiteral("Back"), QStringLiteral("Back"), [this] { Back_Click(); });
+    SaveAs = addMenuCommand(QStringLiteral("Save Results"), QStringLiteral("SaveAs"), [this] { SaveAs_Click(); });
     SaveAs->setEnabled(false);
-    AboutMenu = menuBar()->addAction(QStringLiteral("About"));
-    AboutMenu->setObjectName(QStringLiteral("About"));
-    connect(BackMenu, &QAction::triggered, this, &OHLCosting::Back_Click);
-    connect(SaveAs, &QAction::triggered, this, &OHLCosting::SaveAs_Click);
-    connect(AboutMenu, &QAction::triggered, this, &OHLCosting::About_Click);
+    AboutMenu = addMenuCommand(QStringLiteral("About"), QStringLiteral("About"), [this] { About_Click(); });
 
     StatusPanel = new QLabel(QStringLiteral("Brindacore"));
     StatusPanel->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(StatusPanel, 1);
     statusBar()->setSizeGripEnabled(false);
 
-    // Inputs.
-    Frame1 = new QFrame(central);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::Box);
-    Frame1->setFrameShadow(QFrame::Sunken);
-    suite::setTwipsGeometry(Frame1, 120, 120, 4500, 4920);
-
-    auto *heading = new QLabel(QStringLiteral("SET OHL SPECIFICATIONS"), Frame1);
-    QFont headingFont = suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    headingFont.setUnderline(true);
-    heading->setFont(headingFont);
-    heading->setAlignment(Qt::AlignCenter);
-    setLabelColour(heading, suite::vbColor(0x800000));
-    suite::setTwipsGeometry(heading, 120, 150, 4260, 330);
-
-    const QFont labelFont = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    // Rows from top to bottom: voltage, circuit, conductor type, conductor,
-    // structure, height; then the span box.
-    const std::array<int, 6> order = {2, 0, 1, 3, 4, 5};
-    const std::array<QString, 6> captions = {costlabels::Circuit,       costlabels::ConductorType,
-                                             costlabels::Voltage,       costlabels::ConductorName,
-                                             costlabels::Structure,     costlabels::Height};
-    for (int row = 0; row < 6; ++row) {
-        const int i = order[row];
-        const int top = RowTop + row * RowStep;
-        Label1[i] = new QLabel(captions[i], Frame1);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setFont(labelFont);
-        suite::setTwipsGeometry(Label1[i], 120, top + 45, 2160, 285);
-        Combo1[i] = new QComboBox(Frame1);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        Combo1[i]->setEditable(false);
-        suite::setTwipsGeometry(Combo1[i], 2340, top, 2040, 375);
-        // A choice by the user; choices made by the program run the same
-        // action explicitly (selectEntry).
-        connect(Combo1[i], &QComboBox::activated, this, [this, i](int) { comboClick(i); });
-    }
-    const int spanTop = RowTop + 6 * RowStep;
-    Label2_1 = new QLabel(costlabels::Span, Frame1);
-    Label2_1->setObjectName(QStringLiteral("Label2_1"));
-    Label2_1->setFont(labelFont);
-    suite::setTwipsGeometry(Label2_1, 120, spanTop + 45, 2160, 285);
-    Text2 = new QLineEdit(QStringLiteral("100"), Frame1);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    suite::setTwipsGeometry(Text2, 2340, spanTop, 2040, 375);
-    connect(Text2, &QLineEdit::textChanged, this, [this] { DisableCostOutputs(); });
-    Text2->installEventFilter(this);
-
-    // Outputs under the inputs.
-    FindCost = new QPushButton(QStringLiteral("Find Cost"), central);
-    FindCost->setObjectName(QStringLiteral("FindCost"));
-    FindCost->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    suite::setTwipsGeometry(FindCost, 1590, 5220, 1560, 450);
-    connect(FindCost, &QPushButton::clicked, this, &OHLCosting::FindCost_Click);
-    suite::addHoverFeedback(FindCost, {suite::vbColor(0x0000C0), QColor()});
-
-    const QFont outputFont = suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    Label2_0 = new QLabel(QStringLiteral("Rupees"), central);
-    Label2_0->setObjectName(QStringLiteral("Label2_0"));
-    Label2_0->setFont(outputFont);
-    Label2_0->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    suite::setTwipsGeometry(Label2_0, 120, 5850, 1050, 480);
-    Text3 = new QLineEdit(QStringLiteral("0"), central);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setReadOnly(true);
-    Text3->setAlignment(Qt::AlignCenter);
-    Text3->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 13.5, true));
-    {
-        QPalette p = Text3->palette();
-        p.setColor(QPalette::Base, suite::vbColor(0x80C0FF));
-        p.setColor(QPalette::Text, suite::vbColor(0xFF0000));
-        p.setColor(QPalette::Disabled, QPalette::Base, suite::vbColor(0x80C0FF));
-        p.setColor(QPalette::Disabled, QPalette::Text, suite::vbColor(0x808080));
-        Text3->setPalette(p);
-    }
-    suite::setTwipsGeometry(Text3, 1290, 5820, 2100, 540);
-    Label2_8 = new QLabel(QStringLiteral("per km"), central);
-    Label2_8->setObjectName(QStringLiteral("Label2_8"));
-    Label2_8->setFont(outputFont);
-    suite::setTwipsGeometry(Label2_8, 3510, 5850, 1080, 480);
-
-    Label2_9 = new QLabel(QStringLiteral("Rs. Zero only"), central);
-    Label2_9->setObjectName(QStringLiteral("Label2_9"));
-    Label2_9->setFont(outputFont);
-    Label2_9->setAlignment(Qt::AlignCenter);
-    Label2_9->setWordWrap(true);
-    setLabelColour(Label2_9, suite::vbColor(0x800000));
-    suite::setTwipsGeometry(Label2_9, 120, 6480, 4500, 900);
-
-    Label3 = new QLabel(central);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(labelFont);
-    suite::setTwipsGeometry(Label3, 120, 7500, 4500, 285);
+    buildInputs(central);
+    buildOutputs(central);
 
     // The break-up grid on the right.
-    Label2_10 = new QLabel(central);
+    Label2_10 = controls::label(central, QString(), suite::twipsRect(4740, 120, 7140, 330), {Qt::AlignCenter});
     Label2_10->setObjectName(QStringLiteral("Label2_10"));
     Label2_10->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Label2_10->setAlignment(Qt::AlignCenter);
-    setLabelColour(Label2_10, suite::vbColor(0x800000));
-    suite::setTwipsGeometry(Label2_10, 4740, 120, 7140, 330);
+    controls::setTextColour(Label2_10, DarkRed);
 
     Grid1 = new suite::FlexGrid(CostGridRows, CostGridCols, 1, 1, central);
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -201,6 +96,89 @@ void OHLCosting::buildWindow()
 
     central->setFixedSize(suite::px(12000), suite::px(7920));
     adjustSize();
+}
+
+void OHLCosting::buildInputs(QWidget *central)
+{
+    Frame1 = new QFrame(central);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setFrameShadow(QFrame::Sunken);
+    suite::setTwipsGeometry(Frame1, 120, 120, 4500, 4920);
+
+    auto *heading =
+        controls::label(Frame1, QStringLiteral("SET OHL SPECIFICATIONS"), suite::twipsRect(120, 150, 4260, 330),
+                        {Qt::AlignCenter});
+    QFont headingFont = suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    headingFont.setUnderline(true);
+    heading->setFont(headingFont);
+    controls::setTextColour(heading, DarkRed);
+
+    const QFont labelFont = controls::captionFont();
+    // Rows from top to bottom: voltage, circuit, conductor type, conductor,
+    // structure, height; then the span box.
+    const std::array<int, 6> order = {2, 0, 1, 3, 4, 5};
+    const std::array<QString, 6> captions = {costlabels::Circuit,       costlabels::ConductorType,
+                                             costlabels::Voltage,       costlabels::ConductorName,
+                                             costlabels::Structure,     costlabels::Height};
+    for (int row = 0; row < 6; ++row) {
+        const int i = order[row];
+        const int top = RowTop + row * RowStep;
+        Label1[i] = controls::label(Frame1, captions[i], suite::twipsRect(120, top + 45, 2160, 285));
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Label1[i]->setFont(labelFont);
+        Combo1[i] = new QComboBox(Frame1);
+        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        Combo1[i]->setEditable(false);
+        suite::setTwipsGeometry(Combo1[i], 2340, top, 2040, 375);
+        // A choice by the user; choices made by the program run the same
+        // action explicitly (selectEntry).
+        connect(Combo1[i], &QComboBox::activated, this, [this, i](int) { comboClick(i); });
+    }
+    const int spanTop = RowTop + 6 * RowStep;
+    Label2_1 = controls::label(Frame1, costlabels::Span, suite::twipsRect(120, spanTop + 45, 2160, 285));
+    Label2_1->setObjectName(QStringLiteral("Label2_1"));
+    Label2_1->setFont(labelFont);
+    Text2 = new QLineEdit(QStringLiteral("100"), Frame1);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    suite::setTwipsGeometry(Text2, 2340, spanTop, 2040, 375);
+    connect(Text2, &QLineEdit::textChanged, this, [this] { DisableCostOutputs(); });
+    Text2->installEventFilter(this);
+}
+
+void OHLCosting::buildOutputs(QWidget *central)
+{
+    FindCost = controls::button(central, QStringLiteral("Find Cost"), suite::twipsRect(1590, 5220, 1560, 450),
+                                QStringLiteral("FindCost"));
+    FindCost->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    connect(FindCost, &QPushButton::clicked, this, &OHLCosting::FindCost_Click);
+    suite::addHoverFeedback(FindCost, {suite::vbColor(0x0000C0), QColor()});
+
+    const QFont outputFont = suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    Label2_0 = controls::label(central, QStringLiteral("Rupees"), suite::twipsRect(120, 5850, 1050, 480),
+                               {Qt::AlignRight | Qt::AlignVCenter});
+    Label2_0->setObjectName(QStringLiteral("Label2_0"));
+    Label2_0->setFont(outputFont);
+    Text3 = controls::box(central, suite::twipsRect(1290, 5820, 2100, 540), QStringLiteral("Text3"), QStringLiteral("0"));
+    Text3->setReadOnly(true);
+    Text3->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+    controls::setBoxColours(Text3, suite::vbColor(0x80C0FF), suite::vbColor(0xFF0000));
+    controls::setDisabledTextColour(Text3, suite::vbColor(0x808080));
+    Label2_8 = controls::label(central, QStringLiteral("per km"), suite::twipsRect(3510, 5850, 1080, 480));
+    Label2_8->setObjectName(QStringLiteral("Label2_8"));
+    Label2_8->setFont(outputFont);
+
+    Label2_9 = controls::label(central, QStringLiteral("Rs. Zero only"), suite::twipsRect(120, 6480, 4500, 900),
+                               {Qt::AlignCenter, true});
+    Label2_9->setObjectName(QStringLiteral("Label2_9"));
+    Label2_9->setFont(outputFont);
+    // Dark red while live; greyed like any disabled caption.
+    controls::setTextColour(Label2_9, DarkRed);
+    controls::setDisabledTextColour(Label2_9, QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+
+    Label3 = controls::label(central, QString(), suite::twipsRect(120, 7500, 4500, 285));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(controls::captionFont());
 }
 
 void OHLCosting::buildCostGridPopup()
@@ -381,7 +359,7 @@ bool OHLCosting::eventFilter(QObject *watched, QEvent *event)
     if (watched == Text2 && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         spanClick();
-    return QMainWindow::eventFilter(watched, event);
+    return suite::WorkWindow::eventFilter(watched, event);
 }
 
 void OHLCosting::FindCost_Click()
@@ -480,7 +458,7 @@ void OHLCosting::SaveAs_Click()
         suite::prompt::message(this, NotExecuted, suite::prompt::Icon::Warning);
         return;
     }
-    try {
+    suite::prompt::guarded(this, [&] {
         const QString folder = suite::folders::resultsFolder();
         suite::prompt::FileRequest request;
         request.filter = QStringLiteral("All Text Files only (*.txt)|*.txt");
@@ -501,25 +479,13 @@ void OHLCosting::SaveAs_Click()
             rows << cols;
         }
         suite::saveWholeFile(path, SavedCostBreakUp(Label2_10->text(), rows));
-    } catch (const suite::RuntimeError &e) {
-        suite::prompt::errorMessage(this, e.number(), e.description());
-    }
+    });
 }
 
-void OHLCosting::Back_Click()
-{
-    hide();
-    hub::call(hub::showMain);
-}
+// Back keeps the window, with its estimate, for the next opening; the close
+// box unloads it (it deletes itself), so the next use loads it afresh.
+void OHLCosting::Back_Click() { goHome(Leaving::Hide); }
 
-void OHLCosting::About_Click() { hub::call(hub::showAbout); }
-
-void OHLCosting::closeEvent(QCloseEvent *event)
-{
-    // The close box unloads the window (it deletes itself); the next use
-    // loads it afresh.
-    hub::call(hub::showMain);
-    event->accept();
-}
+void OHLCosting::About_Click() { windows().show(QStringLiteral("prginfo")); }
 
 }  // namespace caldrimont

@@ -5,17 +5,17 @@
 // with its break-up grid, the total in words and a saved text of the grid.
 //
 // The main window loads it (the constructor runs Form_Load) and shows it;
-// Back hides it and shows the main window, the close box shows the main
-// window and unloads it (the widget deletes itself).
+// Back shows the main window and hides this one, the close box shows the
+// main window and unloads it (the widget deletes itself).
 //
 // The conductor list is priced from a default ACSR or AAAC set that the
 // window keeps in a table of its own: the user's active CondTable,
 // ConductorKind and the main window's data-set label are never touched here.
 
-#include "caldrimont/conductors/modulekavro.h"
 #include "caldrimont/mechanics/linecost.h"
+#include "caldrimont/state/linestate.h"
+#include "shared/ui/workwindow.h"
 
-#include <QMainWindow>
 #include <array>
 #include <optional>
 
@@ -33,7 +33,7 @@ class GridMenu;
 
 namespace caldrimont {
 
-class OHLCosting : public QMainWindow {
+class OHLCosting : public suite::WorkWindow {
     Q_OBJECT
 public:
     explicit OHLCosting(QWidget *parent = nullptr);
@@ -82,11 +82,12 @@ public:
     QAction *AboutMenu = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildWindow();
+    void buildInputs(QWidget *central);
+    void buildOutputs(QWidget *central);
     void buildCostGridPopup();
     // Selects a list entry from the program and then runs that list's click
     // action once, as a choice by the user would.

@@ -1,12 +1,12 @@
-# Sag and tension of an overhead-line span: the calculation, the wind pressure
-# by IS 802 and the texts it writes (QtCore only) ...
-suite_library(caldrimont_sagcore
-  SOURCES sagcalc.cpp sagcalc.h sagchecks.cpp sagchecks.h sagcals.cpp sagcals.h
+# Sag and tension of an overhead-line span: the calculation, the input checks,
+# the wind pressure by IS 802 and the texts it writes (QtCore only) ...
+suite_library(caldrimont_sag_core CORE
+  SOURCES sagtension.cpp sagtension.h sagchecks.cpp sagchecks.h sagworking.cpp sagworking.h
           sagresultsgrid.cpp sagresultsgrid.h sagreport.cpp sagreport.h
           windpressure.cpp windpressure.h
-  LIBS suite_core)
+  LIBS caldrimont_state_core suite_core)
 
 # ... and the window that gathers the inputs and shows the results.
-suite_library(caldrimont_sag
+suite_library(caldrimont_sag_windows
   SOURCES sagwindow.cpp sagwindow.h
-  LIBS caldrimont_sagcore caldrimont_conductors suite_grid suite_ui)
+  LIBS caldrimont_sag_core caldrimont_state_windows suite_grid suite_ui)

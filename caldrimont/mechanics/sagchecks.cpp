@@ -6,6 +6,14 @@
 
 namespace caldrimont::sag {
 
+ConductorTable conductorTable(const CondTableData &source)
+{
+    ConductorTable t;
+    for (int i = 0; i < 20; ++i)
+        t[i] = {source.CondName[i], source.AlArea[i], source.WeightPerKm[i], source.UTS[i], source.Radius[i]};
+    return t;
+}
+
 ConductorCopies ConductorCopies::fromTable(const ConductorTable &table)
 {
     ConductorCopies c;
@@ -87,8 +95,11 @@ ExecuteRefusal refusal(int row, SagBox box, QStringList lines, std::optional<QSt
 
 }  // namespace
 
-std::optional<ExecuteRefusal> checkExecute(const ExecuteBoxes &b, const ConductorTable &table,
-                                           SagWorkingState &s, double pi)
+namespace {
+
+// Rows 1 to 7: the conductor code and the conductor's own values.
+std::optional<ExecuteRefusal> checkConductor(const ExecuteBoxes &b, const ConductorTable &table, SagWorkingState &s,
+                                             double pi)
 {
     SagInputs &in = s.typed;
 
@@ -155,7 +166,12 @@ std::optional<ExecuteRefusal> checkExecute(const ExecuteBoxes &b, const Conducto
                                 + suite::plainNumber(table[19].uts) + QStringLiteral(".")},
                            suite::plainNumber(own.uts));
     }
+    return std::nullopt;
+}
 
+// Rows 8 to 12: spans and temperatures.
+std::optional<ExecuteRefusal> checkSpansAndTemperatures(const ExecuteBoxes &b, SagInputs &in)
+{
     // 8-9. Spans.
     take(b.normalSpan, in.normalSpan);
     if (!(in.normalSpan > 10 && in.normalSpan <= 1000))
@@ -182,7 +198,12 @@ std::optional<ExecuteRefusal> checkExecute(const ExecuteBoxes &b, const Conducto
         return refusal(12, SagBox::TempMax,
                        {QStringLiteral("Maximum temperature should not be more than 90°C. It"),
                         QStringLiteral("should also be more than Normal and Minimum values.")});
+    return std::nullopt;
+}
 
+// Rows 13 to 17: wind, limiting tensions and ice.
+std::optional<ExecuteRefusal> checkLoads(const ExecuteBoxes &b, SagInputs &in)
+{
     // 13. Wind.
     take(b.windPressure, in.windPressure);
     if (!(in.windPressure >= 0 && in.windPressure <= 1000))
@@ -214,7 +235,22 @@ std::optional<ExecuteRefusal> checkExecute(const ExecuteBoxes &b, const Conducto
         return refusal(17, SagBox::IceSpecificGravity,
                        {QStringLiteral("Specific gravity of ice over the conductor of the"),
                         QStringLiteral("overhead line should be above 0 and upto 1.")});
+    return std::nullopt;
+}
 
+}  // namespace
+
+std::optional<ExecuteRefusal> checkExecute(const ExecuteBoxes &b, const ConductorTable &table,
+                                           SagWorkingState &s, double pi)
+{
+    if (auto failed = checkConductor(b, table, s, pi))
+        return failed;
+    if (auto failed = checkSpansAndTemperatures(b, s.typed))
+        return failed;
+    if (auto failed = checkLoads(b, s.typed))
+        return failed;
+
+    SagInputs &in = s.typed;
     // 18. Starting point.
     in.worstLoadStart = b.worstLoadStart;
     in.minimumLoadStart = b.minimumLoadStart;

@@ -4,7 +4,8 @@
 // their fixed order, and the conductor copies the window keeps. Plain data so
 // the order and the messages can be tested without a window.
 
-#include "caldrimont/mechanics/sagcalc.h"
+#include "caldrimont/mechanics/sagtension.h"
+#include "caldrimont/state/linestate.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,10 @@ struct TableConductor {
     double radius = 0;       // mm
 };
 using ConductorTable = std::array<TableConductor, 20>;
+
+// Slots 0..19 of a conductor table (the program's CondTable) as the sag
+// window reads them.
+ConductorTable conductorTable(const CondTableData &table);
 
 // The window's own copies of the conductor data, slot = code − 1; edits made
 // through "Edit values" change only these. Slot 20 is never filled.

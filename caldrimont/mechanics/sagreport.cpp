@@ -1,5 +1,6 @@
 #include "caldrimont/mechanics/sagreport.h"
 
+#include "caldrimont/mechanics/sagworking.h"
 #include "shared/core/numtext.h"
 #include "shared/core/textfile.h"
 
@@ -46,12 +47,7 @@ QStringList composeSagReport(const SagResults &r, const std::function<QString(in
     return o;
 }
 
-QByteArray sagReportBytes(const QStringList &lines)
-{
-    suite::TextFileWriter w;
-    for (const QString &l : lines)
-        w.line(l);
-    return w.bytes();
-}
+// The same form as the worked calculation's file.
+QByteArray sagReportBytes(const QStringList &lines) { return sagCalsBytes(lines); }
 
 }  // namespace caldrimont::sag

@@ -3,7 +3,7 @@
 // The saved sag-tension report: the inputs and rows 0 to 16 of the results
 // grid, as plain text lines.
 
-#include "caldrimont/mechanics/sagcalc.h"
+#include "caldrimont/mechanics/sagtension.h"
 
 #include <QByteArray>
 #include <QStringList>

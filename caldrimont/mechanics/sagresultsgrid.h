@@ -4,7 +4,7 @@
 // loading-factor grid, composed from the results alone; the window only puts
 // them into its grids.
 
-#include "caldrimont/mechanics/sagcalc.h"
+#include "caldrimont/mechanics/sagtension.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,13 +1,10 @@
 #include "caldrimont/mechanics/sagwindow.h"
 
-#include "caldrimont/conductors/acsrlist.h"
-#include "caldrimont/conductors/modulekavro.h"
-#include "shared/exit/programexit.h"
-#include "caldrimont/hub.h"
-#include "caldrimont/mechanics/sagcals.h"
 #include "caldrimont/mechanics/sagreport.h"
 #include "caldrimont/mechanics/sagresultsgrid.h"
+#include "caldrimont/mechanics/sagworking.h"
 #include "caldrimont/mechanics/windpressure.h"
+#include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
@@ -17,15 +14,14 @@
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +31,7 @@ namespace caldrimont {
 
 using namespace sag;
 using suite::prompt::Icon;
+namespace controls = suite::controls;
 
 namespace {
 
@@ -47,39 +44,17 @@ const QColor DarkBlue(0, 0, 128);
 
 QString U(const char *text) { return QString::fromUtf8(text); }
 
-QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h = 17,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, h);
-    l->setAlignment(align);
-    l->setWordWrap(h > 20);
-    return l;
-}
+// Captions of one line, and captions of two lines that wrap.
+const controls::LabelOptions OneLine{};
+const controls::LabelOptions TwoLines{Qt::AlignLeft | Qt::AlignVCenter, true};
+const controls::LabelOptions Centred{Qt::AlignCenter};
+const controls::LabelOptions RightAligned{Qt::AlignRight | Qt::AlignVCenter};
 
-QLineEdit *box(QWidget *parent, int x, int y, int w = 56, int h = 20)
+// Locked boxes keep their values readable in black.
+void paintConductorBox(QLineEdit *e, const QColor &c)
 {
-    auto *e = new QLineEdit(parent);
-    e->setGeometry(x, y, w, h);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-QPushButton *button(QWidget *parent, const QString &caption, int x, int y, int w, int h = 22)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setGeometry(x, y, w, h);
-    b->setAutoDefault(false);
-    return b;
-}
-
-void setBoxColour(QLineEdit *e, const QColor &c)
-{
-    QPalette p = e->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Base, c);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
-    e->setPalette(p);
+    controls::setBoxColours(e, c);
+    controls::setDisabledTextColour(e, QColor(Qt::black));
 }
 
 // An HTML table of the standard's values, drawn as text.
@@ -106,15 +81,11 @@ QWidget *tablePicture(QWidget *parent, const QString &html, const QRect &geometr
     area->setGeometry(geometry);
     area->setWidgetResizable(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *l = new QLabel(html);
+    auto *l = controls::label(nullptr, html, QRect(), {Qt::AlignTop | Qt::AlignLeft, true});
     l->setFixedWidth(geometry.width() - 20);
     l->setTextFormat(Qt::RichText);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(255, 255, 240));
-    l->setPalette(p);
+    controls::setBackground(l, QColor(255, 255, 240));
     l->setMargin(4);
     l->adjustSize();
     l->setMinimumHeight(geometry.height() - 4);
@@ -137,16 +108,7 @@ suite::WindowSlot<Sag> &sagSlot()
 
 Sag *showSag() { return sagSlot().show(); }
 
-ConductorTable Sag::activeTable()
-{
-    ConductorTable t;
-    for (int i = 0; i < 20; ++i)
-        t[i] = {CondTable.CondName[i], CondTable.AlArea[i], CondTable.WeightPerKm[i], CondTable.UTS[i],
-                CondTable.Radius[i]};
-    return t;
-}
-
-Sag::Sag(QWidget *parent) : QMainWindow(parent)
+Sag::Sag(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("Sag"), parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Sag and Tension Calculations of Overhead Lines"));
@@ -159,13 +121,14 @@ Sag::Sag(QWidget *parent) : QMainWindow(parent)
     buildWindFrame(central);
     buildBoundaryFrame(central);
 
-    ClearCells = button(central, QStringLiteral("Clear Data"), 14, 285, 90, 24);
-    TestValues = button(central, QStringLiteral("Test Data"), 110, 285, 90, 24);
-    Execute = button(central, QStringLiteral("Execute"), 206, 285, 90, 24);
+    ClearCells = controls::button(central, QStringLiteral("Clear Data"), QRect(14, 285, 90, 24));
+    TestValues = controls::button(central, QStringLiteral("Test Data"), QRect(110, 285, 90, 24));
+    Execute = controls::button(central, QStringLiteral("Execute"), QRect(206, 285, 90, 24));
     suite::addHoverFeedback(ClearCells, {QColor(), Pink});
     suite::addHoverFeedback(Execute, {QColor(), QColor(Qt::white)});
     suite::addHoverFeedback(TestValues, {QColor(), LightCyan});
-    Label22 = label(central, QStringLiteral("SAG AND TENSION CALCULATION RESULTS"), 310, 287, 470, 20, Qt::AlignCenter);
+    Label22 = controls::label(central, QStringLiteral("SAG AND TENSION CALCULATION RESULTS"), QRect(310, 287, 470, 20),
+                              Centred);
     QFont hf = font();
     hf.setBold(true);
     hf.setPointSizeF(10);
@@ -192,12 +155,7 @@ Sag::Sag(QWidget *parent) : QMainWindow(parent)
     Text15->setReadOnly(true);
     Text15->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text15->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 11.25, true));
-    {
-        QPalette p = Text15->palette();
-        p.setColor(QPalette::Base, suite::vbColor(0x800000));
-        p.setColor(QPalette::Text, suite::vbColor(0x00FFFF));
-        Text15->setPalette(p);
-    }
+    controls::setBoxColours(Text15, suite::vbColor(0x800000), suite::vbColor(0x00FFFF));
     Text15->viewport()->installEventFilter(this);
     Text15->hide();
 
@@ -263,19 +221,18 @@ void Sag::buildWindFrame(QWidget *parent)
                           {"Gust response factor of cond./ ground wire", &Text12, "2.0654"}};
     for (int i = 0; i < 3; ++i) {
         const int y = 20 + i * 26;
-        label(frame, U(left[i].caption), 10, y, 236);
-        *left[i].box = box(frame, 248, y - 1, 58);
-        (*left[i].box)->setText(QString::fromLatin1(left[i].text));
-        label(frame, U(right[i].caption), 318, y, 232);
-        *right[i].box = box(frame, 552, y - 1, 58);
-        (*right[i].box)->setText(QString::fromLatin1(right[i].text));
+        controls::label(frame, U(left[i].caption), QRect(10, y, 236, 17), OneLine);
+        *left[i].box = controls::box(frame, QRect(248, y - 1, 58, 20), {}, QString::fromLatin1(left[i].text));
+        controls::label(frame, U(right[i].caption), QRect(318, y, 232, 17), OneLine);
+        *right[i].box = controls::box(frame, QRect(552, y - 1, 58, 20), {}, QString::fromLatin1(right[i].text));
     }
-    WindPress = button(frame, QStringLiteral("Wind Speed"), 620, 19, 78);
-    Reliability = button(frame, QStringLiteral("Reliab. Level"), 620, 45, 78);
-    RiskCoeff = button(frame, QStringLiteral("Risk Coeff."), 620, 71, 78);
-    Terrain = button(frame, QStringLiteral("Terrain coeff"), 700, 19, 78);
-    DragCoeff = button(frame, QStringLiteral("Drag coeff."), 700, 45, 78);
-    GustResponse = button(frame, QStringLiteral("Gust factor"), 700, 71, 78);
+    // The information buttons: two columns of three.
+    const std::pair<QPushButton **, const char *> information[6] = {
+        {&WindPress, "Wind Speed"}, {&Reliability, "Reliab. Level"}, {&RiskCoeff, "Risk Coeff."},
+        {&Terrain, "Terrain coeff"}, {&DragCoeff, "Drag coeff."}, {&GustResponse, "Gust factor"}};
+    for (int i = 0; i < 6; ++i)
+        *information[i].first = controls::button(frame, QString::fromLatin1(information[i].second),
+                                                 QRect(620 + (i / 3) * 80, 19 + (i % 3) * 26, 78, 22));
 }
 
 void Sag::buildBoundaryFrame(QWidget *parent)
@@ -288,21 +245,23 @@ void Sag::buildBoundaryFrame(QWidget *parent)
     // two-line captions get the height of two lines; the button row stays
     // clear of the loading-factor grid that opens above it.
     const int rowY[6] = {21, 48, 75, 101, 125, 150};
-    label(frame, QStringLiteral("Code of the OH line conductor (1..20)"), 10, rowY[0] - 3, 170, 27);
-    Text2 = box(frame, 184, rowY[0], 56);
+    const std::pair<QLineEdit **, const char *> conductorRows[5] = {
+        {&Text2, "Code of the OH line conductor (1..20)"},
+        {&Text6, "Cross sectional area of the conductor  in sq.mm."},
+        {&Text16, "Overall diameter of the conductor in mm"},
+        {&Text17, "Weight of conductor in kg/ km"},
+        {&Text18, "UTS in kg"}};
+    for (int i = 0; i < 5; ++i) {
+        controls::label(frame, QString::fromLatin1(conductorRows[i].second), QRect(10, rowY[i] - 3, 170, 27), TwoLines);
+        *conductorRows[i].first = controls::box(frame, QRect(184, rowY[i], 56, 20));
+    }
     Text2->setText(QStringLiteral("12"));
-    label(frame, QStringLiteral("Cross sectional area of the conductor  in sq.mm."), 10, rowY[1] - 3, 170, 27);
-    Text6 = box(frame, 184, rowY[1], 56);
-    label(frame, QStringLiteral("Overall diameter of the conductor in mm"), 10, rowY[2] - 3, 170, 27);
-    Text16 = box(frame, 184, rowY[2], 56);
-    label(frame, QStringLiteral("Weight of conductor in kg/ km"), 10, rowY[3] - 3, 170, 27);
-    Text17 = box(frame, 184, rowY[3], 56);
-    label(frame, QStringLiteral("UTS in kg"), 10, rowY[4] - 3, 170, 27);
-    Text18 = box(frame, 184, rowY[4], 56);
-    CondCodes = button(frame, QStringLiteral("Cond. Codes"), 10, rowY[5], 74);
+    const std::pair<QPushButton **, const char *> conductorButtons[3] = {
+        {&CondCodes, "Cond. Codes"}, {&EditCondVal, "Edit values"}, {&DisplayCondLFs, "Show LFs"}};
+    for (int i = 0; i < 3; ++i)
+        *conductorButtons[i].first =
+            controls::button(frame, QString::fromLatin1(conductorButtons[i].second), QRect(10 + i * 78, rowY[5], 74, 22));
     CondCodes->setToolTip(QStringLiteral("Conductor codes"));
-    EditCondVal = button(frame, QStringLiteral("Edit values"), 88, rowY[5], 74);
-    DisplayCondLFs = button(frame, QStringLiteral("Show LFs"), 166, rowY[5], 74);
     for (QLineEdit *e : {Text6, Text16, Text17, Text18}) {
         e->setText(QStringLiteral("Text"));
         e->setEnabled(false);
@@ -310,44 +269,51 @@ void Sag::buildBoundaryFrame(QWidget *parent)
 
     // Column 2: material, spans, wind and ice.
     const int x2 = 252, w2 = 230, b2 = 486;
-    label(frame, U("Coefficient of linear expansion per °C (alpha)"), x2, rowY[0] - 3, w2, 27);
-    Text1[3] = box(frame, b2, rowY[0], 50);
-    label(frame, U("×10⁻⁶"), b2 + 52, rowY[0], 40, 20);
-    label(frame, U("Modulus of Elasticity in kg/m²"), x2, rowY[1], 150, 20);
-    label(frame, QStringLiteral("Initial"), 400, rowY[1], 34, 20, Qt::AlignRight | Qt::AlignVCenter);
-    Text1[4] = box(frame, 436, rowY[1], 46);
-    label(frame, QStringLiteral("Final"), 484, rowY[1], 30, 20, Qt::AlignRight | Qt::AlignVCenter);
-    Text1[5] = box(frame, 516, rowY[1], 46);
-    label(frame, QStringLiteral("Normal / Ruling Spans resp. in m (10..1000)"), x2, rowY[2] - 3, w2, 27);
-    Text1[16] = box(frame, b2, rowY[2], 46);
-    Text1[1] = box(frame, b2 + 50, rowY[2], 46);
-    label(frame, QStringLiteral("Wind pressure at minimum temp. in kg/ sq.m."), x2, rowY[3] - 3, w2, 27);
-    Text1[11] = box(frame, b2, rowY[3], 50);
-    FindWindPressure = button(frame, QStringLiteral("Find"), b2 + 54, rowY[3] - 1, 46);
-    label(frame, QStringLiteral("Thickness of ice layer over the conductor in mm"), x2, rowY[4] - 3, w2, 27);
-    Text1[15] = box(frame, b2, rowY[4], 50);
-    label(frame, QStringLiteral("Specific gravity of the ice over the conductor"), x2, rowY[5] - 3, w2, 27);
-    Text1[0] = box(frame, b2, rowY[5], 50);
+    controls::label(frame, U("Coefficient of linear expansion per °C (alpha)"), QRect(x2, rowY[0] - 3, w2, 27), TwoLines);
+    Text1[3] = controls::box(frame, QRect(b2, rowY[0], 50, 20));
+    controls::label(frame, U("×10⁻⁶"), QRect(b2 + 52, rowY[0], 40, 20), OneLine);
+    controls::label(frame, U("Modulus of Elasticity in kg/m²"), QRect(x2, rowY[1], 150, 20), OneLine);
+    controls::label(frame, QStringLiteral("Initial"), QRect(400, rowY[1], 34, 20), RightAligned);
+    Text1[4] = controls::box(frame, QRect(436, rowY[1], 46, 20));
+    controls::label(frame, QStringLiteral("Final"), QRect(484, rowY[1], 30, 20), RightAligned);
+    Text1[5] = controls::box(frame, QRect(516, rowY[1], 46, 20));
+    controls::label(frame, QStringLiteral("Normal / Ruling Spans resp. in m (10..1000)"), QRect(x2, rowY[2] - 3, w2, 27),
+                    TwoLines);
+    Text1[16] = controls::box(frame, QRect(b2, rowY[2], 46, 20));
+    Text1[1] = controls::box(frame, QRect(b2 + 50, rowY[2], 46, 20));
+    controls::label(frame, QStringLiteral("Wind pressure at minimum temp. in kg/ sq.m."), QRect(x2, rowY[3] - 3, w2, 27),
+                    TwoLines);
+    Text1[11] = controls::box(frame, QRect(b2, rowY[3], 50, 20));
+    FindWindPressure = controls::button(frame, QStringLiteral("Find"), QRect(b2 + 54, rowY[3] - 1, 46, 22));
+    // The ice rows: caption and box.
+    const std::pair<int, const char *> iceRows[2] = {{15, "Thickness of ice layer over the conductor in mm"},
+                                                     {0, "Specific gravity of the ice over the conductor"}};
+    for (int i = 0; i < 2; ++i) {
+        controls::label(frame, QString::fromLatin1(iceRows[i].second), QRect(x2, rowY[4 + i] - 3, w2, 27), TwoLines);
+        Text1[iceRows[i].first] = controls::box(frame, QRect(b2, rowY[4 + i], 50, 20));
+    }
 
     // Column 3: temperatures and the limiting tensions with the starting point.
     const int x3 = 596;
-    label(frame, U("Conductor temperature in °C (..120) :"), x3, 20, 184, 18);
+    controls::label(frame, U("Conductor temperature in °C (..120) :"), QRect(x3, 20, 184, 18), OneLine);
     const char *temps[3] = {"Minimum", "Everyday", "Maximum"};
     const int tempBox[3] = {2, 9, 10};
     for (int i = 0; i < 3; ++i) {
-        label(frame, QString::fromLatin1(temps[i]), x3 + i * 62, 38, 60, 16, Qt::AlignCenter);
-        Option3[i] = new QRadioButton(frame);
+        controls::label(frame, QString::fromLatin1(temps[i]), QRect(x3 + i * 62, 38, 60, 16), Centred);
+        Option3[i] = controls::option(frame, QString(), QRect(x3 + i * 62, 56, 16, 18));
         Option3[i]->setAccessibleName(QString::fromLatin1(temps[i]));
-        Option3[i]->setGeometry(x3 + i * 62, 56, 16, 18);
-        Text1[tempBox[i]] = box(frame, x3 + 16 + i * 62, 55, 44);
+        Text1[tempBox[i]] = controls::box(frame, QRect(x3 + 16 + i * 62, 55, 44, 20));
     }
-    label(frame, QStringLiteral("Set Limiting Tensions in terms of percentage of UTS:"), x3, 78, 184, 28);
-    Check2 = new QCheckBox(QStringLiteral("% UTS at min load"), frame);
-    Check2->setGeometry(x3, 110, 130, 20);
-    Text1[14] = box(frame, x3 + 132, 110, 50);
-    Check1 = new QCheckBox(QStringLiteral("% UTS Worst load"), frame);
-    Check1->setGeometry(x3, 136, 130, 20);
-    Text1[12] = box(frame, x3 + 132, 136, 50);
+    controls::label(frame, QStringLiteral("Set Limiting Tensions in terms of percentage of UTS:"), QRect(x3, 78, 184, 28),
+                    TwoLines);
+    // The two limiting tensions: tick box and percentage.
+    const std::tuple<QCheckBox **, const char *, int> limits[2] = {{&Check2, "% UTS at min load", 14},
+                                                                   {&Check1, "% UTS Worst load", 12}};
+    for (int i = 0; i < 2; ++i) {
+        const auto &[check, caption, index] = limits[i];
+        *check = controls::check(frame, QString::fromLatin1(caption), QRect(x3, 110 + i * 26, 130, 20));
+        Text1[index] = controls::box(frame, QRect(x3 + 132, 110 + i * 26, 50, 20));
+    }
 
     for (int i = 0; i < 17; ++i)
         if (Text1[i])
@@ -362,7 +328,7 @@ void Sag::buildBoundaryFrame(QWidget *parent)
             Check1->setChecked(false);
     });
     connect(EditCondVal, &QPushButton::clicked, this, [this] { EditCondVal_Click(); });
-    connect(CondCodes, &QPushButton::clicked, this, [] { showConductorList(); });
+    connect(CondCodes, &QPushButton::clicked, this, [] { windows().show(QStringLiteral("acsrList")); });
     connect(DisplayCondLFs, &QPushButton::clicked, this, [this] { DisplayCondLFs_Click(); });
     connect(FindWindPressure, &QPushButton::clicked, this, [this] { FindWindPressure_Click(); });
 }
@@ -385,11 +351,7 @@ void Sag::buildInformationItems(QWidget *parent)
     Text13->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text13->setPlainText(reliabilityLevelsLines().join(QLatin1Char('\n')));
     Text13->setTabStopDistance(32);
-    {
-        QPalette p = Text13->palette();
-        p.setColor(QPalette::Text, DarkBlue);
-        Text13->setPalette(p);
-    }
+    controls::setBoxColours(Text13, QColor(), DarkBlue);
     Text13->hide();
     Picture1 = tablePicture(parent,
                             htmlTable(QStringLiteral("Risk coefficient k1 for reliability level and wind zone"),
@@ -432,21 +394,19 @@ void Sag::buildEquationPanel(QWidget *parent)
 {
     Frame1 = new QGroupBox(QStringLiteral("Tension Equation Solution Program"), parent);
     suite::setTwipsGeometry(Frame1, 450, 4680, 10980, 2895);
+    controls::setTextColour(Frame1, palette().color(QPalette::Highlight));
     {
-        QPalette p = Frame1->palette();
-        p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
-        Frame1->setPalette(p);
         QFont f = font();
         f.setBold(true);
         Frame1->setFont(f);
     }
+    // The equation in large type: its fixed parts, and boxes without a frame
+    // for its constants and the answer.
     const QFont big = suite::designFont(QStringLiteral("Times New Roman"), 24, true);
     auto picture = [&](const QString &text, const QColor &colour, int x, int y, int w) {
-        auto *l = label(Frame1, text, x, y, w, 44, Qt::AlignCenter);
+        auto *l = controls::label(Frame1, text, QRect(x, y, w, 44), {Qt::AlignCenter, true});
         l->setFont(big);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, colour);
-        l->setPalette(p);
+        controls::setTextColour(l, colour);
         return l;
     };
     auto bigBox = [&](const QString &text, const QColor &colour, int x, int y, int w) {
@@ -454,25 +414,24 @@ void Sag::buildEquationPanel(QWidget *parent)
         e->setGeometry(x, y, w, 44);
         e->setFont(big);
         e->setFrame(false);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Text, colour);
-        p.setColor(QPalette::Base, palette().color(QPalette::Window));
-        e->setPalette(p);
+        controls::setBoxColours(e, palette().color(QPalette::Window), colour);
         return e;
     };
-    auto *l24 = label(Frame1, QStringLiteral("Solve the following tension equation for f :"), 16, 22, 400);
+    auto *l24 = controls::label(Frame1, QStringLiteral("Solve the following tension equation for f :"),
+                                QRect(16, 22, 400, 17), OneLine);
     l24->setFont(font());
     picture(U("f² (f −"), QColor(Qt::blue), 40, 42, 110);
     Text3 = bigBox(QStringLiteral("-170"), DarkBlue, 152, 42, 130);
     picture(QStringLiteral(") ="), QColor(Qt::blue), 284, 42, 60);
     Text4 = bigBox(QStringLiteral("422130000"), DarkBlue, 348, 42, 220);
-    auto *l25 = label(Frame1, QStringLiteral("You can change constants and re-execute to find stress/ tension  f :"),
-                      16, 96, 440);
+    auto *l25 = controls::label(Frame1,
+                                QStringLiteral("You can change constants and re-execute to find stress/ tension  f :"),
+                                QRect(16, 96, 440, 17), OneLine);
     l25->setFont(font());
     picture(QStringLiteral("f ="), QColor(Qt::red), 40, 118, 70);
     Text5_1 = bigBox(QStringLiteral("697.548"), QColor(Qt::red), 112, 118, 260);
-    FindF = button(Frame1, QStringLiteral("FIND F"), 470, 126, 110, 30);
-    CloseEqn = button(Frame1, QStringLiteral("Close Equation Section"), 590, 126, 130, 30);
+    FindF = controls::button(Frame1, QStringLiteral("FIND F"), QRect(470, 126, 110, 30));
+    CloseEqn = controls::button(Frame1, QStringLiteral("Close Equation Section"), QRect(590, 126, 130, 30));
     for (auto [b, c] : {std::pair{FindF, LightOrange}, std::pair{CloseEqn, QColor(Qt::white)}}) {
         QPalette p = b->palette();
         p.setColor(QPalette::Button, c);
@@ -485,31 +444,21 @@ void Sag::buildEquationPanel(QWidget *parent)
 
 void Sag::buildMenus()
 {
-    QMenuBar *bar = menuBar();
-    auto add = [&](const QString &caption, const QString &name) {
-        QAction *a = bar->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    Exits = add(QStringLiteral("Exit"), QStringLiteral("Exits"));
-    Home = add(QStringLiteral("Home"), QStringLiteral("Home"));
-    SaveAs = add(QStringLiteral("Save As"), QStringLiteral("SaveAs"));
-    EquationSolve = add(QStringLiteral("TensionEquation"), QStringLiteral("EquationSolve"));
-    CloseEquation = add(QStringLiteral("CloseEquation"), QStringLiteral("CloseEquation"));
-    CalDetails = add(QStringLiteral("Show Calculations"), QStringLiteral("CalDetails"));
-    Aboutz = add(QStringLiteral("About"), QStringLiteral("About"));
-    Helpzm = add(QStringLiteral("Help"), QStringLiteral("Helpzm"));
+    Exits = addMenuCommand(QStringLiteral("Exit"), QStringLiteral("Exits"), [this] { Exits_Click(); });
+    Home = addMenuCommand(QStringLiteral("Home"), QStringLiteral("Home"), [this] { Home_Click(); });
+    SaveAs = addMenuCommand(QStringLiteral("Save As"), QStringLiteral("SaveAs"), [this] { SaveAs_Click(); });
+    EquationSolve = addMenuCommand(QStringLiteral("TensionEquation"), QStringLiteral("EquationSolve"),
+                                   [this] { EquationSolve_Click(); });
+    CloseEquation = addMenuCommand(QStringLiteral("CloseEquation"), QStringLiteral("CloseEquation"),
+                                   [this] { CloseEqn_Click(); });
+    CalDetails = addMenuCommand(QStringLiteral("Show Calculations"), QStringLiteral("CalDetails"),
+                                [this] { CalDetails_Click(); });
+    Aboutz = addMenuCommand(QStringLiteral("About"), QStringLiteral("About"),
+                            [] { windows().show(QStringLiteral("prginfo")); });
+    Helpzm = addMenuCommand(QStringLiteral("Help"), QStringLiteral("Helpzm"), [this] { suite::showHelpContents(this); });
     CloseEquation->setVisible(false);
     CalDetails->setEnabled(false);
 
-    connect(Exits, &QAction::triggered, this, [this] { Exits_Click(); });
-    connect(Home, &QAction::triggered, this, [this] { Home_Click(); });
-    connect(SaveAs, &QAction::triggered, this, [this] { SaveAs_Click(); });
-    connect(EquationSolve, &QAction::triggered, this, [this] { EquationSolve_Click(); });
-    connect(CloseEquation, &QAction::triggered, this, [this] { CloseEqn_Click(); });
-    connect(CalDetails, &QAction::triggered, this, [this] { CalDetails_Click(); });
-    connect(Aboutz, &QAction::triggered, this, [] { hub::call(hub::showAbout); });
-    connect(Helpzm, &QAction::triggered, this, [this] { suite::showHelpContents(this); });
     connect(ClearCells, &QPushButton::clicked, this, [this] { ClearCells_Click(); });
     connect(TestValues, &QPushButton::clicked, this, [this] { TestValues_Click(); });
     connect(Execute, &QPushButton::clicked, this, [this] { Execute_Click(); });
@@ -519,7 +468,7 @@ void Sag::buildMenus()
 
 void Sag::Form_Load()
 {
-    m_table = activeTable();
+    m_table = conductorTable(CondTable);
     m_state = SagWorkingState();
     m_state.copies = ConductorCopies::fromTable(m_table);
     m_results = SagResults();
@@ -557,7 +506,7 @@ void Sag::lockConductorBoxes(const QColor &colour)
 {
     for (QLineEdit *e : {Text6, Text16, Text17, Text18}) {
         e->setEnabled(false);
-        setBoxColour(e, colour);
+        paintConductorBox(e, colour);
     }
 }
 
@@ -594,7 +543,7 @@ void Sag::EditCondVal_Click()
     if (m_editToggle == 0) {
         for (QLineEdit *e : {Text18, Text16, Text6, Text17}) {
             e->setEnabled(true);
-            setBoxColour(e, Pink);
+            paintConductorBox(e, Pink);
         }
         EditCondVal->setText(QStringLiteral("Lock values"));
         suite::prompt::message(this,
@@ -641,7 +590,7 @@ QLineEdit *Sag::boxOf(SagBox b) const
     return nullptr;
 }
 
-void Sag::Execute_Click()
+ExecuteBoxes Sag::executeBoxes() const
 {
     ExecuteBoxes b;
     b.code = Text2->text();
@@ -664,9 +613,30 @@ void Sag::Execute_Click()
     b.worstLoadStart = Check1->isChecked();
     b.minimumLoadStart = Check2->isChecked();
     b.startTemperature = Option3[0]->isChecked() ? 0 : Option3[2]->isChecked() ? 2 : 1;
+    return b;
+}
 
+void Sag::showValuesUsed()
+{
+    // These boxes keep the value stored before them when their text is not a
+    // number; each is set back to that value, so that the screen shows the
+    // inputs the calculation ran with. The minimum-temperature rule is held
+    // off: the ice box already holds the thickness that was taken.
+    const std::pair<QLineEdit *, double> used[] = {{Text1[2], m_state.typed.tempMin},
+                                                   {Text1[11], m_state.typed.windPressure},
+                                                   {Text1[15], m_state.typed.iceThickness}};
+    for (auto [box, value] : used)
+        if (!suite::numericValue(box->text())) {
+            QSignalBlocker block(box);
+            box->setText(suite::plainNumber(value));
+        }
+}
+
+void Sag::Execute_Click()
+{
+    // The conductor index is the program's: taken from it and given back.
     syncCondIndexFromShared();
-    const std::optional<ExecuteRefusal> refusal = checkExecute(b, m_table, m_state, Pi);
+    const std::optional<ExecuteRefusal> refusal = checkExecute(executeBoxes(), m_table, m_state, Pi);
     syncCondIndexToShared();
     if (refusal) {
         suite::prompt::message(this, refusal->lines, refusal->exclamation ? Icon::Warning : Icon::None);
@@ -675,16 +645,17 @@ void Sag::Execute_Click()
                 e->setText(*refusal->resetText);
         return;
     }
+    showValuesUsed();
     const int slot = conductorSlot(m_state.condIndex);
-    try {
+    SagResults r;
+    const bool done = suite::prompt::guarded(this, [&] {
         suite::BusyCursor busy;
-        SagResults r = calculateSag(m_state.typed, conductorSnapshot(m_state.copies, m_table, slot), Pi);
-        r.conductorSlot = slot;
-        m_results = r;
-    } catch (const suite::RuntimeError &e) {
-        suite::prompt::errorMessage(this, e.number(), e.description());
+        r = calculateSag(m_state.typed, conductorSnapshot(m_state.copies, m_table, slot), Pi);
+    });
+    if (!done)
         return;
-    }
+    r.conductorSlot = slot;
+    m_results = r;
     FillResultsGrid();
     CalDetails->setEnabled(true);
 }
@@ -879,37 +850,14 @@ void Sag::SaveAs_Click()
         : uncalculated(m_state.typed, conductorSnapshot(m_state.copies, m_table, conductorSlot(LineCase.CondIndex)));
     const QStringList lines =
         composeSagReport(source, [this](int r, int c) { return MSFlexGrid1->textMatrix(r, c); });
-    try {
-        suite::saveWholeFile(*chosen, sagReportBytes(lines));
-    } catch (const suite::RuntimeError &e) {
-        suite::prompt::errorMessage(this, e.number(), e.description());
-    }
+    suite::prompt::guarded(this, [&] { suite::saveWholeFile(*chosen, sagReportBytes(lines)); });
 }
 
 // --- Leaving ---------------------------------------------------------------------
 
-void Sag::Home_Click()
-{
-    hub::call(hub::showMain);
-    if (sagSlot().get() == this)
-        sagSlot().unload();
-    else
-        hide();
-}
+void Sag::Home_Click() { goHome(Leaving::Unload); }
 
 void Sag::Exits_Click() { EndProgram(); }
-
-void Sag::closeEvent(QCloseEvent *event)
-{
-    if (suite::programEnding()) {  // the program is going: nothing to go back to
-        event->accept();
-        return;
-    }
-    hub::call(hub::showMain);
-    event->accept();
-    if (sagSlot().get() == this)
-        sagSlot().unload();
-}
 
 bool Sag::eventFilter(QObject *watched, QEvent *event)
 {
@@ -924,7 +872,7 @@ bool Sag::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return suite::WorkWindow::eventFilter(watched, event);
 }
 
 }  // namespace caldrimont

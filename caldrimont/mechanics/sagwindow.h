@@ -6,11 +6,11 @@
 // saved report. Option 12 of the main window shows it; Home and its close box
 // go back to the main window and unload it.
 
-#include "caldrimont/mechanics/sagcalc.h"
 #include "caldrimont/mechanics/sagchecks.h"
+#include "caldrimont/mechanics/sagtension.h"
 #include "shared/ui/window.h"
+#include "shared/ui/workwindow.h"
 
-#include <QMainWindow>
 #include <array>
 
 class QAction;
@@ -31,7 +31,7 @@ class GridMenu;
 
 namespace caldrimont {
 
-class Sag : public QMainWindow {
+class Sag : public suite::WorkWindow {
     Q_OBJECT
 public:
     explicit Sag(QWidget *parent = nullptr);
@@ -119,11 +119,7 @@ public:
     // The worked calculation as last composed.
     const QStringList &workedCalculation() const { return m_workedLines; }
 
-    // The conductor table as the window reads it (slots 0..19 of CondTable).
-    static sag::ConductorTable activeTable();
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -135,6 +131,8 @@ private:
     void FillResultsGrid();
     void lockConductorBoxes(const QColor &colour);
     QLineEdit *boxOf(sag::SagBox box) const;
+    sag::ExecuteBoxes executeBoxes() const;
+    void showValuesUsed();
     void syncCondIndexFromShared();
     void syncCondIndexToShared();
 

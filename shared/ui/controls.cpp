@@ -95,4 +95,16 @@ void setDisabledTextColour(QWidget *w, const QColor &colour)
     setColours(w, {QPalette::Disabled}, {QPalette::Text, QPalette::WindowText}, colour);
 }
 
+void setBoxColours(QWidget *w, const QColor &base, const QColor &text)
+{
+    QPalette pal = w->palette();
+    for (auto group : kGroups) {
+        if (base.isValid())
+            pal.setColor(group, QPalette::Base, base);
+        if (text.isValid())
+            pal.setColor(group, QPalette::Text, text);
+    }
+    w->setPalette(pal);
+}
+
 }  // namespace suite::controls

@@ -51,5 +51,8 @@ void setEnabledTextColour(QWidget *w, const QColor &colour);
 void setButtonFace(QWidget *w, const QColor &colour);
 // Disabled boxes keep their values readable in this colour.
 void setDisabledTextColour(QWidget *w, const QColor &colour);
+// A box's own colours only (base and text; an invalid colour is left as it
+// is): its outline and scroll bars keep the window's colours.
+void setBoxColours(QWidget *w, const QColor &base, const QColor &text = QColor());
 
 }  // namespace suite::controls

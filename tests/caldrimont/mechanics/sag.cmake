@@ -1,2 +1,2 @@
-suite_test(tst_sagcalc SOURCES tst_sagcalc.cpp sagtestdata.h LIBS caldrimont_sagcore)
-suite_test(tst_sagwindow SOURCES tst_sagwindow.cpp LIBS caldrimont_sag)
+suite_test(tst_sagtension SOURCES tst_sagtension.cpp sagtestdata.h LIBS caldrimont_sag_core caldrimont_teststate)
+suite_test(tst_sagwindow SOURCES tst_sagwindow.cpp LIBS caldrimont_sag_windows caldrimont_testcase)

@@ -1,11 +1,14 @@
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/conductors/conductordata.h"
+#include "caldrimont/state/linestate.h"
 #include "caldrimont/mechanics/amountwords.h"
 #include "caldrimont/mechanics/linecost.h"
 #include "caldrimont/mechanics/linecostbreakup.h"
 #include "shared/core/errors.h"
+#include "tests/support/caldrimontstate.h"
 #include "tests/support/testfolder.h"
 
 #include <QTest>
+#include <memory>
 
 using namespace caldrimont;
 
@@ -46,8 +49,11 @@ Q_DECLARE_METATYPE(Case)
 
 class TestLineCost : public QObject {
     Q_OBJECT
+    std::unique_ptr<suite::test::CaldrimontState> m_state;
+
 private slots:
-    void initTestCase();
+    void init();
+    void cleanup();
     void span_data();
     void span();
     void supports_data();
@@ -64,11 +70,9 @@ private slots:
     void savedBreakUpDoubleCircuitTower();
 };
 
-void TestLineCost::initTestCase()
-{
-    resetModuleState();
-    LoadCommonData();
-}
+void TestLineCost::init() { m_state = std::make_unique<suite::test::CaldrimontState>(); }
+
+void TestLineCost::cleanup() { m_state.reset(); }
 
 void TestLineCost::span_data()
 {
@@ -197,6 +201,7 @@ void TestLineCost::estimate()
 void TestLineCost::overflow_data()
 {
     QTest::addColumn<int>("height");
+    const suite::test::CaldrimontState state;  // the tables that name the rows (data comes before init)
     for (int h = 0; h < 9; ++h)
         QTest::newRow(qPrintable(CostingTables.TowerHeights[h])) << h;
 }

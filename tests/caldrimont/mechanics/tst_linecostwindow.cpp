@@ -1,13 +1,14 @@
-#include "caldrimont/conductors/modulekavro.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/mechanics/linecostwindow.h"
+#include "caldrimont/state/linestate.h"
+#include "caldrimont/state/session.h"
 #include "shared/core/dates.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
 #include "shared/core/gridtext.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/caldrimontcase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,10 +19,12 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <memory>
 
 using namespace caldrimont;
 using suite::prompt::Icon;
 using suite::prompt::ScriptedResponder;
+using suite::test::CaldrimontCase;
 
 class TestLineCostWindow : public QObject {
     Q_OBJECT
@@ -53,36 +56,31 @@ private:
         w.comboClick(combo);
     }
 
-    int m_mainShown = 0;
-    int m_aboutShown = 0;
+    std::unique_ptr<CaldrimontCase> m_case;
     QStringList m_labels;
+    QMetaObject::Connection m_labelWatch;
 };
 
 void TestLineCostWindow::init()
 {
-    resetModuleState();
-    LoadCommonData();
-    LoadDefaultACSR();
+    CaldrimontCase::Options options;
+    options.state.clock = QDateTime(QDate(2023, 9, 15), QTime(10, 30));
+    m_case = std::make_unique<CaldrimontCase>(options);
     ConductorKind = QStringLiteral("ACSR");
-    suite::clock::setFixed(QDateTime(QDate(2023, 9, 15), QTime(10, 30)));
-    m_mainShown = m_aboutShown = 0;
     m_labels.clear();
-    hub::showMain = [this] { ++m_mainShown; };
-    hub::showAbout = [this] { ++m_aboutShown; };
-    hub::setDataSetLabel = [this](const QString &s) { m_labels << s; };
+    m_labelWatch = QObject::connect(&session(), &Session::dataSetLabelChanged,
+                                    [this](const QString &s) { m_labels << s; });
 }
 
 void TestLineCostWindow::cleanup()
 {
-    suite::clock::setFixed(QDateTime());
-    hub::showMain = nullptr;
-    hub::showAbout = nullptr;
-    hub::setDataSetLabel = nullptr;
+    QObject::disconnect(m_labelWatch);
+    m_case.reset();
 }
 
 void TestLineCostWindow::loadFillsListsAndGreysFirstEstimate()
 {
-    ScriptedResponder prompts;
+    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     QVERIFY(prompts.records().isEmpty());
     QCOMPARE(w.windowTitle(), QString("Overhead Line Cost Estimation"));
@@ -134,7 +132,7 @@ void TestLineCostWindow::loadFillsListsAndGreysFirstEstimate()
 
 void TestLineCostWindow::findCostShowsSecondExample()
 {
-    ScriptedResponder prompts;
+    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     choose(w, 2, 7);  // 220000 V
     choose(w, 0, 1);  // Double Circuit
@@ -171,7 +169,6 @@ void TestLineCostWindow::keepsUsersConductorSet()
     ConductorKind = QStringLiteral("User's Type");
     const CondTableData before = CondTable;
 
-    ScriptedResponder prompts;
     {
         OHLCosting w;
         choose(w, 1, 1);  // AAAC
@@ -188,7 +185,6 @@ void TestLineCostWindow::keepsUsersConductorSet()
 
 void TestLineCostWindow::aaacChoiceReloadsOwnNames()
 {
-    ScriptedResponder prompts;
     OHLCosting w;
     w.FindCost_Click();
     choose(w, 1, 1);
@@ -217,7 +213,7 @@ void TestLineCostWindow::spanRefused_data()
 void TestLineCostWindow::spanRefused()
 {
     QFETCH(QString, text);
-    ScriptedResponder prompts;
+    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     w.Text2->setText(text);
     w.FindCost_Click();
@@ -237,7 +233,7 @@ void TestLineCostWindow::spanRefused()
 
 void TestLineCostWindow::inputChangeGreysWithoutRecalculating()
 {
-    ScriptedResponder prompts;
+    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     w.FindCost_Click();
     w.Text2->setText("120m");
@@ -260,7 +256,7 @@ void TestLineCostWindow::inputChangeGreysWithoutRecalculating()
 
 void TestLineCostWindow::overflowKeepsOutputs()
 {
-    ScriptedResponder prompts;
+    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     w.FindCost_Click();
     const QString grid11 = w.Grid1->textMatrix(11, 1);
@@ -277,7 +273,7 @@ void TestLineCostWindow::overflowKeepsOutputs()
 
 void TestLineCostWindow::totalTooLargeForWords()
 {
-    ScriptedResponder prompts;
+    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     w.FindCost_Click();
     const QString words = w.Label2_9->text();
@@ -301,8 +297,8 @@ void TestLineCostWindow::totalTooLargeForWords()
 
 void TestLineCostWindow::savedFileMatchesGolden()
 {
-    suite::test::ProgramFolderFixture folder;
-    ScriptedResponder prompts;
+    suite::test::ProgramFolderFixture &folder = m_case->folder();
+    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     w.FindCost_Click();
     prompts.fileName("breakup.txt");
@@ -327,8 +323,8 @@ void TestLineCostWindow::savedFileMatchesGolden()
 
 void TestLineCostWindow::saveNeedsAnEstimateAndCancelWritesNothing()
 {
-    suite::test::ProgramFolderFixture folder;
-    ScriptedResponder prompts;
+    suite::test::ProgramFolderFixture &folder = m_case->folder();
+    ScriptedResponder &prompts = m_case->responder();
     OHLCosting w;
     prompts.cancelFile();
     w.SaveAs_Click();
@@ -353,7 +349,6 @@ void TestLineCostWindow::saveNeedsAnEstimateAndCancelWritesNothing()
 
 void TestLineCostWindow::popupMenu()
 {
-    ScriptedResponder prompts;
     OHLCosting w;
     w.FindCost_Click();
     QStringList captions;
@@ -377,7 +372,6 @@ void TestLineCostWindow::popupMenu()
 
 void TestLineCostWindow::popupOnlyWhileLive()
 {
-    ScriptedResponder prompts;
     OHLCosting w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -393,17 +387,17 @@ void TestLineCostWindow::popupOnlyWhileLive()
 
 void TestLineCostWindow::backCloseAndAbout()
 {
-    ScriptedResponder prompts;
     QPointer<OHLCosting> w = new OHLCosting;
     w->show();
     w->About_Click();
-    QCOMPARE(m_aboutShown, 1);
+    QCOMPARE(m_case->recorder()->names("show"), QStringList{"prginfo"});
     w->Back_Click();
     QVERIFY(!w->isVisible());
-    QCOMPARE(m_mainShown, 1);
+    QVERIFY(!w.isNull());  // only hidden
+    QCOMPARE(m_case->recorder()->names("show"), (QStringList{"prginfo", "Main"}));
     w->show();
     w->close();
-    QCOMPARE(m_mainShown, 2);
+    QCOMPARE(m_case->recorder()->names("show"), (QStringList{"prginfo", "Main", "Main"}));
     QTRY_VERIFY(w.isNull());  // unloaded
 }
 
@@ -417,7 +411,6 @@ void TestLineCostWindow::render_data()
 void TestLineCostWindow::render()
 {
     QFETCH(bool, tower);
-    ScriptedResponder prompts;
     OHLCosting w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -2,11 +2,10 @@
 // and resets, enabling, the panel, the worked calculation on screen and on
 // disk, the saved report and the grid menu).
 
-#include "caldrimont/conductors/modulekavro.h"
-#include "shared/exit/programexit.h"
-#include "caldrimont/hub.h"
-#include "caldrimont/mechanics/sagcals.h"
 #include "caldrimont/mechanics/sagwindow.h"
+#include "caldrimont/mechanics/sagworking.h"
+#include "caldrimont/state/linestate.h"
+#include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
@@ -16,7 +15,7 @@
 #include "shared/core/gridtext.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/caldrimontcase.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,13 +35,37 @@
 
 using namespace caldrimont;
 using suite::prompt::ScriptedResponder;
+using suite::test::CaldrimontCase;
+
+namespace {
+
+// The moment the results' footers and the worked calculation carry.
+CaldrimontCase::Options caseOptions(bool recordWindows = true)
+{
+    CaldrimontCase::Options o;
+    o.state.clock = QDateTime(QDate(2026, 12, 21), QTime(10, 30, 0));
+    o.recordWindows = recordWindows;
+    return o;
+}
+
+}  // namespace
 
 class TestSagWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<suite::test::ProgramFolderFixture> m_folder;
-    std::unique_ptr<ScriptedResponder> m_prompts;
+    std::unique_ptr<CaldrimontCase> m_case;
+    suite::test::ProgramFolderFixture *m_folder = nullptr;
+    ScriptedResponder *m_prompts = nullptr;
     std::unique_ptr<Sag> m_sag;
+
+    void startCase(bool recordWindows)
+    {
+        m_sag.reset();
+        m_case.reset();
+        m_case = std::make_unique<CaldrimontCase>(caseOptions(recordWindows));
+        m_folder = &m_case->folder();
+        m_prompts = &m_case->responder();
+    }
 
     Sag &openSag()
     {
@@ -61,22 +84,13 @@ class TestSagWindow : public QObject {
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
-    void init()
-    {
-        resetModuleState();
-        LoadCommonData();
-        LoadDefaultACSR();
-        m_folder = std::make_unique<suite::test::ProgramFolderFixture>();
-        m_prompts = std::make_unique<ScriptedResponder>();
-        suite::clock::setFixed(QDateTime(QDate(2026, 12, 21), QTime(10, 30, 0)));
-    }
+    void init() { startCase(true); }
     void cleanup()
     {
         m_sag.reset();
-        m_prompts.reset();
-        m_folder.reset();
-        suite::clock::setFixed(QDateTime());
-        hub::showMain = nullptr;
+        m_prompts = nullptr;
+        m_folder = nullptr;
+        m_case.reset();
     }
 
     void opening()
@@ -208,6 +222,46 @@ private slots:
         QVERIFY(m_prompts->records().isEmpty());
         QCOMPARE(w.MSFlexGrid1->textMatrix(10, 6), tension);
         QCOMPARE(w.MSFlexGrid1->textMatrix(26, 10), QStringLiteral("17.73"));
+    }
+
+    // A box that is not numeric keeps the value stored before it; Execute
+    // puts that value back into the box, so the screen shows what was used.
+    void nonNumericBoxShowsTheValueUsed_data()
+    {
+        QTest::addColumn<bool>("executedBefore");
+        QTest::addColumn<int>("index");  // Text1(index)
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("minimum temperature, letters") << true << 2 << "abc" << "-18";
+        QTest::newRow("minimum temperature, empty") << true << 2 << "" << "-18";
+        QTest::newRow("wind pressure, letters") << true << 11 << "x" << "40";
+        QTest::newRow("wind pressure, blanks") << true << 11 << "   " << "40";
+        QTest::newRow("ice thickness, letters") << true << 15 << "thick" << "12.7";
+        QTest::newRow("ice thickness, empty") << true << 15 << "" << "12.7";
+        // Before any Execute the stored wind pressure is the opening 0.
+        QTest::newRow("wind pressure, first Execute") << false << 11 << "x" << "0";
+    }
+    void nonNumericBoxShowsTheValueUsed()
+    {
+        QFETCH(bool, executedBefore);
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        Sag &w = executedBefore ? executedTestData() : openSag();
+        const QString tension = w.MSFlexGrid1->textMatrix(2, 6);
+        w.Text1[index]->setText(text);
+        const QString ice = w.Text1[15]->text();
+        w.Execute_Click();
+        QVERIFY(m_prompts->records().isEmpty());
+        QVERIFY(w.CalDetails->isEnabled());
+        QCOMPARE(w.Text1[index]->text(), shown);
+        if (index != 15)  // the ice box is not changed by putting a value back
+            QCOMPARE(w.Text1[15]->text(), ice);
+        if (executedBefore)
+            QCOMPARE(w.MSFlexGrid1->textMatrix(2, 6), tension);
+        // The value calculated with is the one shown.
+        if (index == 11)
+            QCOMPARE(w.state().typed.windPressure, suite::numericValue(shown).value());
     }
 
     void windPressureFrame()
@@ -400,10 +454,15 @@ private slots:
         QVERIFY(!pop->isPasteEnabled());
     }
 
+    // The registry carries the requests out here: the window is unloaded
+    // from its slot, and the main window's entry counts its showings.
     void homeGoesBackAndUnloads()
     {
+        startCase(false);
         int mainShown = 0;
-        hub::showMain = [&mainShown] { ++mainShown; };
+        suite::WindowRegistry &r = windows();
+        r.add(QStringLiteral("Main"), {[]() -> QWidget * { return nullptr; }, {}, {}, [&mainShown] { ++mainShown; }, {}, {}});
+        r.add(QStringLiteral("Sag"), suite::WindowRegistry::slotEntry(sagSlot()));
         Sag *w = showSag();
         QVERIFY(sagSlot().isLoaded());
         w->Home_Click();
@@ -416,18 +475,29 @@ private slots:
         QCOMPARE(mainShown, 2);
         QVERIFY(!sagSlot().isLoaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        r.remove(QStringLiteral("Sag"));
+        r.remove(QStringLiteral("Main"));
+    }
+
+    // The conductor list, About and Home are asked of the registry.
+    void otherWindowsAskedOfTheRegistry()
+    {
+        Sag &w = openSag();
+        w.show();
+        w.CondCodes->click();
+        w.Aboutz->trigger();
+        w.Home->trigger();
+        QCOMPARE(m_case->windowRecords(), (QStringList{"show acsrList", "show prginfo", "show Main"}));
+        QVERIFY(!w.isVisible());
     }
 
     void exitEndsTheProgram()
     {
-        int ended = 0;
-        suite::exitProcess = [&ended](int) { ++ended; };
         SessionCount = 1;
         SessionStart = suite::clock::now();
         Sag &w = openSag();
         w.Exits_Click();
-        QCOMPARE(ended, 1);
-        suite::setDefaultExitProcess();
+        QCOMPARE(m_case->exits().size(), 1);
     }
 
     // Every control of a frame lies inside the frame's contents, below the

@@ -5,7 +5,7 @@
 // results (which carry their own conductor and starting-option snapshot), so
 // what is shown is always what was calculated.
 
-#include "caldrimont/mechanics/sagcalc.h"
+#include "caldrimont/mechanics/sagtension.h"
 
 #include <QByteArray>
 #include <QDateTime>

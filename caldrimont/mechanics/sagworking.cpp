@@ -1,4 +1,4 @@
-#include "caldrimont/mechanics/sagcals.h"
+#include "caldrimont/mechanics/sagworking.h"
 
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
@@ -36,15 +36,17 @@ const LoadBlock Blocks[3] = {
      "      = "},
 };
 
-}  // namespace
 
-QStringList composeSagCals(const SagResults &r, const QDateTime &executedAt)
+// Texts that more than one section repeats.
+QString deltaText(const SagResults &r) { return M(r.delta, "######"); }
+QString startFactorText(const SagResults &r) { return M(r.startLoadFactor, "#0.0##"); }
+QString z0ExponentText(const SagResults &r) { return M(r.z0 / 1e18, "####0.0000"); }
+
+// Heading and input data.
+void appendInputs(QStringList &o, const SagResults &r, const QDateTime &executedAt)
 {
     const SagInputs &in = r.inputs;
     const SagConductor &c = r.conductor;
-    QStringList o;
-
-    // Heading and input data.
     o << L("CALCULATION RESULTS FOR SAG AND TENSION OF OVERHEAD LINE");
     o << Tab + L("(Data executed on ") + suite::dates::shortDate(executedAt.date()) + L(" at ")
              + suite::dates::longTime(executedAt.time()) + L(")");
@@ -70,8 +72,13 @@ QStringList composeSagCals(const SagResults &r, const QDateTime &executedAt)
     o << L("% Final Limiting Tension at no load = ") + T(in.noLoadLimitPct);
     o << L("Thickness of ice layer in mm = ") + T(in.iceThickness);
     o << L("Specific gravity of ice = ") + T(in.iceSpecificGravity);
+}
 
-    // Tension equation and starting condition.
+// The tension equation and the starting condition.
+void appendStartingCondition(QStringList &o, const SagResults &r)
+{
+    const SagInputs &in = r.inputs;
+    const SagConductor &c = r.conductor;
     const double fos = c.uts / r.startTension;
     const double tPrime = c.uts / fos;
     o << QString();
@@ -104,7 +111,7 @@ QStringList composeSagCals(const SagResults &r, const QDateTime &executedAt)
     o << L("Loading factor corresponding to ") + r.startMode + L(" = Effective load on cond./ Conductor weight");
     const bool minimumStart = in.startTemperature == 0;
     const bool noWind = r.startMode == QLatin1String("No Wind");
-    const QString q1 = M(r.startLoadFactor, "#0.0##");
+    const QString q1 = startFactorText(r);
     const QString wSum = M(r.weightPerM + r.iceWeight, "#0.####");
     if (minimumStart && r.startMode == QLatin1String("Full Wind")) {
         o << Tab + Tab + L("= Sqrt[(WindLoad_Ice+Cond)² + (Weight_Ice+Cond)²] / (Weight_Cond)");
@@ -124,9 +131,14 @@ QStringList composeSagCals(const SagResults &r, const QDateTime &executedAt)
                  + L("²) / ") + T(r.weightPerM) + L(" = ") + q1;
     }
     o << QString();
+}
 
-    // Constant K, sags at the starting condition, swing and A'.
-    const QString delta6 = M(r.delta, "######");
+// Constant K, the sags at the starting condition, the swing and A'.
+void appendConstants(QStringList &o, const SagResults &r)
+{
+    const SagInputs &in = r.inputs;
+    const QString delta6 = deltaText(r);
+    const QString q1 = startFactorText(r);
     o << L("Constant K = stress - (span × Delta × Loading factor)² × Mod. of Elas./ (24 × stress²)");
     o << L("Or   K = ") + M(r.startStress / 1e6, "#0.000") + L(" × 10^6 - (") + T(in.rulingSpan) + L(" × ")
              + delta6 + L(" × ") + q1 + L(")² × ") + T(r.modulusFinal / 1e6) + L(" × 10^6") + L(" / ( 24 × ")
@@ -162,8 +174,44 @@ QStringList composeSagCals(const SagResults &r, const QDateTime &executedAt)
         o << Tab + Tab + L("= ") + M(r.constAPrime[i] / 1e6, "###.0000") + L(" × 10^6");
     }
     o << QString();
+}
 
-    // Z0 and the nine load cases.
+// One case solved: the equation f²(f − A) = Z with its numbers, the stress,
+// the tension and the sag at one temperature.
+struct Solution {
+    QString temperature;
+    const char *eqOpen;
+    const char *eqMiddle;
+    double a, z;
+    const char *stressTitle;
+    double stress, tension, loadFactor;
+    const char *firstEquals;
+    const char *secondEquals;
+    double sag;
+};
+
+void appendSolution(QStringList &o, const SagResults &r, const Solution &s)
+{
+    const QString &t = s.temperature;
+    o << L("Solving the obtained equation for Stress/ Tension  at ") + t + L("°C:");
+    o << L(s.eqOpen) + M(s.a / 1e6, "###.0000") + L(s.eqMiddle) + M(s.z / 1e18, "####0.0000") + L(" × 10^18");
+    o << L(s.stressTitle) + t + L("°C = ") + M(s.stress / 1e6, "###.0000") + L(" × 10^6 kg/m² (by iterative method)");
+    o << L("Tension at ") + t + L("°C = Stress × Area = ") + M(s.stress / 1e6, "###.0000") + L(" × 10^6") + L(" × ")
+             + T(r.conductor.area) + L(" × 10^-6");
+    o << Tab + L("          = ") + M(s.tension, "#####") + L(" kg");
+    o << L("Sag at ") + t + L("°C = Delta × Loading factor × span² / (8 × stress)");
+    o << Tab + L(s.firstEquals) + deltaText(r) + L(" × ") + M(s.loadFactor, "#0.0##") + L(" × ")
+             + T(r.inputs.normalSpan) + L("² / (8 × ") + M(s.stress / 1e6, "#0.000") + L(" × 10^6)");
+    o << Tab + L(s.secondEquals) + M(s.sag, "#0.000") + L(" m");
+    o << QString();
+}
+
+// Z0 and the nine load cases.
+void appendLoadCases(QStringList &o, const SagResults &r)
+{
+    const SagInputs &in = r.inputs;
+    const QString z0Text = z0ExponentText(r);
+    const QString delta6 = deltaText(r);
     o << L("Value of  Z0 is given by:");
     o << QString();
     o << L("Z0 = (") + T(in.rulingSpan) + L(" × ") + delta6 + L(")² × ") + T(r.modulusFinal / 1e6) + L(" × 10^6")
@@ -171,7 +219,6 @@ QStringList composeSagCals(const SagResults &r, const QDateTime &executedAt)
     o << L("    = ") + M(r.z0 / 1e18, "###0.0000") + L(" × 10^18");
     o << QString();
 
-    const QString z0Text = M(r.z0 / 1e18, "####0.0000");
     for (int load = 0; load < 3; ++load) {
         const LoadBlock &b = Blocks[load];
         o << L(b.title);
@@ -188,22 +235,17 @@ QStringList composeSagCals(const SagResults &r, const QDateTime &executedAt)
             o << L("Z = Z0 × (Load factor)² = ") + z0Text + L(" × 10^18 × ") + M(q, "#0.0##") + L("²");
             o << L("   = ") + M(z / 1e18, "####0.0000") + L(" × 10^18");
             o << QString();
-            o << L("Solving the obtained equation for Stress/ Tension  at ") + t + L("°C:");
-            o << L(b.eqOpen) + M(r.constAPrime[i] / 1e6, "###.0000") + L(b.eqMiddle) + M(z / 1e18, "####0.0000")
-                     + L(" × 10^18");
-            o << L(b.stressTitle) + t + L("°C = ") + M(f / 1e6, "###.0000") + L(" × 10^6 kg/m² (by iterative method)");
-            o << L("Tension at ") + t + L("°C = Stress × Area = ") + M(f / 1e6, "###.0000") + L(" × 10^6") + L(" × ")
-                     + T(c.area) + L(" × 10^-6");
-            o << Tab + L("          = ") + M(r.tension[load][i], "#####") + L(" kg");
-            o << L("Sag at ") + t + L("°C = Delta × Loading factor × span² / (8 × stress)");
-            o << Tab + L(b.firstEquals) + delta6 + L(" × ") + M(q, "#0.0##") + L(" × ") + T(in.normalSpan)
-                     + L("² / (8 × ") + M(f / 1e6, "#0.000") + L(" × 10^6)");
-            o << Tab + L(b.secondEquals) + M(r.sag[load][i], "#0.000") + L(" m");
-            o << QString();
+            appendSolution(o, r,
+                           {t, b.eqOpen, b.eqMiddle, r.constAPrime[i], z, b.stressTitle, f, r.tension[load][i], q,
+                            b.firstEquals, b.secondEquals, r.sag[load][i]});
         }
     }
+}
 
-    // The two checks with the initial modulus at the everyday temperature.
+// The two checks with the initial modulus at the everyday temperature.
+void appendInitialModulusChecks(QStringList &o, const SagResults &r)
+{
+    const QString z0Text = z0ExponentText(r);
     struct Check {
         const char *title;
         const char *groupTitle;
@@ -233,20 +275,22 @@ QStringList composeSagCals(const SagResults &r, const QDateTime &executedAt)
                  + L(" × 10^6 / (") + T(r.modulusFinal / 1e6) + L(" × 10^6)");
         o << L("   = ") + M(z / 1e18, "####0.0000") + L(" × 10^18");
         o << QString();
-        o << L("Solving the obtained equation for Stress/ Tension  at ") + te + L("°C:");
-        o << L("f² = [f- ") + M(r.constAPrime[3] / 1e6, "###.0000") + L(" × 10^6 ] = ") + M(z / 1e18, "####0.0000")
-                 + L(" × 10^18");
-        o << L(ck.stressTitle) + te + L("°C = ") + M(f / 1e6, "###.0000") + L(" × 10^6 kg/m² (by iterative method)");
-        o << L("Tension at ") + te + L("°C = Stress × Area = ") + M(f / 1e6, "###.0000") + L(" × 10^6") + L(" × ")
-                 + T(c.area) + L(" × 10^-6");
-        o << Tab + L("          = ") + M(r.tensionInitial[k], "#####") + L(" kg");
-        o << L("Sag at ") + te + L("°C = Delta × Loading factor × span² / (8 × stress)");
-        o << Tab + L("      = ") + delta6 + L(" × ") + M(q, "#0.0##") + L(" × ") + T(in.normalSpan) + L("² / (8 × ")
-                 + M(f / 1e6, "#0.000") + L(" × 10^6)");
-        o << Tab + L("      = ") + M(r.sagInitial[k], "#0.000") + L(" m");
-        o << QString();
+        appendSolution(o, r,
+                       {te, "f² = [f- ", " × 10^6 ] = ", r.constAPrime[3], z, ck.stressTitle, f, r.tensionInitial[k], q,
+                        "      = ", "      = ", r.sagInitial[k]});
     }
+}
 
+}  // namespace
+
+QStringList composeSagCals(const SagResults &r, const QDateTime &executedAt)
+{
+    QStringList o;
+    appendInputs(o, r, executedAt);
+    appendStartingCondition(o, r);
+    appendConstants(o, r);
+    appendLoadCases(o, r);
+    appendInitialModulusChecks(o, r);
     o << QString();
     o << L("Calculations generated by Kavro 7.07 from Brindacore");
     return o;

@@ -1,4 +1,4 @@
-#include "caldrimont/mechanics/sagcalc.h"
+#include "caldrimont/mechanics/sagtension.h"
 
 #include "shared/core/errors.h"
 
@@ -65,22 +65,20 @@ StressSolution findStress(double a, double z)
     return searchFromAbove(a, z, start);
 }
 
-SagResults calculateSag(const SagInputs &in, const SagConductor &cond, double pi)
+namespace {
+
+// The copies of the typed values in calculation units: the typed values stay
+// as they are, so a second calculation never converts them twice.
+void toCalculationUnits(SagResults &r, const SagInputs &in)
 {
-    if (!in.worstLoadStart && !in.minimumLoadStart)
-        suite::raise(suite::err::InvalidCall);
-
-    SagResults r;
-    r.inputs = in;
-    r.conductor = cond;
-    r.pi = pi;
-
-    // Typed units to calculation units, on copies: the typed values stay as
-    // they are, so a second calculation never converts them twice.
     r.alpha = in.alpha * 1e-6;
     r.modulusInitial = in.modulusInitial * 1e6;
     r.modulusFinal = in.modulusFinal * 1e6;
+}
 
+// The loads on one metre of conductor, the nine loading factors and Z0.
+void workOutLoads(SagResults &r, const SagInputs &in, const SagConductor &cond, double pi)
+{
     const double w = cond.weightPerM;
     const double area = cond.area;
     const double rad = cond.radius;
@@ -124,7 +122,15 @@ SagResults calculateSag(const SagInputs &in, const SagConductor &cond, double pi
     r.caseTemps[2] = in.tempMax;
 
     r.z0 = (in.rulingSpan * r.delta) * (in.rulingSpan * r.delta) * r.modulusFinal / 24;
+}
 
+// The starting condition, its constants, the sags at the starting stress and
+// the swing.
+void workOutStart(SagResults &r, const SagInputs &in, const SagConductor &cond, double pi)
+{
+    const double w = cond.weightPerM;
+    const double wi = r.iceWeight;
+    const double area = cond.area;
     // Starting condition: the rows are tried in order and a later match wins.
     struct StartRow {
         bool tick;
@@ -177,7 +183,13 @@ SagResults calculateSag(const SagInputs &in, const SagConductor &cond, double pi
         r.swingAngle[0] = std::atan(r.windLoadBare / w) * 180 / pi;
         r.swingAngle[1] = std::atan(0.36 * r.windLoadBare / w) * 180 / pi;
     }
+}
 
+// The nine load cases and the two initial-modulus checks.
+void solveCases(SagResults &r, const SagInputs &in, const SagConductor &cond)
+{
+    const double area = cond.area;
+    const double span2 = in.normalSpan * in.normalSpan;
     auto solve = [](double a, double z) {
         const StressSolution s = findStress(a, z);
         if (!s.ok() || !(s.stress > 0))
@@ -208,7 +220,23 @@ SagResults calculateSag(const SagInputs &in, const SagConductor &cond, double pi
         r.tensionInitial[k] = area * f / 1e6;
         r.sagInitial[k] = span2 * r.delta * q / (f * 8);
     }
+}
 
+}  // namespace
+
+SagResults calculateSag(const SagInputs &in, const SagConductor &cond, double pi)
+{
+    if (!in.worstLoadStart && !in.minimumLoadStart)
+        suite::raise(suite::err::InvalidCall);
+
+    SagResults r;
+    r.inputs = in;
+    r.conductor = cond;
+    r.pi = pi;
+    toCalculationUnits(r, in);
+    workOutLoads(r, in, cond, pi);
+    workOutStart(r, in, cond, pi);
+    solveCases(r, in, cond);
     r.valid = true;
     return r;
 }
@@ -218,9 +246,7 @@ SagResults uncalculated(const SagInputs &inputs, const SagConductor &conductor)
     SagResults r;
     r.inputs = inputs;
     r.conductor = conductor;
-    r.alpha = inputs.alpha * 1e-6;
-    r.modulusInitial = inputs.modulusInitial * 1e6;
-    r.modulusFinal = inputs.modulusFinal * 1e6;
+    toCalculationUnits(r, inputs);
     r.weightPerM = conductor.weightPerM;
     return r;
 }

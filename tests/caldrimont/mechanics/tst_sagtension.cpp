@@ -1,16 +1,18 @@
 // The sag-tension calculation, the input checks, the wind pressure and the
 // texts it writes, without a window.
 
-#include "caldrimont/mechanics/sagcals.h"
+#include "caldrimont/mechanics/sagworking.h"
 #include "caldrimont/mechanics/sagreport.h"
 #include "caldrimont/mechanics/sagresultsgrid.h"
 #include "caldrimont/mechanics/windpressure.h"
-#include "tests/caldrimont/mechanics/sagtestdata.h"
-#include "tests/support/testfolder.h"
 #include "shared/core/numtext.h"
+#include "tests/caldrimont/mechanics/sagtestdata.h"
+#include "tests/support/caldrimontstate.h"
+#include "tests/support/testfolder.h"
 
 #include <QtTest>
 #include <cmath>
+#include <memory>
 
 using namespace caldrimont::sag;
 
@@ -36,20 +38,38 @@ Run execute(const ExecuteBoxes &boxes, const SagWorkingState *previous = nullptr
         run.state.copies = ConductorCopies::fromTable(table);
         run.state.condIndex = 11;
     }
-    run.refusal = checkExecute(boxes, table, run.state, sagtest::Pi);
+    run.refusal = checkExecute(boxes, table, run.state, sagtest::pi());
     if (!run.refusal) {
         const int slot = conductorSlot(run.state.condIndex);
-        run.results = calculateSag(run.state.typed, conductorSnapshot(run.state.copies, table, slot), sagtest::Pi);
+        run.results = calculateSag(run.state.typed, conductorSnapshot(run.state.copies, table, slot), sagtest::pi());
     }
     return run;
 }
 
+// The box of `b` that a table row names.
+QString *boxText(ExecuteBoxes &b, const QString &field)
+{
+    const QMap<QString, QString *> boxes{
+        {"code", &b.code},        {"alpha", &b.alpha},          {"ei", &b.modulusInitial},
+        {"ef", &b.modulusFinal},  {"area", &b.area},            {"weight", &b.weight},
+        {"uts", &b.uts},          {"normal", &b.normalSpan},    {"ruling", &b.rulingSpan},
+        {"tmin", &b.tempMin},     {"tevd", &b.tempEveryday},    {"tmax", &b.tempMax},
+        {"wind", &b.windPressure}, {"worst", &b.worstLimitPct}, {"noload", &b.noLoadLimitPct},
+        {"ice", &b.iceThickness}, {"gravity", &b.iceSpecificGravity}};
+    return boxes.value(field);
+}
+
 }  // namespace
 
-class TestSagCalc : public QObject {
+class TestSagTension : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<suite::test::CaldrimontState> m_state;
+
 private slots:
+    void init() { m_state = std::make_unique<suite::test::CaldrimontState>(); }
+    void cleanup() { m_state.reset(); }
+
     // FindStress: the stated values, and the cases where the plain search
     // from f = Z would hang or give a non-root.
     void findStress_data()
@@ -352,17 +372,10 @@ private slots:
         QFETCH(QString, firstLine);
         QFETCH(QString, reset);
         ExecuteBoxes b = sagtest::testDataBoxes();
-        const QMap<QString, QString *> boxes{
-            {"code", &b.code},        {"alpha", &b.alpha},          {"ei", &b.modulusInitial},
-            {"ef", &b.modulusFinal},  {"area", &b.area},            {"weight", &b.weight},
-            {"uts", &b.uts},          {"normal", &b.normalSpan},    {"ruling", &b.rulingSpan},
-            {"tmin", &b.tempMin},     {"tevd", &b.tempEveryday},    {"tmax", &b.tempMax},
-            {"wind", &b.windPressure}, {"worst", &b.worstLimitPct}, {"noload", &b.noLoadLimitPct},
-            {"ice", &b.iceThickness}, {"gravity", &b.iceSpecificGravity}};
         if (field == "ticks")
             b.minimumLoadStart = b.worstLoadStart = false;
         else
-            *boxes.value(field) = text;
+            *boxText(b, field) = text;
         const Run run = execute(b);
         QVERIFY(run.refusal);
         QCOMPARE(run.refusal->row, row);
@@ -371,18 +384,28 @@ private slots:
         QCOMPARE(run.refusal->exclamation, row == 18);
     }
 
+    void checks_boundsInMessages_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("area") << "area" << "20" << "21.0 and 601.0.";
+        QTest::newRow("weight") << "weight" << "84" << "85 and 2196.";
+        QTest::newRow("uts") << "uts" << "755" << "756 and 20240.";
+    }
     void checks_boundsInMessages()
     {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, secondLine);
         ExecuteBoxes b = sagtest::testDataBoxes();
-        b.area = "20";
-        QCOMPARE(execute(b).refusal->lines.at(1), QStringLiteral("21.0 and 601.0."));
-        b = sagtest::testDataBoxes();
-        b.weight = "84";
-        QCOMPARE(execute(b).refusal->lines.at(1), QStringLiteral("85 and 2196."));
-        b = sagtest::testDataBoxes();
-        b.uts = "755";
-        QCOMPARE(execute(b).refusal->lines.at(1), QStringLiteral("756 and 20240."));
-        b = sagtest::testDataBoxes();
+        *boxText(b, field) = text;
+        QCOMPARE(execute(b).refusal->lines.at(1), secondLine);
+    }
+
+    void checks_codeMessageListsTheConductors()
+    {
+        ExecuteBoxes b = sagtest::testDataBoxes();
         b.code = "99";
         const QStringList lines = execute(b).refusal->lines;
         QCOMPARE(lines.size(), 13);
@@ -605,5 +628,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSagCalc)
-#include "tst_sagcalc.moc"
+QTEST_GUILESS_MAIN(TestSagTension)
+#include "tst_sagtension.moc"
