@@ -97,14 +97,10 @@ void setDisabledTextColour(QWidget *w, const QColor &colour)
 
 void setBoxColours(QWidget *w, const QColor &base, const QColor &text)
 {
-    QPalette pal = w->palette();
-    for (auto group : kGroups) {
-        if (base.isValid())
-            pal.setColor(group, QPalette::Base, base);
-        if (text.isValid())
-            pal.setColor(group, QPalette::Text, text);
-    }
-    w->setPalette(pal);
+    if (base.isValid())
+        setColours(w, kAllGroups, {QPalette::Base}, base);
+    if (text.isValid())
+        setColours(w, kAllGroups, {QPalette::Text}, text);
 }
 
 }  // namespace suite::controls
