@@ -1,6 +1,5 @@
 // The hub wired exactly as the program wires it.
 #include "caldrimont/app/programwiring.h"
-#include "caldrimont/hub.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
