@@ -71,6 +71,14 @@ void setBackground(QWidget *w, const QColor &colour)
     w->setPalette(pal);
 }
 
+void setBoxBase(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    for (auto group : kGroups)
+        pal.setColor(group, QPalette::Base, colour);
+    w->setPalette(pal);
+}
+
 void setTextColour(QWidget *w, const QColor &colour)
 {
     QPalette pal = w->palette();

@@ -3,9 +3,9 @@
 // The checks and choices of the conductor data setup, apart from its window:
 // the eight material constants with their ranges, the three conductor
 // spacings and their mean, and what each choice of kind and source of the
-// conductor set means for the shared state.
+// conductor set stands for.
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/linestate.h"
 
 #include <QString>
 #include <array>
@@ -58,10 +58,6 @@ qint16 dataSetResultCode(ConductorType type, DataSource source);
 QString dataSetLabel(ConductorType type, DataSource source);
 // "ACSR", "AAAC" or "User's Type".
 QString dataSetKind(ConductorType type, DataSource source);
-// Sets ResultCode and ConductorKind and loads the set of a default or
-// calculated choice into the shared state (own data leaves CondTable alone).
-void applyDataSetChoice(ConductorType type, DataSource source);
-
 // The label of the main window after the user's own table was written.
 QString ownDataLabel(qint16 resultCode);
 

@@ -1,6 +1,8 @@
-#include "caldrimont/conductors/gendatacalc.h"
+#include "caldrimont/conductors/gendatachecks.h"
+#include "tests/support/caldrimontstate.h"
 
 #include <QtTest>
+#include <memory>
 
 using namespace caldrimont;
 
@@ -16,26 +18,24 @@ std::array<QString, 8> defaultTexts()
 
 class TestGenData : public QObject {
     Q_OBJECT
+    std::unique_ptr<suite::test::CaldrimontState> state;
 private slots:
-    void init()
-    {
-        resetModuleState();
-        LoadCommonData();
-    }
+    void init() { state = std::make_unique<suite::test::CaldrimontState>(); }
+    void cleanup() { state.reset(); }
 
     void defaultsPassAndFillTheConstants()
     {
-        MaterialConstants = MaterialConstantsData{};
-        QCOMPARE(takeConstants(defaultTexts(), MaterialConstants), -1);
-        QCOMPARE(MaterialConstants.AlUTS, 13.0);
-        QCOMPARE(MaterialConstants.SteelUTS, 143.0);
-        QCOMPARE(MaterialConstants.AlloyUTS, 29.94);
-        QCOMPARE(MaterialConstants.CuResistivity, 17.86);
-        QCOMPARE(MaterialConstants.AlResistivity, 28.7);
-        QCOMPARE(MaterialConstants.SteelResistivity, 150.0);
-        QCOMPARE(MaterialConstants.AlSpecificGravity, 2.74);
-        QCOMPARE(MaterialConstants.SteelSpecificGravity, 7.85);
-        QCOMPARE(MaterialConstants.SteelUTSCalc, 0.0);  // never shown, never taken
+        MaterialConstantsData constants;
+        QCOMPARE(takeConstants(defaultTexts(), constants), -1);
+        QCOMPARE(constants.AlUTS, 13.0);
+        QCOMPARE(constants.SteelUTS, 143.0);
+        QCOMPARE(constants.AlloyUTS, 29.94);
+        QCOMPARE(constants.CuResistivity, 17.86);
+        QCOMPARE(constants.AlResistivity, 28.7);
+        QCOMPARE(constants.SteelResistivity, 150.0);
+        QCOMPARE(constants.AlSpecificGravity, 2.74);
+        QCOMPARE(constants.SteelSpecificGravity, 7.85);
+        QCOMPARE(constants.SteelUTSCalc, 0.0);  // never shown, never taken
     }
 
     void firstFailureInBoxOrder_data()
@@ -68,9 +68,10 @@ private slots:
         QFETCH(int, failed);
         QFETCH(QString, message);
         auto texts = defaultTexts();
+        MaterialConstantsData constants = MaterialConstants;
         for (const QString &c : changes)
             texts[std::size_t(c.section('=', 0, 0).toInt())] = c.section('=', 1);
-        QCOMPARE(takeConstants(texts, MaterialConstants), failed);
+        QCOMPARE(takeConstants(texts, constants), failed);
         if (failed >= 0)
             QCOMPARE(constantMessage(failed), message);
     }
@@ -80,9 +81,10 @@ private slots:
         auto texts = defaultTexts();
         texts[5] = QStringLiteral("350");
         texts[3] = QStringLiteral("0");
-        QCOMPARE(takeConstants(texts, MaterialConstants), 3);
-        QCOMPARE(MaterialConstants.SteelResistivity, 350.0);
-        QCOMPARE(MaterialConstants.CuResistivity, 0.0);
+        MaterialConstantsData constants = MaterialConstants;
+        QCOMPARE(takeConstants(texts, constants), 3);
+        QCOMPARE(constants.SteelResistivity, 350.0);
+        QCOMPARE(constants.CuResistivity, 0.0);
     }
 
     void spacingRange_data()
@@ -146,18 +148,9 @@ private slots:
         QFETCH(QString, kind);
         const auto t = ConductorType(type);
         const auto s = DataSource(source);
-        LoadDefaultACSR();
-        CondTable.CondName[0] = QStringLiteral("MINE");
-        applyDataSetChoice(t, s);
-        QCOMPARE(int(ResultCode), code);
+        QCOMPARE(int(dataSetResultCode(t, s)), code);
         QCOMPARE(dataSetLabel(t, s), label);
-        QCOMPARE(ConductorKind, kind);
-        if (s == DataSource::Own)
-            QCOMPARE(CondTable.CondName[0], QStringLiteral("MINE"));  // the editor works on what is there
-        else if (t == ConductorType::AAAC)
-            QVERIFY(CondTable.CondName[0].startsWith(QStringLiteral("AAAC")));
-        else
-            QVERIFY(CondTable.CondName[0] != QStringLiteral("MINE"));
+        QCOMPARE(dataSetKind(t, s), kind);
     }
 
     void ownDataLabels()
@@ -169,4 +162,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestGenData)
-#include "tst_gendata.moc"
+#include "tst_gendatachecks.moc"

@@ -1,8 +1,8 @@
-#include "caldrimont/conductors/addcond.h"
-#include "caldrimont/conductors/gendata.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/conductors/conductordata.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
+#include "tests/caldrimont/conductors/conductorwindows.h"
+#include "tests/support/caldrimontcase.h"
 #include "tests/support/testfolder.h"
 
 #include <QLabel>
@@ -20,10 +20,11 @@ using suite::prompt::ScriptedResponder;
 class TestGenDataWindow : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<suite::test::ProgramFolderFixture> folder;
-    std::unique_ptr<ScriptedResponder> responder;
-    QStringList calls;
-    QString label;
+    std::unique_ptr<suite::test::CaldrimontCase> kase;
+    std::unique_ptr<suite::test::ConductorWindows> wins;
+    ScriptedResponder &responder() { return kase->responder(); }
+    QStringList &calls() { return wins->calls; }
+    QString &label() { return wins->label; }
 
     GenData *open()
     {
@@ -36,33 +37,14 @@ private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
     void init()
     {
-        folder = std::make_unique<suite::test::ProgramFolderFixture>();
-        resetModuleState();
-        resetEditorState();
-        LoadCommonData();
-        LoadDefaultACSR();
+        kase = std::make_unique<suite::test::CaldrimontCase>(suite::test::CaldrimontCase::Options{{}, false});
+        wins = std::make_unique<suite::test::ConductorWindows>();
         ConductorKind = QStringLiteral("ACSR");
-        calls.clear();
-        label = QStringLiteral("(unchanged)");
-        hub::showMain = [this] { calls << QStringLiteral("main"); };
-        hub::showAbout = [this] { calls << QStringLiteral("about"); };
-        hub::loadResultsSheet = [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); };
-        hub::showResultsSheet = [this] { calls << QStringLiteral("show"); };
-        hub::setDataSetLabel = [this](const QString &c) { label = c; };
-        responder = std::make_unique<ScriptedResponder>();
     }
     void cleanup()
     {
-        genDataSlot().unload();
-        addCondSlot().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        responder.reset();
-        hub::showMain = nullptr;
-        hub::showAbout = nullptr;
-        hub::loadResultsSheet = nullptr;
-        hub::showResultsSheet = nullptr;
-        hub::setDataSetLabel = nullptr;
-        folder.reset();
+        wins.reset();
+        kase.reset();
     }
 
     void firstOpeningMakesDefaultACSRActive()
@@ -72,7 +54,7 @@ private slots:
         GenData *w = open();
         QCOMPARE(int(ResultCode), 20);
         QCOMPARE(ConductorKind, QStringLiteral("ACSR"));
-        QCOMPARE(label, QStringLiteral("Default ACSR cond. data"));
+        QCOMPARE(label(), QStringLiteral("Default ACSR cond. data"));
         QCOMPARE(CondTable.CondName[0], QStringLiteral("SQUIRREL"));
         QCOMPARE(w->Label8[9]->text(), QStringLiteral("DOG "));
         QCOMPARE(w->Text7[9]->text(), QStringLiteral("65"));
@@ -91,7 +73,7 @@ private slots:
         w->Option2->click();
         QCOMPARE(int(ResultCode), 23);
         QCOMPARE(ConductorKind, QStringLiteral("AAAC"));
-        QCOMPARE(label, QStringLiteral("Default AAAC cond. data"));
+        QCOMPARE(label(), QStringLiteral("Default AAAC cond. data"));
         QCOMPARE(w->Label8[13]->text(), QStringLiteral("AAAC37/4.00"));
         QCOMPARE(w->Text7[13]->text(), QStringLiteral("291"));
         QCOMPARE(w->Text8[13]->text(), QStringLiteral(".00"));
@@ -103,7 +85,7 @@ private slots:
         w->Cancel->click();
         QCOMPARE(int(ProgramCode), 0);
         QCOMPARE(int(ResultCode), 23);  // not undone
-        QCOMPARE(calls, QStringList{"main"});
+        QCOMPARE(calls(), QStringList{"main"});
         QVERIFY(!w->isVisible());
     }
 
@@ -112,7 +94,7 @@ private slots:
         GenData *w = open();
         w->Homez->trigger();
         QCOMPARE(int(ProgramCode), 310);
-        QCOMPARE(calls, QStringList{"main"});
+        QCOMPARE(calls(), QStringList{"main"});
         QVERIFY(!w->isVisible());
         QVERIFY(genDataSlot().isLoaded());
     }
@@ -142,12 +124,12 @@ private slots:
             w->constantBox[std::size_t(t.section('=', 0, 0).toInt())]->setText(t.section('=', 1));
         w->AllSet->click();
         QVERIFY(!w->accepted());
-        QCOMPARE(responder->messageTexts(), QStringList{message});
-        QCOMPARE(responder->last().icon, Icon::Critical);
+        QCOMPARE(responder().messageTexts(), QStringList{message});
+        QCOMPARE(responder().last().icon, Icon::Critical);
         for (const QString &t : after)
             QCOMPARE(w->constantBox[std::size_t(t.section('=', 0, 0).toInt())]->text(), t.section('=', 1));
         QVERIFY(w->isVisible());
-        QVERIFY(!calls.contains("show"));
+        QVERIFY(!calls().contains("show"));
     }
 
     void spacings_data()
@@ -170,12 +152,12 @@ private slots:
         w->AllSet->click();
         QCOMPARE(w->accepted(), accepted);
         if (accepted) {
-            QVERIFY(responder->messageTexts().isEmpty());
+            QVERIFY(responder().messageTexts().isEmpty());
             QVERIFY(!w->isVisible());
         } else {
-            QCOMPARE(responder->messageTexts(),
+            QCOMPARE(responder().messageTexts(),
                      QStringList{"Values of d must be between 100..12000\r\nCheck values of conductors separation(s)."});
-            QCOMPARE(responder->last().icon, Icon::Critical);
+            QCOMPARE(responder().last().icon, Icon::Critical);
             QCOMPARE(MeanSpacing, 0.0);
             QCOMPARE(w->Text12->text(), d1);
             // The window still holds what it took from the box.
@@ -208,14 +190,14 @@ private slots:
         GenData *w = open();
         w->Option9->click();
         QCOMPARE(int(ResultCode), 21);
-        QCOMPARE(label, QStringLiteral("Calculated ACSR cond. data"));
+        QCOMPARE(label(), QStringLiteral("Calculated ACSR cond. data"));
         w->Text14->setText("1400");
         const double r20Before = CondTable.R20[0];
         w->AllSet->click();
         QVERIFY(w->accepted());
         QCOMPARE(qRound(MeanSpacing * 100), 88194);
         QCOMPARE(int(ResultCode), 21);
-        QCOMPARE(calls, (QStringList{"load 21", "show"}));
+        QCOMPARE(calls(), (QStringList{"load 21", "show"}));
         QVERIFY(CondTable.R20[0] > 0);
         Q_UNUSED(r20Before);
         QVERIFY(!w->isVisible());
@@ -226,7 +208,7 @@ private slots:
     {
         GenData *w = open();
         w->AllSet->click();
-        QCOMPARE(calls, (QStringList{"load 20", "show"}));
+        QCOMPARE(calls(), (QStringList{"load 20", "show"}));
         QCOMPARE(MeanSpacing, 700.0);
         QCOMPARE(MaterialConstants.AlUTS, 13.0);
         Q_UNUSED(w);
@@ -236,11 +218,11 @@ private slots:
     {
         GenData *w = open();
         w->Option2->click();
-        label = QStringLiteral("(unchanged)");
+        label() = QStringLiteral("(unchanged)");
         w->Option4->click();
         QCOMPARE(int(ResultCode), 25);
         QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
-        QCOMPARE(label, QStringLiteral("(unchanged)"));
+        QCOMPARE(label(), QStringLiteral("(unchanged)"));
         QVERIFY(!w->isVisible());
         AddCond *e = addCondSlot().get();
         QVERIFY(e && e->isVisible());
@@ -268,11 +250,11 @@ private slots:
         GenData *w = open();
         w->Option4->click();
         addCondSlot().get()->Backz->trigger();
-        calls.clear();
+        calls().clear();
         w->Text12->setText("800");
         w->AllSet->click();
         QVERIFY(w->accepted());
-        QCOMPARE(calls, QStringList{"load 22"});  // prepared, not shown
+        QCOMPARE(calls(), QStringList{"load 22"});  // prepared, not shown
         QVERIFY(!w->isVisible());
         QVERIFY(addCondSlot().get()->isVisible());
         QCOMPARE(qRound(MeanSpacing), qRound(std::cbrt(800.0 * 700 * 700)));
@@ -285,7 +267,43 @@ private slots:
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!genDataSlot().isLoaded());
-        QCOMPARE(calls, QStringList{"main"});
+        QCOMPARE(calls(), QStringList{"main"});
+    }
+
+    // What a choice does to the shared state (the choice's codes and texts
+    // themselves are checked with the setup's checks).
+    void choices_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("ACSR default") << 0 << 0 << 20 << "ACSR";
+        QTest::newRow("ACSR calculated") << 0 << 1 << 21 << "ACSR";
+        QTest::newRow("ACSR own") << 0 << 2 << 22 << "User's Type";
+        QTest::newRow("AAAC default") << 1 << 0 << 23 << "AAAC";
+        QTest::newRow("AAAC calculated") << 1 << 1 << 24 << "AAAC";
+        QTest::newRow("AAAC own") << 1 << 2 << 25 << "User's Type";
+    }
+    void choices()
+    {
+        QFETCH(int, type);
+        QFETCH(int, source);
+        QFETCH(int, code);
+        QFETCH(QString, kind);
+        const auto t = ConductorType(type);
+        const auto s = DataSource(source);
+        LoadDefaultACSR();
+        CondTable.CondName[0] = QStringLiteral("MINE");
+        applyDataSetChoice(t, s);
+        QCOMPARE(int(ResultCode), code);
+        QCOMPARE(ConductorKind, kind);
+        if (s == DataSource::Own)
+            QCOMPARE(CondTable.CondName[0], QStringLiteral("MINE"));  // the editor works on what is there
+        else if (t == ConductorType::AAAC)
+            QVERIFY(CondTable.CondName[0].startsWith(QStringLiteral("AAAC")));
+        else
+            QVERIFY(CondTable.CondName[0] != QStringLiteral("MINE"));
     }
 
     void render()
@@ -299,4 +317,4 @@ private slots:
 };
 
 QTEST_MAIN(TestGenDataWindow)
-#include "tst_gendata_window.moc"
+#include "tst_gendatawindow.moc"

@@ -1,4 +1,4 @@
-#include "caldrimont/conductors/gendatacalc.h"
+#include "caldrimont/conductors/gendatachecks.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
@@ -125,24 +125,6 @@ QString dataSetKind(ConductorType type, DataSource source)
     if (source == DataSource::Own)
         return QStringLiteral("User's Type");
     return type == ConductorType::ACSR ? QStringLiteral("ACSR") : QStringLiteral("AAAC");
-}
-
-void applyDataSetChoice(ConductorType type, DataSource source)
-{
-    ResultCode = dataSetResultCode(type, source);
-    ConductorKind = dataSetKind(type, source);
-    const bool acsr = type == ConductorType::ACSR;
-    if (source == DataSource::Default) {
-        if (acsr)
-            LoadDefaultACSR();
-        else
-            LoadDefaultAAAC();
-    } else if (source == DataSource::Calculated) {
-        if (acsr)
-            LoadACSRStrandData();
-        else
-            LoadAAACStrandData();
-    }
 }
 
 QString ownDataLabel(qint16 resultCode)

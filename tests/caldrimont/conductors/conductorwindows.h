@@ -1,0 +1,60 @@
+#pragma once
+
+// What the tests of the conductor setup and the table editor start from, on
+// top of suite::test::CaldrimontCase: the two windows registered as the
+// program registers them, so that Home and the close box really hide or
+// unload them, and the windows they reach beyond their topic recorded in
+// `calls` ("main", "about", "load <ResultCode>", "show") instead of opened;
+// the data-set labels they announce land in `label`. The editor's state
+// starts afresh. Make one in init() after the case, drop it in cleanup()
+// before the case.
+
+#include "caldrimont/conductors/addcondwindow.h"
+#include "caldrimont/conductors/gendatawindow.h"
+#include "caldrimont/state/program.h"
+#include "caldrimont/state/session.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace suite::test {
+
+class ConductorWindows {
+public:
+    QStringList calls;
+    QString label = QStringLiteral("(unchanged)");
+
+    ConductorWindows()
+    {
+        using caldrimont::ResultCode;
+        using Entry = WindowRegistry::Entry;
+        const auto none = []() -> QWidget * { return nullptr; };
+        const auto record = [this](const QString &call) { return [this, call] { calls << call; }; };
+        WindowRegistry &r = caldrimont::windows();
+        r.add(QStringLiteral("Main"), Entry{none, none, {}, record(QStringLiteral("main")), {}, {}});
+        r.add(QStringLiteral("prginfo"), Entry{none, none, {}, record(QStringLiteral("about")), {}, {}});
+        r.add(QStringLiteral("ResultRDC"),
+              Entry{none, none, [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); },
+                    record(QStringLiteral("show")), {}, {}});
+        r.add(QStringLiteral("GenData"), WindowRegistry::slotEntry(caldrimont::genDataSlot()));
+        r.add(QStringLiteral("AddCond"), WindowRegistry::slotEntry(caldrimont::addCondSlot()));
+        caldrimont::addCondState() = caldrimont::EditorState{};
+        m_label = QObject::connect(&caldrimont::session(), &caldrimont::Session::dataSetLabelChanged,
+                                   [this](const QString &caption) { label = caption; });
+    }
+    ~ConductorWindows()
+    {
+        QObject::disconnect(m_label);
+        caldrimont::genDataSlot().unload();
+        caldrimont::addCondSlot().unload();
+        for (const char *name : {"Main", "prginfo", "ResultRDC", "GenData", "AddCond"})
+            caldrimont::windows().remove(QString::fromLatin1(name));
+    }
+    ConductorWindows(const ConductorWindows &) = delete;
+    ConductorWindows &operator=(const ConductorWindows &) = delete;
+
+private:
+    QMetaObject::Connection m_label;
+};
+
+}  // namespace suite::test
