@@ -159,7 +159,23 @@ void AddCond::buildControls()
     Label5->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     suite::controls::setTextColour(Label5, QColor(0, 0, 160));
 
-    // The entry frame: the nine boxes of one conductor.
+    buildEntryFrame(surface);
+    buildCommands(surface);
+    buildPictures(surface);
+    buildTextPanels(surface);
+
+    // Design states.
+    Command5->setEnabled(false);
+    OkReturn->setEnabled(false);
+    Text4->setEnabled(false);
+    setOkReturnLit(false);
+    setBackColour(QApplication::palette().color(QPalette::Window));
+}
+
+// The entry frame: the nine boxes of one conductor, with Enter; the code box
+// of Remove below it.
+void AddCond::buildEntryFrame(QWidget *surface)
+{
     Frame1 = new QGroupBox(surface);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(8, 58, 440, 300);
@@ -180,8 +196,11 @@ void AddCond::buildControls()
                                        QStringLiteral("Command8"));
     connect(Command8, &QPushButton::clicked, this, &AddCond::Command8_Click);
     Text4 = suite::controls::box(surface, QRect(384, 366, 64, 26), QStringLiteral("Text4"), QStringLiteral("20"));
+}
 
-    // The commands below the entry frame, in the order they are made.
+// The commands below the entry frame, in the order they are made.
+void AddCond::buildCommands(QWidget *surface)
+{
     struct Command {
         QPushButton *AddCond::*button;
         const char *name;
@@ -213,7 +232,12 @@ void AddCond::buildControls()
     }
     connect(Command10, &QPushButton::clicked, this, [] { showConductorList(); });
     OkReturn->setAutoFillBackground(true);
+    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
+        suite::addHoverFeedback(b, {QColor(), suite::vbColor(0xC0C0FF)});
+}
 
+void AddCond::buildPictures(QWidget *surface)
+{
     Image3 = new QLabel(surface);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setPixmap(conductorPicture(false));
@@ -223,11 +247,11 @@ void AddCond::buildControls()
     Image2->setPixmap(conductorPicture(true));
     Image2->setGeometry(300, 530, 72, 72);
     Image2->installEventFilter(this);
+}
 
-    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
-        suite::addHoverFeedback(b, {QColor(), suite::vbColor(0xC0C0FF)});
-
-    // The instruction panel.
+// The instruction panel and the data-file viewer and editor.
+void AddCond::buildTextPanels(QWidget *surface)
+{
     Text1 = new QPlainTextEdit(surface);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
@@ -240,7 +264,6 @@ void AddCond::buildControls()
     ip.setColor(QPalette::Text, Qt::white);
     Text1->setPalette(ip);
 
-    // The data-file viewer and editor.
     Frame2 = new QGroupBox(QStringLiteral("Data file editor"), surface);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(456, 314, 476, 320);
@@ -269,13 +292,6 @@ void AddCond::buildControls()
     connect(SaveEdited, &QPushButton::clicked, this, &AddCond::SaveEdited_Click);
     connect(Locks, &QPushButton::clicked, this, &AddCond::Locks_Click);
     connect(ClearText, &QPushButton::clicked, this, &AddCond::ClearText_Click);
-
-    // Design states.
-    Command5->setEnabled(false);
-    OkReturn->setEnabled(false);
-    Text4->setEnabled(false);
-    setOkReturnLit(false);
-    setBackColour(QApplication::palette().color(QPalette::Window));
 }
 
 void AddCond::Form_Load()

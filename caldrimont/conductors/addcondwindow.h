@@ -90,6 +90,10 @@ protected:
 
 private:
     void buildControls();
+    void buildEntryFrame(QWidget *surface);
+    void buildCommands(QWidget *surface);
+    void buildPictures(QWidget *surface);
+    void buildTextPanels(QWidget *surface);
     void enter();
     void accept();
     void showConductor(int slot);

@@ -90,6 +90,17 @@ protected:
     }
 };
 
+namespace controls = suite::controls;
+const controls::LabelOptions kWrapped{Qt::AlignLeft | Qt::AlignVCenter, true};
+const controls::LabelOptions kCentred{Qt::AlignCenter, true};
+
+// Disabled boxes still show their values readably.
+QLineEdit *readable(QLineEdit *box)
+{
+    controls::setDisabledTextColour(box, QColor(64, 64, 64));
+    return box;
+}
+
 // The face of OpenToEdit: an open padlock.
 QIcon unlockPicture()
 {
@@ -138,22 +149,21 @@ void GenData::buildControls()
     setCentralWidget(surface);
     setFixedSize(930, 600 + menuBar()->sizeHint().height());
 
-    namespace controls = suite::controls;
-    const controls::LabelOptions wrapped{Qt::AlignLeft | Qt::AlignVCenter, true};
-    const controls::LabelOptions centred{Qt::AlignCenter, true};
-    // Disabled boxes still show their values readably.
-    const auto readable = [](QLineEdit *box) {
-        controls::setDisabledTextColour(box, QColor(64, 64, 64));
-        return box;
-    };
+    buildConstants(surface);
+    buildChoices(surface);
+    buildSpacings(surface);
+    buildRows(surface);
+    buildCommands(surface);
+}
 
-    // Constants.
+void GenData::buildConstants(QWidget *surface)
+{
     Frame1 = new QGroupBox(QStringLiteral("Constants"), surface);
     Frame1->setGeometry(8, 4, 404, 282);
     const auto &boxes = constantBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const int y = 22 + int(i) * 27;
-        controls::label(Frame1, QString::fromUtf8(boxes[i].caption), QRect(8, y, 318, 22), wrapped);
+        controls::label(Frame1, QString::fromUtf8(boxes[i].caption), QRect(8, y, 318, 22), kWrapped);
         constantBox[i] = readable(controls::box(Frame1, QRect(330, y, 64, 22), QString::fromLatin1(boxes[i].name),
                                                 QString::fromLatin1(boxes[i].defaultText)));
     }
@@ -165,14 +175,16 @@ void GenData::buildControls()
     Text6 = constantBox[5];
     Text10 = constantBox[6];
     Text11 = constantBox[7];
-    auto *pi = controls::label(Frame1, QString::fromUtf8("\u03c0 = 3.141592654"), QRect(8, 240, 150, 18), wrapped);
+    auto *pi = controls::label(Frame1, QString::fromUtf8("\u03c0 = 3.141592654"), QRect(8, 240, 150, 18), kWrapped);
     pi->setFont(suite::designFont(QStringLiteral("Times New Roman"), 10, true));
-    controls::label(Frame1, QStringLiteral("Electrical Permittivity of free space ="), QRect(8, 258, 250, 20), wrapped);
+    controls::label(Frame1, QStringLiteral("Electrical Permittivity of free space ="), QRect(8, 258, 250, 20), kWrapped);
     auto *eps = new PermittivityPicture(Frame1);
     eps->setObjectName(QStringLiteral("Picture2"));
     eps->setGeometry(258, 256, 140, 22);
+}
 
-    // Kind and source.
+void GenData::buildChoices(QWidget *surface)
+{
     Frame2 = new QGroupBox(QStringLiteral("Select Conductor Type"), surface);
     Frame2->setGeometry(8, 290, 404, 66);
     Frame3 = new QGroupBox(QStringLiteral("Data Options"), surface);
@@ -200,14 +212,16 @@ void GenData::buildControls()
     }
     Option1->setChecked(true);
     Option7->setChecked(true);
+}
 
-    // Spacings.
+void GenData::buildSpacings(QWidget *surface)
+{
     Frame4 = new QGroupBox(QStringLiteral("OHL Conductor setup"), surface);
     Frame4->setGeometry(8, 452, 404, 142);
     auto *arrangement = new ArrangementPicture(Frame4);
     arrangement->setObjectName(QStringLiteral("Picture1"));
     arrangement->setGeometry(10, 22, 196, 110);
-    controls::label(Frame4, QStringLiteral("Set values for:"), QRect(216, 20, 100, 20), wrapped);
+    controls::label(Frame4, QStringLiteral("Set values for:"), QRect(216, 20, 100, 20), kWrapped);
     auto *spacingOptions = new QWidget(Frame4);
     spacingOptions->setGeometry(316, 20, 84, 20);
     Option10 = controls::option(spacingOptions, QStringLiteral("1"), QRect(0, 0, 40, 20), QStringLiteral("Option10"));
@@ -221,23 +235,26 @@ void GenData::buildControls()
                         {Qt::AlignRight | Qt::AlignVCenter, true});
         *spacing[i] = readable(
             controls::box(Frame4, QRect(264, y, 86, 22), QStringLiteral("Text%1").arg(12 + i), QStringLiteral("700")));
-        controls::label(Frame4, QStringLiteral("mm"), QRect(356, y, 36, 22), wrapped);
+        controls::label(Frame4, QStringLiteral("mm"), QRect(356, y, 36, 22), kWrapped);
         connect(*spacing[i], &QLineEdit::textChanged, this, [this, i] { spacingChanged(12 + i); });
     }
+}
 
-    // The 20 rows in two columns of ten.
+// The 20 rows in two columns of ten.
+void GenData::buildRows(QWidget *surface)
+{
     for (int col = 0; col < 2; ++col) {
         const int x = 422 + col * 254;
-        controls::label(surface, QStringLiteral("Conductor name"), QRect(x, 8, 92, 34), centred);
-        controls::label(surface, QString::fromUtf8("Nominal size mm\u00b2"), QRect(x + 94, 4, 50, 42), centred);
-        controls::label(surface, QStringLiteral("Al dia. in mm"), QRect(x + 146, 8, 50, 34), centred);
+        controls::label(surface, QStringLiteral("Conductor name"), QRect(x, 8, 92, 34), kCentred);
+        controls::label(surface, QString::fromUtf8("Nominal size mm\u00b2"), QRect(x + 94, 4, 50, 42), kCentred);
+        controls::label(surface, QStringLiteral("Al dia. in mm"), QRect(x + 146, 8, 50, 34), kCentred);
         Label11[std::size_t(col)] =
-            controls::label(surface, QStringLiteral("Steel dia. in mm"), QRect(x + 198, 4, 52, 42), centred);
+            controls::label(surface, QStringLiteral("Steel dia. in mm"), QRect(x + 198, 4, 52, 42), kCentred);
         Label11[std::size_t(col)]->setObjectName(QStringLiteral("Label11_%1").arg(col));
         for (int row = 0; row < 10; ++row) {
             const auto i = std::size_t(col * 10 + row);
             const int y = 50 + row * 26;
-            Label8[i] = controls::label(surface, QString(), QRect(x, y, 92, 22), wrapped);
+            Label8[i] = controls::label(surface, QString(), QRect(x, y, 92, 22), kWrapped);
             Label8[i]->setObjectName(QStringLiteral("Label8_%1").arg(i));
             controls::setTextColour(Label8[i], QColor(0, 0, 128));
             Text7[i] = readable(controls::box(surface, QRect(x + 94, y, 50, 22), QStringLiteral("Text7_%1").arg(i)));
@@ -248,8 +265,10 @@ void GenData::buildControls()
                 box->setEnabled(false);
         }
     }
+}
 
-    // Buttons.
+void GenData::buildCommands(QWidget *surface)
+{
     struct Command {
         QPushButton *GenData::*button;
         const char *name;

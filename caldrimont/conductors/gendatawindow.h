@@ -76,6 +76,11 @@ public:
 
 private:
     void buildControls();
+    void buildConstants(QWidget *surface);
+    void buildChoices(QWidget *surface);
+    void buildSpacings(QWidget *surface);
+    void buildRows(QWidget *surface);
+    void buildCommands(QWidget *surface);
     void setSpacingControlsEnabled(bool on);
     void kindStep();
     void restartEditor();

@@ -631,7 +631,9 @@ private slots:
         AddCond *w = open();
         responder().answer(Answer::No).fileName(fixtureCopy("good20acsr.txt")).answer(Answer::No);
         w->Command3->click();
-        suite::test::saveScreenshot(w->grab(), QStringLiteral("addcond.png"));
+        const QImage picture = w->grab().toImage();
+        QVERIFY(suite::test::showsSomething(picture));
+        suite::test::saveScreenshot(picture, QStringLiteral("addcond.png"));
     }
 };
 

@@ -309,10 +309,15 @@ private slots:
     void render()
     {
         GenData *w = open();
-        suite::test::saveScreenshot(w->grab(), QStringLiteral("gendata-acsr.png"));
+        const QImage acsr = w->grab().toImage();
+        QVERIFY(suite::test::showsSomething(acsr));
+        suite::test::saveScreenshot(acsr, QStringLiteral("gendata-acsr.png"));
         w->Option2->click();
         w->OpenToEdit->click();
-        suite::test::saveScreenshot(w->grab(), QStringLiteral("gendata-aaac.png"));
+        const QImage aaac = w->grab().toImage();
+        QVERIFY(suite::test::showsSomething(aaac));
+        QVERIFY(aaac != acsr);
+        suite::test::saveScreenshot(aaac, QStringLiteral("gendata-aaac.png"));
     }
 };
 
