@@ -591,21 +591,28 @@ void AddCond::Command3_Click()
         includeTwentyConductorFile();
 }
 
-void AddCond::IncludeOneConductorFile()
+bool AddCond::takeIncludeFile()
 {
-    Command2_Click();
-    Command5->setEnabled(false);
     const auto path = chooseDataFile(true);
     if (!path) {
         Command2->setEnabled(true);
-        return;
+        return false;
     }
     m_state.DataFilePath = *path;
     const bool aaac = requiresAaac();
     if (!dataFileNameFits(m_state.DataFilePath, aaac)) {
         suite::prompt::message(this, dataFileNameMessage(m_state.DataFilePath, aaac), Icon::Warning);
-        return;
+        return false;
     }
+    return true;
+}
+
+void AddCond::IncludeOneConductorFile()
+{
+    Command2_Click();
+    Command5->setEnabled(false);
+    if (!takeIncludeFile())
+        return;
     OneConductorRecord rec;
     try {
         rec = readOneConductorRecord(suite::readWholeFile(m_state.DataFilePath));
@@ -655,17 +662,8 @@ void AddCond::IncludeOneConductorFile()
 void AddCond::includeTwentyConductorFile()
 {
     Command2->setEnabled(false);
-    const auto path = chooseDataFile(true);
-    if (!path) {
-        Command2->setEnabled(true);
+    if (!takeIncludeFile())
         return;
-    }
-    m_state.DataFilePath = *path;
-    const bool aaac = requiresAaac();
-    if (!dataFileNameFits(m_state.DataFilePath, aaac)) {
-        suite::prompt::message(this, dataFileNameMessage(m_state.DataFilePath, aaac), Icon::Warning);
-        return;
-    }
     QString viewer;
     try {
         readTwentyConductorRecords(suite::readWholeFile(m_state.DataFilePath), m_state.FileTable, &viewer);

@@ -101,6 +101,9 @@ private:
     void setOkReturnLit(bool lit);
     void setViewerText(const QString &text);
     void includeTwentyConductorFile();
+    // The file of an include, chosen and its name checked (and kept as the
+    // data file); false when there is none to read.
+    bool takeIncludeFile();
     // The file-name ending the setup window's choice requires: true AAAC,
     // false ACSR.
     bool requiresAaac() const;

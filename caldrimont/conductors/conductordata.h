@@ -40,36 +40,30 @@ struct AAACStrands {
 
 // The built-in strand data of a kind: the names and areas of its 20
 // conductors with their strand tables.
-struct ACSRStrandSet {
+template <typename KindStrands>
+struct StrandSet {
     CondTexts CondName{};
     CondDoubles CuArea{};
-    ACSRStrands Strands;
+    KindStrands Strands;
 };
-struct AAACStrandSet {
-    CondTexts CondName{};
-    CondDoubles CuArea{};
-    AAACStrands Strands;
-};
+using ACSRStrandSet = StrandSet<ACSRStrands>;
+using AAACStrandSet = StrandSet<AAACStrands>;
 ACSRStrandSet acsrStrandSet();
 AAACStrandSet aaacStrandSet();
 
 // What a calculated set is worked out from. `Table` is the set as it stands:
 // its names and areas are kept, and so are Radius and CurrentRating of a
 // conductor whose strand count has no rule of its own.
-struct ACSRSetInput {
-    ACSRStrands Strands;
+template <typename KindStrands>
+struct SetInput {
+    KindStrands Strands;
     MaterialConstantsData Constants;
     double MeanSpacing = 0;  // mm
     double Pi = 0;
     CondTableData Table;
 };
-struct AAACSetInput {
-    AAACStrands Strands;
-    MaterialConstantsData Constants;
-    double MeanSpacing = 0;  // mm
-    double Pi = 0;
-    CondTableData Table;
-};
+using ACSRSetInput = SetInput<ACSRStrands>;
+using AAACSetInput = SetInput<AAACStrands>;
 
 // The seven fields a calculation works out (slots 0..19; slot 20 as in the
 // input's table).

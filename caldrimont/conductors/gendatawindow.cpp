@@ -357,28 +357,23 @@ void GenData::kindStep()
         Option2_Click();
 }
 
-void GenData::Option1_Click()
-{
-    selectConductorDataSet(this);
-    if (Option4->isChecked()) {
-        LoadDefaultACSR();
-        restartEditor();
-    }
-    fillRows(ConductorType::ACSR);
-    for (QLabel *l : Label11)
-        l->setText(QStringLiteral("Steel dia. in mm"));
-}
+void GenData::Option1_Click() { kindChosen(ConductorType::ACSR); }
+void GenData::Option2_Click() { kindChosen(ConductorType::AAAC); }
 
-void GenData::Option2_Click()
+void GenData::kindChosen(ConductorType type)
 {
+    const bool acsr = type == ConductorType::ACSR;
     selectConductorDataSet(this);
     if (Option4->isChecked()) {
-        LoadDefaultAAAC();
+        if (acsr)
+            LoadDefaultACSR();
+        else
+            LoadDefaultAAAC();
         restartEditor();
     }
-    fillRows(ConductorType::AAAC);
+    fillRows(type);
     for (QLabel *l : Label11)
-        l->setText(QStringLiteral("Numb.of Strands"));
+        l->setText(acsr ? QStringLiteral("Steel dia. in mm") : QStringLiteral("Numb.of Strands"));
 }
 
 void GenData::setSpacingControlsEnabled(bool on)

@@ -83,6 +83,8 @@ private:
     void buildCommands(QWidget *surface);
     void setSpacingControlsEnabled(bool on);
     void kindStep();
+    // Option1 and Option2: the kind's set made active and shown.
+    void kindChosen(ConductorType type);
     void restartEditor();
     void spacingChanged(int box);
 

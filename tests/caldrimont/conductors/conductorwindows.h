@@ -1,18 +1,19 @@
 #pragma once
 
-// What the tests of the conductor setup and the table editor start from, on
-// top of suite::test::CaldrimontCase: the two windows registered as the
-// program registers them, so that Home and the close box really hide or
-// unload them, and the windows they reach beyond their topic recorded in
-// `calls` ("main", "about", "load <ResultCode>", "show") instead of opened;
-// the data-set labels they announce land in `label`. The editor's state
-// starts afresh. Make one in init() after the case, drop it in cleanup()
-// before the case.
+// What the tests of the conductor setup and the table editor start from: a
+// suite::test::CaldrimontCase whose registry is not recorded, with the two
+// windows registered as the program registers them, so that Home and the
+// close box really hide or unload them, and the windows they reach beyond
+// their topic recorded in `calls` ("main", "about", "load <ResultCode>",
+// "show") instead of opened; the data-set labels they announce land in
+// `label`. The editor's state starts afresh. Make one in init() and drop it
+// in cleanup().
 
 #include "caldrimont/conductors/addcondwindow.h"
 #include "caldrimont/conductors/gendatawindow.h"
 #include "caldrimont/state/program.h"
 #include "caldrimont/state/session.h"
+#include "tests/support/caldrimontcase.h"
 
 #include <QImage>
 #include <QObject>
@@ -36,9 +37,15 @@ inline bool showsSomething(const QImage &picture)
 }
 
 class ConductorWindows {
+private:
+    CaldrimontCase m_case{CaldrimontCase::Options{{}, false}};
+
 public:
     QStringList calls;
     QString label = QStringLiteral("(unchanged)");
+
+    prompt::ScriptedResponder &responder() { return m_case.responder(); }
+    ProgramFolderFixture &folder() { return m_case.folder(); }
 
     ConductorWindows()
     {

@@ -22,12 +22,12 @@ const char *kRising = "are not in increasing order. Try it again after correctio
 class TestConductorFile : public QObject {
     Q_OBJECT
     std::unique_ptr<suite::test::CaldrimontState> state;
-    EditorState editor;
+    FileTableData fileTable;  // the editor's records of a 20-conductor file
 private slots:
     void init()
     {
         state = std::make_unique<suite::test::CaldrimontState>();
-        editor = EditorState{};
+        fileTable = FileTableData{};
     }
     void cleanup() { state.reset(); }
 
@@ -109,14 +109,14 @@ private slots:
     void goodFileIntoTheTable()
     {
         QString viewer;
-        readTwentyConductorRecords(fixture("conductorfiles/good20acsr.txt"), editor.FileTable, &viewer);
-        const FileTableCheck c = checkFileTable(editor.FileTable, kPath);
+        readTwentyConductorRecords(fixture("conductorfiles/good20acsr.txt"), fileTable, &viewer);
+        const FileTableCheck c = checkFileTable(fileTable, kPath);
         QCOMPARE(c.refusal, QString());
         QVERIFY(c.equalNamePairs.isEmpty());
         QCOMPARE(viewer.count("\r\n"), 20);
         QVERIFY(viewer.startsWith("1\t13\t21\t75\t1.374\t0.355\t756\t85\t3.165\tU-SQUIRREL\r\n"));
         CondTable.CondName[20] = QStringLiteral("SPARE");
-        copyFileTable(editor.FileTable, CondTable);
+        copyFileTable(fileTable, CondTable);
         QCOMPARE(CondTable.CondName[0], QStringLiteral("U-SQUIRREL"));
         QCOMPARE(CondTable.CondName[19], QStringLiteral("U-ELK"));
         QCOMPARE(CondTable.CuArea[19], 300.0);
@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(CondTable.X50[9], 0.315);
         QCOMPARE(CondTable.CondName[20], QStringLiteral("SPARE"));
         // The end marks behind the records stay 0.
-        QCOMPARE(editor.FileTable.CuArea[20], 0.0);
-        QCOMPARE(editor.FileTable.R20[21], 0.0);
+        QCOMPARE(fileTable.CuArea[20], 0.0);
+        QCOMPARE(fileTable.R20[21], 0.0);
     }
 
     void defectiveFiles_data()
@@ -160,8 +160,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, message);
         QFETCH(bool, recorded);
-        readTwentyConductorRecords(fixture("conductorfiles/" + file), editor.FileTable, nullptr);
-        const FileTableCheck c = checkFileTable(editor.FileTable, kPath);
+        readTwentyConductorRecords(fixture("conductorfiles/" + file), fileTable, nullptr);
+        const FileTableCheck c = checkFileTable(fileTable, kPath);
         QCOMPARE(c.refusal, message);
         QCOMPARE(c.recorded, recorded);
     }
@@ -185,29 +185,29 @@ private slots:
     {
         QFETCH(int, column);
         QFETCH(QString, message);
-        readTwentyConductorRecords(fixture("conductorfiles/good20acsr.txt"), editor.FileTable, nullptr);
+        readTwentyConductorRecords(fixture("conductorfiles/good20acsr.txt"), fileTable, nullptr);
         switch (column) {
-        case 0: editor.FileTable.AlArea[3] = editor.FileTable.AlArea[2]; break;
-        case 1: editor.FileTable.CurrentRating[19] = 1; break;
-        case 2: editor.FileTable.X50[1] = 1; break;
-        case 3: editor.FileTable.WeightPerKm[9] = 5000; break;
-        case 4: editor.FileTable.Radius[5] = editor.FileTable.Radius[4]; break;
-        case 5: editor.FileTable.CuArea[0] = 1; break;
+        case 0: fileTable.AlArea[3] = fileTable.AlArea[2]; break;
+        case 1: fileTable.CurrentRating[19] = 1; break;
+        case 2: fileTable.X50[1] = 1; break;
+        case 3: fileTable.WeightPerKm[9] = 5000; break;
+        case 4: fileTable.Radius[5] = fileTable.Radius[4]; break;
+        case 5: fileTable.CuArea[0] = 1; break;
         }
-        QCOMPARE(checkFileTable(editor.FileTable, kPath).refusal, message);
+        QCOMPARE(checkFileTable(fileTable, kPath).refusal, message);
     }
 
     void nineteenRecordsAreTooFew()
     {
-        editor.FileTable.CuArea[0] = 77;
+        fileTable.CuArea[0] = 77;
         QString viewer;
         try {
-            readTwentyConductorRecords(fixture("conductorfiles/short19acsr.txt"), editor.FileTable, &viewer);
+            readTwentyConductorRecords(fixture("conductorfiles/short19acsr.txt"), fileTable, &viewer);
             QFAIL("19 records read as 20");
         } catch (const suite::RuntimeError &e) {
             QCOMPARE(e.number(), suite::err::InputPastEnd);
         }
-        QCOMPARE(editor.FileTable.CuArea[0], 77.0);  // nothing taken
+        QCOMPARE(fileTable.CuArea[0], 77.0);  // nothing taken
         QCOMPARE(viewer.count("\r\n"), 19);
         QCOMPARE(insufficientDataMessage(),
                  QStringLiteral("Check the contents of your data file for the\r\nfollowing descrepencies:\r\n\r\n"
@@ -217,8 +217,8 @@ private slots:
 
     void equalNames()
     {
-        readTwentyConductorRecords(fixture("conductorfiles/equalnamesacsr.txt"), editor.FileTable, nullptr);
-        const FileTableCheck c = checkFileTable(editor.FileTable, kPath);
+        readTwentyConductorRecords(fixture("conductorfiles/equalnamesacsr.txt"), fileTable, nullptr);
+        const FileTableCheck c = checkFileTable(fileTable, kPath);
         QCOMPARE(c.refusal, QString());
         QCOMPARE(c.equalNamePairs, (QList<int>{3, 10}));
         QCOMPARE(equalNamesQuestion(3, kPath),
@@ -229,9 +229,9 @@ private slots:
 
     void lastNameEmptyPasses()
     {
-        readTwentyConductorRecords(fixture("conductorfiles/lastnameemptyacsr.txt"), editor.FileTable, nullptr);
-        QCOMPARE(editor.FileTable.CondName[19], QString());
-        const FileTableCheck c = checkFileTable(editor.FileTable, kPath);
+        readTwentyConductorRecords(fixture("conductorfiles/lastnameemptyacsr.txt"), fileTable, nullptr);
+        QCOMPARE(fileTable.CondName[19], QString());
+        const FileTableCheck c = checkFileTable(fileTable, kPath);
         QCOMPARE(c.refusal, QString());
         QVERIFY(c.equalNamePairs.isEmpty());
     }

@@ -2,7 +2,6 @@
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/conductors/conductorwindows.h"
-#include "tests/support/caldrimontcase.h"
 #include "tests/support/testfolder.h"
 
 #include <QLabel>
@@ -20,11 +19,7 @@ using suite::prompt::ScriptedResponder;
 class TestGenDataWindow : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<suite::test::CaldrimontCase> kase;
-    std::unique_ptr<suite::test::ConductorWindows> wins;
-    ScriptedResponder &responder() { return kase->responder(); }
-    QStringList &calls() { return wins->calls; }
-    QString &label() { return wins->label; }
+    std::unique_ptr<suite::test::ConductorWindows> env;
 
     GenData *open()
     {
@@ -37,15 +32,10 @@ private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
     void init()
     {
-        kase = std::make_unique<suite::test::CaldrimontCase>(suite::test::CaldrimontCase::Options{{}, false});
-        wins = std::make_unique<suite::test::ConductorWindows>();
+        env = std::make_unique<suite::test::ConductorWindows>();
         ConductorKind = QStringLiteral("ACSR");
     }
-    void cleanup()
-    {
-        wins.reset();
-        kase.reset();
-    }
+    void cleanup() { env.reset(); }
 
     void firstOpeningMakesDefaultACSRActive()
     {
@@ -54,7 +44,7 @@ private slots:
         GenData *w = open();
         QCOMPARE(int(ResultCode), 20);
         QCOMPARE(ConductorKind, QStringLiteral("ACSR"));
-        QCOMPARE(label(), QStringLiteral("Default ACSR cond. data"));
+        QCOMPARE(env->label, QStringLiteral("Default ACSR cond. data"));
         QCOMPARE(CondTable.CondName[0], QStringLiteral("SQUIRREL"));
         QCOMPARE(w->Label8[9]->text(), QStringLiteral("DOG "));
         QCOMPARE(w->Text7[9]->text(), QStringLiteral("65"));
@@ -73,7 +63,7 @@ private slots:
         w->Option2->click();
         QCOMPARE(int(ResultCode), 23);
         QCOMPARE(ConductorKind, QStringLiteral("AAAC"));
-        QCOMPARE(label(), QStringLiteral("Default AAAC cond. data"));
+        QCOMPARE(env->label, QStringLiteral("Default AAAC cond. data"));
         QCOMPARE(w->Label8[13]->text(), QStringLiteral("AAAC37/4.00"));
         QCOMPARE(w->Text7[13]->text(), QStringLiteral("291"));
         QCOMPARE(w->Text8[13]->text(), QStringLiteral(".00"));
@@ -85,7 +75,7 @@ private slots:
         w->Cancel->click();
         QCOMPARE(int(ProgramCode), 0);
         QCOMPARE(int(ResultCode), 23);  // not undone
-        QCOMPARE(calls(), QStringList{"main"});
+        QCOMPARE(env->calls, QStringList{"main"});
         QVERIFY(!w->isVisible());
     }
 
@@ -94,7 +84,7 @@ private slots:
         GenData *w = open();
         w->Homez->trigger();
         QCOMPARE(int(ProgramCode), 310);
-        QCOMPARE(calls(), QStringList{"main"});
+        QCOMPARE(env->calls, QStringList{"main"});
         QVERIFY(!w->isVisible());
         QVERIFY(genDataSlot().isLoaded());
     }
@@ -124,12 +114,12 @@ private slots:
             w->constantBox[std::size_t(t.section('=', 0, 0).toInt())]->setText(t.section('=', 1));
         w->AllSet->click();
         QVERIFY(!w->accepted());
-        QCOMPARE(responder().messageTexts(), QStringList{message});
-        QCOMPARE(responder().last().icon, Icon::Critical);
+        QCOMPARE(env->responder().messageTexts(), QStringList{message});
+        QCOMPARE(env->responder().last().icon, Icon::Critical);
         for (const QString &t : after)
             QCOMPARE(w->constantBox[std::size_t(t.section('=', 0, 0).toInt())]->text(), t.section('=', 1));
         QVERIFY(w->isVisible());
-        QVERIFY(!calls().contains("show"));
+        QVERIFY(!env->calls.contains("show"));
     }
 
     void spacings_data()
@@ -152,12 +142,12 @@ private slots:
         w->AllSet->click();
         QCOMPARE(w->accepted(), accepted);
         if (accepted) {
-            QVERIFY(responder().messageTexts().isEmpty());
+            QVERIFY(env->responder().messageTexts().isEmpty());
             QVERIFY(!w->isVisible());
         } else {
-            QCOMPARE(responder().messageTexts(),
+            QCOMPARE(env->responder().messageTexts(),
                      QStringList{"Values of d must be between 100..12000\r\nCheck values of conductors separation(s)."});
-            QCOMPARE(responder().last().icon, Icon::Critical);
+            QCOMPARE(env->responder().last().icon, Icon::Critical);
             QCOMPARE(MeanSpacing, 0.0);
             QCOMPARE(w->Text12->text(), d1);
             // The window still holds what it took from the box.
@@ -190,14 +180,14 @@ private slots:
         GenData *w = open();
         w->Option9->click();
         QCOMPARE(int(ResultCode), 21);
-        QCOMPARE(label(), QStringLiteral("Calculated ACSR cond. data"));
+        QCOMPARE(env->label, QStringLiteral("Calculated ACSR cond. data"));
         w->Text14->setText("1400");
         const double r20Before = CondTable.R20[0];
         w->AllSet->click();
         QVERIFY(w->accepted());
         QCOMPARE(qRound(MeanSpacing * 100), 88194);
         QCOMPARE(int(ResultCode), 21);
-        QCOMPARE(calls(), (QStringList{"load 21", "show"}));
+        QCOMPARE(env->calls, (QStringList{"load 21", "show"}));
         QVERIFY(CondTable.R20[0] > 0);
         Q_UNUSED(r20Before);
         QVERIFY(!w->isVisible());
@@ -208,7 +198,7 @@ private slots:
     {
         GenData *w = open();
         w->AllSet->click();
-        QCOMPARE(calls(), (QStringList{"load 20", "show"}));
+        QCOMPARE(env->calls, (QStringList{"load 20", "show"}));
         QCOMPARE(MeanSpacing, 700.0);
         QCOMPARE(MaterialConstants.AlUTS, 13.0);
         Q_UNUSED(w);
@@ -218,11 +208,11 @@ private slots:
     {
         GenData *w = open();
         w->Option2->click();
-        label() = QStringLiteral("(unchanged)");
+        env->label = QStringLiteral("(unchanged)");
         w->Option4->click();
         QCOMPARE(int(ResultCode), 25);
         QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
-        QCOMPARE(label(), QStringLiteral("(unchanged)"));
+        QCOMPARE(env->label, QStringLiteral("(unchanged)"));
         QVERIFY(!w->isVisible());
         AddCond *e = addCondSlot().get();
         QVERIFY(e && e->isVisible());
@@ -250,11 +240,11 @@ private slots:
         GenData *w = open();
         w->Option4->click();
         addCondSlot().get()->Backz->trigger();
-        calls().clear();
+        env->calls.clear();
         w->Text12->setText("800");
         w->AllSet->click();
         QVERIFY(w->accepted());
-        QCOMPARE(calls(), QStringList{"load 22"});  // prepared, not shown
+        QCOMPARE(env->calls, QStringList{"load 22"});  // prepared, not shown
         QVERIFY(!w->isVisible());
         QVERIFY(addCondSlot().get()->isVisible());
         QCOMPARE(qRound(MeanSpacing), qRound(std::cbrt(800.0 * 700 * 700)));
@@ -267,7 +257,7 @@ private slots:
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!genDataSlot().isLoaded());
-        QCOMPARE(calls(), QStringList{"main"});
+        QCOMPARE(env->calls, QStringList{"main"});
     }
 
     // What a choice does to the shared state (the choice's codes and texts
