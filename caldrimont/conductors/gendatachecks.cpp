@@ -3,6 +3,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -98,6 +99,29 @@ QString coupledD3Text(float d1, float d2)
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.7G", double(sum));
     return QString::fromLatin1(buf);
+}
+
+SetupCheck checkSetup(const SetupInput &in)
+{
+    SetupCheck c;
+    c.constants = in.constants;
+    c.failedConstant = takeConstants(in.constantTexts, c.constants);
+    if (c.failedConstant >= 0)
+        return c;
+    c.spacingsTaken = true;
+    for (std::size_t i = 0; i < c.spacings.size(); ++i)
+        c.spacings[i] = spacingValue(in.spacingTexts[i]);
+    c.spacingsAccepted = std::all_of(c.spacings.begin(), c.spacings.end(), spacingAccepted);
+    if (c.spacingsAccepted)
+        c.meanSpacing = meanSpacingOf(c.spacings[0], c.spacings[1], c.spacings[2]);
+    return c;
+}
+
+QString SetupCheck::message() const
+{
+    if (failedConstant >= 0)
+        return constantMessage(failedConstant);
+    return spacingsAccepted ? QString() : spacingMessage();
 }
 
 qint16 dataSetResultCode(ConductorType type, DataSource source)

@@ -48,6 +48,26 @@ double meanSpacingOf(float d1, float d2, float d3);
 // plain text of its seven digits ("1700", "700.3").
 QString coupledD3Text(float d1, float d2);
 
+// The whole check of "Ready...Go !": the constants first, then the three
+// spacings (read only once the constants passed).
+struct SetupInput {
+    std::array<QString, 8> constantTexts;  // in constantBoxes() order
+    std::array<QString, 3> spacingTexts;   // d1, d2, d3
+    MaterialConstantsData constants;       // as they stand before the check
+};
+struct SetupCheck {
+    MaterialConstantsData constants;  // with the box values taken, also when one is refused
+    int failedConstant = -1;          // the first box out of range, -1 when all pass
+    bool spacingsTaken = false;
+    std::array<float, 3> spacings{};  // as taken, also when refused
+    bool spacingsAccepted = false;
+    double meanSpacing = 0;           // when accepted
+    bool accepted() const { return failedConstant < 0 && spacingsAccepted; }
+    // The message of a refusal; empty when accepted.
+    QString message() const;
+};
+SetupCheck checkSetup(const SetupInput &input);
+
 enum class ConductorType { ACSR, AAAC };
 enum class DataSource { Default, Calculated, Own };
 

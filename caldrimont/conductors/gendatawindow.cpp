@@ -461,25 +461,28 @@ void GenData::LockData_Click()
 bool GenData::ValidateSetup()
 {
     m_accepted = false;
-    std::array<QString, 8> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = constantBox[i]->text();
-    const int failed = takeConstants(texts, MaterialConstants);
-    if (failed >= 0) {
-        suite::prompt::message(this, constantMessage(failed), suite::prompt::Icon::Critical);
-        constantBox[std::size_t(failed)]->setText(QString::fromLatin1(constantBoxes()[std::size_t(failed)].defaultText));
+    SetupInput in{{}, {Text12->text(), Text13->text(), Text14->text()}, MaterialConstants};
+    for (std::size_t i = 0; i < in.constantTexts.size(); ++i)
+        in.constantTexts[i] = constantBox[i]->text();
+    const SetupCheck check = checkSetup(in);
+    // The box values are taken into the constants also when one of them is
+    // refused, and the window keeps the spacings as last taken, also when
+    // they are refused; MeanSpacing changes only when all of it passes.
+    MaterialConstants = check.constants;
+    if (check.spacingsTaken) {
+        d1 = check.spacings[0];
+        d2 = check.spacings[1];
+        d3 = check.spacings[2];
+    }
+    if (!check.accepted()) {
+        suite::prompt::message(this, check.message(), suite::prompt::Icon::Critical);
+        if (check.failedConstant >= 0) {
+            const auto box = std::size_t(check.failedConstant);
+            constantBox[box]->setText(QString::fromLatin1(constantBoxes()[box].defaultText));
+        }
         return false;
     }
-    // The window keeps the spacings as last taken from the boxes, also when
-    // they are then refused; MeanSpacing changes only when all three pass.
-    d1 = spacingValue(Text12->text());
-    d2 = spacingValue(Text13->text());
-    d3 = spacingValue(Text14->text());
-    if (!spacingAccepted(d1) || !spacingAccepted(d2) || !spacingAccepted(d3)) {
-        suite::prompt::message(this, spacingMessage(), suite::prompt::Icon::Critical);
-        return false;
-    }
-    MeanSpacing = meanSpacingOf(d1, d2, d3);
+    MeanSpacing = check.meanSpacing;
     selectConductorDataSet(this);
     hide();
     m_accepted = true;

@@ -2,6 +2,7 @@
 #include "tests/support/caldrimontstate.h"
 
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 using namespace caldrimont;
@@ -123,6 +124,56 @@ private slots:
         QCOMPARE(coupledD3Text(800, 900), QStringLiteral("1700"));
         QCOMPARE(coupledD3Text(700, 700), QStringLiteral("1400"));
         QCOMPARE(coupledD3Text(spacingValue("700.1"), spacingValue("0.2")), QStringLiteral("700.3"));
+    }
+
+    // The whole check of Ready...Go!: constants first, spacings after.
+    void setupCheck_data()
+    {
+        QTest::addColumn<QStringList>("changes");  // box index=text
+        QTest::addColumn<QStringList>("spacings");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("mean");
+        QTest::addColumn<QString>("message");
+        const QString spacingRefused =
+            "Values of d must be between 100..12000\r\nCheck values of conductors separation(s).";
+        QTest::newRow("defaults") << QStringList{} << QStringList{"700", "700", "700"} << -1 << true << true << 700.0
+                                  << QString();
+        QTest::newRow("one wider") << QStringList{} << QStringList{"800", "700", "700"} << -1 << true << true
+                                   << std::cbrt(800.0 * 700 * 700) << QString();
+        QTest::newRow("constant refused first") << QStringList{"0=2.9"} << QStringList{"99", "700", "700"} << 0 << false
+                                                << false << 0.0
+                                                << "Ultimate Tensile Strength of Aluminium\r\nmust lie between 3 and 30 kg/ sq.mm.";
+        QTest::newRow("d3 refused") << QStringList{} << QStringList{"700", "700", "12000.5"} << -1 << true << false
+                                    << 0.0 << spacingRefused;
+        QTest::newRow("d1 empty") << QStringList{} << QStringList{"", "700", "700"} << -1 << true << false << 0.0
+                                  << spacingRefused;
+    }
+    void setupCheck()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, spacings);
+        QFETCH(int, failed);
+        QFETCH(bool, taken);
+        QFETCH(bool, accepted);
+        QFETCH(double, mean);
+        QFETCH(QString, message);
+        SetupInput in{defaultTexts(), {spacings[0], spacings[1], spacings[2]}, MaterialConstants};
+        for (const QString &c : changes)
+            in.constantTexts[std::size_t(c.section('=', 0, 0).toInt())] = c.section('=', 1);
+        const SetupCheck check = checkSetup(in);
+        QCOMPARE(check.failedConstant, failed);
+        QCOMPARE(check.spacingsTaken, taken);
+        QCOMPARE(check.accepted(), accepted);
+        QCOMPARE(check.meanSpacing, mean);
+        QCOMPARE(check.message(), message);
+        if (taken)
+            QCOMPARE(check.spacings[0], spacingValue(spacings[0]));
+        // The refused value is taken all the same; the shared state is not.
+        QCOMPARE(check.constants.AlUTS, changes.isEmpty() ? 13.0 : 2.9);
+        QCOMPARE(MaterialConstants.AlUTS, 13.0);
+        QCOMPARE(MeanSpacing, 0.0);
     }
 
     void choices_data()
