@@ -282,6 +282,23 @@ private slots:
         QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond "));
     }
 
+    void stateOutlivesTheWindow()
+    {
+        AddCond *w = open();
+        QCOMPARE(&w->state(), &addCondState());
+        replaceStart(w, "20", "35");
+        QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond 1"));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!addCondSlot().isLoaded());
+        QVERIFY(genDataSlot().get()->isVisible());  // the close box went back to the setup
+        w = open();
+        QCOMPARE(int(state().EnterCount), 1);
+        QCOMPARE(int(state().TargetSlot), 19);
+        replaceStart(w, "20", "35");
+        QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond 2"));
+    }
+
     void stateTableOfAReplacement()
     {
         AddCond *w = open();
