@@ -5,6 +5,7 @@
 #include "shared/core/programfolder.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace caldrimont {
@@ -143,22 +144,14 @@ constexpr double DefaultAAACSpacing = 700;
 
 void putRow(CondTableData &t, int i, const DefaultRow &r)
 {
-    t.CondName[i] = QString::fromLatin1(r.name);
-    t.CuArea[i] = r.cuArea;
-    t.CurrentRating[i] = r.rating;
-    t.R20[i] = r.r20;
-    t.X50[i] = r.x50;
-    t.AlArea[i] = r.alArea;
-    t.UTS[i] = r.uts;
-    t.WeightPerKm[i] = r.weight;
-    t.Radius[i] = r.radius;
+    t.setRow(i, {QString::fromLatin1(r.name), r.cuArea, r.rating, r.r20, r.x50, r.alArea, r.uts, r.weight, r.radius});
 }
 
-double reactance(double spacing, double radius)
+double reactance(double spacing, double radius, double pi)
 {
     // Inductive reactance at 50 Hz, ohm/km.
     const double ratio = suite::checkedDivide(spacing, radius);
-    return suite::checkedFinite((2 * suite::checkedLog(ratio) + 0.5) * Pi / 100);
+    return suite::checkedFinite((2 * suite::checkedLog(ratio) + 0.5) * pi / 100);
 }
 
 }  // namespace
@@ -205,44 +198,85 @@ QString SystemPath()
     return path;
 }
 
-void LoadACSRStrandData()
+ACSRStrandSet acsrStrandSet()
 {
     static const double alDia[ActiveConductors] = {2.11, 2.36, 2.59, 3.0,  3.35, 3.66, 3.99, 4.09, 4.5,  4.72,
                                                    2.36, 2.59, 2.79, 3.0,  3.18, 3.35, 3.71, 3.99, 4.27, 4.5};
-    for (int i = 0; i < ActiveConductors; ++i) {
-        CondTable.CondName[i] = QString::fromLatin1(kDefaultACSR[i].name);
-        CondTable.CuArea[i] = kDefaultACSR[i].cuArea;
-        ACSRAlStrandCount[i] = i < 10 ? 6 : 30;
-        ACSRSteelStrandCount[i] = i < 9 ? 1 : 7;
-        ACSRAlStrandDia[i] = alDia[i];
+    ACSRStrandSet set;
+    for (std::size_t i = 0; i < std::size_t(ActiveConductors); ++i) {
+        set.CondName[i] = QString::fromLatin1(kDefaultACSR[i].name);
+        set.CuArea[i] = kDefaultACSR[i].cuArea;
+        set.Strands.AlStrandCount[i] = i < 10 ? 6 : 30;
+        set.Strands.SteelStrandCount[i] = i < 9 ? 1 : 7;
+        set.Strands.AlStrandDia[i] = alDia[i];
         // DOG is the one conductor whose steel core has strands of its own size.
-        ACSRSteelStrandDia[i] = i == 9 ? 1.57 : alDia[i];
+        set.Strands.SteelStrandDia[i] = i == 9 ? 1.57 : alDia[i];
     }
+    return set;
 }
 
-void LoadAAACStrandData()
+AAACStrandSet aaacStrandSet()
 {
     static const double dia[ActiveConductors] = {2.0,  2.5,  3.15, 3.81, 4.26, 2.89, 3.15, 3.4,  3.66, 3.94,
                                                  3.15, 3.45, 3.71, 4.0,  3.31, 3.45, 3.55, 3.66, 3.81, 4.0};
-    for (int i = 0; i < ActiveConductors; ++i) {
-        CondTable.CondName[i] = QString::fromLatin1(kDefaultAAAC[i].name);
-        CondTable.CuArea[i] = kDefaultAAAC[i].cuArea;
-        AAACStrandDia[i] = dia[i];
-        AAACStrandCount[i] = aaacStrands(i);
-        AAACCalcStrandCount[i] = aaacStrands(i);
+    AAACStrandSet set;
+    for (std::size_t i = 0; i < std::size_t(ActiveConductors); ++i) {
+        set.CondName[i] = QString::fromLatin1(kDefaultAAAC[i].name);
+        set.CuArea[i] = kDefaultAAAC[i].cuArea;
+        set.Strands.StrandDia[i] = dia[i];
+        set.Strands.StrandCount[i] = aaacStrands(int(i));
+        set.Strands.CalcStrandCount[i] = aaacStrands(int(i));
+    }
+    return set;
+}
+
+namespace {
+
+CalculatedFields fieldsOf(const CondTableData &t)
+{
+    return {t.R20, t.UTS, t.AlArea, t.WeightPerKm, t.Radius, t.CurrentRating, t.X50};
+}
+
+// Slots 0..19 of a table and its strand tables from a set; slot 20 stays.
+template <typename Set>
+void putNamesAndAreas(CondTableData &t, const Set &set)
+{
+    for (std::size_t i = 0; i < std::size_t(ActiveConductors); ++i) {
+        t.CondName[i] = set.CondName[i];
+        t.CuArea[i] = set.CuArea[i];
     }
 }
 
-void CalculateACSRData()
+template <typename T>
+void putActive(std::array<T, CondSlots> &to, const std::array<T, CondSlots> &from)
 {
-    const MaterialConstantsData &m = MaterialConstants;
-    // Work into a copy so that a failure part way leaves the table as it was.
-    CondTableData t = CondTable;
-    for (int i = 0; i < ActiveConductors; ++i) {
-        const double dAl = ACSRAlStrandDia[i];
-        const double dSt = ACSRSteelStrandDia[i];
-        const double aAl = dAl * dAl * Pi * ACSRAlStrandCount[i] / 4;
-        const double aSt = dSt * dSt * Pi * ACSRSteelStrandCount[i] / 4;
+    std::copy_n(from.begin(), ActiveConductors, to.begin());
+}
+
+void putFields(CondTableData &t, const CalculatedFields &f)
+{
+    putActive(t.R20, f.R20);
+    putActive(t.UTS, f.UTS);
+    putActive(t.AlArea, f.AlArea);
+    putActive(t.WeightPerKm, f.WeightPerKm);
+    putActive(t.Radius, f.Radius);
+    putActive(t.CurrentRating, f.CurrentRating);
+    putActive(t.X50, f.X50);
+}
+
+}  // namespace
+
+CalculatedFields calculateACSRSet(const ACSRSetInput &in)
+{
+    const MaterialConstantsData &m = in.Constants;
+    const ACSRStrands &s = in.Strands;
+    const double pi = in.Pi;
+    CalculatedFields t = fieldsOf(in.Table);
+    for (std::size_t i = 0; i < std::size_t(ActiveConductors); ++i) {
+        const double dAl = s.AlStrandDia[i];
+        const double dSt = s.SteelStrandDia[i];
+        const double aAl = dAl * dAl * pi * s.AlStrandCount[i] / 4;
+        const double aSt = dSt * dSt * pi * s.SteelStrandCount[i] / 4;
         const double rAl = suite::checkedDivide(m.AlResistivity, aAl);
         const double rSt = suite::checkedDivide(m.SteelResistivity, aSt);
         t.R20[i] = suite::checkedFinite(suite::checkedDivide(rAl * rSt, rAl + rSt));
@@ -254,30 +288,31 @@ void CalculateACSRData()
         // Left to right, as the stored sets were worked out: (A_st x rho_al) / rho_st.
         t.AlArea[i] = aAl + suite::checkedDivide(aSt * m.AlResistivity, m.SteelResistivity);
         t.WeightPerKm[i] = m.SteelSpecificGravity * aSt + m.AlSpecificGravity * aAl;
-        if (ACSRAlStrandCount[i] == 6) {
+        if (s.AlStrandCount[i] == 6) {
             t.Radius[i] = 1.5 * dAl;
             t.CurrentRating[i] = 2.04 * t.AlArea[i] + 30;
-        } else if (ACSRAlStrandCount[i] == 30) {
+        } else if (s.AlStrandCount[i] == 30) {
             t.Radius[i] = 3.5 * dAl;
             t.CurrentRating[i] = 1.15 * t.AlArea[i] + 130;
         }
-        t.X50[i] = reactance(MeanSpacing, t.Radius[i]);
+        t.X50[i] = reactance(in.MeanSpacing, t.Radius[i], pi);
         suite::checkedFinite(t.UTS[i]);
         suite::checkedFinite(t.AlArea[i]);
         suite::checkedFinite(t.WeightPerKm[i]);
         suite::checkedFinite(t.CurrentRating[i]);
     }
-    CondTable = t;
+    return t;
 }
 
-void CalculateAAACData()
+CalculatedFields calculateAAACSet(const AAACSetInput &in)
 {
-    const MaterialConstantsData &m = MaterialConstants;
-    CondTableData t = CondTable;
-    for (int i = 0; i < ActiveConductors; ++i) {
-        const double d = AAACStrandDia[i];
-        const int n = AAACCalcStrandCount[i];
-        const double a = d * d * Pi * n / 4;
+    const MaterialConstantsData &m = in.Constants;
+    const double pi = in.Pi;
+    CalculatedFields t = fieldsOf(in.Table);
+    for (std::size_t i = 0; i < std::size_t(ActiveConductors); ++i) {
+        const double d = in.Strands.StrandDia[i];
+        const int n = in.Strands.CalcStrandCount[i];
+        const double a = d * d * pi * n / 4;
         // The alloy's resistivity is 1.1854 times that of aluminium.
         t.R20[i] = suite::checkedFinite(suite::checkedDivide(m.AlResistivity * 1.1854, a));
         t.UTS[i] = suite::checkedFinite(m.AlloyUTS * a);
@@ -303,9 +338,44 @@ void CalculateAAACData()
         default:
             break;
         }
-        t.X50[i] = reactance(MeanSpacing, t.Radius[i]);
+        t.X50[i] = reactance(in.MeanSpacing, t.Radius[i], pi);
     }
-    CondTable = t;
+    return t;
+}
+
+// --- The entry points on the shared state ---------------------------------
+
+void LoadACSRStrandData()
+{
+    const ACSRStrandSet set = acsrStrandSet();
+    putNamesAndAreas(CondTable, set);
+    putActive(ACSRAlStrandDia, set.Strands.AlStrandDia);
+    putActive(ACSRSteelStrandDia, set.Strands.SteelStrandDia);
+    putActive(ACSRAlStrandCount, set.Strands.AlStrandCount);
+    putActive(ACSRSteelStrandCount, set.Strands.SteelStrandCount);
+}
+
+void LoadAAACStrandData()
+{
+    const AAACStrandSet set = aaacStrandSet();
+    putNamesAndAreas(CondTable, set);
+    putActive(AAACStrandDia, set.Strands.StrandDia);
+    putActive(AAACStrandCount, set.Strands.StrandCount);
+    putActive(AAACCalcStrandCount, set.Strands.CalcStrandCount);
+}
+
+void CalculateACSRData()
+{
+    const ACSRSetInput in{{ACSRAlStrandDia, ACSRSteelStrandDia, ACSRAlStrandCount, ACSRSteelStrandCount},
+                          MaterialConstants, MeanSpacing, Pi, CondTable};
+    putFields(CondTable, calculateACSRSet(in));
+}
+
+void CalculateAAACData()
+{
+    const AAACSetInput in{{AAACStrandDia, AAACStrandCount, AAACCalcStrandCount}, MaterialConstants, MeanSpacing, Pi,
+                          CondTable};
+    putFields(CondTable, calculateAAACSet(in));
 }
 
 QString conductorListText(const CondTableData &table)

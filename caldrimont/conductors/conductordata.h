@@ -24,11 +24,69 @@ void LoadDefaultAAAC(CondTableData &table);
 // The folder of the tariff files, without a trailing separator; never empty.
 QString SystemPath();
 
-// Calculated sets from strand data: the loader of a kind writes CondName,
-// CuArea and its strand tables; the calculation of that kind works out the
-// other seven fields from them, MaterialConstants, MeanSpacing and Pi.
-// The calculations throw suite::RuntimeError (11 division by zero, 5 for the
-// logarithm of MeanSpacing 0, 6 overflow) instead of storing NaN or infinity.
+// Calculated sets from strand data. The strand tables of each kind (slots
+// 0..19 used):
+struct ACSRStrands {
+    CondDoubles AlStrandDia{};     // mm
+    CondDoubles SteelStrandDia{};  // mm
+    CondIntegers AlStrandCount{};
+    CondIntegers SteelStrandCount{};
+};
+struct AAACStrands {
+    CondDoubles StrandDia{};  // mm
+    CondIntegers StrandCount{};      // as shown by the setup window
+    CondIntegers CalcStrandCount{};  // as the calculation uses it
+};
+
+// The built-in strand data of a kind: the names and areas of its 20
+// conductors with their strand tables.
+template <typename KindStrands>
+struct StrandSet {
+    CondTexts CondName{};
+    CondDoubles CuArea{};
+    KindStrands Strands;
+};
+using ACSRStrandSet = StrandSet<ACSRStrands>;
+using AAACStrandSet = StrandSet<AAACStrands>;
+ACSRStrandSet acsrStrandSet();
+AAACStrandSet aaacStrandSet();
+
+// What a calculated set is worked out from. `Table` is the set as it stands:
+// its names and areas are kept, and so are Radius and CurrentRating of a
+// conductor whose strand count has no rule of its own.
+template <typename KindStrands>
+struct SetInput {
+    KindStrands Strands;
+    MaterialConstantsData Constants;
+    double MeanSpacing = 0;  // mm
+    double Pi = 0;
+    CondTableData Table;
+};
+using ACSRSetInput = SetInput<ACSRStrands>;
+using AAACSetInput = SetInput<AAACStrands>;
+
+// The seven fields a calculation works out (slots 0..19; slot 20 as in the
+// input's table).
+struct CalculatedFields {
+    CondDoubles R20{};
+    CondDoubles UTS{};
+    CondDoubles AlArea{};
+    CondDoubles WeightPerKm{};
+    CondDoubles Radius{};
+    CondDoubles CurrentRating{};
+    CondDoubles X50{};
+};
+
+// Throw suite::RuntimeError (11 division by zero, 5 for the logarithm of
+// MeanSpacing 0, 6 overflow) instead of giving NaN or infinity.
+CalculatedFields calculateACSRSet(const ACSRSetInput &input);
+CalculatedFields calculateAAACSet(const AAACSetInput &input);
+
+// The program's entry points on the shared state: the loader of a kind
+// writes CondName, CuArea and its strand tables; the calculation of that
+// kind works out the other seven fields of CondTable from them,
+// MaterialConstants, MeanSpacing and Pi. A calculation that fails leaves
+// CondTable as it was.
 void LoadACSRStrandData();
 void LoadAAACStrandData();
 void CalculateACSRData();

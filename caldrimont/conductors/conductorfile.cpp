@@ -9,10 +9,10 @@ namespace caldrimont {
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
-ConductorValues readValues(suite::ItemReader &r, qint16 *code)
+CondRow readValues(suite::ItemReader &r, qint16 *code)
 {
     *code = r.readInt16();
-    ConductorValues c;
+    CondRow c;
     c.CuArea = r.readNumber();
     c.AlArea = r.readNumber();
     c.CurrentRating = r.readNumber();
@@ -21,7 +21,7 @@ ConductorValues readValues(suite::ItemReader &r, qint16 *code)
     c.UTS = r.readNumber();
     c.WeightPerKm = r.readNumber();
     c.Radius = r.readNumber();
-    c.name = r.readText();
+    c.CondName = r.readText();
     return c;
 }
 
@@ -79,13 +79,13 @@ OneConductorRecord readOneConductorRecord(const QByteArray &bytes)
     return rec;
 }
 
-QString recordViewerText(qint16 code, const ConductorValues &c)
+QString recordViewerText(qint16 code, const CondRow &c)
 {
     const QString tab = QStringLiteral("\t");
     return QString::number(code) + tab + suite::plainNumber(c.CuArea) + tab + suite::plainNumber(c.AlArea) + tab
            + suite::plainNumber(c.CurrentRating) + tab + suite::plainNumber(c.R20) + tab + suite::plainNumber(c.X50)
            + tab + suite::plainNumber(c.UTS) + tab + suite::plainNumber(c.WeightPerKm) + tab
-           + suite::plainNumber(c.Radius) + tab + c.name;
+           + suite::plainNumber(c.Radius) + tab + c.CondName;
 }
 
 QString smallAreaMessage(const QString &path)
@@ -106,18 +106,9 @@ void readTwentyConductorRecords(const QByteArray &bytes, FileTableData &table, Q
     try {
         for (int i = 0; i < ActiveConductors; ++i) {
             qint16 code = 0;
-            const ConductorValues c = readValues(r, &code);
-            const auto s = std::size_t(i);
-            read.Code[s] = code;
-            read.CondName[s] = c.name;
-            read.CuArea[s] = c.CuArea;
-            read.AlArea[s] = c.AlArea;
-            read.CurrentRating[s] = c.CurrentRating;
-            read.R20[s] = c.R20;
-            read.X50[s] = c.X50;
-            read.UTS[s] = c.UTS;
-            read.WeightPerKm[s] = c.WeightPerKm;
-            read.Radius[s] = c.Radius;
+            const CondRow c = readValues(r, &code);
+            read.Code[std::size_t(i)] = code;
+            read.setRow(i, c);
             text += recordViewerText(code, c) + CRLF;
         }
     } catch (...) {
@@ -212,17 +203,8 @@ QString includeChoiceQuestion()
 
 void copyFileTable(const FileTableData &f, CondTableData &t)
 {
-    for (std::size_t i = 0; i < std::size_t(ActiveConductors); ++i) {
-        t.CondName[i] = f.CondName[i];
-        t.CuArea[i] = f.CuArea[i];
-        t.AlArea[i] = f.AlArea[i];
-        t.CurrentRating[i] = f.CurrentRating[i];
-        t.R20[i] = f.R20[i];
-        t.X50[i] = f.X50[i];
-        t.UTS[i] = f.UTS[i];
-        t.WeightPerKm[i] = f.WeightPerKm[i];
-        t.Radius[i] = f.Radius[i];
-    }
+    for (int i = 0; i < ActiveConductors; ++i)
+        t.setRow(i, f.row(i));
 }
 
 }  // namespace caldrimont

@@ -26,11 +26,11 @@ QString dataFileNameMessage(const QString &path, bool aaac);
 // file, 13 an item that is no number, 6 a code too large for 16 bits).
 struct OneConductorRecord {
     qint16 code = 0;
-    ConductorValues values;
+    CondRow values;
 };
 OneConductorRecord readOneConductorRecord(const QByteArray &bytes);
 // The viewer line of a record: each item but the name followed by a tab.
-QString recordViewerText(qint16 code, const ConductorValues &c);
+QString recordViewerText(qint16 code, const CondRow &c);
 
 // The one-conductor messages.
 QString smallAreaMessage(const QString &path);

@@ -2,48 +2,17 @@
 
 // The state of the conductor table editor that lives for the whole program
 // run: it is kept while the editor is hidden or unloaded, and only the
-// editor's controls start afresh when it is loaded again. Everything starts
-// as zero, the empty text or false; resetEditorState() puts it back there
-// (tests use it between cases).
+// editor's controls start afresh when it is loaded again. The window that
+// owns the editor keeps one of these beside it; everything starts as zero,
+// the empty text or false, and a fresh EditorState{} puts it back there.
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/linestate.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <array>
 
 namespace caldrimont {
-
-// One conductor outside the table: a name and the eight numbers of a row of
-// CondTable.
-struct ConductorValues {
-    QString name;
-    double CuArea = 0;
-    double AlArea = 0;
-    double CurrentRating = 0;
-    double R20 = 0;
-    double X50 = 0;
-    double Radius = 0;
-    double UTS = 0;
-    double WeightPerKm = 0;
-};
-
-// The conductor in hand: Enter sets its area, Accept the other values, a
-// one-conductor file all of them.
-extern ConductorValues CandidateConductor;
-// The slot (0..19) an inserted conductor overwrites.
-extern qint16 TargetSlot;
-// Where Enter placed the candidate: after slot NeighbourIndex, at the
-// relative position InterpolationRatio towards the next slot.
-extern qint16 NeighbourIndex;
-extern double InterpolationRatio;
-// Presses of Enter in this program run, and the suffixes of the suggested
-// names "NewCond 1" .. "NewCond 5".
-extern qint16 EnterCount;
-extern const std::array<QString, 10> NameSuffixes;
-// The suffix for an Enter count; empty from the tenth Enter on (the table has
-// ten entries and the count keeps rising).
-QString nameSuffix(int enterCount);
 
 // The records of a 20-conductor file. Records fill slots 0..19; the slots
 // behind them stay 0.
@@ -58,20 +27,40 @@ struct FileTableData {
     std::array<double, 21> UTS{};
     std::array<double, 21> WeightPerKm{};
     std::array<double, 21> Radius{};
+
+    // Record i (slot 0..20) as a conductor row, and back (its code apart).
+    CondRow row(int i) const { return condRowOf(*this, i); }
+    void setRow(int i, const CondRow &r) { putCondRow(*this, i, r); }
 };
-extern FileTableData FileTable;
 
-// True after a one-conductor file was taken in, until a message whose answer
-// is recorded (or a replacement of a conductor of equal area) clears it.
-extern bool FileConductorPending;
-// The data file last chosen for an include, and the file in the viewer.
-extern QString DataFilePath;
-extern QString EditedFilePath;
+struct EditorState {
+    // The conductor in hand: Enter sets its area, Accept the other values, a
+    // one-conductor file all of them.
+    CondRow CandidateConductor;
+    // The slot (0..19) an inserted conductor overwrites.
+    qint16 TargetSlot = 0;
+    // Where Enter placed the candidate: after slot NeighbourIndex, at the
+    // relative position InterpolationRatio towards the next slot.
+    qint16 NeighbourIndex = 0;
+    double InterpolationRatio = 0;
+    // Presses of Enter in this program run; it picks the suffix of the
+    // suggested names "NewCond 1" .. "NewCond 5".
+    qint16 EnterCount = 0;
+    FileTableData FileTable;
+    // True after a one-conductor file was taken in, until a message whose
+    // answer is recorded (or a replacement of a conductor of equal area)
+    // clears it.
+    bool FileConductorPending = false;
+    // The data file last chosen for an include, and the file in the viewer.
+    QString DataFilePath;
+    QString EditedFilePath;
 
-void resetEditorState();
+    // The suffixes of the suggested names, by Enter count.
+    static const std::array<QString, 10> NameSuffixes;
+};
 
-// A row of a table as one conductor, and back (slot 0..20).
-ConductorValues conductorAt(const CondTableData &table, int slot);
-void putConductor(CondTableData &table, int slot, const ConductorValues &c);
+// The suffix for an Enter count; empty from the tenth Enter on (the table has
+// ten entries and the count keeps rising).
+QString nameSuffix(int enterCount);
 
 }  // namespace caldrimont

@@ -1,13 +1,20 @@
-# The conductor data setup (kind, source, constants, spacings), the conductor
-# table editor with the user's data files and the data-file editor; the
-# checks and file formats in plain files, with their two windows.
-suite_library(caldrimont_gendata
+# The conductor data setup (kind, source, constants, spacings) and the
+# conductor table editor with the user's data files and the data-file
+# editor: the checks, the editor's calculations, its state and the file
+# formats ...
+suite_library(caldrimont_gendata_core CORE
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/editorstate.h ${CMAKE_CURRENT_LIST_DIR}/editorstate.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/gendatacalc.h ${CMAKE_CURRENT_LIST_DIR}/gendatacalc.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/addcondcalc.h ${CMAKE_CURRENT_LIST_DIR}/addcondcalc.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gendatachecks.h ${CMAKE_CURRENT_LIST_DIR}/gendatachecks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/conductoredit.h ${CMAKE_CURRENT_LIST_DIR}/conductoredit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/conductorfile.h ${CMAKE_CURRENT_LIST_DIR}/conductorfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/datafileeditor.h ${CMAKE_CURRENT_LIST_DIR}/datafileeditor.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/gendata.h ${CMAKE_CURRENT_LIST_DIR}/gendata.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/addcond.h ${CMAKE_CURRENT_LIST_DIR}/addcond.cpp
-  LIBS caldrimont_conductors suite_grid suite_ui)
+  LIBS caldrimont_state_core suite_core)
+
+# ... and their two windows.
+suite_library(caldrimont_gendata_windows
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/gendata.h ${CMAKE_CURRENT_LIST_DIR}/addcond.h
+    ${CMAKE_CURRENT_LIST_DIR}/gendatawindow.h ${CMAKE_CURRENT_LIST_DIR}/gendatawindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/addcondwindow.h ${CMAKE_CURRENT_LIST_DIR}/addcondwindow.cpp
+  LIBS caldrimont_gendata_core caldrimont_conductors_windows caldrimont_state_windows suite_grid suite_ui)

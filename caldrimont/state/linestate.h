@@ -29,6 +29,44 @@ using CondDoubles = std::array<double, CondSlots>;
 using CondTexts = std::array<QString, CondSlots>;
 using CondIntegers = std::array<qint16, CondSlots>;
 
+// One conductor: the nine fields of a slot of the conductor table.
+struct CondRow {
+    QString CondName;
+    double CuArea = 0;
+    double CurrentRating = 0;
+    double R20 = 0;
+    double X50 = 0;
+    double AlArea = 0;
+    double UTS = 0;
+    double WeightPerKm = 0;
+    double Radius = 0;
+};
+
+// Row i of any table that keeps the nine fields as arrays by the same names
+// (the conductor table, a file's records), and back; an index outside the
+// arrays throws std::out_of_range.
+template <typename Table>
+CondRow condRowOf(const Table &t, int i)
+{
+    const auto s = std::size_t(i);
+    return {t.CondName.at(s), t.CuArea.at(s), t.CurrentRating.at(s), t.R20.at(s),   t.X50.at(s),
+            t.AlArea.at(s),   t.UTS.at(s),    t.WeightPerKm.at(s),   t.Radius.at(s)};
+}
+template <typename Table>
+void putCondRow(Table &t, int i, const CondRow &r)
+{
+    const auto s = std::size_t(i);
+    t.CondName.at(s) = r.CondName;
+    t.CuArea.at(s) = r.CuArea;
+    t.CurrentRating.at(s) = r.CurrentRating;
+    t.R20.at(s) = r.R20;
+    t.X50.at(s) = r.X50;
+    t.AlArea.at(s) = r.AlArea;
+    t.UTS.at(s) = r.UTS;
+    t.WeightPerKm.at(s) = r.WeightPerKm;
+    t.Radius.at(s) = r.Radius;
+}
+
 // The active conductor set: nine parallel arrays, code = slot + 1, slots 0..19
 // ascending by CuArea. Slot 20 is a spare for the table editor's insert and
 // is never listed, shown or used in a calculation.
@@ -42,6 +80,11 @@ struct CondTableData {
     CondDoubles UTS{};            // kg
     CondDoubles WeightPerKm{};    // kg/km
     CondDoubles Radius{};         // mm
+
+    // The conductor in slot i (0..20) as one row, and back; a slot outside
+    // the table is the caller's fault (std::out_of_range).
+    CondRow row(int i) const { return condRowOf(*this, i); }
+    void setRow(int i, const CondRow &r) { putCondRow(*this, i, r); }
 };
 extern CondTableData CondTable;
 

@@ -1,6 +1,9 @@
-suite_test(tst_gendata SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gendata.cpp LIBS caldrimont_gendata)
-suite_test(tst_addcond SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_addcond.cpp LIBS caldrimont_gendata)
-suite_test(tst_conductorfile SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_conductorfile.cpp LIBS caldrimont_gendata)
-suite_test(tst_datafileeditor SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_datafileeditor.cpp LIBS caldrimont_gendata)
-suite_test(tst_gendata_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gendata_window.cpp LIBS caldrimont_gendata)
-suite_test(tst_addcond_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_addcond_window.cpp LIBS caldrimont_gendata)
+# The checks, calculations and file formats: core libraries only.
+foreach(_test tst_gendatachecks tst_conductoredit tst_conductorfile tst_datafileeditor)
+  suite_test(${_test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${_test}.cpp LIBS caldrimont_gendata_core caldrimont_teststate)
+endforeach()
+# The two windows.
+foreach(_test tst_gendatawindow tst_addcondwindow)
+  suite_test(${_test} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${_test}.cpp ${CMAKE_CURRENT_LIST_DIR}/conductorwindows.h
+    LIBS caldrimont_gendata_windows caldrimont_testcase)
+endforeach()

@@ -1,8 +1,12 @@
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/conductors/conductordata.h"
+#include "caldrimont/state/billstate.h"
+#include "caldrimont/state/linestate.h"
 #include "shared/core/errors.h"
+#include "tests/support/caldrimontstate.h"
 
 #include <QDir>
 #include <QtTest>
+#include <memory>
 
 using namespace caldrimont;
 
@@ -35,12 +39,10 @@ struct Row {
 
 class TestConductorData : public QObject {
     Q_OBJECT
+    std::unique_ptr<suite::test::CaldrimontState> state;
 private slots:
-    void init()
-    {
-        resetModuleState();
-        LoadCommonData();
-    }
+    void init() { state = std::make_unique<suite::test::CaldrimontState>(); }
+    void cleanup() { state.reset(); }
 
     void startValues()
     {
@@ -392,6 +394,72 @@ private slots:
             QCOMPARE(e.number(), suite::err::DivisionByZero);
         }
         QCOMPARE(CondTable.X50, before.X50);
+    }
+
+    // The calculations themselves: the shared state is neither read nor
+    // written; what they return is what the entry points store.
+    void calculationsAreFunctionsOfTheirInput_data()
+    {
+        QTest::addColumn<bool>("aaac");
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("ACSR 700") << false << 700.0;
+        QTest::newRow("ACSR 1200") << false << 1200.0;
+        QTest::newRow("AAAC 700") << true << 700.0;
+        QTest::newRow("AAAC 1200") << true << 1200.0;
+    }
+    void calculationsAreFunctionsOfTheirInput()
+    {
+        QFETCH(bool, aaac);
+        QFETCH(double, spacing);
+        const CondTableData before = CondTable;
+        CalculatedFields f;
+        if (aaac) {
+            const AAACStrandSet set = aaacStrandSet();
+            AAACSetInput in{set.Strands, MaterialConstants, spacing, Pi, CondTable};
+            f = calculateAAACSet(in);
+        } else {
+            const ACSRStrandSet set = acsrStrandSet();
+            ACSRSetInput in{set.Strands, MaterialConstants, spacing, Pi, CondTable};
+            f = calculateACSRSet(in);
+        }
+        QCOMPARE(CondTable.R20, before.R20);
+        QCOMPARE(MeanSpacing, 0.0);
+        MeanSpacing = spacing;
+        if (aaac) {
+            LoadAAACStrandData();
+            CalculateAAACData();
+        } else {
+            LoadACSRStrandData();
+            CalculateACSRData();
+        }
+        for (int i = 0; i < ActiveConductors; ++i) {
+            const auto s = std::size_t(i);
+            QCOMPARE(f.R20[s], CondTable.R20[s]);
+            QCOMPARE(f.X50[s], CondTable.X50[s]);
+            QCOMPARE(f.UTS[s], CondTable.UTS[s]);
+            QCOMPARE(f.AlArea[s], CondTable.AlArea[s]);
+            QCOMPARE(f.WeightPerKm[s], CondTable.WeightPerKm[s]);
+            QCOMPARE(f.Radius[s], CondTable.Radius[s]);
+            QCOMPARE(f.CurrentRating[s], CondTable.CurrentRating[s]);
+        }
+    }
+
+    void rowsCarryAllNineFields()
+    {
+        const CondRow dog = CondTable.row(9);
+        QCOMPARE(dog.CondName, QStringLiteral("DOG "));
+        QCOMPARE(dog.CuArea, 65.0);
+        QCOMPARE(dog.CurrentRating, 240.0);
+        QCOMPARE(dog.R20, 0.2745);
+        QCOMPARE(dog.X50, 0.315);
+        QCOMPARE(dog.AlArea, 105.0);
+        QCOMPARE(dog.UTS, 3215.0);
+        QCOMPARE(dog.WeightPerKm, 394.0);
+        QCOMPARE(dog.Radius, 7.075);
+        CondTable.setRow(20, dog);
+        QCOMPARE(CondTable.row(20).Radius, 7.075);
+        QCOMPARE(CondTable.CondName[20], QStringLiteral("DOG "));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, CondTable.row(21));
     }
 
     void conductorListRows_data()

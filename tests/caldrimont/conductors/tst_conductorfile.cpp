@@ -1,8 +1,10 @@
 #include "caldrimont/conductors/conductorfile.h"
 #include "shared/core/errors.h"
+#include "tests/support/caldrimontstate.h"
 #include "tests/support/testfolder.h"
 
 #include <QtTest>
+#include <memory>
 
 using namespace caldrimont;
 using suite::test::fixture;
@@ -19,14 +21,15 @@ const char *kRising = "are not in increasing order. Try it again after correctio
 
 class TestConductorFile : public QObject {
     Q_OBJECT
+    std::unique_ptr<suite::test::CaldrimontState> state;
+    FileTableData fileTable;  // the editor's records of a 20-conductor file
 private slots:
     void init()
     {
-        resetModuleState();
-        resetEditorState();
-        LoadCommonData();
-        LoadDefaultACSR();
+        state = std::make_unique<suite::test::CaldrimontState>();
+        fileTable = FileTableData{};
     }
+    void cleanup() { state.reset(); }
 
     void nameRule_data()
     {
@@ -71,7 +74,7 @@ private slots:
         QCOMPARE(r.values.UTS, 2000.0);
         QCOMPARE(r.values.WeightPerKm, 230.0);
         QCOMPARE(r.values.Radius, 5.2);
-        QCOMPARE(r.values.name, QStringLiteral("NEW35"));
+        QCOMPARE(r.values.CondName, QStringLiteral("NEW35"));
         QCOMPARE(recordViewerText(r.code, r.values), QStringLiteral("20\t35\t57\t160\t0.5\t0.334\t2000\t230\t5.2\tNEW35"));
     }
 
@@ -79,7 +82,7 @@ private slots:
     {
         const OneConductorRecord r = readOneConductorRecord("1 13 21\r\n75,1.374,0.355,756,85,3.165,DOG \r\n");
         QCOMPARE(r.values.Radius, 3.165);
-        QCOMPARE(r.values.name, QStringLiteral("DOG "));
+        QCOMPARE(r.values.CondName, QStringLiteral("DOG "));
     }
 
     void oneRecordFailures_data()
@@ -106,14 +109,14 @@ private slots:
     void goodFileIntoTheTable()
     {
         QString viewer;
-        readTwentyConductorRecords(fixture("conductorfiles/good20acsr.txt"), FileTable, &viewer);
-        const FileTableCheck c = checkFileTable(FileTable, kPath);
+        readTwentyConductorRecords(fixture("conductorfiles/good20acsr.txt"), fileTable, &viewer);
+        const FileTableCheck c = checkFileTable(fileTable, kPath);
         QCOMPARE(c.refusal, QString());
         QVERIFY(c.equalNamePairs.isEmpty());
         QCOMPARE(viewer.count("\r\n"), 20);
         QVERIFY(viewer.startsWith("1\t13\t21\t75\t1.374\t0.355\t756\t85\t3.165\tU-SQUIRREL\r\n"));
         CondTable.CondName[20] = QStringLiteral("SPARE");
-        copyFileTable(FileTable, CondTable);
+        copyFileTable(fileTable, CondTable);
         QCOMPARE(CondTable.CondName[0], QStringLiteral("U-SQUIRREL"));
         QCOMPARE(CondTable.CondName[19], QStringLiteral("U-ELK"));
         QCOMPARE(CondTable.CuArea[19], 300.0);
@@ -124,8 +127,8 @@ private slots:
         QCOMPARE(CondTable.X50[9], 0.315);
         QCOMPARE(CondTable.CondName[20], QStringLiteral("SPARE"));
         // The end marks behind the records stay 0.
-        QCOMPARE(FileTable.CuArea[20], 0.0);
-        QCOMPARE(FileTable.R20[21], 0.0);
+        QCOMPARE(fileTable.CuArea[20], 0.0);
+        QCOMPARE(fileTable.R20[21], 0.0);
     }
 
     void defectiveFiles_data()
@@ -157,8 +160,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, message);
         QFETCH(bool, recorded);
-        readTwentyConductorRecords(fixture("conductorfiles/" + file), FileTable, nullptr);
-        const FileTableCheck c = checkFileTable(FileTable, kPath);
+        readTwentyConductorRecords(fixture("conductorfiles/" + file), fileTable, nullptr);
+        const FileTableCheck c = checkFileTable(fileTable, kPath);
         QCOMPARE(c.refusal, message);
         QCOMPARE(c.recorded, recorded);
     }
@@ -182,29 +185,29 @@ private slots:
     {
         QFETCH(int, column);
         QFETCH(QString, message);
-        readTwentyConductorRecords(fixture("conductorfiles/good20acsr.txt"), FileTable, nullptr);
+        readTwentyConductorRecords(fixture("conductorfiles/good20acsr.txt"), fileTable, nullptr);
         switch (column) {
-        case 0: FileTable.AlArea[3] = FileTable.AlArea[2]; break;
-        case 1: FileTable.CurrentRating[19] = 1; break;
-        case 2: FileTable.X50[1] = 1; break;
-        case 3: FileTable.WeightPerKm[9] = 5000; break;
-        case 4: FileTable.Radius[5] = FileTable.Radius[4]; break;
-        case 5: FileTable.CuArea[0] = 1; break;
+        case 0: fileTable.AlArea[3] = fileTable.AlArea[2]; break;
+        case 1: fileTable.CurrentRating[19] = 1; break;
+        case 2: fileTable.X50[1] = 1; break;
+        case 3: fileTable.WeightPerKm[9] = 5000; break;
+        case 4: fileTable.Radius[5] = fileTable.Radius[4]; break;
+        case 5: fileTable.CuArea[0] = 1; break;
         }
-        QCOMPARE(checkFileTable(FileTable, kPath).refusal, message);
+        QCOMPARE(checkFileTable(fileTable, kPath).refusal, message);
     }
 
     void nineteenRecordsAreTooFew()
     {
-        FileTable.CuArea[0] = 77;
+        fileTable.CuArea[0] = 77;
         QString viewer;
         try {
-            readTwentyConductorRecords(fixture("conductorfiles/short19acsr.txt"), FileTable, &viewer);
+            readTwentyConductorRecords(fixture("conductorfiles/short19acsr.txt"), fileTable, &viewer);
             QFAIL("19 records read as 20");
         } catch (const suite::RuntimeError &e) {
             QCOMPARE(e.number(), suite::err::InputPastEnd);
         }
-        QCOMPARE(FileTable.CuArea[0], 77.0);  // nothing taken
+        QCOMPARE(fileTable.CuArea[0], 77.0);  // nothing taken
         QCOMPARE(viewer.count("\r\n"), 19);
         QCOMPARE(insufficientDataMessage(),
                  QStringLiteral("Check the contents of your data file for the\r\nfollowing descrepencies:\r\n\r\n"
@@ -214,8 +217,8 @@ private slots:
 
     void equalNames()
     {
-        readTwentyConductorRecords(fixture("conductorfiles/equalnamesacsr.txt"), FileTable, nullptr);
-        const FileTableCheck c = checkFileTable(FileTable, kPath);
+        readTwentyConductorRecords(fixture("conductorfiles/equalnamesacsr.txt"), fileTable, nullptr);
+        const FileTableCheck c = checkFileTable(fileTable, kPath);
         QCOMPARE(c.refusal, QString());
         QCOMPARE(c.equalNamePairs, (QList<int>{3, 10}));
         QCOMPARE(equalNamesQuestion(3, kPath),
@@ -226,9 +229,9 @@ private slots:
 
     void lastNameEmptyPasses()
     {
-        readTwentyConductorRecords(fixture("conductorfiles/lastnameemptyacsr.txt"), FileTable, nullptr);
-        QCOMPARE(FileTable.CondName[19], QString());
-        const FileTableCheck c = checkFileTable(FileTable, kPath);
+        readTwentyConductorRecords(fixture("conductorfiles/lastnameemptyacsr.txt"), fileTable, nullptr);
+        QCOMPARE(fileTable.CondName[19], QString());
+        const FileTableCheck c = checkFileTable(fileTable, kPath);
         QCOMPARE(c.refusal, QString());
         QVERIFY(c.equalNamePairs.isEmpty());
     }

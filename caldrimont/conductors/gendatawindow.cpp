@@ -1,15 +1,18 @@
-#include "caldrimont/conductors/gendata.h"
+#include "caldrimont/conductors/gendatawindow.h"
 
-#include "caldrimont/conductors/addcond.h"
+#include "caldrimont/conductors/addcondwindow.h"
+#include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/hub.h"
+#include "caldrimont/state/program.h"
+#include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,36 +27,6 @@ namespace {
 
 const QColor kWindowColour = suite::vbColor(0x00F0E6DC);
 const QColor kLocked = suite::vbColor(0x00C0C0C0);
-
-QFont captionFont() { return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
-
-void setBackground(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, colour);
-    w->setPalette(pal);
-}
-
-QLineEdit *makeBox(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignCenter);
-    // Disabled boxes still show their values readably.
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
-    box->setPalette(pal);
-    return box;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &r, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(r);
-    l->setAlignment(a);
-    l->setWordWrap(true);
-    return l;
-}
 
 // The arrangement of the three conductors of a line, with the spacings.
 class ArrangementPicture : public QWidget {
@@ -117,6 +90,17 @@ protected:
     }
 };
 
+namespace controls = suite::controls;
+const controls::LabelOptions kWrapped{Qt::AlignLeft | Qt::AlignVCenter, true};
+const controls::LabelOptions kCentred{Qt::AlignCenter, true};
+
+// Disabled boxes still show their values readably.
+QLineEdit *readable(QLineEdit *box)
+{
+    controls::setDisabledTextColour(box, QColor(64, 64, 64));
+    return box;
+}
+
 // The face of OpenToEdit: an open padlock.
 QIcon unlockPicture()
 {
@@ -138,44 +122,50 @@ QIcon unlockPicture()
 
 }  // namespace
 
-GenData::GenData(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+GenData::GenData(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("GenData"), parent)
 {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("GenData"));
     setWindowTitle(QStringLiteral("Overhead Line Conductor Setup"));
+    keepHubDataSetLabel();
     buildControls();
     Form_Load();
 }
 
 void GenData::buildControls()
 {
-    auto *menu = menuBar();
-    Homez = menu->addAction(QStringLiteral("Home"));
-    Aboutz = menu->addAction(QStringLiteral("About"));
-    connect(Homez, &QAction::triggered, this, &GenData::Homez_Click);
-    connect(Aboutz, &QAction::triggered, this, [] { hub::call(hub::showAbout); });
+    Homez = addMenuCommand(QStringLiteral("Home"), QStringLiteral("Homez"), [this] { Homez_Click(); });
+    Aboutz = addMenuCommand(QStringLiteral("About"), QStringLiteral("Aboutz"),
+                            [] { windows().show(QStringLiteral("prginfo")); });
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
-    surface->setFont(captionFont());
+    surface->setFont(suite::controls::captionFont());
     surface->setAutoFillBackground(true);
     QPalette sp = surface->palette();
     sp.setColor(QPalette::Window, kWindowColour);
     surface->setPalette(sp);
     setCentralWidget(surface);
-    setFixedSize(930, 600 + menu->sizeHint().height());
+    setFixedSize(930, 600 + menuBar()->sizeHint().height());
 
-    // Constants.
+    buildConstants(surface);
+    buildChoices(surface);
+    buildSpacings(surface);
+    buildRows(surface);
+    buildCommands(surface);
+}
+
+void GenData::buildConstants(QWidget *surface)
+{
     Frame1 = new QGroupBox(QStringLiteral("Constants"), surface);
     Frame1->setGeometry(8, 4, 404, 282);
     const auto &boxes = constantBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const int y = 22 + int(i) * 27;
-        makeLabel(Frame1, QString::fromUtf8(boxes[i].caption), QRect(8, y, 318, 22));
-        QLineEdit *box = makeBox(Frame1, QString::fromLatin1(boxes[i].name), QString::fromLatin1(boxes[i].defaultText));
-        box->setGeometry(330, y, 64, 22);
-        constantBox[i] = box;
+        controls::label(Frame1, QString::fromUtf8(boxes[i].caption), QRect(8, y, 318, 22), kWrapped);
+        constantBox[i] = readable(controls::box(Frame1, QRect(330, y, 64, 22), QString::fromLatin1(boxes[i].name),
+                                                QString::fromLatin1(boxes[i].defaultText)));
     }
     Text1 = constantBox[0];
     Text2 = constantBox[1];
@@ -185,139 +175,124 @@ void GenData::buildControls()
     Text6 = constantBox[5];
     Text10 = constantBox[6];
     Text11 = constantBox[7];
-    auto *pi = makeLabel(Frame1, QString::fromUtf8("\u03c0 = 3.141592654"), QRect(8, 240, 150, 18));
+    auto *pi = controls::label(Frame1, QString::fromUtf8("\u03c0 = 3.141592654"), QRect(8, 240, 150, 18), kWrapped);
     pi->setFont(suite::designFont(QStringLiteral("Times New Roman"), 10, true));
-    makeLabel(Frame1, QStringLiteral("Electrical Permittivity of free space ="), QRect(8, 258, 250, 20));
+    controls::label(Frame1, QStringLiteral("Electrical Permittivity of free space ="), QRect(8, 258, 250, 20), kWrapped);
     auto *eps = new PermittivityPicture(Frame1);
     eps->setObjectName(QStringLiteral("Picture2"));
     eps->setGeometry(258, 256, 140, 22);
+}
 
-    // Kind and source.
+void GenData::buildChoices(QWidget *surface)
+{
     Frame2 = new QGroupBox(QStringLiteral("Select Conductor Type"), surface);
     Frame2->setGeometry(8, 290, 404, 66);
-    Option1 = new QRadioButton(QStringLiteral("Generate Data for ACSR Conductors"), Frame2);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setGeometry(12, 20, 380, 20);
-    Option2 = new QRadioButton(QStringLiteral("Generate Data for AAAC Conductors"), Frame2);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setGeometry(12, 42, 380, 20);
-    Option1->setChecked(true);
-
     Frame3 = new QGroupBox(QStringLiteral("Data Options"), surface);
     Frame3->setGeometry(8, 360, 404, 88);
-    Option7 = new QRadioButton(QStringLiteral("Use default values of cond. OHL data"), Frame3);
-    Option7->setObjectName(QStringLiteral("Option7"));
-    Option7->setGeometry(12, 20, 380, 20);
-    Option9 = new QRadioButton(QStringLiteral("Use calculated values of cond. OHL data"), Frame3);
-    Option9->setObjectName(QStringLiteral("Option9"));
-    Option9->setGeometry(12, 42, 380, 20);
-    Option4 = new QRadioButton(QStringLiteral("Use my own data/ File (I will supply)"), Frame3);
-    Option4->setObjectName(QStringLiteral("Option4"));
-    Option4->setGeometry(12, 64, 380, 20);
+    struct Choice {
+        QRadioButton *GenData::*option;
+        QGroupBox *frame;
+        const char *name;
+        const char *caption;
+        int y;
+        void (GenData::*handler)();
+    };
+    const Choice choices[] = {
+        {&GenData::Option1, Frame2, "Option1", "Generate Data for ACSR Conductors", 20, &GenData::Option1_Click},
+        {&GenData::Option2, Frame2, "Option2", "Generate Data for AAAC Conductors", 42, &GenData::Option2_Click},
+        {&GenData::Option7, Frame3, "Option7", "Use default values of cond. OHL data", 20, &GenData::Option7_Click},
+        {&GenData::Option9, Frame3, "Option9", "Use calculated values of cond. OHL data", 42, &GenData::Option9_Click},
+        {&GenData::Option4, Frame3, "Option4", "Use my own data/ File (I will supply)", 64, &GenData::Option4_Click},
+    };
+    for (const Choice &c : choices) {
+        QRadioButton *o = controls::option(c.frame, QString::fromLatin1(c.caption), QRect(12, c.y, 380, 20),
+                                           QString::fromLatin1(c.name));
+        this->*c.option = o;
+        connect(o, &QRadioButton::clicked, this, c.handler);
+    }
+    Option1->setChecked(true);
     Option7->setChecked(true);
+}
 
-    connect(Option1, &QRadioButton::clicked, this, &GenData::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &GenData::Option2_Click);
-    connect(Option7, &QRadioButton::clicked, this, &GenData::Option7_Click);
-    connect(Option9, &QRadioButton::clicked, this, &GenData::Option9_Click);
-    connect(Option4, &QRadioButton::clicked, this, &GenData::Option4_Click);
-
-    // Spacings.
+void GenData::buildSpacings(QWidget *surface)
+{
     Frame4 = new QGroupBox(QStringLiteral("OHL Conductor setup"), surface);
     Frame4->setGeometry(8, 452, 404, 142);
     auto *arrangement = new ArrangementPicture(Frame4);
     arrangement->setObjectName(QStringLiteral("Picture1"));
     arrangement->setGeometry(10, 22, 196, 110);
-    makeLabel(Frame4, QStringLiteral("Set values for:"), QRect(216, 20, 100, 20));
+    controls::label(Frame4, QStringLiteral("Set values for:"), QRect(216, 20, 100, 20), kWrapped);
     auto *spacingOptions = new QWidget(Frame4);
     spacingOptions->setGeometry(316, 20, 84, 20);
-    Option10 = new QRadioButton(QStringLiteral("1"), spacingOptions);
-    Option10->setObjectName(QStringLiteral("Option10"));
-    Option10->setGeometry(0, 0, 40, 20);
-    Option11 = new QRadioButton(QStringLiteral("2"), spacingOptions);
-    Option11->setObjectName(QStringLiteral("Option11"));
-    Option11->setGeometry(42, 0, 40, 20);
+    Option10 = controls::option(spacingOptions, QStringLiteral("1"), QRect(0, 0, 40, 20), QStringLiteral("Option10"));
+    Option11 = controls::option(spacingOptions, QStringLiteral("2"), QRect(42, 0, 40, 20), QStringLiteral("Option11"));
     Option10->setChecked(true);
     connect(Option11, &QRadioButton::clicked, this, &GenData::Option11_Click);
-    const QString names[3] = {QStringLiteral("Text12"), QStringLiteral("Text13"), QStringLiteral("Text14")};
-    const QString captions[3] = {QStringLiteral("d1="), QStringLiteral("d2="), QStringLiteral("d3=")};
-    QLineEdit *spacing[3] = {};
+    QLineEdit **spacing[3] = {&Text12, &Text13, &Text14};
     for (int i = 0; i < 3; ++i) {
         const int y = 46 + i * 30;
-        makeLabel(Frame4, captions[i], QRect(226, y, 34, 22), Qt::AlignRight | Qt::AlignVCenter);
-        spacing[i] = makeBox(Frame4, names[i], QStringLiteral("700"));
-        spacing[i]->setGeometry(264, y, 86, 22);
-        makeLabel(Frame4, QStringLiteral("mm"), QRect(356, y, 36, 22));
+        controls::label(Frame4, QStringLiteral("d%1=").arg(i + 1), QRect(226, y, 34, 22),
+                        {Qt::AlignRight | Qt::AlignVCenter, true});
+        *spacing[i] = readable(
+            controls::box(Frame4, QRect(264, y, 86, 22), QStringLiteral("Text%1").arg(12 + i), QStringLiteral("700")));
+        controls::label(Frame4, QStringLiteral("mm"), QRect(356, y, 36, 22), kWrapped);
+        connect(*spacing[i], &QLineEdit::textChanged, this, [this, i] { spacingChanged(12 + i); });
     }
-    Text12 = spacing[0];
-    Text13 = spacing[1];
-    Text14 = spacing[2];
-    connect(Text12, &QLineEdit::textChanged, this, [this] { spacingChanged(12); });
-    connect(Text13, &QLineEdit::textChanged, this, [this] { spacingChanged(13); });
-    connect(Text14, &QLineEdit::textChanged, this, [this] { spacingChanged(14); });
+}
 
-    // The 20 rows in two columns of ten.
-    const QColor disabledGrey = kLocked;
+// The 20 rows in two columns of ten.
+void GenData::buildRows(QWidget *surface)
+{
     for (int col = 0; col < 2; ++col) {
         const int x = 422 + col * 254;
-        makeLabel(surface, QStringLiteral("Conductor name"), QRect(x, 8, 92, 34), Qt::AlignCenter);
-        makeLabel(surface, QString::fromUtf8("Nominal size mm\u00b2"), QRect(x + 94, 4, 50, 42), Qt::AlignCenter);
-        makeLabel(surface, QStringLiteral("Al dia. in mm"), QRect(x + 146, 8, 50, 34), Qt::AlignCenter);
-        Label11[std::size_t(col)] = makeLabel(surface, QStringLiteral("Steel dia. in mm"), QRect(x + 198, 4, 52, 42),
-                                              Qt::AlignCenter);
+        controls::label(surface, QStringLiteral("Conductor name"), QRect(x, 8, 92, 34), kCentred);
+        controls::label(surface, QString::fromUtf8("Nominal size mm\u00b2"), QRect(x + 94, 4, 50, 42), kCentred);
+        controls::label(surface, QStringLiteral("Al dia. in mm"), QRect(x + 146, 8, 50, 34), kCentred);
+        Label11[std::size_t(col)] =
+            controls::label(surface, QStringLiteral("Steel dia. in mm"), QRect(x + 198, 4, 52, 42), kCentred);
         Label11[std::size_t(col)]->setObjectName(QStringLiteral("Label11_%1").arg(col));
         for (int row = 0; row < 10; ++row) {
-            const int i = col * 10 + row;
+            const auto i = std::size_t(col * 10 + row);
             const int y = 50 + row * 26;
-            auto *name = makeLabel(surface, QString(), QRect(x, y, 92, 22));
-            name->setObjectName(QStringLiteral("Label8_%1").arg(i));
-            QPalette np = name->palette();
-            np.setColor(QPalette::WindowText, QColor(0, 0, 128));
-            name->setPalette(np);
-            Label8[std::size_t(i)] = name;
-            auto *size = makeBox(surface, QStringLiteral("Text7_%1").arg(i), QString());
-            size->setGeometry(x + 94, y, 50, 22);
-            size->setEnabled(false);
-            setBackground(size, disabledGrey);
-            Text7[std::size_t(i)] = size;
-            auto *al = makeBox(surface, QStringLiteral("Text8_%1").arg(i), QString());
-            al->setGeometry(x + 146, y, 50, 22);
-            al->setEnabled(false);
-            Text8[std::size_t(i)] = al;
-            auto *st = makeBox(surface, QStringLiteral("Text9_%1").arg(i), QString());
-            st->setGeometry(x + 198, y, 50, 22);
-            st->setEnabled(false);
-            Text9[std::size_t(i)] = st;
+            Label8[i] = controls::label(surface, QString(), QRect(x, y, 92, 22), kWrapped);
+            Label8[i]->setObjectName(QStringLiteral("Label8_%1").arg(i));
+            controls::setTextColour(Label8[i], QColor(0, 0, 128));
+            Text7[i] = readable(controls::box(surface, QRect(x + 94, y, 50, 22), QStringLiteral("Text7_%1").arg(i)));
+            suite::controls::setBoxBase(Text7[i], kLocked);
+            Text8[i] = readable(controls::box(surface, QRect(x + 146, y, 50, 22), QStringLiteral("Text8_%1").arg(i)));
+            Text9[i] = readable(controls::box(surface, QRect(x + 198, y, 50, 22), QStringLiteral("Text9_%1").arg(i)));
+            for (QLineEdit *box : {Text7[i], Text8[i], Text9[i]})
+                box->setEnabled(false);
         }
     }
+}
 
-    // Buttons.
-    WantHelp = new QPushButton(QStringLiteral("WantHelp"), surface);
-    WantHelp->setObjectName(QStringLiteral("WantHelp"));
-    OpenToEdit = new QPushButton(surface);
-    OpenToEdit->setObjectName(QStringLiteral("OpenToEdit"));
+void GenData::buildCommands(QWidget *surface)
+{
+    struct Command {
+        QPushButton *GenData::*button;
+        const char *name;
+        const char *caption;
+        QRect geometry;
+        quint32 hover;
+    };
+    const Command commands[] = {
+        {&GenData::WantHelp, "WantHelp", "WantHelp", QRect(638, 342, 110, 44), 0xFFFFC0},
+        {&GenData::OpenToEdit, "OpenToEdit", "", QRect(452, 342, 52, 44), 0xFFFFFF},
+        {&GenData::LockData, "LockData", "Lock Data", QRect(516, 342, 110, 44), 0xFFFFC0},
+        {&GenData::Cancel, "Cancel", "Cancel", QRect(760, 342, 110, 44), 0xC0E0FF},
+        {&GenData::AllSet, "AllSet", "Ready...Go !", QRect(566, 420, 220, 56), 0xC0FFC0},
+    };
+    for (const Command &c : commands) {
+        QPushButton *b =
+            controls::button(surface, QString::fromLatin1(c.caption), c.geometry, QString::fromLatin1(c.name));
+        suite::addHoverFeedback(b, {QColor(), suite::vbColor(c.hover)});
+        this->*c.button = b;
+    }
     OpenToEdit->setIcon(unlockPicture());
     OpenToEdit->setIconSize(QSize(28, 28));
     OpenToEdit->setToolTip(QStringLiteral("Unlock the constants to edit them"));
-    LockData = new QPushButton(QStringLiteral("Lock Data"), surface);
-    LockData->setObjectName(QStringLiteral("LockData"));
-    Cancel = new QPushButton(QStringLiteral("Cancel"), surface);
-    Cancel->setObjectName(QStringLiteral("Cancel"));
-    AllSet = new QPushButton(QStringLiteral("Ready...Go !"), surface);
-    AllSet->setObjectName(QStringLiteral("AllSet"));
     AllSet->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    OpenToEdit->setGeometry(452, 342, 52, 44);
-    LockData->setGeometry(516, 342, 110, 44);
-    WantHelp->setGeometry(638, 342, 110, 44);
-    Cancel->setGeometry(760, 342, 110, 44);
-    AllSet->setGeometry(566, 420, 220, 56);
-    struct Hover {
-        QPushButton *b;
-        quint32 colour;
-    };
-    for (const Hover &h : {Hover{Cancel, 0xC0E0FF}, Hover{AllSet, 0xC0FFC0}, Hover{LockData, 0xFFFFC0},
-                           Hover{OpenToEdit, 0xFFFFFF}, Hover{WantHelp, 0xFFFFC0}})
-        suite::addHoverFeedback(h.b, {QColor(), suite::vbColor(h.colour)});
     connect(WantHelp, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
     connect(OpenToEdit, &QPushButton::clicked, this, &GenData::OpenToEdit_Click);
     connect(LockData, &QPushButton::clicked, this, &GenData::LockData_Click);
@@ -382,28 +357,23 @@ void GenData::kindStep()
         Option2_Click();
 }
 
-void GenData::Option1_Click()
-{
-    selectConductorDataSet(this);
-    if (Option4->isChecked()) {
-        LoadDefaultACSR();
-        restartEditor();
-    }
-    fillRows(ConductorType::ACSR);
-    for (QLabel *l : Label11)
-        l->setText(QStringLiteral("Steel dia. in mm"));
-}
+void GenData::Option1_Click() { kindChosen(ConductorType::ACSR); }
+void GenData::Option2_Click() { kindChosen(ConductorType::AAAC); }
 
-void GenData::Option2_Click()
+void GenData::kindChosen(ConductorType type)
 {
+    const bool acsr = type == ConductorType::ACSR;
     selectConductorDataSet(this);
     if (Option4->isChecked()) {
-        LoadDefaultAAAC();
+        if (acsr)
+            LoadDefaultACSR();
+        else
+            LoadDefaultAAAC();
         restartEditor();
     }
-    fillRows(ConductorType::AAAC);
+    fillRows(type);
     for (QLabel *l : Label11)
-        l->setText(QStringLiteral("Numb.of Strands"));
+        l->setText(acsr ? QStringLiteral("Steel dia. in mm") : QStringLiteral("Numb.of Strands"));
 }
 
 void GenData::setSpacingControlsEnabled(bool on)
@@ -467,7 +437,7 @@ void GenData::OpenToEdit_Click()
     for (QRadioButton *o : {Option1, Option2, Option7, Option9, Option4})
         o->setEnabled(false);
     for (QLineEdit *box : constantBox) {
-        setBackground(box, QApplication::palette().color(QPalette::ToolTipBase));
+        suite::controls::setBoxBase(box, QApplication::palette().color(QPalette::ToolTipBase));
         box->setEnabled(true);
     }
 }
@@ -479,11 +449,11 @@ void GenData::LockData_Click()
     for (std::size_t i = 0; i < 20; ++i) {
         Text8[i]->setEnabled(false);
         Text9[i]->setEnabled(false);
-        setBackground(Text8[i], kLocked);
-        setBackground(Text9[i], kLocked);
+        suite::controls::setBoxBase(Text8[i], kLocked);
+        suite::controls::setBoxBase(Text9[i], kLocked);
     }
     for (QLineEdit *box : constantBox) {
-        setBackground(box, kLocked);
+        suite::controls::setBoxBase(box, kLocked);
         box->setEnabled(false);
     }
 }
@@ -491,25 +461,28 @@ void GenData::LockData_Click()
 bool GenData::ValidateSetup()
 {
     m_accepted = false;
-    std::array<QString, 8> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = constantBox[i]->text();
-    const int failed = takeConstants(texts, MaterialConstants);
-    if (failed >= 0) {
-        suite::prompt::message(this, constantMessage(failed), suite::prompt::Icon::Critical);
-        constantBox[std::size_t(failed)]->setText(QString::fromLatin1(constantBoxes()[std::size_t(failed)].defaultText));
+    SetupInput in{{}, {Text12->text(), Text13->text(), Text14->text()}, MaterialConstants};
+    for (std::size_t i = 0; i < in.constantTexts.size(); ++i)
+        in.constantTexts[i] = constantBox[i]->text();
+    const SetupCheck check = checkSetup(in);
+    // The box values are taken into the constants also when one of them is
+    // refused, and the window keeps the spacings as last taken, also when
+    // they are refused; MeanSpacing changes only when all of it passes.
+    MaterialConstants = check.constants;
+    if (check.spacingsTaken) {
+        d1 = check.spacings[0];
+        d2 = check.spacings[1];
+        d3 = check.spacings[2];
+    }
+    if (!check.accepted()) {
+        suite::prompt::message(this, check.message(), suite::prompt::Icon::Critical);
+        if (check.failedConstant >= 0) {
+            const auto box = std::size_t(check.failedConstant);
+            constantBox[box]->setText(QString::fromLatin1(constantBoxes()[box].defaultText));
+        }
         return false;
     }
-    // The window keeps the spacings as last taken from the boxes, also when
-    // they are then refused; MeanSpacing changes only when all three pass.
-    d1 = spacingValue(Text12->text());
-    d2 = spacingValue(Text13->text());
-    d3 = spacingValue(Text14->text());
-    if (!spacingAccepted(d1) || !spacingAccepted(d2) || !spacingAccepted(d3)) {
-        suite::prompt::message(this, spacingMessage(), suite::prompt::Icon::Critical);
-        return false;
-    }
-    MeanSpacing = meanSpacingOf(d1, d2, d3);
+    MeanSpacing = check.meanSpacing;
     selectConductorDataSet(this);
     hide();
     m_accepted = true;
@@ -523,34 +496,48 @@ void GenData::AllSet_Click()
     RunConductorDataSet();
     // The own-data pages are prepared but not shown: the editor is in front.
     if (ResultCode == 22 || ResultCode == 25)
-        hub::call(hub::loadResultsSheet);
+        windows().formLoad(QStringLiteral("ResultRDC"));
 }
 
 void GenData::Cancel_Click()
 {
     ProgramCode = 0;
-    hub::call(hub::showMain);
-    hide();
+    goHome(Leaving::Hide);
 }
 
-void GenData::Homez_Click()
-{
-    hub::call(hub::showMain);
-    hide();
-}
-
-void GenData::closeEvent(QCloseEvent *event)
-{
-    hub::call(hub::showMain);
-    event->accept();
-    if (genDataSlot().get() == this)
-        genDataSlot().unload();
-}
+// Home keeps the window with its choices; the close box unloads it.
+void GenData::Homez_Click() { goHome(Leaving::Hide); }
 
 suite::WindowSlot<GenData> &genDataSlot()
 {
     static suite::WindowSlot<GenData> slot;
     return slot;
+}
+
+void applyDataSetChoice(ConductorType type, DataSource source)
+{
+    ResultCode = dataSetResultCode(type, source);
+    ConductorKind = dataSetKind(type, source);
+    const bool acsr = type == ConductorType::ACSR;
+    if (source == DataSource::Default) {
+        if (acsr)
+            LoadDefaultACSR();
+        else
+            LoadDefaultAAAC();
+    } else if (source == DataSource::Calculated) {
+        if (acsr)
+            LoadACSRStrandData();
+        else
+            LoadAAACStrandData();
+    }
+}
+
+void keepHubDataSetLabel()
+{
+    static const QMetaObject::Connection link =
+        QObject::connect(&session(), &Session::dataSetLabelChanged,
+                         [](const QString &caption) { hub::call(hub::setDataSetLabel, caption); });
+    Q_UNUSED(link);
 }
 
 void SelectConductorDataSet() { selectConductorDataSet(genDataSlot().get()); }
@@ -563,7 +550,7 @@ void selectConductorDataSet(GenData *g)
     const DataSource source = g->chosenSource();
     applyDataSetChoice(type, source);
     if (source != DataSource::Own) {
-        hub::call(hub::setDataSetLabel, dataSetLabel(type, source));
+        emit session().dataSetLabelChanged(dataSetLabel(type, source));
         return;
     }
     g->hide();
@@ -577,22 +564,18 @@ void selectConductorDataSet(GenData *g)
 void RunConductorDataSet()
 {
     const auto showSheet = [] {
-        hub::call(hub::loadResultsSheet);
-        hub::call(hub::showResultsSheet);
+        windows().formLoad(QStringLiteral("ResultRDC"));
+        windows().show(QStringLiteral("ResultRDC"));
     };
     // A calculation that fails reports its error and brings the setup window
     // back, so the user is never left without a window.
-    const auto calculate = [&](void (*calc)()) {
-        try {
-            calc();
-        } catch (const suite::RuntimeError &e) {
-            GenData *g = genDataSlot().get();
-            suite::prompt::errorMessage(g, e.number(), e.description());
-            if (g)
-                genDataSlot().show();
-            return false;
-        }
-        return true;
+    const auto calculate = [](void (*calc)()) {
+        GenData *g = genDataSlot().get();
+        if (suite::prompt::guarded(g, calc))
+            return true;
+        if (g)
+            genDataSlot().show();
+        return false;
     };
     switch (ResultCode) {
     case 20:

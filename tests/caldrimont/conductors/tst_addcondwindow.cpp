@@ -1,9 +1,8 @@
-#include "caldrimont/conductors/addcond.h"
-#include "caldrimont/conductors/gendata.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/conductors/conductordata.h"
 #include "shared/core/errors.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
+#include "tests/caldrimont/conductors/conductorwindows.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
@@ -23,10 +22,9 @@ using suite::prompt::ScriptedResponder;
 class TestAddCondWindow : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<suite::test::ProgramFolderFixture> folder;
-    std::unique_ptr<ScriptedResponder> responder;
-    QStringList calls;
-    QString label;
+    std::unique_ptr<suite::test::ConductorWindows> env;
+    // The editor's state, which outlives the window.
+    static EditorState &state() { return addCondState(); }
 
     // The setup window with own ACSR data chosen: the editor in front.
     AddCond *open(bool aaac = false)
@@ -36,15 +34,15 @@ private:
         if (aaac)
             g->Option2->click();
         g->Option4->click();
-        calls.clear();
-        label = QStringLiteral("(unchanged)");
+        env->calls.clear();
+        env->label = QStringLiteral("(unchanged)");
         return addCondSlot().get();
     }
     QString fixtureCopy(const QString &name, const QString &as = QString())
     {
         const QString target = as.isEmpty() ? name : as;
-        folder->copyFixture("conductorfiles/" + name, target);
-        return folder->file(target);
+        env->folder().copyFixture("conductorfiles/" + name, target);
+        return env->folder().file(target);
     }
     QStringList names() const
     {
@@ -89,31 +87,9 @@ private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
     void init()
     {
-        folder = std::make_unique<suite::test::ProgramFolderFixture>();
-        resetModuleState();
-        resetEditorState();
-        LoadCommonData();
-        LoadDefaultACSR();
-        calls.clear();
-        label = QStringLiteral("(unchanged)");
-        hub::showMain = [this] { calls << QStringLiteral("main"); };
-        hub::loadResultsSheet = [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); };
-        hub::showResultsSheet = [this] { calls << QStringLiteral("show"); };
-        hub::setDataSetLabel = [this](const QString &c) { label = c; };
-        responder = std::make_unique<ScriptedResponder>();
+        env = std::make_unique<suite::test::ConductorWindows>();
     }
-    void cleanup()
-    {
-        genDataSlot().unload();
-        addCondSlot().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        responder.reset();
-        hub::showMain = nullptr;
-        hub::loadResultsSheet = nullptr;
-        hub::showResultsSheet = nullptr;
-        hub::setDataSetLabel = nullptr;
-        folder.reset();
-    }
+    void cleanup() { env.reset(); }
 
     void loadShowsTheSmallestConductor()
     {
@@ -143,9 +119,9 @@ private slots:
     {
         AddCond *w = open();
         replaceStart(w, "20", "400");
-        QCOMPARE(int(TargetSlot), 19);
-        QCOMPARE(int(NeighbourIndex), 19);
-        QCOMPARE(InterpolationRatio, 0.25);
+        QCOMPARE(int(state().TargetSlot), 19);
+        QCOMPARE(int(state().NeighbourIndex), 19);
+        QCOMPARE(state().InterpolationRatio, 0.25);
         QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond 1"));
         // Half of the way... r = 0.25 towards the spare slot (608.18 for Al).
         QCOMPARE(w->Text2[2]->text(), QStringLiteral("509.8"));
@@ -153,12 +129,12 @@ private slots:
         QVERIFY(!w->Command8->isEnabled());
         QVERIFY(!w->Text2[0]->isEnabled());
         w->Command1->click();
-        QCOMPARE(responder->messageTexts(), QStringList());
+        QCOMPARE(env->responder().messageTexts(), QStringList());
         QCOMPARE(CondTable.CondName[19], QStringLiteral("NewCond 1"));
         QCOMPARE(CondTable.CuArea[19], 400.0);
         QCOMPARE(CondTable.AlArea[19], 509.8);
         QCOMPARE(CondTable.CondName[18], QStringLiteral("DEER"));
-        QCOMPARE(label, QStringLiteral("User's own ACSR cond. data"));
+        QCOMPARE(env->label, QStringLiteral("User's own ACSR cond. data"));
         QVERIFY(w->OkReturn->isEnabled());
         QVERIFY(w->Command9->isEnabled());  // enabled again by SelectConductorDataSet
         QVERIFY(!w->Command1->isEnabled());
@@ -166,7 +142,7 @@ private slots:
         QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
         // Show changed data hands the table to the results sheet.
         w->OkReturn->click();
-        QCOMPARE(calls, (QStringList{"load 22", "show"}));
+        QCOMPARE(env->calls, (QStringList{"load 22", "show"}));
         QVERIFY(!w->isVisible());
         QVERIFY(!genDataSlot().get()->isVisible());
     }
@@ -185,11 +161,11 @@ private slots:
     void equalAreaReplacesThatConductor()
     {
         AddCond *w = open();
-        responder->answer(Answer::Yes);
+        env->responder().answer(Answer::Yes);
         replaceStart(w, "3", "65");
-        QCOMPARE(responder->messageTexts(),
+        QCOMPARE(env->responder().messageTexts(),
                  QStringList{"Cross sectional area 65 sq.mm. already exist\r\nin the list. Would you like to continue ?"});
-        QCOMPARE(responder->last().icon, Icon::Critical);
+        QCOMPARE(env->responder().last().icon, Icon::Critical);
         QCOMPARE(w->Text2[2]->text(), QStringLiteral("105.0"));
         w->Text2[1]->setText("DOG2");
         w->Command1->click();
@@ -200,11 +176,11 @@ private slots:
     void areaOfTheLargestMustMatchConductor20()
     {
         AddCond *w = open();
-        responder->answer(Answer::Yes);
+        env->responder().answer(Answer::Yes);
         replaceStart(w, "5", "300");
-        QCOMPARE(responder->messageTexts().size(), 1);  // the equal-area question
-        QCOMPARE(int(NeighbourIndex), 19);
-        QCOMPARE(InterpolationRatio, 0.0);
+        QCOMPARE(env->responder().messageTexts().size(), 1);  // the equal-area question
+        QCOMPARE(int(state().NeighbourIndex), 19);
+        QCOMPARE(state().InterpolationRatio, 0.0);
         QVERIFY(!w->Command8->isEnabled());
         QStringList suggested;
         for (int box = 2; box <= 8; ++box)
@@ -215,11 +191,11 @@ private slots:
         QCOMPARE(CondTable.Radius[20], 15.75);
         w->Text2[6]->setText("15.76");
         w->Command1->click();
-        QCOMPARE(responder->messageTexts().last(),
+        QCOMPARE(env->responder().messageTexts().last(),
                  QStringLiteral("Radius of the conductor in sq.mm. should\r\nlie between 15.75 and 15.75 sq.mm."));
         w->Text2[6]->setText("15.75");
         w->Command1->click();
-        QCOMPARE(responder->messageTexts().size(), 2);
+        QCOMPARE(env->responder().messageTexts().size(), 2);
         QCOMPARE(CondTable.CondName[19], QStringLiteral("NewCond 1"));
         QCOMPARE(CondTable.CondName[4], QStringLiteral("RABBIT"));  // the removed code stays in place
         QCOMPARE(CondTable.AlArea[20], 477.0);  // nothing moved: the spare keeps what Enter wrote
@@ -228,7 +204,7 @@ private slots:
     void equalAreaNoEndsEnter()
     {
         AddCond *w = open();
-        responder->answer(Answer::No);
+        env->responder().answer(Answer::No);
         replaceStart(w, "3", "65");
         QVERIFY(!w->Command1->isEnabled());
         QVERIFY(w->Command8->isEnabled());
@@ -240,11 +216,11 @@ private slots:
         replaceStart(w, "20", "35");
         const QStringList before = names();
         w->Text2[5]->setText("0.3");
-        FileConductorPending = false;
+        state().FileConductorPending = false;
         w->Command1->click();
-        QCOMPARE(responder->messageTexts(),
+        QCOMPARE(env->responder().messageTexts(),
                  QStringList{"Inductive reactance of cond. OHL per km at 50 Hz should\r\nlie between 0.333 and 0.335 ohms."});
-        QCOMPARE(responder->last().icon, Icon::Critical);
+        QCOMPARE(env->responder().last().icon, Icon::Critical);
         QCOMPARE(names(), before);
         QVERIFY(w->Command1->isEnabled());
         QCOMPARE(w->Text2[5]->text(), QStringLiteral("0.3"));
@@ -265,11 +241,11 @@ private slots:
         QFETCH(QString, areaBox);
         AddCond *w = open();
         replaceStart(w, "4", area);
-        QCOMPARE(responder->messageTexts(), QStringList{message});
-        QCOMPARE(responder->last().icon, Icon::Critical);
+        QCOMPARE(env->responder().messageTexts(), QStringList{message});
+        QCOMPARE(env->responder().last().icon, Icon::Critical);
         QCOMPARE(w->Text2[0]->text(), areaBox);
         QVERIFY(!w->Command1->isEnabled());
-        QCOMPARE(int(EnterCount), 1);
+        QCOMPARE(int(state().EnterCount), 1);
     }
 
     void removeRefusesBadCodes_data()
@@ -278,7 +254,7 @@ private slots:
         QTest::newRow("0") << "0";
         QTest::newRow("21") << "21";
         QTest::newRow("beyond 16 bits") << "40000";
-        QTest::newRow("empty: TargetSlot 0 tested as the code") << "";
+        QTest::newRow("empty: state().TargetSlot 0 tested as the code") << "";
     }
     void removeRefusesBadCodes()
     {
@@ -287,8 +263,8 @@ private slots:
         w->Command2->click();
         w->Text4->setText(code);
         w->Command5->click();
-        QCOMPARE(responder->messageTexts(), QStringList{"Conductor code should lie between 1 and 20."});
-        QCOMPARE(responder->last().icon, Icon::Critical);
+        QCOMPARE(env->responder().messageTexts(), QStringList{"Conductor code should lie between 1 and 20."});
+        QCOMPARE(env->responder().last().icon, Icon::Critical);
         QCOMPARE(w->Text4->text(), QString());
         QVERIFY(!w->Command8->isEnabled());
     }
@@ -296,14 +272,31 @@ private slots:
     void tenthEnterHasNoSuffix()
     {
         AddCond *w = open();
-        EnterCount = 4;
+        state().EnterCount = 4;
         replaceStart(w, "20", "35");
         QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond 5"));
         w->Command9->click();
-        EnterCount = 9;
+        state().EnterCount = 9;
         replaceStart(w, "20", "35");
-        QCOMPARE(int(EnterCount), 10);
+        QCOMPARE(int(state().EnterCount), 10);
         QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond "));
+    }
+
+    void stateOutlivesTheWindow()
+    {
+        AddCond *w = open();
+        QCOMPARE(&w->state(), &addCondState());
+        replaceStart(w, "20", "35");
+        QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond 1"));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!addCondSlot().isLoaded());
+        QVERIFY(genDataSlot().get()->isVisible());  // the close box went back to the setup
+        w = open();
+        QCOMPARE(int(state().EnterCount), 1);
+        QCOMPARE(int(state().TargetSlot), 19);
+        replaceStart(w, "20", "35");
+        QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond 2"));
     }
 
     void stateTableOfAReplacement()
@@ -342,16 +335,16 @@ private slots:
     void pendingFileConductorIsWrittenWithTheEnteredArea()
     {
         AddCond *w = open();
-        responder->answer(Answer::Yes).fileName(fixtureCopy("onenewacsr.txt"));
+        env->responder().answer(Answer::Yes).fileName(fixtureCopy("onenewacsr.txt"));
         w->Command3->click();
-        QVERIFY(FileConductorPending);
+        QVERIFY(state().FileConductorPending);
         w->Command9->click();
         // 36 lies between NEW35 and MINK; the file's values lie on the
         // lower bounds of every check.
         replaceStart(w, "1", "36");
         QCOMPARE(w->Text2[1]->text(), QStringLiteral("NewCond 1"));
         w->Command1->click();
-        QCOMPARE(responder->messageTexts().size(), 1);  // the two-option question only
+        QCOMPARE(env->responder().messageTexts().size(), 1);  // the two-option question only
         for (int box : {0, 2, 3, 4, 5, 6, 7, 8})
             QCOMPARE(w->Text2[std::size_t(box)]->text(), QStringLiteral("Kavro"));
         QCOMPARE(CondTable.CondName[0], QStringLiteral("GOPHER"));  // SQUIRREL was replaced
@@ -382,39 +375,39 @@ private slots:
         AddCond *w = open();
         // The name rule ignores case; the file opens by its real name.
         const QString path = fixtureCopy("onenewacsr.txt", "OneNew.ACSR.TXT");
-        responder->answer(Answer::Yes).fileName(path);
+        env->responder().answer(Answer::Yes).fileName(path);
         w->Command3->click();
-        QCOMPARE(responder->messageTexts().size(), 1);  // the two-option question only
-        QCOMPARE(responder->records().at(0).buttons, suite::prompt::Buttons::YesNoCancel);
+        QCOMPARE(env->responder().messageTexts().size(), 1);  // the two-option question only
+        QCOMPARE(env->responder().records().at(0).buttons, suite::prompt::Buttons::YesNoCancel);
         QCOMPARE(CondTable.CondName[5], QStringLiteral("NEW35"));
         QCOMPARE(CondTable.CondName[19], QStringLiteral("DEER"));
         QCOMPARE(w->viewerText(), QStringLiteral("20\t35\t57\t160\t0.5\t0.334\t2000\t230\t5.2\tNEW35"));
         QCOMPARE(w->Text2[0]->text(), QStringLiteral("Kavro"));
-        QVERIFY(FileConductorPending);
+        QVERIFY(state().FileConductorPending);
         QVERIFY(w->OkReturn->isEnabled());
-        QCOMPARE(label, QStringLiteral("(unchanged)"));
+        QCOMPARE(env->label, QStringLiteral("(unchanged)"));
         // The next Accept takes the file's values with the area given to
         // Enter; its range message clears the flag.
         w->Command9->click();
         replaceStart(w, "1", "14");
         w->Command1->click();
         QCOMPARE(w->Text2[2]->text(), QStringLiteral("Kavro"));
-        QCOMPARE(responder->messageTexts().last(),
+        QCOMPARE(env->responder().messageTexts().last(),
                  QStringLiteral("Aluminium area of conductor should lie\r\nbetween 21 and 26 sq.mm."));
-        QVERIFY(!FileConductorPending);
+        QVERIFY(!state().FileConductorPending);
     }
 
     void oneConductorFileOfEqualAreaReplacesThatConductor()
     {
         AddCond *w = open();
-        responder->answer(Answer::Yes).fileName(fixtureCopy("oneequalacsr.txt"));
+        env->responder().answer(Answer::Yes).fileName(fixtureCopy("oneequalacsr.txt"));
         w->Command3->click();
-        QCOMPARE(responder->messageTexts().size(), 1);
+        QCOMPARE(env->responder().messageTexts().size(), 1);
         QCOMPARE(CondTable.CondName[9], QStringLiteral("DOG2"));
         QCOMPARE(CondTable.AlArea[9], 106.0);
         QCOMPARE(CondTable.CondName[2], QStringLiteral("WEASEL"));
-        QVERIFY(!FileConductorPending);
-        QCOMPARE(int(TargetSlot), 2);
+        QVERIFY(!state().FileConductorPending);
+        QCOMPARE(int(state().TargetSlot), 2);
     }
 
     void oneConductorFileRefusals_data()
@@ -447,26 +440,26 @@ private slots:
         AddCond *w = open();
         QString path;
         if (file == QLatin1String("short19acsr.txt")) {
-            folder->write(as, "1,13,21\r\n");
-            path = folder->file(as);
+            env->folder().write(as, "1,13,21\r\n");
+            path = env->folder().file(as);
             message = QStringLiteral("Error while opening data file.");
         } else {
             path = fixtureCopy(file, as);
         }
         message.replace("@", path);
         const QStringList before = names();
-        const qint16 slotBefore = TargetSlot;
-        responder->answer(Answer::Yes).fileName(path);
+        const qint16 slotBefore = state().TargetSlot;
+        env->responder().answer(Answer::Yes).fileName(path);
         w->Command3->click();
-        QCOMPARE(responder->messageTexts().size(), 2);
-        QCOMPARE(responder->messageTexts().at(1), message);
-        QCOMPARE(int(responder->last().icon), icon);
+        QCOMPARE(env->responder().messageTexts().size(), 2);
+        QCOMPARE(env->responder().messageTexts().at(1), message);
+        QCOMPARE(int(env->responder().last().icon), icon);
         QStringList expected = before;
         if (changedSlot >= 0)
             expected[changedSlot] = QStringLiteral("DOG2");
         QCOMPARE(names(), expected);
         if (!file.startsWith(QLatin1String("onenoname")))
-            QCOMPARE(TargetSlot, slotBefore);  // a bad code names no slot
+            QCOMPARE(state().TargetSlot, slotBefore);  // a bad code names no slot
         QVERIFY(!w->OkReturn->isEnabled());
         if (file == QLatin1String("onesmallacsr.txt"))  // the viewer still shows the record
             QCOMPARE(w->viewerText(), QStringLiteral("5\t12.9\t20\t70\t1.4\t0.36\t700\t80\t3.1\tTINY"));
@@ -475,14 +468,14 @@ private slots:
     void twentyConductorFile()
     {
         AddCond *w = open();
-        responder->answer(Answer::No).fileName(fixtureCopy("good20acsr.txt")).answer(Answer::Yes);
+        env->responder().answer(Answer::No).fileName(fixtureCopy("good20acsr.txt")).answer(Answer::Yes);
         w->Command3->click();
-        QCOMPARE(responder->messageTexts().size(), 2);
-        QCOMPARE(responder->records().last().icon, Icon::Warning);
-        QVERIFY(responder->messageTexts().last().startsWith(" You are now going to use your OWN DATA file."));
+        QCOMPARE(env->responder().messageTexts().size(), 2);
+        QCOMPARE(env->responder().records().last().icon, Icon::Warning);
+        QVERIFY(env->responder().messageTexts().last().startsWith(" You are now going to use your OWN DATA file."));
         QCOMPARE(CondTable.CondName[0], QStringLiteral("U-SQUIRREL"));
         QCOMPARE(CondTable.CondName[19], QStringLiteral("U-ELK"));
-        QCOMPARE(label, QStringLiteral("User's own ACSR cond. data"));
+        QCOMPARE(env->label, QStringLiteral("User's own ACSR cond. data"));
         QCOMPARE(int(ResultCode), 22);
         QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
         QVERIFY(!w->Command3->isEnabled());
@@ -519,24 +512,24 @@ private slots:
         QFETCH(int, lastIcon);
         AddCond *w = open();
         const QStringList before = names();
-        responder->answer(Answer::No).fileName(fixtureCopy(file));
+        env->responder().answer(Answer::No).fileName(fixtureCopy(file));
         for (int a : answers)
-            responder->answer(Answer(a));
+            env->responder().answer(Answer(a));
         w->Command3->click();
-        QCOMPARE(responder->messageTexts().size(), messages);
-        QCOMPARE(int(responder->last().icon), lastIcon);
+        QCOMPARE(env->responder().messageTexts().size(), messages);
+        QCOMPARE(int(env->responder().last().icon), lastIcon);
         QCOMPARE(names(), before);
         QCOMPARE(w->Command3->isEnabled(), includeEnabled);
-        QCOMPARE(label, QStringLiteral("(unchanged)"));
+        QCOMPARE(env->label, QStringLiteral("(unchanged)"));
     }
 
     void includeCancelled()
     {
         AddCond *w = open();
-        responder->answer(Answer::Cancel);
+        env->responder().answer(Answer::Cancel);
         w->Command3->click();
         QVERIFY(w->Command2->isEnabled());
-        responder->answer(Answer::No).cancelFile();
+        env->responder().answer(Answer::No).cancelFile();
         w->Command3->click();
         QVERIFY(w->Command2->isEnabled());
         QVERIFY(w->Command3->isEnabled());
@@ -546,15 +539,15 @@ private slots:
     {
         AddCond *w = open();
         const QString path = fixtureCopy("onenewacsr.txt");
-        responder->fileName(path);
+        env->responder().fileName(path);
         w->OpenDataFile->click();
         QCOMPARE(w->Label4->text(), path);
-        QCOMPARE(EditedFilePath, path);
+        QCOMPARE(state().EditedFilePath, path);
         QVERIFY(w->SaveEdited->isEnabled());
         w->Text3->setPlainText(w->Text3->toPlainText().replace("NEW35", "NEW36"));
         w->SaveEdited->click();
         QVERIFY(!w->SaveEdited->isEnabled());
-        SUITE_COMPARE_BYTES(folder->read("onenewacsr.txt"),
+        SUITE_COMPARE_BYTES(env->folder().read("onenewacsr.txt"),
                             QByteArray("20,35,57,160,0.5,0.334,2000,230,5.2,\"NEW36\"\r\n\r\n"));
         w->ClearText->click();
         QCOMPARE(w->Label4->text(), QStringLiteral("None"));
@@ -565,17 +558,17 @@ private slots:
     {
         AddCond *w = open();
         w->Text3->setPlainText("kept");
-        responder->cancelFile();
+        env->responder().cancelFile();
         w->OpenDataFile->click();
-        QVERIFY(responder->messageTexts().isEmpty());
+        QVERIFY(env->responder().messageTexts().isEmpty());
         QCOMPARE(w->Label4->text(), QStringLiteral("None"));
-        const QString missing = folder->file("goneacsr.txt");
-        responder->fileName(missing);
+        const QString missing = env->folder().file("goneacsr.txt");
+        env->responder().fileName(missing);
         w->OpenDataFile->click();
-        QCOMPARE(responder->messageTexts(), QStringList{"Error while loading file.Error no. 53"});
+        QCOMPARE(env->responder().messageTexts(), QStringList{"Error while loading file.Error no. 53"});
         QCOMPARE(w->viewerText(), QStringLiteral("kept"));
-        QCOMPARE(EditedFilePath, missing);
-        QCOMPARE(DataFilePath, missing);
+        QCOMPARE(state().EditedFilePath, missing);
+        QCOMPARE(state().DataFilePath, missing);
         QVERIFY(!w->SaveEdited->isEnabled());
     }
 
@@ -583,35 +576,35 @@ private slots:
     {
         AddCond *w = open();
         const QString path = fixtureCopy("onenewacsr.txt");
-        const QByteArray original = folder->read("onenewacsr.txt");
-        responder->fileName(path);
+        const QByteArray original = env->folder().read("onenewacsr.txt");
+        env->responder().fileName(path);
         w->OpenDataFile->click();
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         // No: file and viewer stay as they are.
-        responder->answer(Answer::No);
+        env->responder().answer(Answer::No);
         w->SaveEdited->click();
-        QCOMPARE(responder->messageTexts().last(),
+        QCOMPARE(env->responder().messageTexts().last(),
                  QStringLiteral("The file is Read Only and can't be saved by the same name.\r\n"
                                 "Want to save this file by some other name...?"));
-        QCOMPARE(responder->last().icon, Icon::Warning);
+        QCOMPARE(env->responder().last().icon, Icon::Warning);
         QVERIFY(w->SaveEdited->isEnabled());
-        QCOMPARE(folder->read("onenewacsr.txt"), original);
+        QCOMPARE(env->folder().read("onenewacsr.txt"), original);
         QCOMPARE(w->viewerText(), QString::fromLatin1(original).replace("\r\n", "\n"));
         // Yes: Save As under another name; the viewer keeps the old path.
-        const QString other = folder->file("copyacsr.txt");
-        responder->answer(Answer::Yes).fileName(other);
+        const QString other = env->folder().file("copyacsr.txt");
+        env->responder().answer(Answer::Yes).fileName(other);
         w->SaveEdited->click();
-        SUITE_COMPARE_BYTES(folder->read("copyacsr.txt"), original + "\r\n");
+        SUITE_COMPARE_BYTES(env->folder().read("copyacsr.txt"), original + "\r\n");
         QVERIFY(!w->SaveEdited->isEnabled());
         QCOMPARE(w->Label4->text(), path);
-        QCOMPARE(EditedFilePath, path);
+        QCOMPARE(state().EditedFilePath, path);
         // A cancelled Save As dialog reports the cancel by number.
         w->OpenDataFile->setEnabled(true);
-        responder->fileName(path);
+        env->responder().fileName(path);
         w->OpenDataFile->click();
-        responder->answer(Answer::Yes).cancelFile();
+        env->responder().answer(Answer::Yes).cancelFile();
         w->SaveEdited->click();
-        QCOMPARE(responder->messageTexts().last(),
+        QCOMPARE(env->responder().messageTexts().last(),
                  QStringLiteral("32755\r\n") + suite::errorDescription(suite::err::DialogCancelled));
         QVERIFY(w->SaveEdited->isEnabled());
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -643,11 +636,13 @@ private slots:
     void render()
     {
         AddCond *w = open();
-        responder->answer(Answer::No).fileName(fixtureCopy("good20acsr.txt")).answer(Answer::No);
+        env->responder().answer(Answer::No).fileName(fixtureCopy("good20acsr.txt")).answer(Answer::No);
         w->Command3->click();
-        suite::test::saveScreenshot(w->grab(), QStringLiteral("addcond.png"));
+        const QImage picture = w->grab().toImage();
+        QVERIFY(suite::test::showsSomething(picture));
+        suite::test::saveScreenshot(picture, QStringLiteral("addcond.png"));
     }
 };
 
 QTEST_MAIN(TestAddCondWindow)
-#include "tst_addcond_window.moc"
+#include "tst_addcondwindow.moc"

@@ -1,6 +1,9 @@
-#include "caldrimont/conductors/addcondcalc.h"
+#include "caldrimont/conductors/conductoredit.h"
+#include "caldrimont/conductors/editorstate.h"
+#include "tests/support/caldrimontstate.h"
 
 #include <QtTest>
+#include <memory>
 
 using namespace caldrimont;
 
@@ -19,14 +22,15 @@ const QStringList kDefaultNames{"SQUIRREL", "GOPHER", "WEASEL", "FERRET", "RABBI
 
 class TestAddCond : public QObject {
     Q_OBJECT
+    std::unique_ptr<suite::test::CaldrimontState> state;
+    EditorState editor;
 private slots:
     void init()
     {
-        resetModuleState();
-        resetEditorState();
-        LoadCommonData();
-        LoadDefaultACSR();
+        state = std::make_unique<suite::test::CaldrimontState>();
+        editor = EditorState{};
     }
+    void cleanup() { state.reset(); }
 
     // Writes a conductor of area `area` into slot p (as Accept does), then
     // re-sorts; `prepare` holds slot=area changes made before.
@@ -78,14 +82,14 @@ private slots:
         for (const QString &c : prepare)
             CondTable.CuArea[std::size_t(c.section('=', 0, 0).toInt())] = c.section('=', 1).toDouble();
         // What Enter left in the spare slot.
-        ConductorValues spare;
-        spare.name = QStringLiteral("SPARE");
+        CondRow spare;
+        spare.CondName = QStringLiteral("SPARE");
         spare.CuArea = 999;
         spare.AlArea = 1;
-        putConductor(CondTable, 20, spare);
+        CondTable.setRow(20, spare);
 
-        ConductorValues c = conductorAt(CondTable, p);
-        c.name = QStringLiteral("NEW");
+        CondRow c = CondTable.row(p);
+        c.CondName = QStringLiteral("NEW");
         c.CuArea = area;
         c.AlArea = 12345;
         bool matched = true;
@@ -115,8 +119,8 @@ private slots:
 
     void equalAreaReplacesThatConductor()
     {
-        ConductorValues c = conductorAt(CondTable, 9);
-        c.name = QStringLiteral("DOG2");
+        CondRow c = CondTable.row(9);
+        c.CondName = QStringLiteral("DOG2");
         bool matched = false;
         QCOMPARE(writeCandidate(CondTable, c, 3, &matched), 9);
         QVERIFY(matched);
@@ -169,7 +173,7 @@ private slots:
         // Before anything was read into the candidate: v19 x (1 + 1.1 r)
         // rising, v19 x (1 - 1.1 r) falling, through the masks.
         const double r = 0.25;
-        fillSpareSlot(CondTable, r, CandidateConductor);
+        fillSpareSlot(CondTable, r, editor.CandidateConductor);
         QCOMPARE(CondTable.AlArea[20], 608.18);      // 477 x 1.275 = 608.175
         QCOMPARE(CondTable.CurrentRating[20], 854.0);  // 854.25
         QCOMPARE(CondTable.R20[20], 0.0442);         // 0.061 x 0.725 = 0.044225
@@ -189,8 +193,8 @@ private slots:
 
     void spareSlotAtTheLargestIsConductor20Rounded()
     {
-        CandidateConductor.AlArea = 900;  // a value from an earlier conductor; r = 0 ignores it
-        fillSpareSlot(CondTable, 0, CandidateConductor);
+        editor.CandidateConductor.AlArea = 900;  // a value from an earlier conductor; r = 0 ignores it
+        fillSpareSlot(CondTable, 0, editor.CandidateConductor);
         QCOMPARE(CondTable.AlArea[20], 477.0);
         QCOMPARE(CondTable.R20[20], 0.061);
         QCOMPARE(CondTable.Radius[20], 15.75);
@@ -202,9 +206,9 @@ private slots:
     {
         // A candidate that still holds large values pulls the spare below
         // conductor 20; a value the mask shows as nothing reads back as 0.
-        CandidateConductor.CurrentRating = 1888;  // 670 - 1218 x 0.55 = 0.1, shown as nothing
-        CandidateConductor.UTS = 60000;           // 20240 - 39760 x 0.55 = -1628
-        fillSpareSlot(CondTable, 0.5, CandidateConductor);
+        editor.CandidateConductor.CurrentRating = 1888;  // 670 - 1218 x 0.55 = 0.1, shown as nothing
+        editor.CandidateConductor.UTS = 60000;           // 20240 - 39760 x 0.55 = -1628
+        fillSpareSlot(CondTable, 0.5, editor.CandidateConductor);
         QCOMPARE(CondTable.CurrentRating[20], 0.0);
         QCOMPARE(CondTable.UTS[20], -1628.0);
     }
@@ -262,4 +266,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAddCond)
-#include "tst_addcond.moc"
+#include "tst_conductoredit.moc"

@@ -7,7 +7,7 @@
 // values against those neighbours, and the re-sorting of the table after a
 // conductor was written.
 
-#include "caldrimont/conductors/editorstate.h"
+#include "caldrimont/state/linestate.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ enum class CondField { CuArea, AlArea, CurrentRating, R20, X50, Radius, UTS, Wei
 
 double &fieldRef(CondTableData &table, CondField field, int slot);
 double fieldOf(const CondTableData &table, CondField field, int slot);
-double &fieldRef(ConductorValues &c, CondField field);
+double &fieldRef(CondRow &c, CondField field);
 // R20 and X50 fall along the table; the other fields rise.
 bool fieldFalls(CondField field);
 
@@ -46,7 +46,7 @@ AreaPlacement placeArea(const CondTableData &table, double x);
 // The extrapolated upper neighbour of slot 19 into slot 20, each value
 // rounded through its mask; `candidate` holds the values last read for the
 // conductor in hand. Slot 20's name and area are left as they are.
-void fillSpareSlot(CondTableData &table, double r, const ConductorValues &candidate);
+void fillSpareSlot(CondTableData &table, double r, const CondRow &candidate);
 
 // Enter's suggestion for a field: v[k] + (v[k+1] - v[k]) x r through the
 // suggestion mask.
@@ -64,7 +64,7 @@ QString rangeMessage(const CondTableData &table, CondField field, int k, double 
 // Writes the candidate into the table: over the last slot 0..19 of equal
 // area when there is one (`*matched` true), otherwise over `targetSlot`.
 // Returns the slot written.
-int writeCandidate(CondTableData &table, const ConductorValues &candidate, int targetSlot, bool *matched);
+int writeCandidate(CondTableData &table, const CondRow &candidate, int targetSlot, bool *matched);
 
 // Moves the conductor in slot p to its place by CuArea; slot 20 serves as the
 // spare during the move and is cleared afterwards (empty name, every field 0

@@ -1,4 +1,4 @@
-#include "caldrimont/conductors/addcondcalc.h"
+#include "caldrimont/conductors/conductoredit.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
@@ -36,7 +36,7 @@ double fieldOf(const CondTableData &t, CondField field, int slot)
     return fieldRef(const_cast<CondTableData &>(t), field, slot);
 }
 
-double &fieldRef(ConductorValues &c, CondField field)
+double &fieldRef(CondRow &c, CondField field)
 {
     switch (field) {
     case CondField::CuArea:
@@ -146,11 +146,11 @@ AreaPlacement placeArea(const CondTableData &t, double x)
     return p;
 }
 
-void fillSpareSlot(CondTableData &t, double r, const ConductorValues &candidate)
+void fillSpareSlot(CondTableData &t, double r, const CondRow &candidate)
 {
     static const CondField order[] = {CondField::AlArea, CondField::CurrentRating, CondField::X50,  CondField::R20,
                                       CondField::UTS,    CondField::WeightPerKm,   CondField::Radius};
-    ConductorValues c = candidate;
+    CondRow c = candidate;
     for (CondField f : order) {
         const double v19 = fieldOf(t, f, 19);
         const double h = fieldRef(c, f);
@@ -219,7 +219,7 @@ QString rangeMessage(const CondTableData &t, CondField field, int k, double valu
     return QString();
 }
 
-int writeCandidate(CondTableData &t, const ConductorValues &candidate, int targetSlot, bool *matched)
+int writeCandidate(CondTableData &t, const CondRow &candidate, int targetSlot, bool *matched)
 {
     int slot = -1;
     for (int i = 0; i < ActiveConductors; ++i)
@@ -231,7 +231,7 @@ int writeCandidate(CondTableData &t, const ConductorValues &candidate, int targe
         slot = targetSlot;
     if (slot < 0 || slot >= ActiveConductors)
         suite::raise(suite::err::SubscriptOutOfRange);
-    putConductor(t, slot, candidate);
+    t.setRow(slot, candidate);
     return slot;
 }
 
@@ -253,19 +253,19 @@ void sortArrange(CondTableData &t, int p)
         return;
     if (f < p) {
         for (int i = ActiveConductors - 1; i >= f; --i)
-            putConductor(t, i + 1, conductorAt(t, i));
-        putConductor(t, f, conductorAt(t, p + 1));
+            t.setRow(i + 1, t.row(i));
+        t.setRow(f, t.row(p + 1));
         for (int i = p + 2; i <= ActiveConductors; ++i)
-            putConductor(t, i - 1, conductorAt(t, i));
+            t.setRow(i - 1, t.row(i));
     } else {
-        putConductor(t, ActiveConductors, conductorAt(t, p));
+        t.setRow(ActiveConductors, t.row(p));
         for (int i = p + 1; i <= f; ++i)
-            putConductor(t, i - 1, conductorAt(t, i));
-        putConductor(t, f, conductorAt(t, ActiveConductors));
+            t.setRow(i - 1, t.row(i));
+        t.setRow(f, t.row(ActiveConductors));
     }
-    ConductorValues spare;
+    CondRow spare;
     spare.CuArea = t.CuArea[ActiveConductors];
-    putConductor(t, ActiveConductors, spare);
+    t.setRow(ActiveConductors, spare);
 }
 
 }  // namespace caldrimont

@@ -1,23 +1,26 @@
-#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/acsrlistwindow.h"
+#include "caldrimont/conductors/conductordata.h"
+#include "tests/support/caldrimontcase.h"
 #include "shared/ui/application.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 using namespace caldrimont;
 
 class TestAcsrList : public QObject {
     Q_OBJECT
+    std::unique_ptr<suite::test::CaldrimontCase> kase;
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
-    void init()
+    void init() { kase = std::make_unique<suite::test::CaldrimontCase>(); }
+    void cleanup()
     {
-        resetModuleState();
-        LoadCommonData();
-        LoadDefaultACSR();
+        acsrListSlot().unload();
+        kase.reset();
     }
-    void cleanup() { acsrListSlot().unload(); }
 
     void fillLoadsHiddenWithTheList()
     {
@@ -79,4 +82,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAcsrList)
-#include "tst_acsrlist.moc"
+#include "tst_acsrlistwindow.moc"

@@ -1,6 +1,9 @@
-#include "caldrimont/conductors/gendatacalc.h"
+#include "caldrimont/conductors/gendatachecks.h"
+#include "tests/support/caldrimontstate.h"
 
 #include <QtTest>
+#include <cmath>
+#include <memory>
 
 using namespace caldrimont;
 
@@ -16,26 +19,24 @@ std::array<QString, 8> defaultTexts()
 
 class TestGenData : public QObject {
     Q_OBJECT
+    std::unique_ptr<suite::test::CaldrimontState> state;
 private slots:
-    void init()
-    {
-        resetModuleState();
-        LoadCommonData();
-    }
+    void init() { state = std::make_unique<suite::test::CaldrimontState>(); }
+    void cleanup() { state.reset(); }
 
     void defaultsPassAndFillTheConstants()
     {
-        MaterialConstants = MaterialConstantsData{};
-        QCOMPARE(takeConstants(defaultTexts(), MaterialConstants), -1);
-        QCOMPARE(MaterialConstants.AlUTS, 13.0);
-        QCOMPARE(MaterialConstants.SteelUTS, 143.0);
-        QCOMPARE(MaterialConstants.AlloyUTS, 29.94);
-        QCOMPARE(MaterialConstants.CuResistivity, 17.86);
-        QCOMPARE(MaterialConstants.AlResistivity, 28.7);
-        QCOMPARE(MaterialConstants.SteelResistivity, 150.0);
-        QCOMPARE(MaterialConstants.AlSpecificGravity, 2.74);
-        QCOMPARE(MaterialConstants.SteelSpecificGravity, 7.85);
-        QCOMPARE(MaterialConstants.SteelUTSCalc, 0.0);  // never shown, never taken
+        MaterialConstantsData constants;
+        QCOMPARE(takeConstants(defaultTexts(), constants), -1);
+        QCOMPARE(constants.AlUTS, 13.0);
+        QCOMPARE(constants.SteelUTS, 143.0);
+        QCOMPARE(constants.AlloyUTS, 29.94);
+        QCOMPARE(constants.CuResistivity, 17.86);
+        QCOMPARE(constants.AlResistivity, 28.7);
+        QCOMPARE(constants.SteelResistivity, 150.0);
+        QCOMPARE(constants.AlSpecificGravity, 2.74);
+        QCOMPARE(constants.SteelSpecificGravity, 7.85);
+        QCOMPARE(constants.SteelUTSCalc, 0.0);  // never shown, never taken
     }
 
     void firstFailureInBoxOrder_data()
@@ -68,9 +69,10 @@ private slots:
         QFETCH(int, failed);
         QFETCH(QString, message);
         auto texts = defaultTexts();
+        MaterialConstantsData constants = MaterialConstants;
         for (const QString &c : changes)
             texts[std::size_t(c.section('=', 0, 0).toInt())] = c.section('=', 1);
-        QCOMPARE(takeConstants(texts, MaterialConstants), failed);
+        QCOMPARE(takeConstants(texts, constants), failed);
         if (failed >= 0)
             QCOMPARE(constantMessage(failed), message);
     }
@@ -80,9 +82,10 @@ private slots:
         auto texts = defaultTexts();
         texts[5] = QStringLiteral("350");
         texts[3] = QStringLiteral("0");
-        QCOMPARE(takeConstants(texts, MaterialConstants), 3);
-        QCOMPARE(MaterialConstants.SteelResistivity, 350.0);
-        QCOMPARE(MaterialConstants.CuResistivity, 0.0);
+        MaterialConstantsData constants = MaterialConstants;
+        QCOMPARE(takeConstants(texts, constants), 3);
+        QCOMPARE(constants.SteelResistivity, 350.0);
+        QCOMPARE(constants.CuResistivity, 0.0);
     }
 
     void spacingRange_data()
@@ -123,6 +126,56 @@ private slots:
         QCOMPARE(coupledD3Text(spacingValue("700.1"), spacingValue("0.2")), QStringLiteral("700.3"));
     }
 
+    // The whole check of Ready...Go!: constants first, spacings after.
+    void setupCheck_data()
+    {
+        QTest::addColumn<QStringList>("changes");  // box index=text
+        QTest::addColumn<QStringList>("spacings");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("mean");
+        QTest::addColumn<QString>("message");
+        const QString spacingRefused =
+            "Values of d must be between 100..12000\r\nCheck values of conductors separation(s).";
+        QTest::newRow("defaults") << QStringList{} << QStringList{"700", "700", "700"} << -1 << true << true << 700.0
+                                  << QString();
+        QTest::newRow("one wider") << QStringList{} << QStringList{"800", "700", "700"} << -1 << true << true
+                                   << std::cbrt(800.0 * 700 * 700) << QString();
+        QTest::newRow("constant refused first") << QStringList{"0=2.9"} << QStringList{"99", "700", "700"} << 0 << false
+                                                << false << 0.0
+                                                << "Ultimate Tensile Strength of Aluminium\r\nmust lie between 3 and 30 kg/ sq.mm.";
+        QTest::newRow("d3 refused") << QStringList{} << QStringList{"700", "700", "12000.5"} << -1 << true << false
+                                    << 0.0 << spacingRefused;
+        QTest::newRow("d1 empty") << QStringList{} << QStringList{"", "700", "700"} << -1 << true << false << 0.0
+                                  << spacingRefused;
+    }
+    void setupCheck()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, spacings);
+        QFETCH(int, failed);
+        QFETCH(bool, taken);
+        QFETCH(bool, accepted);
+        QFETCH(double, mean);
+        QFETCH(QString, message);
+        SetupInput in{defaultTexts(), {spacings[0], spacings[1], spacings[2]}, MaterialConstants};
+        for (const QString &c : changes)
+            in.constantTexts[std::size_t(c.section('=', 0, 0).toInt())] = c.section('=', 1);
+        const SetupCheck check = checkSetup(in);
+        QCOMPARE(check.failedConstant, failed);
+        QCOMPARE(check.spacingsTaken, taken);
+        QCOMPARE(check.accepted(), accepted);
+        QCOMPARE(check.meanSpacing, mean);
+        QCOMPARE(check.message(), message);
+        if (taken)
+            QCOMPARE(check.spacings[0], spacingValue(spacings[0]));
+        // The refused value is taken all the same; the shared state is not.
+        QCOMPARE(check.constants.AlUTS, changes.isEmpty() ? 13.0 : 2.9);
+        QCOMPARE(MaterialConstants.AlUTS, 13.0);
+        QCOMPARE(MeanSpacing, 0.0);
+    }
+
     void choices_data()
     {
         QTest::addColumn<int>("type");
@@ -146,18 +199,9 @@ private slots:
         QFETCH(QString, kind);
         const auto t = ConductorType(type);
         const auto s = DataSource(source);
-        LoadDefaultACSR();
-        CondTable.CondName[0] = QStringLiteral("MINE");
-        applyDataSetChoice(t, s);
-        QCOMPARE(int(ResultCode), code);
+        QCOMPARE(int(dataSetResultCode(t, s)), code);
         QCOMPARE(dataSetLabel(t, s), label);
-        QCOMPARE(ConductorKind, kind);
-        if (s == DataSource::Own)
-            QCOMPARE(CondTable.CondName[0], QStringLiteral("MINE"));  // the editor works on what is there
-        else if (t == ConductorType::AAAC)
-            QVERIFY(CondTable.CondName[0].startsWith(QStringLiteral("AAAC")));
-        else
-            QVERIFY(CondTable.CondName[0] != QStringLiteral("MINE"));
+        QCOMPARE(dataSetKind(t, s), kind);
     }
 
     void ownDataLabels()
@@ -169,4 +213,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestGenData)
-#include "tst_gendata.moc"
+#include "tst_gendatachecks.moc"

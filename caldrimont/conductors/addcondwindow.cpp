@@ -1,16 +1,17 @@
-#include "caldrimont/conductors/addcond.h"
+#include "caldrimont/conductors/addcondwindow.h"
 
-#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/acsrlistwindow.h"
 #include "caldrimont/conductors/conductorfile.h"
 #include "caldrimont/conductors/datafileeditor.h"
-#include "caldrimont/conductors/gendata.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/conductors/gendatawindow.h"
 #include "caldrimont/state/program.h"
+#include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/application.h"
+#include "shared/ui/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,33 +38,6 @@ using suite::prompt::Icon;
 
 const QString kFilter = QStringLiteral("Data Files (*.txt)|*.txt");
 const QString kKavro = QStringLiteral("Kavro");
-
-QFont captionFont() { return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
-
-void setBoxColours(QWidget *w, const QColor &text, const QColor &base = QColor())
-{
-    QPalette pal = w->palette();
-    if (text.isValid())
-        pal.setColor(QPalette::Text, text);
-    if (base.isValid())
-        pal.setColor(QPalette::Base, base);
-    w->setPalette(pal);
-}
-
-void setButtonColour(QPushButton *b, const QColor &colour)
-{
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::Button, colour);
-    b->setPalette(pal);
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &r)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    return b;
-}
 
 // The hover pictures: a stranded conductor, bare (Image3) and with its
 // name plate (Image2) over it.
@@ -95,13 +69,14 @@ QPixmap conductorPicture(bool plate)
 }
 
 }  // namespace
-
-AddCond::AddCond(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+AddCond::AddCond(EditorState &state, QWidget *parent)
+    : suite::WorkWindow(windows(), QStringLiteral("AddCond"), parent), m_state(state)
 {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("AddCond"));
     setWindowTitle(QStringLiteral("Add Conductors/ Include Data File"));
+    keepHubDataSetLabel();
     buildControls();
     Form_Load();
 }
@@ -154,45 +129,53 @@ QString AddCond::instructionText()
     return lines.join(QStringLiteral("\r\n"));
 }
 
+
 void AddCond::buildControls()
 {
-    auto *menu = menuBar();
-    Exits = menu->addAction(QStringLiteral("E&xit"));
-    Backz = menu->addAction(QStringLiteral("&Back"));
-    ShowList = menu->addAction(QStringLiteral("Show &List"));
-    About = menu->addAction(QStringLiteral("&About"));
-    Helpz = menu->addAction(QStringLiteral("H&elp"));
-    connect(Exits, &QAction::triggered, this, [] { EndProgram(); });
-    connect(Backz, &QAction::triggered, this, &AddCond::Backz_Click);
-    connect(ShowList, &QAction::triggered, this, [] { showConductorList(); });
-    connect(About, &QAction::triggered, this, [] { hub::call(hub::showAbout); });
-    connect(Helpz, &QAction::triggered, this, [this] { suite::showHelpKeyword(this, QStringLiteral("CONTENTS")); });
+    Exits = addMenuCommand(QStringLiteral("E&xit"), QStringLiteral("Exits"), [] { EndProgram(); });
+    Backz = addMenuCommand(QStringLiteral("&Back"), QStringLiteral("Backz"), [this] { Backz_Click(); });
+    ShowList = addMenuCommand(QStringLiteral("Show &List"), QStringLiteral("ShowList"), [] { showConductorList(); });
+    About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
+                           [] { windows().show(QStringLiteral("prginfo")); });
+    Helpz = addMenuCommand(QStringLiteral("H&elp"), QStringLiteral("Helpz"),
+                           [this] { suite::showHelpKeyword(this, QStringLiteral("CONTENTS")); });
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
-    surface->setFont(captionFont());
+    surface->setFont(suite::controls::captionFont());
     surface->setAutoFillBackground(true);
     surface->setMouseTracking(true);
     surface->installEventFilter(this);
     setCentralWidget(surface);
-    setFixedSize(940, 640 + menu->sizeHint().height());
+    setFixedSize(940, 640 + menuBar()->sizeHint().height());
 
-    Label1 = new QLabel(QStringLiteral("CHANGE WORKING DATA - ADD CONDUCTOR or DATA FILE"), surface);
+    Label1 = suite::controls::label(surface, QStringLiteral("CHANGE WORKING DATA - ADD CONDUCTOR or DATA FILE"),
+                                    QRect(8, 4, 520, 28));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 12, true));
-    Label1->setGeometry(8, 4, 520, 28);
-    QPalette tp = Label1->palette();
-    tp.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    Label1->setPalette(tp);
-    Label5 = new QLabel(QStringLiteral("ADD ACSR DATA"), surface);
+    suite::controls::setTextColour(Label1, QColor(128, 0, 0));
+    Label5 = suite::controls::label(surface, QStringLiteral("ADD ACSR DATA"), QRect(8, 34, 300, 22));
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Label5->setGeometry(8, 34, 300, 22);
-    QPalette lp = Label5->palette();
-    lp.setColor(QPalette::WindowText, QColor(0, 0, 160));
-    Label5->setPalette(lp);
+    suite::controls::setTextColour(Label5, QColor(0, 0, 160));
 
-    // The entry frame: the nine boxes of one conductor.
+    buildEntryFrame(surface);
+    buildCommands(surface);
+    buildPictures(surface);
+    buildTextPanels(surface);
+
+    // Design states.
+    Command5->setEnabled(false);
+    OkReturn->setEnabled(false);
+    Text4->setEnabled(false);
+    setOkReturnLit(false);
+    setBackColour(QApplication::palette().color(QPalette::Window));
+}
+
+// The entry frame: the nine boxes of one conductor, with Enter; the code box
+// of Remove below it.
+void AddCond::buildEntryFrame(QWidget *surface)
+{
     Frame1 = new QGroupBox(surface);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(8, 58, 440, 300);
@@ -205,33 +188,56 @@ void AddCond::buildControls()
                                   "Weight of conductor in kg per km"};
     for (int i = 0; i < 9; ++i) {
         const int y = 14 + i * 30;
-        auto *cap = new QLabel(QString::fromUtf8(boxCaptions[i]), Frame1);
-        cap->setGeometry(8, y, 266, 24);
-        captions[std::size_t(i)] = cap;
-        auto *box = new QLineEdit(Frame1);
-        box->setObjectName(QStringLiteral("Text2_%1").arg(i));
-        box->setAlignment(Qt::AlignCenter);
-        box->setGeometry(276, y, i == 0 ? 92 : 154, 24);
-        Text2[std::size_t(i)] = box;
+        captions[std::size_t(i)] = suite::controls::label(Frame1, QString::fromUtf8(boxCaptions[i]), QRect(8, y, 266, 24));
+        Text2[std::size_t(i)] =
+            suite::controls::box(Frame1, QRect(276, y, i == 0 ? 92 : 154, 24), QStringLiteral("Text2_%1").arg(i));
     }
-    Command8 = makeButton(Frame1, "Command8", QStringLiteral("Enter"), QRect(372, 14, 58, 24));
+    Command8 = suite::controls::button(Frame1, QStringLiteral("Enter"), QRect(372, 14, 58, 24),
+                                       QStringLiteral("Command8"));
+    connect(Command8, &QPushButton::clicked, this, &AddCond::Command8_Click);
+    Text4 = suite::controls::box(surface, QRect(384, 366, 64, 26), QStringLiteral("Text4"), QStringLiteral("20"));
+}
 
-    Text4 = new QLineEdit(QStringLiteral("20"), surface);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setAlignment(Qt::AlignCenter);
-    Text4->setGeometry(384, 366, 64, 26);
-    Command5 = makeButton(surface, "Command5", QStringLiteral("Remove (1..20) Conductor No."), QRect(180, 366, 200, 26));
-    Command2 = makeButton(surface, "Command2", QStringLiteral("Add conductor"), QRect(8, 366, 166, 26));
-    Command1 = makeButton(surface, "Command1", QStringLiteral("Accept cond. data"), QRect(8, 398, 166, 26));
-    Command3 = makeButton(surface, "Command3", QStringLiteral("Include Data File"), QRect(180, 398, 268, 26));
-    Command4 = makeButton(surface, "Command4", QStringLiteral("Show Highest Conductor Data "), QRect(8, 430, 218, 26));
-    Command6 = makeButton(surface, "Command6", QStringLiteral("Show smallest Conductor Data"), QRect(230, 430, 218, 26));
-    Command7 = makeButton(surface, "Command7", QStringLiteral("Clear Data Cells"), QRect(8, 462, 142, 26));
-    Command9 = makeButton(surface, "Command9", QStringLiteral("Reset"), QRect(154, 462, 142, 26));
-    Command10 = makeButton(surface, "Command10", QStringLiteral("Show List"), QRect(300, 462, 148, 26));
-    OkReturn = makeButton(surface, "OkReturn", QStringLiteral("Show changed data"), QRect(8, 494, 218, 30));
+// The commands below the entry frame, in the order they are made.
+void AddCond::buildCommands(QWidget *surface)
+{
+    struct Command {
+        QPushButton *AddCond::*button;
+        const char *name;
+        const char *caption;
+        QRect geometry;
+        void (AddCond::*handler)();
+    };
+    const Command commands[] = {
+        {&AddCond::Command5, "Command5", "Remove (1..20) Conductor No.", QRect(180, 366, 200, 26),
+         &AddCond::Command5_Click},
+        {&AddCond::Command2, "Command2", "Add conductor", QRect(8, 366, 166, 26), &AddCond::Command2_Click},
+        {&AddCond::Command1, "Command1", "Accept cond. data", QRect(8, 398, 166, 26), &AddCond::Command1_Click},
+        {&AddCond::Command3, "Command3", "Include Data File", QRect(180, 398, 268, 26), &AddCond::Command3_Click},
+        {&AddCond::Command4, "Command4", "Show Highest Conductor Data ", QRect(8, 430, 218, 26),
+         &AddCond::Command4_Click},
+        {&AddCond::Command6, "Command6", "Show smallest Conductor Data", QRect(230, 430, 218, 26),
+         &AddCond::Command6_Click},
+        {&AddCond::Command7, "Command7", "Clear Data Cells", QRect(8, 462, 142, 26), &AddCond::Command7_Click},
+        {&AddCond::Command9, "Command9", "Reset", QRect(154, 462, 142, 26), &AddCond::Command9_Click},
+        {&AddCond::Command10, "Command10", "Show List", QRect(300, 462, 148, 26), nullptr},
+        {&AddCond::OkReturn, "OkReturn", "Show changed data", QRect(8, 494, 218, 30), &AddCond::OkReturn_Click},
+    };
+    for (const Command &c : commands) {
+        QPushButton *b =
+            suite::controls::button(surface, QString::fromLatin1(c.caption), c.geometry, QString::fromLatin1(c.name));
+        this->*c.button = b;
+        if (c.handler)
+            connect(b, &QPushButton::clicked, this, c.handler);
+    }
+    connect(Command10, &QPushButton::clicked, this, [] { showConductorList(); });
     OkReturn->setAutoFillBackground(true);
+    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
+        suite::addHoverFeedback(b, {QColor(), suite::vbColor(0xC0C0FF)});
+}
 
+void AddCond::buildPictures(QWidget *surface)
+{
     Image3 = new QLabel(surface);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setPixmap(conductorPicture(false));
@@ -241,50 +247,38 @@ void AddCond::buildControls()
     Image2->setPixmap(conductorPicture(true));
     Image2->setGeometry(300, 530, 72, 72);
     Image2->installEventFilter(this);
+}
 
-    connect(Command2, &QPushButton::clicked, this, &AddCond::Command2_Click);
-    connect(Command5, &QPushButton::clicked, this, &AddCond::Command5_Click);
-    connect(Command8, &QPushButton::clicked, this, &AddCond::Command8_Click);
-    connect(Command1, &QPushButton::clicked, this, &AddCond::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &AddCond::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &AddCond::Command4_Click);
-    connect(Command6, &QPushButton::clicked, this, &AddCond::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &AddCond::Command7_Click);
-    connect(Command9, &QPushButton::clicked, this, &AddCond::Command9_Click);
-    connect(Command10, &QPushButton::clicked, this, [] { showConductorList(); });
-    connect(OkReturn, &QPushButton::clicked, this, &AddCond::OkReturn_Click);
-    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
-        suite::addHoverFeedback(b, {QColor(), suite::vbColor(0xC0C0FF)});
-
-    // The instruction panel.
+// The instruction panel and the data-file viewer and editor.
+void AddCond::buildTextPanels(QWidget *surface)
+{
     Text1 = new QPlainTextEdit(surface);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     Text1->setTabStopDistance(24);
     Text1->setGeometry(456, 8, 476, 300);
+    // White on black; the scroll bars keep their own colours.
     QPalette ip = Text1->palette();
     ip.setColor(QPalette::Base, Qt::black);
     ip.setColor(QPalette::Text, Qt::white);
     Text1->setPalette(ip);
 
-    // The data-file viewer and editor.
     Frame2 = new QGroupBox(QStringLiteral("Data file editor"), surface);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(456, 314, 476, 320);
-    OpenDataFile = makeButton(Frame2, "OpenDataFile", QStringLiteral("Open datafile to Edit/ View"), QRect(8, 20, 186, 26));
-    SaveEdited = makeButton(Frame2, "SaveEdited", QStringLiteral("Save Edited datafile"), QRect(198, 20, 140, 26));
-    Locks = makeButton(Frame2, "Locks", QStringLiteral("Lock"), QRect(342, 20, 56, 26));
-    ClearText = makeButton(Frame2, "ClearText", QStringLiteral("Clear Text"), QRect(402, 20, 66, 26));
-    Label3 = new QLabel(QStringLiteral("View File:"), Frame2);
+    using suite::controls::button;
+    OpenDataFile = button(Frame2, QStringLiteral("Open datafile to Edit/ View"), QRect(8, 20, 186, 26),
+                          QStringLiteral("OpenDataFile"));
+    SaveEdited = button(Frame2, QStringLiteral("Save Edited datafile"), QRect(198, 20, 140, 26),
+                        QStringLiteral("SaveEdited"));
+    Locks = button(Frame2, QStringLiteral("Lock"), QRect(342, 20, 56, 26), QStringLiteral("Locks"));
+    ClearText = button(Frame2, QStringLiteral("Clear Text"), QRect(402, 20, 66, 26), QStringLiteral("ClearText"));
+    Label3 = suite::controls::label(Frame2, QStringLiteral("View File:"), QRect(8, 52, 66, 20));
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(8, 52, 66, 20);
-    Label4 = new QLabel(noFileLabel(), Frame2);
+    Label4 = suite::controls::label(Frame2, noFileLabel(), QRect(76, 52, 392, 20));
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(76, 52, 392, 20);
-    QPalette pp = Label4->palette();
-    pp.setColor(QPalette::WindowText, QColor(0, 0, 160));
-    Label4->setPalette(pp);
+    suite::controls::setTextColour(Label4, QColor(0, 0, 160));
     Text3 = new QPlainTextEdit(Frame2);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -298,13 +292,6 @@ void AddCond::buildControls()
     connect(SaveEdited, &QPushButton::clicked, this, &AddCond::SaveEdited_Click);
     connect(Locks, &QPushButton::clicked, this, &AddCond::Locks_Click);
     connect(ClearText, &QPushButton::clicked, this, &AddCond::ClearText_Click);
-
-    // Design states.
-    Command5->setEnabled(false);
-    OkReturn->setEnabled(false);
-    Text4->setEnabled(false);
-    setOkReturnLit(false);
-    setBackColour(QApplication::palette().color(QPalette::Window));
 }
 
 void AddCond::Form_Load()
@@ -345,7 +332,9 @@ void AddCond::setNineBoxesEnabled(bool on)
 
 void AddCond::setOkReturnLit(bool lit)
 {
-    setButtonColour(OkReturn, lit ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window));
+    QPalette pal = OkReturn->palette();
+    pal.setColor(QPalette::Button, lit ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window));
+    OkReturn->setPalette(pal);
 }
 
 void AddCond::setViewerText(const QString &text)
@@ -360,7 +349,7 @@ QString AddCond::viewerText() const { return Text3->toPlainText(); }
 Answer AddCond::recorded(const QString &text, Icon icon, Buttons buttons)
 {
     const Answer a = suite::prompt::message(this, text, icon, buttons);
-    FileConductorPending = false;
+    m_state.FileConductorPending = false;
     return a;
 }
 
@@ -396,7 +385,7 @@ void AddCond::Command2_Click()
 
 void AddCond::Command5_Click()
 {
-    int code = TargetSlot;
+    int code = m_state.TargetSlot;
     if (const auto v = suite::numericValue(Text4->text())) {
         try {
             code = suite::toInt16(*v);
@@ -409,7 +398,7 @@ void AddCond::Command5_Click()
         recorded(QStringLiteral("Conductor code should lie between 1 and 20."), Icon::Critical);
         return;
     }
-    TargetSlot = qint16(code - 1);
+    m_state.TargetSlot = qint16(code - 1);
     for (QWidget *w : {static_cast<QWidget *>(Command4), static_cast<QWidget *>(Command5),
                        static_cast<QWidget *>(Command6), static_cast<QWidget *>(Command9),
                        static_cast<QWidget *>(Text4)})
@@ -422,21 +411,17 @@ void AddCond::Command8_Click()
 {
     // Values taken from a data file may be too large to interpolate; such an
     // error is reported and leaves the window as it was.
-    try {
-        enter();
-    } catch (const suite::RuntimeError &e) {
-        suite::prompt::errorMessage(this, e.number(), e.description());
-    }
+    suite::prompt::guarded(this, [this] { enter(); });
 }
 
 void AddCond::enter()
 {
     // The count only ever selects a name suffix; it stops at the largest
     // Integer instead of overflowing.
-    if (EnterCount < std::numeric_limits<qint16>::max())
-        ++EnterCount;
-    suite::takeNumeric(Text2[0]->text(), CandidateConductor.CuArea);
-    const double x = CandidateConductor.CuArea;
+    if (m_state.EnterCount < std::numeric_limits<qint16>::max())
+        ++m_state.EnterCount;
+    suite::takeNumeric(Text2[0]->text(), m_state.CandidateConductor.CuArea);
+    const double x = m_state.CandidateConductor.CuArea;
     const AreaPlacement place = placeArea(CondTable, x);
     int k = place.k;
     double r = place.r;
@@ -450,7 +435,7 @@ void AddCond::enter()
         return;
     case AreaPlacement::AboveLargest:
         Command8->setEnabled(false);
-        fillSpareSlot(CondTable, r, CandidateConductor);
+        fillSpareSlot(CondTable, r, m_state.CandidateConductor);
         break;
     case AreaPlacement::EqualArea:
         if (suite::prompt::message(this, equalAreaQuestion(x), Icon::Critical, Buttons::YesNo) == Answer::No)
@@ -463,17 +448,17 @@ void AddCond::enter()
         k = 19;
         r = 0;
         Command8->setEnabled(false);
-        fillSpareSlot(CondTable, r, CandidateConductor);
+        fillSpareSlot(CondTable, r, m_state.CandidateConductor);
     }
-    NeighbourIndex = qint16(k);
-    InterpolationRatio = r;
+    m_state.NeighbourIndex = qint16(k);
+    m_state.InterpolationRatio = r;
     for (int box = 1; box <= 8; ++box) {
         QLineEdit *b = Text2[std::size_t(box)];
         b->setEnabled(true);
-        setBoxColours(b, QColor(0, 0, 255));
+        suite::controls::setTextColour(b, QColor(0, 0, 255));
         b->clear();
     }
-    Text2[1]->setText(QStringLiteral("NewCond ") + nameSuffix(EnterCount));
+    Text2[1]->setText(QStringLiteral("NewCond ") + nameSuffix(m_state.EnterCount));
     for (int box = 2; box <= 8; ++box)
         Text2[std::size_t(box)]->setText(suggestionText(CondTable, boxField(box), k, r));
     Command1->setEnabled(true);
@@ -482,18 +467,11 @@ void AddCond::enter()
     Text2[0]->setEnabled(false);
 }
 
-void AddCond::Command1_Click()
-{
-    try {
-        accept();
-    } catch (const suite::RuntimeError &e) {
-        suite::prompt::errorMessage(this, e.number(), e.description());
-    }
-}
+void AddCond::Command1_Click() { suite::prompt::guarded(this, [this] { accept(); }); }
 
 void AddCond::accept()
 {
-    if (FileConductorPending) {
+    if (m_state.FileConductorPending) {
         Text2[0]->setText(kKavro);
         for (int box = 2; box <= 8; ++box)
             Text2[std::size_t(box)]->setText(kKavro);
@@ -502,12 +480,12 @@ void AddCond::accept()
         recorded(noNameMessage(), Icon::Critical);
         return;
     }
-    if (!FileConductorPending)
-        CandidateConductor.name = Text2[1]->text();
-    const int k = NeighbourIndex;
+    if (!m_state.FileConductorPending)
+        m_state.CandidateConductor.CondName = Text2[1]->text();
+    const int k = m_state.NeighbourIndex;
     for (int box = 2; box <= 8; ++box) {
         const CondField f = boxField(box);
-        double &value = fieldRef(CandidateConductor, f);
+        double &value = fieldRef(m_state.CandidateConductor, f);
         suite::takeNumeric(Text2[std::size_t(box)]->text(), value);
         const QString message = rangeMessage(CondTable, f, k, value);
         if (!message.isEmpty()) {
@@ -516,9 +494,9 @@ void AddCond::accept()
         }
     }
     bool matched = false;
-    writeCandidate(CondTable, CandidateConductor, TargetSlot, &matched);
+    writeCandidate(CondTable, m_state.CandidateConductor, m_state.TargetSlot, &matched);
     if (matched)
-        FileConductorPending = false;
+        m_state.FileConductorPending = false;
     sort_arrange();
     Command1->setEnabled(false);
     Command9->setEnabled(false);
@@ -526,11 +504,11 @@ void AddCond::accept()
     setOkReturnLit(true);
     const QString label = ownDataLabel(ResultCode);
     if (!label.isEmpty())
-        hub::call(hub::setDataSetLabel, label);
+        emit session().dataSetLabelChanged(label);
     SelectConductorDataSet();
 }
 
-void AddCond::sort_arrange() { sortArrange(CondTable, TargetSlot); }
+void AddCond::sort_arrange() { sortArrange(CondTable, m_state.TargetSlot); }
 
 void AddCond::Command4_Click()
 {
@@ -566,8 +544,8 @@ void AddCond::Command9_Click()
 
 void AddCond::OkReturn_Click()
 {
-    hub::call(hub::loadResultsSheet);
-    hub::call(hub::showResultsSheet);
+    windows().formLoad(QStringLiteral("ResultRDC"));
+    windows().show(QStringLiteral("ResultRDC"));
     Command9->setEnabled(true);
     OkReturn->setEnabled(false);
     setOkReturnLit(false);
@@ -585,10 +563,12 @@ void AddCond::Backz_Click()
 
 void AddCond::closeEvent(QCloseEvent *event)
 {
+    // The close box goes back to the setup window, not to the hub, and
+    // unloads the editor; its state stays for the next opening.
     Backz_Click();
     event->accept();
-    if (addCondSlot().get() == this)
-        addCondSlot().unload();
+    if (registry().loaded(registryName()) == this)
+        registry().unload(registryName());
 }
 
 bool AddCond::eventFilter(QObject *watched, QEvent *event)
@@ -597,7 +577,7 @@ bool AddCond::eventFilter(QObject *watched, QEvent *event)
         Image2->show();
     else if (event->type() == QEvent::Enter && watched == Image2)
         Image2->hide();
-    return QMainWindow::eventFilter(watched, event);
+    return suite::WorkWindow::eventFilter(watched, event);
 }
 
 // --- User data files -----------------------------------------------------
@@ -611,61 +591,68 @@ void AddCond::Command3_Click()
         includeTwentyConductorFile();
 }
 
+bool AddCond::takeIncludeFile()
+{
+    const auto path = chooseDataFile(true);
+    if (!path) {
+        Command2->setEnabled(true);
+        return false;
+    }
+    m_state.DataFilePath = *path;
+    const bool aaac = requiresAaac();
+    if (!dataFileNameFits(m_state.DataFilePath, aaac)) {
+        suite::prompt::message(this, dataFileNameMessage(m_state.DataFilePath, aaac), Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
 void AddCond::IncludeOneConductorFile()
 {
     Command2_Click();
     Command5->setEnabled(false);
-    const auto path = chooseDataFile(true);
-    if (!path) {
-        Command2->setEnabled(true);
+    if (!takeIncludeFile())
         return;
-    }
-    DataFilePath = *path;
-    const bool aaac = requiresAaac();
-    if (!dataFileNameFits(DataFilePath, aaac)) {
-        suite::prompt::message(this, dataFileNameMessage(DataFilePath, aaac), Icon::Warning);
-        return;
-    }
     OneConductorRecord rec;
     try {
-        rec = readOneConductorRecord(suite::readWholeFile(DataFilePath));
+        rec = readOneConductorRecord(suite::readWholeFile(m_state.DataFilePath));
     } catch (const std::exception &) {
         suite::prompt::message(this, openErrorMessage());
         return;
     }
-    CandidateConductor = rec.values;
+    m_state.CandidateConductor = rec.values;
     setViewerText(recordViewerText(rec.code, rec.values));
-    if (CandidateConductor.CuArea < 13) {
-        recorded(smallAreaMessage(DataFilePath), Icon::Critical);
+    if (m_state.CandidateConductor.CuArea < 13) {
+        recorded(smallAreaMessage(m_state.DataFilePath), Icon::Critical);
         return;
     }
-    FileConductorPending = true;
+    m_state.FileConductorPending = true;
     const bool codeValid = rec.code >= 1 && rec.code <= ActiveConductors;
     // A code outside 1..20 names no slot; it is refused below, and the slot
     // of the next insert stays as it was.
     if (codeValid)
-        TargetSlot = qint16(rec.code - 1);
+        m_state.TargetSlot = qint16(rec.code - 1);
     Text2[0]->setText(kKavro);
     for (int box = 2; box <= 8; ++box)
         Text2[std::size_t(box)]->setText(kKavro);
-    if (CandidateConductor.name.isEmpty()) {
+    if (m_state.CandidateConductor.CondName.isEmpty()) {
         recorded(noNameMessage(), Icon::Critical);
         return;
     }
     int match = -1;
     for (int i = 0; i < ActiveConductors; ++i)
-        if (CondTable.CuArea[std::size_t(i)] == CandidateConductor.CuArea)
+        if (CondTable.CuArea[std::size_t(i)] == m_state.CandidateConductor.CuArea)
             match = i;
     if (match >= 0) {
-        putConductor(CondTable, match, CandidateConductor);
-        FileConductorPending = false;
+        CondTable.setRow(match, m_state.CandidateConductor);
+        m_state.FileConductorPending = false;
     }
     if (!codeValid) {
         suite::prompt::message(this, openErrorMessage());
         return;
     }
     if (match < 0)
-        putConductor(CondTable, TargetSlot, CandidateConductor);
+        CondTable.setRow(m_state.TargetSlot, m_state.CandidateConductor);
     sort_arrange();
     Command1->setEnabled(false);
     OkReturn->setEnabled(true);
@@ -675,20 +662,11 @@ void AddCond::IncludeOneConductorFile()
 void AddCond::includeTwentyConductorFile()
 {
     Command2->setEnabled(false);
-    const auto path = chooseDataFile(true);
-    if (!path) {
-        Command2->setEnabled(true);
+    if (!takeIncludeFile())
         return;
-    }
-    DataFilePath = *path;
-    const bool aaac = requiresAaac();
-    if (!dataFileNameFits(DataFilePath, aaac)) {
-        suite::prompt::message(this, dataFileNameMessage(DataFilePath, aaac), Icon::Warning);
-        return;
-    }
     QString viewer;
     try {
-        readTwentyConductorRecords(suite::readWholeFile(DataFilePath), FileTable, &viewer);
+        readTwentyConductorRecords(suite::readWholeFile(m_state.DataFilePath), m_state.FileTable, &viewer);
     } catch (const suite::RuntimeError &e) {
         setViewerText(viewer);
         if (e.number() == suite::err::InputPastEnd)
@@ -704,7 +682,7 @@ void AddCond::includeTwentyConductorFile()
 
 void AddCond::Filter_FileData()
 {
-    const FileTableCheck check = checkFileTable(FileTable, DataFilePath);
+    const FileTableCheck check = checkFileTable(m_state.FileTable, m_state.DataFilePath);
     if (!check.refusal.isEmpty()) {
         if (check.recorded)
             recorded(check.refusal, Icon::Critical);
@@ -713,19 +691,19 @@ void AddCond::Filter_FileData()
         return;
     }
     for (int n : check.equalNamePairs)
-        if (recorded(equalNamesQuestion(n, DataFilePath), Icon::Information, Buttons::YesNo) == Answer::Yes)
+        if (recorded(equalNamesQuestion(n, m_state.DataFilePath), Icon::Information, Buttons::YesNo) == Answer::Yes)
             return;
     if (recorded(ownDataQuestion(), Icon::Warning, Buttons::YesNo) == Answer::No) {
-        FileConductorPending = false;
+        m_state.FileConductorPending = false;
         return;
     }
-    copyFileTable(FileTable, CondTable);
+    copyFileTable(m_state.FileTable, CondTable);
     Command1->setEnabled(false);
     Command9->setEnabled(false);
     OkReturn->setEnabled(true);
     const QString label = ownDataLabel(ResultCode);
     if (!label.isEmpty())
-        hub::call(hub::setDataSetLabel, label);
+        emit session().dataSetLabelChanged(label);
     SelectConductorDataSet();
 }
 
@@ -736,8 +714,8 @@ void AddCond::OpenDataFile_Click()
     const auto path = chooseDataFile(true);
     if (!path)
         return;
-    DataFilePath = *path;
-    EditedFilePath = *path;
+    m_state.DataFilePath = *path;
+    m_state.EditedFilePath = *path;
     try {
         setViewerText(readDataFileText(*path));
     } catch (const suite::RuntimeError &e) {
@@ -750,30 +728,32 @@ void AddCond::OpenDataFile_Click()
 
 void AddCond::SaveEdited_Click()
 {
-    try {
-        writeDataFileText(EditedFilePath, viewerText());
-        SaveEdited->setEnabled(false);
-    } catch (const suite::RuntimeError &e) {
-        if (e.number() == suite::err::PathFileAccess) {
-            if (suite::prompt::message(this, readOnlyQuestion(), Icon::Warning, Buttons::YesNo) != Answer::No)
-                SaveDataFileAs();
-        } else {
-            suite::prompt::errorMessage(this, e.number(), e.description());
+    // A refused (read-only) file is offered a new name; any other failure is
+    // reported as it is.
+    bool refused = false;
+    suite::prompt::guarded(this, [&] {
+        try {
+            writeDataFileText(m_state.EditedFilePath, viewerText());
+            SaveEdited->setEnabled(false);
+        } catch (const suite::RuntimeError &e) {
+            if (e.number() != suite::err::PathFileAccess)
+                throw;
+            refused = true;
         }
-    }
+    });
+    if (refused && suite::prompt::message(this, readOnlyQuestion(), Icon::Warning, Buttons::YesNo) != Answer::No)
+        SaveDataFileAs();
 }
 
 void AddCond::SaveDataFileAs()
 {
-    try {
+    suite::prompt::guarded(this, [this] {
         const auto path = chooseDataFile(false);
         if (!path)
             suite::raise(suite::err::DialogCancelled);
         writeDataFileText(*path, viewerText());
         SaveEdited->setEnabled(false);
-    } catch (const suite::RuntimeError &e) {
-        suite::prompt::errorMessage(this, e.number(), e.description());
-    }
+    });
 }
 
 void AddCond::Locks_Click()
@@ -794,9 +774,15 @@ void AddCond::ClearText_Click()
     SaveEdited->setEnabled(false);
 }
 
+EditorState &addCondState()
+{
+    static EditorState state;
+    return state;
+}
+
 suite::WindowSlot<AddCond> &addCondSlot()
 {
-    static suite::WindowSlot<AddCond> slot;
+    static suite::WindowSlot<AddCond> slot([] { return new AddCond(addCondState()); });
     return slot;
 }
 

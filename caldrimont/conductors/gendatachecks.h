@@ -3,9 +3,9 @@
 // The checks and choices of the conductor data setup, apart from its window:
 // the eight material constants with their ranges, the three conductor
 // spacings and their mean, and what each choice of kind and source of the
-// conductor set means for the shared state.
+// conductor set stands for.
 
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/linestate.h"
 
 #include <QString>
 #include <array>
@@ -48,6 +48,26 @@ double meanSpacingOf(float d1, float d2, float d3);
 // plain text of its seven digits ("1700", "700.3").
 QString coupledD3Text(float d1, float d2);
 
+// The whole check of "Ready...Go !": the constants first, then the three
+// spacings (read only once the constants passed).
+struct SetupInput {
+    std::array<QString, 8> constantTexts;  // in constantBoxes() order
+    std::array<QString, 3> spacingTexts;   // d1, d2, d3
+    MaterialConstantsData constants;       // as they stand before the check
+};
+struct SetupCheck {
+    MaterialConstantsData constants;  // with the box values taken, also when one is refused
+    int failedConstant = -1;          // the first box out of range, -1 when all pass
+    bool spacingsTaken = false;
+    std::array<float, 3> spacings{};  // as taken, also when refused
+    bool spacingsAccepted = false;
+    double meanSpacing = 0;           // when accepted
+    bool accepted() const { return failedConstant < 0 && spacingsAccepted; }
+    // The message of a refusal; empty when accepted.
+    QString message() const;
+};
+SetupCheck checkSetup(const SetupInput &input);
+
 enum class ConductorType { ACSR, AAAC };
 enum class DataSource { Default, Calculated, Own };
 
@@ -58,10 +78,6 @@ qint16 dataSetResultCode(ConductorType type, DataSource source);
 QString dataSetLabel(ConductorType type, DataSource source);
 // "ACSR", "AAAC" or "User's Type".
 QString dataSetKind(ConductorType type, DataSource source);
-// Sets ResultCode and ConductorKind and loads the set of a default or
-// calculated choice into the shared state (own data leaves CondTable alone).
-void applyDataSetChoice(ConductorType type, DataSource source);
-
 // The label of the main window after the user's own table was written.
 QString ownDataLabel(qint16 resultCode);
 

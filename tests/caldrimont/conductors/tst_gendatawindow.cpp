@@ -1,8 +1,7 @@
-#include "caldrimont/conductors/addcond.h"
-#include "caldrimont/conductors/gendata.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/conductors/conductordata.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
+#include "tests/caldrimont/conductors/conductorwindows.h"
 #include "tests/support/testfolder.h"
 
 #include <QLabel>
@@ -20,10 +19,7 @@ using suite::prompt::ScriptedResponder;
 class TestGenDataWindow : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<suite::test::ProgramFolderFixture> folder;
-    std::unique_ptr<ScriptedResponder> responder;
-    QStringList calls;
-    QString label;
+    std::unique_ptr<suite::test::ConductorWindows> env;
 
     GenData *open()
     {
@@ -36,34 +32,10 @@ private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
     void init()
     {
-        folder = std::make_unique<suite::test::ProgramFolderFixture>();
-        resetModuleState();
-        resetEditorState();
-        LoadCommonData();
-        LoadDefaultACSR();
+        env = std::make_unique<suite::test::ConductorWindows>();
         ConductorKind = QStringLiteral("ACSR");
-        calls.clear();
-        label = QStringLiteral("(unchanged)");
-        hub::showMain = [this] { calls << QStringLiteral("main"); };
-        hub::showAbout = [this] { calls << QStringLiteral("about"); };
-        hub::loadResultsSheet = [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); };
-        hub::showResultsSheet = [this] { calls << QStringLiteral("show"); };
-        hub::setDataSetLabel = [this](const QString &c) { label = c; };
-        responder = std::make_unique<ScriptedResponder>();
     }
-    void cleanup()
-    {
-        genDataSlot().unload();
-        addCondSlot().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        responder.reset();
-        hub::showMain = nullptr;
-        hub::showAbout = nullptr;
-        hub::loadResultsSheet = nullptr;
-        hub::showResultsSheet = nullptr;
-        hub::setDataSetLabel = nullptr;
-        folder.reset();
-    }
+    void cleanup() { env.reset(); }
 
     void firstOpeningMakesDefaultACSRActive()
     {
@@ -72,7 +44,7 @@ private slots:
         GenData *w = open();
         QCOMPARE(int(ResultCode), 20);
         QCOMPARE(ConductorKind, QStringLiteral("ACSR"));
-        QCOMPARE(label, QStringLiteral("Default ACSR cond. data"));
+        QCOMPARE(env->label, QStringLiteral("Default ACSR cond. data"));
         QCOMPARE(CondTable.CondName[0], QStringLiteral("SQUIRREL"));
         QCOMPARE(w->Label8[9]->text(), QStringLiteral("DOG "));
         QCOMPARE(w->Text7[9]->text(), QStringLiteral("65"));
@@ -91,7 +63,7 @@ private slots:
         w->Option2->click();
         QCOMPARE(int(ResultCode), 23);
         QCOMPARE(ConductorKind, QStringLiteral("AAAC"));
-        QCOMPARE(label, QStringLiteral("Default AAAC cond. data"));
+        QCOMPARE(env->label, QStringLiteral("Default AAAC cond. data"));
         QCOMPARE(w->Label8[13]->text(), QStringLiteral("AAAC37/4.00"));
         QCOMPARE(w->Text7[13]->text(), QStringLiteral("291"));
         QCOMPARE(w->Text8[13]->text(), QStringLiteral(".00"));
@@ -103,7 +75,7 @@ private slots:
         w->Cancel->click();
         QCOMPARE(int(ProgramCode), 0);
         QCOMPARE(int(ResultCode), 23);  // not undone
-        QCOMPARE(calls, QStringList{"main"});
+        QCOMPARE(env->calls, QStringList{"main"});
         QVERIFY(!w->isVisible());
     }
 
@@ -112,7 +84,7 @@ private slots:
         GenData *w = open();
         w->Homez->trigger();
         QCOMPARE(int(ProgramCode), 310);
-        QCOMPARE(calls, QStringList{"main"});
+        QCOMPARE(env->calls, QStringList{"main"});
         QVERIFY(!w->isVisible());
         QVERIFY(genDataSlot().isLoaded());
     }
@@ -142,12 +114,12 @@ private slots:
             w->constantBox[std::size_t(t.section('=', 0, 0).toInt())]->setText(t.section('=', 1));
         w->AllSet->click();
         QVERIFY(!w->accepted());
-        QCOMPARE(responder->messageTexts(), QStringList{message});
-        QCOMPARE(responder->last().icon, Icon::Critical);
+        QCOMPARE(env->responder().messageTexts(), QStringList{message});
+        QCOMPARE(env->responder().last().icon, Icon::Critical);
         for (const QString &t : after)
             QCOMPARE(w->constantBox[std::size_t(t.section('=', 0, 0).toInt())]->text(), t.section('=', 1));
         QVERIFY(w->isVisible());
-        QVERIFY(!calls.contains("show"));
+        QVERIFY(!env->calls.contains("show"));
     }
 
     void spacings_data()
@@ -170,12 +142,12 @@ private slots:
         w->AllSet->click();
         QCOMPARE(w->accepted(), accepted);
         if (accepted) {
-            QVERIFY(responder->messageTexts().isEmpty());
+            QVERIFY(env->responder().messageTexts().isEmpty());
             QVERIFY(!w->isVisible());
         } else {
-            QCOMPARE(responder->messageTexts(),
+            QCOMPARE(env->responder().messageTexts(),
                      QStringList{"Values of d must be between 100..12000\r\nCheck values of conductors separation(s)."});
-            QCOMPARE(responder->last().icon, Icon::Critical);
+            QCOMPARE(env->responder().last().icon, Icon::Critical);
             QCOMPARE(MeanSpacing, 0.0);
             QCOMPARE(w->Text12->text(), d1);
             // The window still holds what it took from the box.
@@ -208,14 +180,14 @@ private slots:
         GenData *w = open();
         w->Option9->click();
         QCOMPARE(int(ResultCode), 21);
-        QCOMPARE(label, QStringLiteral("Calculated ACSR cond. data"));
+        QCOMPARE(env->label, QStringLiteral("Calculated ACSR cond. data"));
         w->Text14->setText("1400");
         const double r20Before = CondTable.R20[0];
         w->AllSet->click();
         QVERIFY(w->accepted());
         QCOMPARE(qRound(MeanSpacing * 100), 88194);
         QCOMPARE(int(ResultCode), 21);
-        QCOMPARE(calls, (QStringList{"load 21", "show"}));
+        QCOMPARE(env->calls, (QStringList{"load 21", "show"}));
         QVERIFY(CondTable.R20[0] > 0);
         Q_UNUSED(r20Before);
         QVERIFY(!w->isVisible());
@@ -226,7 +198,7 @@ private slots:
     {
         GenData *w = open();
         w->AllSet->click();
-        QCOMPARE(calls, (QStringList{"load 20", "show"}));
+        QCOMPARE(env->calls, (QStringList{"load 20", "show"}));
         QCOMPARE(MeanSpacing, 700.0);
         QCOMPARE(MaterialConstants.AlUTS, 13.0);
         Q_UNUSED(w);
@@ -236,11 +208,11 @@ private slots:
     {
         GenData *w = open();
         w->Option2->click();
-        label = QStringLiteral("(unchanged)");
+        env->label = QStringLiteral("(unchanged)");
         w->Option4->click();
         QCOMPARE(int(ResultCode), 25);
         QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
-        QCOMPARE(label, QStringLiteral("(unchanged)"));
+        QCOMPARE(env->label, QStringLiteral("(unchanged)"));
         QVERIFY(!w->isVisible());
         AddCond *e = addCondSlot().get();
         QVERIFY(e && e->isVisible());
@@ -268,11 +240,11 @@ private slots:
         GenData *w = open();
         w->Option4->click();
         addCondSlot().get()->Backz->trigger();
-        calls.clear();
+        env->calls.clear();
         w->Text12->setText("800");
         w->AllSet->click();
         QVERIFY(w->accepted());
-        QCOMPARE(calls, QStringList{"load 22"});  // prepared, not shown
+        QCOMPARE(env->calls, QStringList{"load 22"});  // prepared, not shown
         QVERIFY(!w->isVisible());
         QVERIFY(addCondSlot().get()->isVisible());
         QCOMPARE(qRound(MeanSpacing), qRound(std::cbrt(800.0 * 700 * 700)));
@@ -285,18 +257,59 @@ private slots:
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!genDataSlot().isLoaded());
-        QCOMPARE(calls, QStringList{"main"});
+        QCOMPARE(env->calls, QStringList{"main"});
+    }
+
+    // What a choice does to the shared state (the choice's codes and texts
+    // themselves are checked with the setup's checks).
+    void choices_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("ACSR default") << 0 << 0 << 20 << "ACSR";
+        QTest::newRow("ACSR calculated") << 0 << 1 << 21 << "ACSR";
+        QTest::newRow("ACSR own") << 0 << 2 << 22 << "User's Type";
+        QTest::newRow("AAAC default") << 1 << 0 << 23 << "AAAC";
+        QTest::newRow("AAAC calculated") << 1 << 1 << 24 << "AAAC";
+        QTest::newRow("AAAC own") << 1 << 2 << 25 << "User's Type";
+    }
+    void choices()
+    {
+        QFETCH(int, type);
+        QFETCH(int, source);
+        QFETCH(int, code);
+        QFETCH(QString, kind);
+        const auto t = ConductorType(type);
+        const auto s = DataSource(source);
+        LoadDefaultACSR();
+        CondTable.CondName[0] = QStringLiteral("MINE");
+        applyDataSetChoice(t, s);
+        QCOMPARE(int(ResultCode), code);
+        QCOMPARE(ConductorKind, kind);
+        if (s == DataSource::Own)
+            QCOMPARE(CondTable.CondName[0], QStringLiteral("MINE"));  // the editor works on what is there
+        else if (t == ConductorType::AAAC)
+            QVERIFY(CondTable.CondName[0].startsWith(QStringLiteral("AAAC")));
+        else
+            QVERIFY(CondTable.CondName[0] != QStringLiteral("MINE"));
     }
 
     void render()
     {
         GenData *w = open();
-        suite::test::saveScreenshot(w->grab(), QStringLiteral("gendata-acsr.png"));
+        const QImage acsr = w->grab().toImage();
+        QVERIFY(suite::test::showsSomething(acsr));
+        suite::test::saveScreenshot(acsr, QStringLiteral("gendata-acsr.png"));
         w->Option2->click();
         w->OpenToEdit->click();
-        suite::test::saveScreenshot(w->grab(), QStringLiteral("gendata-aaac.png"));
+        const QImage aaac = w->grab().toImage();
+        QVERIFY(suite::test::showsSomething(aaac));
+        QVERIFY(aaac != acsr);
+        suite::test::saveScreenshot(aaac, QStringLiteral("gendata-aaac.png"));
     }
 };
 
 QTEST_MAIN(TestGenDataWindow)
-#include "tst_gendata_window.moc"
+#include "tst_gendatawindow.moc"

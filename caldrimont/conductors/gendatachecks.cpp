@@ -1,8 +1,9 @@
-#include "caldrimont/conductors/gendatacalc.h"
+#include "caldrimont/conductors/gendatachecks.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -100,6 +101,29 @@ QString coupledD3Text(float d1, float d2)
     return QString::fromLatin1(buf);
 }
 
+SetupCheck checkSetup(const SetupInput &in)
+{
+    SetupCheck c;
+    c.constants = in.constants;
+    c.failedConstant = takeConstants(in.constantTexts, c.constants);
+    if (c.failedConstant >= 0)
+        return c;
+    c.spacingsTaken = true;
+    for (std::size_t i = 0; i < c.spacings.size(); ++i)
+        c.spacings[i] = spacingValue(in.spacingTexts[i]);
+    c.spacingsAccepted = std::all_of(c.spacings.begin(), c.spacings.end(), spacingAccepted);
+    if (c.spacingsAccepted)
+        c.meanSpacing = meanSpacingOf(c.spacings[0], c.spacings[1], c.spacings[2]);
+    return c;
+}
+
+QString SetupCheck::message() const
+{
+    if (failedConstant >= 0)
+        return constantMessage(failedConstant);
+    return spacingsAccepted ? QString() : spacingMessage();
+}
+
 qint16 dataSetResultCode(ConductorType type, DataSource source)
 {
     const int base = type == ConductorType::ACSR ? 20 : 23;
@@ -125,24 +149,6 @@ QString dataSetKind(ConductorType type, DataSource source)
     if (source == DataSource::Own)
         return QStringLiteral("User's Type");
     return type == ConductorType::ACSR ? QStringLiteral("ACSR") : QStringLiteral("AAAC");
-}
-
-void applyDataSetChoice(ConductorType type, DataSource source)
-{
-    ResultCode = dataSetResultCode(type, source);
-    ConductorKind = dataSetKind(type, source);
-    const bool acsr = type == ConductorType::ACSR;
-    if (source == DataSource::Default) {
-        if (acsr)
-            LoadDefaultACSR();
-        else
-            LoadDefaultAAAC();
-    } else if (source == DataSource::Calculated) {
-        if (acsr)
-            LoadACSRStrandData();
-        else
-            LoadAAACStrandData();
-    }
 }
 
 QString ownDataLabel(qint16 resultCode)

@@ -1,4 +1,7 @@
-#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/acsrlistwindow.h"
+
+#include "caldrimont/conductors/conductordata.h"
+#include "shared/ui/controls.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -43,7 +46,7 @@ AcsrList::AcsrList(QWidget *parent)
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text1->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Text1->setFont(suite::controls::captionFont());
     QPalette pal = Text1->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
     pal.setColor(QPalette::Text, QColor(0, 0, 255));
@@ -54,7 +57,7 @@ AcsrList::AcsrList(QWidget *parent)
 
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Command1->setFont(suite::controls::captionFont());
     Command1->setIcon(QIcon(closePicture()));
     Command1->setIconSize(QSize(22, 16));
     Command1->setToolTip(QStringLiteral("Close the list"));

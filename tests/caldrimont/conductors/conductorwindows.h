@@ -1,0 +1,83 @@
+#pragma once
+
+// What the tests of the conductor setup and the table editor start from: a
+// suite::test::CaldrimontCase whose registry is not recorded, with the two
+// windows registered as the program registers them, so that Home and the
+// close box really hide or unload them, and the windows they reach beyond
+// their topic recorded in `calls` ("main", "about", "load <ResultCode>",
+// "show") instead of opened; the data-set labels they announce land in
+// `label`. The editor's state starts afresh. Make one in init() and drop it
+// in cleanup().
+
+#include "caldrimont/conductors/addcondwindow.h"
+#include "caldrimont/conductors/gendatawindow.h"
+#include "caldrimont/state/program.h"
+#include "caldrimont/state/session.h"
+#include "tests/support/caldrimontcase.h"
+
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+
+namespace suite::test {
+
+// True when a picture of a window shows anything at all: more than one
+// colour.
+inline bool showsSomething(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+class ConductorWindows {
+private:
+    CaldrimontCase m_case{CaldrimontCase::Options{{}, false}};
+
+public:
+    QStringList calls;
+    QString label = QStringLiteral("(unchanged)");
+
+    prompt::ScriptedResponder &responder() { return m_case.responder(); }
+    ProgramFolderFixture &folder() { return m_case.folder(); }
+
+    ConductorWindows()
+    {
+        using caldrimont::ResultCode;
+        using Entry = WindowRegistry::Entry;
+        const auto none = []() -> QWidget * { return nullptr; };
+        const auto record = [this](const QString &call) { return [this, call] { calls << call; }; };
+        WindowRegistry &r = caldrimont::windows();
+        r.add(QStringLiteral("Main"), Entry{none, none, {}, record(QStringLiteral("main")), {}, {}});
+        r.add(QStringLiteral("prginfo"), Entry{none, none, {}, record(QStringLiteral("about")), {}, {}});
+        r.add(QStringLiteral("ResultRDC"),
+              Entry{none, none, [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); },
+                    record(QStringLiteral("show")), {}, {}});
+        r.add(QStringLiteral("GenData"), WindowRegistry::slotEntry(caldrimont::genDataSlot()));
+        r.add(QStringLiteral("AddCond"), WindowRegistry::slotEntry(caldrimont::addCondSlot()));
+        caldrimont::addCondState() = caldrimont::EditorState{};
+        m_label = QObject::connect(&caldrimont::session(), &caldrimont::Session::dataSetLabelChanged,
+                                   [this](const QString &caption) { label = caption; });
+    }
+    ~ConductorWindows()
+    {
+        QObject::disconnect(m_label);
+        caldrimont::genDataSlot().unload();
+        caldrimont::addCondSlot().unload();
+        for (const char *name : {"Main", "prginfo", "ResultRDC", "GenData", "AddCond"})
+            caldrimont::windows().remove(QString::fromLatin1(name));
+    }
+    ConductorWindows(const ConductorWindows &) = delete;
+    ConductorWindows &operator=(const ConductorWindows &) = delete;
+
+private:
+    QMetaObject::Connection m_label;
+};
+
+}  // namespace suite::test
