@@ -1,7 +1,7 @@
 #include "caldrimont/analyses/inputswindow.h"
 
 #include "caldrimont/analyses/economicframe.h"
-#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/acsrlistwindow.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/dates.h"

@@ -2,7 +2,7 @@
 
 #include "caldrimont/analyses/regdropdiagram.h"
 #include "caldrimont/analyses/regulationcontrols.h"
-#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/acsrlistwindow.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/numtext.h"
 #include "shared/exit/programexit.h"

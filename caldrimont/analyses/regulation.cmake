@@ -13,4 +13,4 @@ suite_library(caldrimont_regulation_windows
     ${CMAKE_CURRENT_LIST_DIR}/regdropdiagram.h ${CMAKE_CURRENT_LIST_DIR}/regdropdiagram.cpp
     ${CMAKE_CURRENT_LIST_DIR}/regdropwindow.h ${CMAKE_CURRENT_LIST_DIR}/regdropwindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mwkmwindow.h ${CMAKE_CURRENT_LIST_DIR}/mwkmwindow.cpp
-  LIBS caldrimont_regulation_core caldrimont_conductors caldrimont_state_windows suite_exit suite_ui)
+  LIBS caldrimont_regulation_core caldrimont_conductors_windows caldrimont_state_windows suite_exit suite_ui)

@@ -7,10 +7,9 @@
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/bills/billsideloads.h"
-#include "caldrimont/conductors/acsrlist.h"
-#include "caldrimont/conductors/addcond.h"
-#include "caldrimont/conductors/gendata.h"
-#include "caldrimont/hub.h"
+#include "caldrimont/conductors/acsrlistwindow.h"
+#include "caldrimont/conductors/addcondwindow.h"
+#include "caldrimont/conductors/gendatawindow.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/mechanics/linecostwindow.h"
 #include "caldrimont/mechanics/sagwindow.h"
@@ -79,7 +78,9 @@ Entry billWindow(const QString &name, std::function<void()> load)
             {}, {}, [name] { notAvailable(name); }, {}, {}};
 }
 
-void registerWindows(Main *main)
+}  // namespace
+
+void wireProgram(Main *main)
 {
     suite::WindowRegistry &r = windows();
     QPointer<Main> m(main);
@@ -139,23 +140,6 @@ void registerWindows(Main *main)
         if (verb == QLatin1String("show"))
             notAvailable(name);
     });
-}
-
-}  // namespace
-
-void wireProgram(Main *main)
-{
-    registerWindows(main);
-
-    // Windows not yet moved onto the registry reach it through the hub.
-    hub::showMain = [] { windows().show(QStringLiteral("Main")); };
-    hub::setDataSetLabel = [](const QString &caption) { emit session().dataSetLabelChanged(caption); };
-    hub::showAbout = [] { windows().show(QStringLiteral("prginfo")); };
-    hub::showWindow = [](const QString &w) { windows().show(w); };
-    hub::hideWindow = [](const QString &w) { windows().hide(w); };
-    hub::unloadWindow = [](const QString &w) { windows().unload(w); };
-    hub::loadResultsSheet = [] { windows().formLoad(QStringLiteral("ResultRDC")); };
-    hub::showResultsSheet = [] { windows().show(QStringLiteral("ResultRDC")); };
 }
 
 }  // namespace caldrimont

@@ -1,9 +1,9 @@
 #pragma once
 
 // Ties Caldrimont's windows together: every window of the program goes into
-// the window registry under its name, and the hub's links reach them through
-// it. The program runs it once its main window exists; tests of the whole
-// program run it the same way.
+// the window registry under its name, through which the windows reach one
+// another. The program runs it once its main window exists; tests of the
+// whole program run it the same way.
 
 namespace caldrimont {
 

@@ -76,7 +76,6 @@ AddCond::AddCond(EditorState &state, QWidget *parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("AddCond"));
     setWindowTitle(QStringLiteral("Add Conductors/ Include Data File"));
-    keepHubDataSetLabel();
     buildControls();
     Form_Load();
 }

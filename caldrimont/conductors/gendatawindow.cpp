@@ -2,7 +2,6 @@
 
 #include "caldrimont/conductors/addcondwindow.h"
 #include "caldrimont/conductors/conductordata.h"
-#include "caldrimont/hub.h"
 #include "caldrimont/state/program.h"
 #include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
@@ -128,7 +127,6 @@ GenData::GenData(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral(
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("GenData"));
     setWindowTitle(QStringLiteral("Overhead Line Conductor Setup"));
-    keepHubDataSetLabel();
     buildControls();
     Form_Load();
 }
@@ -258,7 +256,7 @@ void GenData::buildRows(QWidget *surface)
             Label8[i]->setObjectName(QStringLiteral("Label8_%1").arg(i));
             controls::setTextColour(Label8[i], QColor(0, 0, 128));
             Text7[i] = readable(controls::box(surface, QRect(x + 94, y, 50, 22), QStringLiteral("Text7_%1").arg(i)));
-            suite::controls::setBoxBase(Text7[i], kLocked);
+            suite::controls::setBoxColours(Text7[i], kLocked);
             Text8[i] = readable(controls::box(surface, QRect(x + 146, y, 50, 22), QStringLiteral("Text8_%1").arg(i)));
             Text9[i] = readable(controls::box(surface, QRect(x + 198, y, 50, 22), QStringLiteral("Text9_%1").arg(i)));
             for (QLineEdit *box : {Text7[i], Text8[i], Text9[i]})
@@ -437,7 +435,7 @@ void GenData::OpenToEdit_Click()
     for (QRadioButton *o : {Option1, Option2, Option7, Option9, Option4})
         o->setEnabled(false);
     for (QLineEdit *box : constantBox) {
-        suite::controls::setBoxBase(box, QApplication::palette().color(QPalette::ToolTipBase));
+        suite::controls::setBoxColours(box, QApplication::palette().color(QPalette::ToolTipBase));
         box->setEnabled(true);
     }
 }
@@ -449,11 +447,11 @@ void GenData::LockData_Click()
     for (std::size_t i = 0; i < 20; ++i) {
         Text8[i]->setEnabled(false);
         Text9[i]->setEnabled(false);
-        suite::controls::setBoxBase(Text8[i], kLocked);
-        suite::controls::setBoxBase(Text9[i], kLocked);
+        suite::controls::setBoxColours(Text8[i], kLocked);
+        suite::controls::setBoxColours(Text9[i], kLocked);
     }
     for (QLineEdit *box : constantBox) {
-        suite::controls::setBoxBase(box, kLocked);
+        suite::controls::setBoxColours(box, kLocked);
         box->setEnabled(false);
     }
 }
@@ -532,13 +530,6 @@ void applyDataSetChoice(ConductorType type, DataSource source)
     }
 }
 
-void keepHubDataSetLabel()
-{
-    static const QMetaObject::Connection link =
-        QObject::connect(&session(), &Session::dataSetLabelChanged,
-                         [](const QString &caption) { hub::call(hub::setDataSetLabel, caption); });
-    Q_UNUSED(link);
-}
 
 void SelectConductorDataSet() { selectConductorDataSet(genDataSlot().get()); }
 

@@ -100,11 +100,6 @@ suite::WindowSlot<GenData> &genDataSlot();
 // CondTable alone).
 void applyDataSetChoice(ConductorType type, DataSource source);
 
-// Hands the data-set label the conductor windows announce on to the hub's
-// old link as well, while the hub does not listen to the session itself.
-// Connects once per process.
-void keepHubDataSetLabel();
-
 // Makes the chosen set active when ProgramCode is 310 (see the window's
 // options); for own data it hides the setup window and shows the conductor
 // table editor. Does nothing while the setup window is not loaded.

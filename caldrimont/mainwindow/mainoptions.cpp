@@ -3,7 +3,7 @@
 #include "caldrimont/mainwindow/mainwindow.h"
 
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/errors.h"
 #include "shared/ui/application.h"

@@ -4,7 +4,8 @@
 
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/tariffs.h"
-#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/acsrlistwindow.h"
+#include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/programfolder.h"

@@ -7,6 +7,6 @@ suite_library(caldrimont_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/mainoptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainfeedback.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainpictures.h ${CMAKE_CURRENT_LIST_DIR}/mainpictures.cpp
-  LIBS caldrimont_billdb_core caldrimont_tariffs_core caldrimont_conductors caldrimont_state_windows suite_dialogs suite_ui suite_core)
+  LIBS caldrimont_billdb_core caldrimont_tariffs_core caldrimont_conductors_windows caldrimont_state_windows suite_dialogs suite_ui suite_core)
 # The feature description that the readme viewer opens.
 suite_program_data(caldrimont_mainwindow FILES ${CMAKE_CURRENT_LIST_DIR}/html/index.html DESTINATION html)

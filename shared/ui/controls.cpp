@@ -77,14 +77,6 @@ void setBackground(QWidget *w, const QColor &colour)
     setColours(w, kAllGroups, {QPalette::Base, QPalette::Window}, colour);
 }
 
-void setBoxBase(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    for (auto group : kGroups)
-        pal.setColor(group, QPalette::Base, colour);
-    w->setPalette(pal);
-}
-
 void setTextColour(QWidget *w, const QColor &colour)
 {
     setColours(w, kAllGroups, {QPalette::Text, QPalette::WindowText}, colour);

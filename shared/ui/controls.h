@@ -43,8 +43,6 @@ QCheckBox *check(QWidget *parent, const QString &caption, const QRect &geometry,
 
 // Colours of a control in every state (active, inactive, disabled).
 void setBackground(QWidget *w, const QColor &colour);  // box base and window background
-// A box's base alone: its frame keeps the shade of the window behind it.
-void setBoxBase(QWidget *w, const QColor &colour);
 void setTextColour(QWidget *w, const QColor &colour);  // box text and window text
 // The text colour of an enabled control; a disabled one keeps the style's
 // grey, so that it still looks as if it cannot be pressed.

@@ -1,6 +1,6 @@
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/analyses/regdropdiagram.h"
-#include "caldrimont/conductors/acsrlist.h"
+#include "caldrimont/conductors/acsrlistwindow.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/analyses/regulationcalls.h"

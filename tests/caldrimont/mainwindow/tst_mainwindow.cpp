@@ -1,5 +1,7 @@
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/conductors/modulekavro.h"
+#include "caldrimont/conductors/conductordata.h"
+#include "caldrimont/state/billstate.h"
+#include "caldrimont/state/linestate.h"
 #include "shared/exit/programexit.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/program.h"

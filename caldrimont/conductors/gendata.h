@@ -1,5 +1,0 @@
-#pragma once
-
-// The window's header under its former name, while the files outside this
-// folder that include it move to gendatawindow.h.
-#include "caldrimont/conductors/gendatawindow.h"
