@@ -100,6 +100,20 @@ void showHelpKeyword(QWidget *caller, const QString &)
     showHelpContents(caller);
 }
 
+void showScreenSetupAdvice(QWidget *caller)
+{
+    prompt::message(caller,
+                    QStringList{QStringLiteral("Check your computer for the following Settings for"),
+                                QStringLiteral("proper running of this Software:"), QString(),
+                                QStringLiteral("1. Set Screen Resolution to 800x600 pixels"),
+                                QStringLiteral("2. Set color to:"), QStringLiteral("\t(a) High color (16bit) or"),
+                                QStringLiteral("\t(b) True color (32bit)"),
+                                QStringLiteral("METHOD: Right click mouse on Desktop, go to"),
+                                QStringLiteral("'Settings' and then change 'Colors' and 'Screen"),
+                                QStringLiteral("area' settings as desired.")},
+                    prompt::Icon::Information);
+}
+
 bool probeProgram(const QString &fileName)
 {
     const QFileInfo info(folders::inProgramFolder(fileName));

@@ -1,0 +1,3 @@
+# Percentage impedance and losses: the checks and the calculation, the grid,
+# the results file and the calculation sheet (core only) ...
+suite_test(tst_impedance SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_impedance.cpp LIBS pelltrax_impedance_core)
