@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace pelltrax {
 
 namespace {
@@ -291,9 +293,16 @@ void PercentZ::FillImpedanceGrid()
     g->clear();
     g->setFormatString(QString::fromLatin1(ImpedanceGridFormat));
     const QList<QStringList> rows = impedanceGridTexts(outputInputs(), suite::clock::today());
+    // Each column as wide as its sizing text in the window's font, and no
+    // narrower than its widest cell, so that no text is cut.
     const char *widths[] = {"ZZZZ", "ZZZZZZZZZXZZZZZZZZZZZZZZZZZZZZZZ", "ZZZZZZZX", "ZZZ ZZZ"};
-    for (int c = 0; c < 4; ++c)
-        g->setColWidthFor(c, QString::fromLatin1(widths[c]), font());
+    const int cellMargin = suite::twips(8);
+    for (int c = 0; c < 4; ++c) {
+        int twips = suite::FlexGrid::textWidthTwips(QString::fromLatin1(widths[c]), font());
+        for (const QStringList &row : rows)
+            twips = std::max(twips, suite::FlexGrid::textWidthTwips(row.at(c), g->font()) + cellMargin);
+        g->setColWidth(c, twips);
+    }
     for (int r = 1; r < rows.size(); ++r)
         g->setRowTexts(r, rows.at(r));
 }
