@@ -17,32 +17,24 @@ namespace {
 
 using Entry = suite::WindowRegistry::Entry;
 
+const QString Hub = QStringLiteral("Main");
+
 suite::dialogs::ReadmeVariant readmeVariant()
 {
     suite::dialogs::ReadmeVariant v = suite::dialogs::pelltraxReadme();
-    v.onHome = [] { windows().show(QStringLiteral("Main")); };
+    v.onHome = [] { windows().show(Hub); };
     v.onAbout = [] { windows().show(QStringLiteral("prginfo")); };
     return v;
 }
 
-void bringUp(QWidget *w)
+// Shown modeless, in front.
+void showInFront(QWidget *w)
 {
+    if (!w)
+        return;
     w->show();
     w->raise();
     w->activateWindow();
-}
-
-// A window whose part of the program is not in this build: say so and bring
-// the hub back, so that the user is never left without a window.
-void notAvailable(const QString &name)
-{
-    QTimer::singleShot(0, qApp, [name] {
-        windows().show(QStringLiteral("Main"));
-        suite::prompt::message(mainWindow(),
-                               QStringLiteral("This part of the program (%1) is not available in this installation.")
-                                   .arg(name),
-                               suite::prompt::Icon::Information);
-    });
 }
 
 }  // namespace
@@ -51,13 +43,8 @@ void wireProgram(MainT *main)
 {
     suite::WindowRegistry &r = windows();
     QPointer<MainT> m(main);
-    r.add(QStringLiteral("Main"), {[m]() -> QWidget * { return m.data(); }, [m]() -> QWidget * { return m.data(); },
-                                   {},
-                                   [m] {
-                                       if (m)
-                                           bringUp(m);
-                                   },
-                                   {}, {}});
+    r.add(Hub, {[m]() -> QWidget * { return m.data(); }, [m]() -> QWidget * { return m.data(); }, {},
+                [m] { showInFront(m); }, {}, {}});
     r.add(QStringLiteral("prginfo"),
           {[]() -> QWidget * { return suite::dialogs::prgInfoLoad(suite::dialogs::pelltraxInfo()); },
            []() -> QWidget * { return suite::dialogs::prgInfoWindow(); }, {},
@@ -65,12 +52,21 @@ void wireProgram(MainT *main)
     r.add(QStringLiteral("Readme"), {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
                                      []() -> QWidget * { return suite::dialogs::readmeWindow(); },
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
-                                     [] { bringUp(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
+                                     [] { showInFront(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
     r.add(QStringLiteral("PercentZ"), suite::WindowRegistry::slotEntry(percentZSlot()));
 
+    // A work window of a part not in this build: the hub, which hid itself
+    // for it, comes back once the option's handler is done, and says so.
     r.setUnknownHandler([](const QString &verb, const QString &name) {
-        if (verb == QLatin1String("show"))
-            notAvailable(name);
+        if (verb != QLatin1String("show"))
+            return;
+        QTimer::singleShot(0, qApp, [name] {
+            windows().show(Hub);
+            suite::prompt::message(
+                mainWindow(),
+                QStringLiteral("This part of the program (%1) is not available in this installation.").arg(name),
+                suite::prompt::Icon::Information);
+        });
     });
 }
 

@@ -331,6 +331,15 @@ std::optional<QString> PercentZ::chooseFile()
     return suite::prompt::saveFile(this, request);
 }
 
+void PercentZ::saveLines(const QStringList &lines, const QString &path)
+{
+    // The file is replaced as a whole; a failure is reported.
+    suite::TextFileWriter file;
+    for (const QString &line : lines)
+        file.line(line);
+    suite::prompt::guarded(this, [&] { file.save(path); });
+}
+
 void PercentZ::SaveResultsWithInput()
 {
     // The grid is rebuilt first, so the file always holds the computed
@@ -351,10 +360,7 @@ void PercentZ::SaveResultsWithInput()
             row << MSFlexGrid1->textMatrix(r, c);
         cells << row;
     }
-    suite::TextFileWriter file;
-    for (const QString &line : resultsWithInputsLines(cells))
-        file.line(line);
-    suite::prompt::guarded(this, [&] { file.save(*path); });
+    saveLines(resultsWithInputsLines(cells), *path);
 }
 
 void PercentZ::SaveCalculationsAndInput()
@@ -367,10 +373,7 @@ void PercentZ::SaveCalculationsAndInput()
     const std::optional<QString> path = chooseFile();
     if (!path)
         return;
-    suite::TextFileWriter file;
-    for (const QString &line : calculationSheet())
-        file.line(line);
-    suite::prompt::guarded(this, [&] { file.save(*path); });
+    saveLines(calculationSheet(), *path);
 }
 
 QStringList PercentZ::calculationSheet() const
@@ -391,10 +394,7 @@ void PercentZ::ShowCalculationsClick()
     // The sheet is made once: the pane shows it and the file receives it.
     const QStringList sheet = calculationSheet();
     Text2->setPlainText(calculationPaneText(sheet).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    suite::TextFileWriter file;
-    for (const QString &line : sheet)
-        file.line(line);
-    suite::prompt::guarded(this, [&] { file.save(suite::folders::inResults(QString::fromLatin1(CalculationSheetFile))); });
+    saveLines(sheet, suite::folders::inResults(QString::fromLatin1(CalculationSheetFile)));
 }
 
 // --- Pointer feedback -------------------------------------------------------

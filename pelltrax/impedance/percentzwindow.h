@@ -80,6 +80,7 @@ private:
     QStringList boxTexts() const;
     // The chosen file after the save dialog; nothing when cancelled.
     std::optional<QString> chooseFile();
+    void saveLines(const QStringList &lines, const QString &path);
     void resetButtonColours();
 
     RatedCurrents m_currents;

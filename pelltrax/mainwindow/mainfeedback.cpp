@@ -153,23 +153,19 @@ void MainT::Label8_Click()
     Picture1->hide();
 }
 
-void MainT::setPanelBevel(int panel, bool inset)
-{
-    m_panelInset[panel - 1] = inset;
-    statusPanels.at(panel - 1)->setFrameStyle(QFrame::Panel | (inset ? QFrame::Sunken : QFrame::Raised));
-}
-
 bool MainT::panelInset(int panel) const
 {
-    return m_panelInset.at(panel - 1);
+    return statusPanels.at(panel - 1)->frameShadow() == QFrame::Sunken;
 }
 
 void MainT::statusPanelClicked(int panel)
 {
+    // Every panel with the clicked one's text turns over: inset to raised,
+    // any other bevel to inset.
     const QString text = statusPanels.at(panel - 1)->text();
-    for (int i = 1; i <= 4; ++i) {
-        if (statusPanels.at(i - 1)->text() == text)
-            setPanelBevel(i, !panelInset(i));
+    for (QLabel *l : std::as_const(statusPanels)) {
+        if (l->text() == text)
+            l->setFrameShadow(l->frameShadow() == QFrame::Sunken ? QFrame::Raised : QFrame::Sunken);
     }
 }
 

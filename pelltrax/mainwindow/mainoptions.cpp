@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace pelltrax {
 
 void MainT::KavroIn_Click()
@@ -55,28 +57,18 @@ void MainT::closeEvent(QCloseEvent *event)
 
 void MainT::toolbarClicked(int index)
 {
-    switch (index) {
-    case 1:
-        EndProgram();
-        break;
-    case 3:
-        ShowScreenSetupAdvice();
-        break;
-    case 4:
-        windows().show(QStringLiteral("prginfo"));
-        break;
-    case 5:
-        RunCableProgram();
-        break;
-    case 6:
-        RunTrelliskProgram();
-        break;
-    case 7:
-        RunConductorProgram();
-        break;
-    default:  // 2, "Check Current Data", does nothing
-        break;
-    }
+    // By button: 2, "Check Current Data", does nothing.
+    const std::function<void()> actions[] = {
+        [] { EndProgram(); },
+        [] {},
+        [this] { ShowScreenSetupAdvice(); },
+        [] { windows().show(QStringLiteral("prginfo")); },
+        [this] { RunCableProgram(); },
+        [this] { RunTrelliskProgram(); },
+        [this] { RunConductorProgram(); },
+    };
+    if (index >= 1 && index <= int(std::size(actions)))
+        actions[index - 1]();
 }
 
 void MainT::launch(const char *fileName)

@@ -98,7 +98,7 @@ QPixmap titlePicture(const QSize &size)
     const double h = size.height();
     drawCore(p, QRectF(size.width() * 0.06, h * 0.16, size.width() * 0.3, h * 0.62));
     p.setPen(QColor(0xFF, 0xE8, 0x90));
-    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 20.25, true));
+    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 14.25, true));
     const QRectF text(size.width() * 0.4, h * 0.14, size.width() * 0.58, h * 0.3);
     p.drawText(text, Qt::AlignCenter, QStringLiteral("POWER TRANSFORMERS"));
     p.setPen(QColor(0xD8, 0xE8, 0xFF));

@@ -39,7 +39,6 @@ MainT *mainWindow()
 MainT::MainT(QWidget *parent) : QMainWindow(parent)
 {
     g_main = this;
-    m_panelInset = {false, false, false, false};
     build();
 }
 
@@ -363,9 +362,9 @@ void MainT::buildStatusBar()
         panel->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
         panel->setIndent(4);
         left += widths[i];
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->installEventFilter(this);
         statusPanels.append(panel);
-        setPanelBevel(i + 1, true);
     }
 }
 

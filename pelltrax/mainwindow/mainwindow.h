@@ -123,7 +123,6 @@ private:
     void readSessionCount();
     void probe(const char *fileName, const QList<QObject *> &controls);
     void launch(const char *fileName);
-    void setPanelBevel(int panel, bool inset);
     void setFrameCaptionColour(const QColor &colour);
     void watch(QWidget *w);
     bool hover(QObject *watched);
@@ -132,7 +131,6 @@ private:
     QList<HubOption> m_options;
     QList<QLabel *> m_icons;  // Image8..Image19 at 0..11
     QStringList m_progress;
-    QList<bool> m_panelInset;
     bool m_started = false;
 };
 

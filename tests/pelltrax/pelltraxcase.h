@@ -12,6 +12,7 @@
 #include "tests/support/testfolder.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     // each half an hour long.
     void writeLog(const QList<int> &sessions, const QByteArray &extraLine = {});
     QByteArray log() const;
+
+    // Whether a window's picture shows anything (is not all one colour).
+    static bool painted(const QImage &picture);
 
 private:
     ProgramFolderFixture m_folder;

@@ -33,15 +33,6 @@ void leftClick(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
 }
 
-bool allOneColour(const QImage &image)
-{
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            if (image.pixel(x, y) != first)
-                return false;
-    return true;
-}
 
 }  // namespace
 
@@ -399,7 +390,7 @@ private slots:
         c->writeLog({1, 2, 3, 4, 5, 6, 7});
         MainT *m = start();
         const QImage waiting = m->grab().toImage();
-        QVERIFY(!allOneColour(waiting));
+        QVERIFY(PelltraxCase::painted(waiting));
         suite::test::saveScreenshot(waiting, QStringLiteral("pelltrax_main_waiting.png"));
         m->KavroIn->click();
         suite::test::saveScreenshot(m->grab(), QStringLiteral("pelltrax_main.png"));

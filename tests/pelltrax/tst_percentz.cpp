@@ -29,15 +29,6 @@ QStringList fileLines(const QByteArray &bytes)
     return lines;
 }
 
-bool allOneColour(const QImage &image)
-{
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            if (image.pixel(x, y) != first)
-                return false;
-    return true;
-}
 
 }  // namespace
 
@@ -298,7 +289,7 @@ private slots:
     {
         PercentZ *z = open();
         const QImage picture = z->grab().toImage();
-        QVERIFY(!allOneColour(picture));
+        QVERIFY(PelltraxCase::painted(picture));
         suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_percentz.png"));
         z->ShowCalculations->trigger();
         suite::test::saveScreenshot(z->grab(), QStringLiteral("pelltrax_percentz_sheet.png"));
