@@ -340,40 +340,37 @@ void PercentZ::saveLines(const QStringList &lines, const QString &path)
     suite::prompt::guarded(this, [&] { file.save(path); });
 }
 
+void PercentZ::saveUnderChosenName(bool executed, const std::function<QStringList()> &lines)
+{
+    if (!executed) {
+        suite::prompt::message(this, QStringLiteral("Execute the program before saving."),
+                               suite::prompt::Icon::Warning);
+        return;
+    }
+    if (const std::optional<QString> path = chooseFile())
+        saveLines(lines(), *path);
+}
+
 void PercentZ::SaveResultsWithInput()
 {
     // The grid is rebuilt first, so the file always holds the computed
     // results, whatever the pop-up commands did to the cells.
     FillImpedanceGrid();
-    if (MSFlexGrid1->textMatrix(2, 1).isEmpty()) {
-        suite::prompt::message(this, QStringLiteral("Execute the program before saving."),
-                               suite::prompt::Icon::Warning);
-        return;
-    }
-    const std::optional<QString> path = chooseFile();
-    if (!path)
-        return;
-    QList<QStringList> cells;
-    for (int r = 0; r < MSFlexGrid1->rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < MSFlexGrid1->cols(); ++c)
-            row << MSFlexGrid1->textMatrix(r, c);
-        cells << row;
-    }
-    saveLines(resultsWithInputsLines(cells), *path);
+    saveUnderChosenName(!MSFlexGrid1->textMatrix(2, 1).isEmpty(), [this] {
+        QList<QStringList> cells;
+        for (int r = 0; r < MSFlexGrid1->rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < MSFlexGrid1->cols(); ++c)
+                row << MSFlexGrid1->textMatrix(r, c);
+            cells << row;
+        }
+        return resultsWithInputsLines(cells);
+    });
 }
 
 void PercentZ::SaveCalculationsAndInput()
 {
-    if (!ImpedanceExecuted) {
-        suite::prompt::message(this, QStringLiteral("Execute the program before saving."),
-                               suite::prompt::Icon::Warning);
-        return;
-    }
-    const std::optional<QString> path = chooseFile();
-    if (!path)
-        return;
-    saveLines(calculationSheet(), *path);
+    saveUnderChosenName(ImpedanceExecuted, [this] { return calculationSheet(); });
 }
 
 QStringList PercentZ::calculationSheet() const
@@ -412,8 +409,11 @@ bool PercentZ::eventFilter(QObject *watched, QEvent *event)
             resetButtonColours();
         } else {
             for (const FootButton &b : FootButtons) {
-                if (watched == this->*b.member)
+                if (watched == this->*b.member) {
                     suite::controls::setButtonFace(this->*b.member, suite::vbColor(b.hover));
+                    // The move goes no further: the frame would undo the colour.
+                    return true;
+                }
             }
         }
     }

@@ -12,6 +12,8 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -81,6 +83,8 @@ private:
     // The chosen file after the save dialog; nothing when cancelled.
     std::optional<QString> chooseFile();
     void saveLines(const QStringList &lines, const QString &path);
+    // After the save dialog; a warning instead while there is nothing to save.
+    void saveUnderChosenName(bool executed, const std::function<QStringList()> &lines);
     void resetButtonColours();
 
     RatedCurrents m_currents;

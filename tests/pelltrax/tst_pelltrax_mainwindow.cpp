@@ -7,7 +7,9 @@
 #include "tests/pelltrax/pelltraxcase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -26,6 +28,13 @@ void makeProgram(const suite::test::ProgramFolderFixture &folder, const QString 
 {
     folder.write(name, "#!/bin/sh\nexit 0\n");
     QFile::setPermissions(folder.file(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void pointerOver(QWidget *w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
 }
 
 void leftClick(QWidget *w)
@@ -286,6 +295,31 @@ private slots:
         QCOMPARE(m->Disclaimer->text(), QStringLiteral("Show Disclaimer"));
         m->Disclaimer->trigger();
         QCOMPARE(m->Text1->toPlainText(), first);
+    }
+
+    void pointerFeedback()
+    {
+        MainT *m = start();
+        m->KavroIn->click();
+        pointerOver(m->Option8);
+        QCOMPARE(m->statusPanels.at(0)->text(), m->options().at(4).caption);
+        QCOMPARE(m->Option8->palette().color(QPalette::Window), suite::vbColor(0xC0FFC0));
+        pointerOver(m->Option9);
+        QCOMPARE(m->Option8->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        pointerOver(m->KavroOut);
+        QCOMPARE(m->KavroOut->palette().color(QPalette::Button), suite::vbColor(0xC0C0FF));
+        pointerOver(m->Label3);
+        QCOMPARE(m->Label9->palette().color(QPalette::Active, QPalette::WindowText), suite::vbColor(0xFF));
+        pointerOver(m->Frame1);
+        QCOMPARE(m->statusPanels.at(0)->text(),
+                 QStringLiteral("Pelltrax Version 2.00 for Transformers & Energy Audit"));
+        m->show();
+        pointerOver(m->Image1);
+        QVERIFY(m->Image1->isHidden());
+        pointerOver(m->centralWidget());
+        QVERIFY(!m->Image1->isHidden());
+        QCOMPARE(m->KavroOut->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(m->Label9->palette().color(QPalette::Active, QPalette::WindowText), suite::vbColor(0x80));
     }
 
     void pictures()

@@ -8,7 +8,10 @@
 #include "tests/pelltrax/pelltraxcase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -233,6 +236,20 @@ private slots:
         QCOMPARE(QDir(c->folder().file("Results")).entryList(QDir::Files), QStringList{"mine.txt"});
     }
 
+    void saveCalculations()
+    {
+        PercentZ *z = open();
+        c->responder().fileName(c->folder().file("Results/sheet.txt"));
+        z->CalculationsAndInput->trigger();
+        QCOMPARE(fileLines(c->folder().read("Results/sheet.txt")).size(), 104);
+        // Not after a failed check.
+        z->Text1.at(BoxPm)->setText("0");
+        z->Execute->click();
+        c->responder().clear();
+        z->CalculationsAndInput->trigger();
+        QCOMPARE(c->responder().messageTexts(), QStringList{"Execute the program before saving."});
+    }
+
     void saveAfterFailedCheck()
     {
         PercentZ *z = open();
@@ -283,6 +300,33 @@ private slots:
         z->Help->trigger();
         QCOMPARE(c->responder().last().text, QString::fromLatin1(suite::NoHelpText));
         QVERIFY(c->exits().isEmpty());
+    }
+
+    void buttonColours_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("Home") << "Home" << 0xC0FFC0u;
+        QTest::newRow("Reset") << "Reset" << 0xC0E0FFu;
+        QTest::newRow("Execute") << "Execute" << 0xC0C0FFu;
+        QTest::newRow("Test Values") << "TestValues" << 0xFFFFC0u;
+    }
+    void buttonColours()
+    {
+        QFETCH(QString, button);
+        QFETCH(uint, colour);
+        PercentZ *z = open();
+        auto *b = z->findChild<QPushButton *>(button);
+        QVERIFY(b);
+        const auto over = [](QWidget *w) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &move);
+        };
+        over(b);
+        QCOMPARE(b->palette().color(QPalette::Button), suite::vbColor(colour));
+        over(z->Frame1);
+        QCOMPARE(b->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
     }
 
     void screenshots()
