@@ -96,7 +96,7 @@ QPixmap titlePicture(const QSize &size)
     g.setColorAt(1, QColor(0x1C, 0x50, 0x80));
     p.fillRect(pm.rect(), g);
     const double h = size.height();
-    drawCore(p, QRectF(size.width() * 0.06, h * 0.16, size.width() * 0.3, h * 0.62));
+    drawCore(p, QRectF(size.width() * 0.08, h * 0.1, size.width() * 0.26, h * 0.52));
     p.setPen(QColor(0xFF, 0xE8, 0x90));
     p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 14.25, true));
     const QRectF text(size.width() * 0.4, h * 0.14, size.width() * 0.58, h * 0.3);

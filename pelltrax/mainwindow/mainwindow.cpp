@@ -224,7 +224,7 @@ void MainT::buildPictures()
     Label1 = new QLabel(QStringLiteral("TRANSFORMERS"), Picture1);
     Label1->setFont(suite::designFont(QStringLiteral("Engravers MT"), 21.75, true));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(0, area.height() - 62, area.width(), 40);
+    Label1->setGeometry(0, area.height() - 58, area.width(), 40);
     Label1->hide();
     watch(Label1);
     Label8 = new QLabel(QStringLiteral("Click"), Picture1);

@@ -29,7 +29,7 @@ void installFontSubstitutions()
         {"Tahoma", "Liberation Sans"},      {"Verdana", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
         {"Courier", "Liberation Mono"},     {"Comic Sans MS", "Comic Neue"},
-        {"System", "Liberation Sans"},
+        {"System", "Liberation Sans"},     {"Engravers MT", "Liberation Serif"},
     };
     for (const Pair &p : table)
         QFont::insertSubstitutions(QString::fromLatin1(p.design),

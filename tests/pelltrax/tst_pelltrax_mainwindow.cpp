@@ -433,6 +433,11 @@ private slots:
         m->pictureClicked(m->Picture4);
         suite::test::saveScreenshot(m->grab(), QStringLiteral("pelltrax_main_picture3.png"));
         m->backgroundHover();
+        pointerOver(m->Picture1);
+        QVERIFY(m->Label1->isVisibleTo(m));
+        QCOMPARE(QFontInfo(m->Label1->font()).family(), QStringLiteral("Liberation Serif"));
+        suite::test::saveScreenshot(m->grab(), QStringLiteral("pelltrax_main_title.png"));
+        m->backgroundHover();
         m->Disclaimer->trigger();
         suite::test::saveScreenshot(m->grab(), QStringLiteral("pelltrax_main_disclaimer.png"));
         m->show();
