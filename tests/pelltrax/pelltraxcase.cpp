@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
 
 namespace suite::test {
 
@@ -63,6 +65,13 @@ bool PelltraxCase::painted(const QImage &picture)
         }
     }
     return false;
+}
+
+void PelltraxCase::pointerOver(QWidget *w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
 }
 
 QByteArray PelltraxCase::log() const

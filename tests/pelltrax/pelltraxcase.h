@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <memory>
 
+class QWidget;
+
 namespace suite::test {
 
 class PelltraxCase {
@@ -41,6 +43,8 @@ public:
 
     // Whether a window's picture shows anything (is not all one colour).
     static bool painted(const QImage &picture);
+    // The pointer moving over a control, as the window's feedback sees it.
+    static void pointerOver(QWidget *w);
 
 private:
     ProgramFolderFixture m_folder;

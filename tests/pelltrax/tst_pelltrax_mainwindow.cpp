@@ -30,13 +30,6 @@ void makeProgram(const suite::test::ProgramFolderFixture &folder, const QString 
     QFile::setPermissions(folder.file(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void pointerOver(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
-}
-
 void leftClick(QWidget *w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
@@ -301,22 +294,22 @@ private slots:
     {
         MainT *m = start();
         m->KavroIn->click();
-        pointerOver(m->Option8);
+        PelltraxCase::pointerOver(m->Option8);
         QCOMPARE(m->statusPanels.at(0)->text(), m->options().at(4).caption);
         QCOMPARE(m->Option8->palette().color(QPalette::Window), suite::vbColor(0xC0FFC0));
-        pointerOver(m->Option9);
+        PelltraxCase::pointerOver(m->Option9);
         QCOMPARE(m->Option8->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-        pointerOver(m->KavroOut);
+        PelltraxCase::pointerOver(m->KavroOut);
         QCOMPARE(m->KavroOut->palette().color(QPalette::Button), suite::vbColor(0xC0C0FF));
-        pointerOver(m->Label3);
+        PelltraxCase::pointerOver(m->Label3);
         QCOMPARE(m->Label9->palette().color(QPalette::Active, QPalette::WindowText), suite::vbColor(0xFF));
-        pointerOver(m->Frame1);
+        PelltraxCase::pointerOver(m->Frame1);
         QCOMPARE(m->statusPanels.at(0)->text(),
                  QStringLiteral("Pelltrax Version 2.00 for Transformers & Energy Audit"));
         m->show();
-        pointerOver(m->Image1);
+        PelltraxCase::pointerOver(m->Image1);
         QVERIFY(m->Image1->isHidden());
-        pointerOver(m->centralWidget());
+        PelltraxCase::pointerOver(m->centralWidget());
         QVERIFY(!m->Image1->isHidden());
         QCOMPARE(m->KavroOut->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
         QCOMPARE(m->Label9->palette().color(QPalette::Active, QPalette::WindowText), suite::vbColor(0x80));
@@ -433,7 +426,7 @@ private slots:
         m->pictureClicked(m->Picture4);
         suite::test::saveScreenshot(m->grab(), QStringLiteral("pelltrax_main_picture3.png"));
         m->backgroundHover();
-        pointerOver(m->Picture1);
+        PelltraxCase::pointerOver(m->Picture1);
         QVERIFY(m->Label1->isVisibleTo(m));
         QCOMPARE(QFontInfo(m->Label1->font()).family(), QStringLiteral("Liberation Serif"));
         suite::test::saveScreenshot(m->grab(), QStringLiteral("pelltrax_main_title.png"));

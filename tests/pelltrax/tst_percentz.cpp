@@ -318,14 +318,9 @@ private slots:
         PercentZ *z = open();
         auto *b = z->findChild<QPushButton *>(button);
         QVERIFY(b);
-        const auto over = [](QWidget *w) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &move);
-        };
-        over(b);
+        PelltraxCase::pointerOver(b);
         QCOMPARE(b->palette().color(QPalette::Button), suite::vbColor(colour));
-        over(z->Frame1);
+        PelltraxCase::pointerOver(z->Frame1);
         QCOMPARE(b->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
     }
 
