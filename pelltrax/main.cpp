@@ -1,17 +1,26 @@
+// Pelltrax: transformer calculations. The program starts with its main
+// window, which runs the start-up sequence and is the hub of every other
+// window; every way out ends it through EndProgram.
+
+#include "pelltrax/app/programwiring.h"
+#include "pelltrax/mainwindow/mainwindow.h"
+#include "pelltrax/state/program.h"
 #include "shared/ui/application.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     suite::initProgram(QStringLiteral("Pelltrax"), QStringLiteral("Pelltrax"));
-    suite::installTerminationHandler({});
+    // A request of the system to end the program ends it the way its own
+    // exit does: the session is logged.
+    suite::installTerminationHandler([] { pelltrax::EndProgram(); });
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral(" Pelltrax / Load Analysis"));
-    window.resize(794, 553);
-    window.show();
-    return app.exec();
+    auto *main = new pelltrax::MainT;
+    pelltrax::wireProgram(main);
+    main->startUp();
+    const int code = app.exec();
+    delete main;
+    return code;
 }

@@ -218,16 +218,7 @@ void Main::showCurrencyNote()
 
 void Main::ShowScreenSetupAdvice()
 {
-    suite::prompt::message(this,
-                           QStringList{QStringLiteral("Check your computer for the following Settings for"),
-                                       QStringLiteral("proper running of this Software:"), QString(),
-                                       QStringLiteral("1. Set Screen Resolution to 800x600 pixels"),
-                                       QStringLiteral("2. Set color to:"), QStringLiteral("\t(a) High color (16bit) or"),
-                                       QStringLiteral("\t(b) True color (32bit)"),
-                                       QStringLiteral("METHOD: Right click mouse on Desktop, go to"),
-                                       QStringLiteral("'Settings' and then change 'Colors' and 'Screen"),
-                                       QStringLiteral("area' settings as desired.")},
-                           suite::prompt::Icon::Information);
+    suite::showScreenSetupAdvice(this);
 }
 
 QString Main::disclaimerText()

@@ -29,7 +29,7 @@ void installFontSubstitutions()
         {"Tahoma", "Liberation Sans"},      {"Verdana", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
         {"Courier", "Liberation Mono"},     {"Comic Sans MS", "Comic Neue"},
-        {"System", "Liberation Sans"},
+        {"System", "Liberation Sans"},     {"Engravers MT", "Liberation Serif"},
     };
     for (const Pair &p : table)
         QFont::insertSubstitutions(QString::fromLatin1(p.design),
@@ -98,6 +98,20 @@ void showHelpContents(QWidget *caller)
 void showHelpKeyword(QWidget *caller, const QString &)
 {
     showHelpContents(caller);
+}
+
+void showScreenSetupAdvice(QWidget *caller)
+{
+    prompt::message(caller,
+                    QStringList{QStringLiteral("Check your computer for the following Settings for"),
+                                QStringLiteral("proper running of this Software:"), QString(),
+                                QStringLiteral("1. Set Screen Resolution to 800x600 pixels"),
+                                QStringLiteral("2. Set color to:"), QStringLiteral("\t(a) High color (16bit) or"),
+                                QStringLiteral("\t(b) True color (32bit)"),
+                                QStringLiteral("METHOD: Right click mouse on Desktop, go to"),
+                                QStringLiteral("'Settings' and then change 'Colors' and 'Screen"),
+                                QStringLiteral("area' settings as desired.")},
+                    prompt::Icon::Information);
 }
 
 bool probeProgram(const QString &fileName)

@@ -34,6 +34,10 @@ void showHelpKeyword(QWidget *caller, const QString &keyword = QStringLiteral("C
 inline constexpr const char *NoHelpText =
     "Unable to display Help Contents. There is no Help associated with this project.";
 
+// The advice on the screen settings that the hubs' toolbars offer (the
+// information icon, the program's title).
+void showScreenSetupAdvice(QWidget *caller);
+
 // Sibling programs: a program file in the program folder, started by its
 // absolute path without a shell or arguments, with the program folder as its
 // working folder.

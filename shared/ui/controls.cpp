@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextLayout>
 
 namespace suite::controls {
 
@@ -60,6 +61,22 @@ QPushButton *button(QWidget *parent, const QString &caption, const QRect &geomet
     auto *b = placed(new QPushButton(caption, parent), geometry, objectName);
     b->setAutoDefault(false);
     return b;
+}
+
+QString wrappedCaption(const QString &caption, const QFont &font, int width)
+{
+    QTextLayout layout(caption, font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << caption.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
 }
 
 QRadioButton *option(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName)

@@ -37,6 +37,10 @@ QLineEdit *box(QWidget *parent, const QRect &geometry, const QString &objectName
 QPushButton *button(QWidget *parent, const QString &caption, const QRect &geometry,
                     const QString &objectName = {});
 
+// A caption broken into lines at blanks so that each fits `width` pixels in
+// `font` (an option button shows a long caption on several lines).
+QString wrappedCaption(const QString &caption, const QFont &font, int width);
+
 QRadioButton *option(QWidget *parent, const QString &caption, const QRect &geometry,
                      const QString &objectName = {});
 QCheckBox *check(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName = {});

@@ -1,0 +1,88 @@
+// MainT: the start-up sequence and the probes of the sibling programs.
+
+#include "pelltrax/mainwindow/mainwindow.h"
+
+#include "pelltrax/state/moduletrans.h"
+#include "pelltrax/state/program.h"
+#include "shared/core/dates.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/usagelog.h"
+#include "shared/ui/application.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+#include <QPushButton>
+
+namespace pelltrax {
+
+void MainT::progress(const QString &text)
+{
+    Label20->setText(text);
+    m_progress << text;
+    Label20->repaint();
+}
+
+void MainT::readSessionCount()
+{
+    // A missing or damaged log numbers the session after the last record
+    // read, without a message.
+    SessionCount = nextSession(
+        lastLoggedSession(suite::folders::inProgramFolder(QString::fromLatin1(suite::usagelog::PelltraxLog))));
+    SessionStart = suite::clock::now();
+    Label3->setText(QString::number(SessionCount));
+}
+
+void MainT::startUp()
+{
+    if (m_started)
+        return;
+    m_started = true;
+
+    show();
+    Label20->show();
+    progress(QStringLiteral("Checking popularity of the Software..."));
+    readSessionCount();
+    progress(QStringLiteral("Loading program informations..."));
+    windows().load(QStringLiteral("prginfo"));
+    progress(QStringLiteral("Searching for Wendrift Software..."));
+    ProbeCableProgram();
+    progress(QStringLiteral("Searching for Kavro Caldrimont..."));
+    ProbeConductorProgram();
+    progress(QStringLiteral("Searching for Trellisk write-up..."));
+    ProbeTrelliskProgram();
+    progress(QStringLiteral("Reading common data for use..."));
+    LoadStandardData();
+    Label20->hide();
+    Label20->setText(QStringLiteral("Disclaimer: Terms of using this Software"));
+}
+
+void MainT::probe(const char *fileName, const QList<QObject *> &controls)
+{
+    // A missing program only disables its launch controls.
+    if (suite::probeProgram(QString::fromLatin1(fileName)))
+        return;
+    for (QObject *o : controls) {
+        if (auto *a = qobject_cast<QAction *>(o))
+            a->setEnabled(false);
+        else if (auto *w = qobject_cast<QWidget *>(o))
+            w->setEnabled(false);
+    }
+}
+
+void MainT::ProbeCableProgram()
+{
+    probe(CableProgramFile, {Wendrift, Wendriftz, toolbarButtons.at(4)});
+}
+
+void MainT::ProbeConductorProgram()
+{
+    probe(ConductorProgramFile, {Caldrimont, toolbarButtons.at(6)});
+}
+
+void MainT::ProbeTrelliskProgram()
+{
+    probe(TrelliskProgramFile, {Trellisk, toolbarButtons.at(5)});
+}
+
+}  // namespace pelltrax

@@ -1,0 +1,12 @@
+# The hub: its controls, start-up sequence, options, launchers and pointer
+# feedback.
+suite_library(pelltrax_mainwindow
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h ${CMAKE_CURRENT_LIST_DIR}/mainwindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainstartup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainoptions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainfeedback.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainpictures.h ${CMAKE_CURRENT_LIST_DIR}/mainpictures.cpp
+  LIBS pelltrax_state_windows suite_dialogs suite_ui suite_core)
+# The feature description that the readme viewer opens.
+suite_program_data(pelltrax_mainwindow FILES ${CMAKE_CURRENT_LIST_DIR}/html/index.html DESTINATION PelltraxHTML)

@@ -1,0 +1,19 @@
+#include "pelltrax/state/program.h"
+
+#include "pelltrax/state/moduletrans.h"
+#include "shared/exit/programexit.h"
+
+namespace pelltrax {
+
+suite::WindowRegistry &windows()
+{
+    static suite::WindowRegistry registry;
+    return registry;
+}
+
+void EndProgram()
+{
+    suite::endSession(suite::pelltraxExit(), suite::SessionFacts{SessionCount, SessionStart}, nullptr);
+}
+
+}  // namespace pelltrax

@@ -1,0 +1,112 @@
+// The program's wiring: the hub opens its real windows and gets them back.
+#include "pelltrax/app/programwiring.h"
+#include "pelltrax/impedance/percentzwindow.h"
+#include "pelltrax/mainwindow/mainwindow.h"
+#include "pelltrax/state/program.h"
+#include "shared/dialogs/prginfo.h"
+#include "shared/dialogs/readme.h"
+#include "shared/ui/application.h"
+#include "tests/pelltrax/pelltraxcase.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace pelltrax;
+using suite::test::PelltraxCase;
+
+class TestPelltraxWiring : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PelltraxCase> c;
+    std::unique_ptr<MainT> main;
+
+    MainT *start()
+    {
+        main = std::make_unique<MainT>();
+        wireProgram(main.get());
+        main->startUp();
+        main->KavroIn->click();
+        return main.get();
+    }
+
+private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+    void init() { c = std::make_unique<PelltraxCase>(false); }
+    void cleanup()
+    {
+        windows().unload(QStringLiteral("PercentZ"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset();
+        c.reset();
+    }
+
+    void startUpLoadsTheProgramInformation()
+    {
+        start();
+        QVERIFY(suite::dialogs::prgInfoWindow());
+        QVERIFY(!suite::dialogs::prgInfoWindow()->isVisible());
+        main->about->trigger();
+        QVERIFY(suite::dialogs::prgInfoWindow()->isVisible());
+        QVERIFY(main->isVisible());
+        suite::dialogs::prgInfoWindow()->hide();
+    }
+
+    void percentZHomeKeepsItCloseUnloadsIt()
+    {
+        MainT *m = start();
+        m->Option8->click();
+        PercentZ *z = percentZSlot().get();
+        QVERIFY(z && z->isVisible());
+        QVERIFY(m->isHidden());
+        z->Text1.at(BoxKVA)->setText(QStringLiteral("150"));
+        z->Home->click();
+        QVERIFY(m->isVisible());
+        QVERIFY(z->isHidden());
+        m->Option8->click();
+        QCOMPARE(percentZSlot().get(), z);
+        QCOMPARE(z->Text1.at(BoxKVA)->text(), QStringLiteral("150"));
+        z->close();
+        QCOMPARE(percentZSlot().get(), nullptr);
+        QVERIFY(m->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m->Option8->click();
+        QCOMPARE(percentZSlot().get()->Text1.at(BoxKVA)->text(), QStringLiteral("100"));
+        QVERIFY(c->exits().isEmpty());
+    }
+
+    void windowNotBuiltBringsTheHubBack()
+    {
+        MainT *m = start();
+        m->Option6->click();
+        QTRY_VERIFY(m->isVisible());
+        QCOMPARE(c->responder().messages().size(), 1);
+        QVERIFY(c->responder().last().text.contains(QStringLiteral("StdSizeImp")));
+    }
+
+    void readmeStartsAtItsPage()
+    {
+        c->folder().write("PelltraxHTML/index.html", "<html><body>Pelltrax</body></html>");
+        MainT *m = start();
+        m->Option10->click();
+        suite::dialogs::Readme *r = suite::dialogs::readmeWindow();
+        QVERIFY(r && r->isVisible());
+        QVERIFY(m->isHidden());
+        QCOMPARE(r->WebBrowser1->source(), QUrl::fromLocalFile(c->folder().file("PelltraxHTML/index.html")));
+        r->Home->trigger();
+        QVERIFY(m->isVisible());
+        QVERIFY(r->isHidden());
+    }
+
+    void installedReadmePage()
+    {
+        // The page the build puts beside the program.
+        QVERIFY(QFile::exists(QStringLiteral(SUITE_PROGRAM_DIR "/PelltraxHTML/index.html")));
+    }
+};
+
+QTEST_MAIN(TestPelltraxWiring)
+#include "tst_pelltrax_wiring.moc"
