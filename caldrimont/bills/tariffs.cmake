@@ -6,7 +6,7 @@ suite_library(caldrimont_tariffs_core CORE
     ${CMAKE_CURRENT_LIST_DIR}/tariffsettings.h ${CMAKE_CURRENT_LIST_DIR}/tariffsettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tariffs.h ${CMAKE_CURRENT_LIST_DIR}/tariffs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/billwindowstartup.h ${CMAKE_CURRENT_LIST_DIR}/billwindowstartup.cpp
-  LIBS caldrimont_conductors_core caldrimont_state_core suite_core)
+  LIBS caldrimont_state_core suite_core)
 
 # ... and the loads of the tariff and bill windows, which tell the user what
 # the reading of the rate files found.

@@ -1,6 +1,5 @@
 #include "caldrimont/bills/tariffs.h"
 
-#include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

@@ -188,16 +188,6 @@ void LoadDefaultAAAC()
     }
 }
 
-QString SystemPath()
-{
-    // The tariff files live in a folder of the program's own, created when
-    // missing, so the path is never empty and never the file-system root.
-    QString path = suite::folders::systemPath();
-    while (path.size() > 1 && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))))
-        path.chop(1);
-    return path;
-}
-
 ACSRStrandSet acsrStrandSet()
 {
     static const double alDia[ActiveConductors] = {2.11, 2.36, 2.59, 3.0,  3.35, 3.66, 3.99, 4.09, 4.5,  4.72,

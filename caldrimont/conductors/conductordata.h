@@ -21,8 +21,6 @@ void LoadDefaultAAAC();
 void LoadDefaultACSR(CondTableData &table);
 void LoadDefaultAAAC(CondTableData &table);
 
-// The folder of the tariff files, without a trailing separator; never empty.
-QString SystemPath();
 
 // Calculated sets from strand data. The strand tables of each kind (slots
 // 0..19 used):

@@ -1,5 +1,7 @@
 #include "caldrimont/state/billstate.h"
 
+#include "shared/core/programfolder.h"
+
 namespace caldrimont {
 
 std::shared_ptr<BillConnectionHandle> BillConnection;
@@ -29,6 +31,16 @@ void resetBillState()
     SupplyCoName.clear();
     BillSettings.fill(QString());
     RateFileName.clear();
+}
+
+QString SystemPath()
+{
+    // The tariff files live in a folder of the program's own, created when
+    // missing, so the path is never empty and never the file-system root.
+    QString path = suite::folders::systemPath();
+    while (path.size() > 1 && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))))
+        path.chop(1);
+    return path;
 }
 
 }  // namespace caldrimont

@@ -72,4 +72,7 @@ extern QString RateFileName;
 // Puts the bill side's state back to its process-start value.
 void resetBillState();
 
+// The folder of the tariff files, without a trailing separator; never empty.
+QString SystemPath();
+
 }  // namespace caldrimont
