@@ -7,6 +7,7 @@
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/bills/billsideloads.h"
+#include "caldrimont/bills/ratesinfowindow.h"
 #include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/conductors/addcond.h"
 #include "caldrimont/conductors/gendata.h"
@@ -131,7 +132,7 @@ void registerWindows(Main *main)
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
                                      [] { raise(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
 
-    r.add(QStringLiteral("RatesInfo"), billWindow(QStringLiteral("RatesInfo"), [] { RatesInfo_Load(); }));
+    r.add(QStringLiteral("RatesInfo"), ratesInfoEntry());
     r.add(QStringLiteral("ElectricBill"), billWindow(QStringLiteral("ElectricBill"), [] { ElectricBill_Load(); }));
     r.add(QStringLiteral("ElBillRpt"), billWindow(QStringLiteral("ElBillRpt"), [] { ElBillRpt_Load(); }));
     r.add(QStringLiteral("ElBillCht"), billWindow(QStringLiteral("ElBillCht"), [] { ElBillCht_Load(); }));
