@@ -16,18 +16,7 @@ Q_DECLARE_METATYPE(suite::prompt::Icon)
 using namespace caldrimont;
 using suite::test::fixture;
 
-namespace {
-
-void storeAgencies(const QString &selected)
-{
-    QSettings s;
-    for (const char *name : {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"})
-        s.setValue(QStringLiteral("BillsKv/Current Version/") + name, QString::fromLatin1(name));
-    s.setValue("BillsKv/Current Version/OptValue", selected);
-    s.sync();
-}
-
-}  // namespace
+using suite::test::storeAgencies;
 
 class TestBillSideLoads : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include "caldrimont/state/program.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
-#include "tests/support/caldrimontcase.h"
+#include "tests/caldrimont/bills/billsidecase.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -23,22 +23,13 @@ using namespace caldrimont;
 using suite::prompt::Icon;
 using suite::test::fixture;
 using suite::test::ProgramFolderFixture;
+using suite::test::storeAgencies;
 
 namespace {
 
 const QString Group = QStringLiteral("BillsKv/Current Version/");
 
 QString stored(const QString &name) { return QSettings().value(Group + name).toString(); }
-
-// The six short names as a run before this one stored them.
-void storeAgencies(const QString &selected)
-{
-    QSettings s;
-    for (const char *name : {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"})
-        s.setValue(Group + name, QString::fromLatin1(name));
-    s.setValue(Group + "OptValue", selected);
-    s.sync();
-}
 
 QByteArray settingsFileBytes()
 {
@@ -92,21 +83,11 @@ class TestRatesInfoWindow : public QObject {
     ProgramFolderFixture &folder() { return m_case->folder(); }
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
-        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
-        suite::installFontSubstitutions();
-    }
+    void initTestCase() { suite::installFontSubstitutions(); }
 
     void init()
     {
-        QSettings().clear();
-        suite::test::CaldrimontCase::Options options;
-        options.state = {false, QDateTime()};
-        options.recordWindows = false;
-        m_case = std::make_unique<suite::test::CaldrimontCase>(options);
-        resetTariffState();
+        m_case = suite::test::billSideWindowCase();
         windows().add(QLatin1String(RatesInfo::Name), ratesInfoEntry());
     }
 
