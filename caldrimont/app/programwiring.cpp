@@ -7,6 +7,7 @@
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/bills/billsideloads.h"
+#include "caldrimont/bills/electricbillwindow.h"
 #include "caldrimont/bills/ratesinfowindow.h"
 #include "caldrimont/conductors/acsrlist.h"
 #include "caldrimont/conductors/addcond.h"
@@ -133,7 +134,7 @@ void registerWindows(Main *main)
                                      [] { raise(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
 
     r.add(QStringLiteral("RatesInfo"), ratesInfoEntry());
-    r.add(QStringLiteral("ElectricBill"), billWindow(QStringLiteral("ElectricBill"), [] { ElectricBill_Load(); }));
+    r.add(QStringLiteral("ElectricBill"), electricBillEntry());
     r.add(QStringLiteral("ElBillRpt"), billWindow(QStringLiteral("ElBillRpt"), [] { ElBillRpt_Load(); }));
     r.add(QStringLiteral("ElBillCht"), billWindow(QStringLiteral("ElBillCht"), [] { ElBillCht_Load(); }));
 

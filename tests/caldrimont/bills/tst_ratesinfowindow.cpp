@@ -55,17 +55,6 @@ QList<bool> onlyTabOpen(int slot)
     return list;
 }
 
-// Not all one colour: something was drawn.
-bool hasContent(const QImage &image)
-{
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            if (image.pixel(x, y) != first)
-                return true;
-    return false;
-}
-
 }  // namespace
 
 class TestRatesInfoWindow : public QObject {
@@ -376,14 +365,11 @@ private slots:
         QFETCH(QString, selected);
         storeAgencies(selected);
         RatesInfo *w = show();
-        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-            QVERIFY2(!b->text().isEmpty() || !b->accessibleName().isEmpty(), qPrintable(b->objectName()));
-        for (QLineEdit *e : w->findChildren<QLineEdit *>())
-            QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(e->objectName()));
+        QCOMPARE(suite::test::unnamedControl(w), QString());
         for (int t = 0; t < w->SSTab1->count(); ++t) {
             w->SSTab1->setCurrentIndex(t);
             const QImage image = w->grab().toImage();
-            QVERIFY(hasContent(image));
+            QVERIFY(suite::test::hasContent(image));
             QVERIFY(suite::test::saveScreenshot(image, QStringLiteral("ratesinfo-%1-tab%2.png").arg(selected).arg(t)));
         }
     }

@@ -5,6 +5,7 @@
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/billwindowstartup.h"
+#include "caldrimont/bills/electricbillwindow.h"
 #include "caldrimont/bills/ratesinfowindow.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/mainwindow/mainwindow.h"
@@ -41,6 +42,7 @@ class TestTariffsProgram : public QObject {
     void stopProgram()
     {
         windows().unload(QStringLiteral("RatesInfo"));
+        electricBillSlot().unload();
         m.reset();
     }
 
@@ -143,28 +145,39 @@ private slots:
         QCOMPARE(m->Label20->text(), QStringLiteral("Disclaimer: Terms of using this Software"));
     }
 
-    // The bill entry and bill report options say they are not there yet and
-    // leave the hub in front.
-    void billOptionsNotYetAvailable_data()
-    {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("Option2") << "Option2" << "ElectricBill";
-        QTest::newRow("Option13") << "Option13" << "ElBillRpt";
-    }
+    // The bill report option says it is not there yet and leaves the hub in
+    // front; the bill entry option shows the bill window.
     void billOptionsNotYetAvailable()
     {
-        QFETCH(QString, option);
-        QFETCH(QString, window);
         suite::prompt::ScriptedResponder &prompts = m_case->responder();
         startProgram();
-        QRadioButton *button = option == QLatin1String("Option2") ? m->Option2 : m->Option13;
-        button->setEnabled(true);
-        m->optionClicked(button);
+        m->Option13->setEnabled(true);
+        m->optionClicked(m->Option13);
         const QString text =
-            QStringLiteral("This part of the program (%1) is not available in this installation.").arg(window);
+            QStringLiteral("This part of the program (%1) is not available in this installation.").arg("ElBillRpt");
         QTRY_VERIFY(prompts.messageTexts().contains(text));
         QTRY_VERIFY(m->isVisible());
+    }
+
+    void billEntryOptionShowsTheBillWindow()
+    {
+        suite::prompt::ScriptedResponder &prompts = m_case->responder();
+        startProgram();
+        ElectricBill *w = electricBillSlot().get();
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        m->Option2->setEnabled(true);
+        m->optionClicked(m->Option2);
+        QCOMPARE(electricBillSlot().get(), w);
+        QVERIFY(w->isVisible());
+        QVERIFY(!m->isVisible());
+        QCOMPARE(w->StatusPanel[3]->text(), QStringLiteral("ComA"));
+        QVERIFY(prompts.records().isEmpty());
+        // Its close box is refused: the hub comes back and the window stays.
+        w->close();
+        QVERIFY(!w->isVisible());
+        QVERIFY(m->isVisible());
+        QCOMPARE(electricBillSlot().get(), w);
     }
 };
 
