@@ -3,5 +3,6 @@ suite_library(caldrimont_wiring
   SOURCES programwiring.h programwiring.cpp
   LIBS caldrimont_mainwindow caldrimont_economic_windows caldrimont_regulation_windows caldrimont_curves_windows
        caldrimont_gendata_windows caldrimont_results_windows caldrimont_report_windows caldrimont_sag_windows
-       caldrimont_linecost_windows caldrimont_tariffs_windows caldrimont_billdb_core caldrimont_billstartup_core
+       caldrimont_linecost_windows caldrimont_tariffs_windows caldrimont_ratesinfo_windows
+       caldrimont_electricbill_windows caldrimont_billdb_core caldrimont_billstartup_core
        caldrimont_state_windows suite_dialogs suite_ui)

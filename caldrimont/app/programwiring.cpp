@@ -7,6 +7,8 @@
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/bills/billsideloads.h"
+#include "caldrimont/bills/electricbillwindow.h"
+#include "caldrimont/bills/ratesinfowindow.h"
 #include "caldrimont/conductors/acsrlistwindow.h"
 #include "caldrimont/conductors/addcondwindow.h"
 #include "caldrimont/conductors/gendatawindow.h"
@@ -131,8 +133,8 @@ void wireProgram(Main *main)
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
                                      [] { raise(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
 
-    r.add(QStringLiteral("RatesInfo"), billWindow(QStringLiteral("RatesInfo"), [] { RatesInfo_Load(); }));
-    r.add(QStringLiteral("ElectricBill"), billWindow(QStringLiteral("ElectricBill"), [] { ElectricBill_Load(); }));
+    r.add(QStringLiteral("RatesInfo"), ratesInfoEntry());
+    r.add(QStringLiteral("ElectricBill"), electricBillEntry());
     r.add(QStringLiteral("ElBillRpt"), billWindow(QStringLiteral("ElBillRpt"), [] { ElBillRpt_Load(); }));
     r.add(QStringLiteral("ElBillCht"), billWindow(QStringLiteral("ElBillCht"), [] { ElBillCht_Load(); }));
 

@@ -10,6 +10,8 @@ void reportTariffProblems(QWidget *parent, const TariffReport &report)
     for (const TariffProblem &p : report.problems) {
         if (p.corruptedFile)
             suite::prompt::message(parent, QLatin1String(CorruptedTariffMessage));
+        else if (p.fileNotWritten)
+            suite::prompt::errorMessage(parent, p.errorNumber, p.description, suite::prompt::Icon::Critical);
         else
             suite::prompt::errorMessage(parent, p.errorNumber, p.description);
     }

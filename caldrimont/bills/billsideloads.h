@@ -10,9 +10,10 @@ class QWidget;
 
 namespace caldrimont {
 
-// Each problem in turn, without an icon: a short rate file as
-// "Corrupted Tariff File, Contact Software Vendor.", any other failure as
-// its number and description.
+// Each problem in turn: a short rate file as "Corrupted Tariff File,
+// Contact Software Vendor.", any other failure as its number and
+// description; without an icon, except for a rate file that could not be
+// made or written, which is critical.
 void reportTariffProblems(QWidget *parent, const TariffReport &report);
 
 // The tariff window's load (loadRatesInfo), its problems told.

@@ -3,7 +3,10 @@
 #include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
+#include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
+
+#include <QDir>
 
 namespace caldrimont {
 
@@ -217,12 +220,18 @@ TariffReport ReadAgencyRates(int slot)
         try {
             bytes = suite::readWholeFile(path);
         } catch (const suite::RuntimeError &e) {
-            if (e.number() != suite::err::FileNotFound)
+            if (e.number() != suite::err::FileNotFound && e.number() != suite::err::PathNotFound)
                 throw;
-            // A missing file is made with the defaults and read once more; a
-            // file that cannot be made is reported below like any failure.
-            WriteInitialRate();
-            bytes = suite::readWholeFile(path);
+            // A missing file is made with the defaults and read once more.
+            // When it cannot be made the defaults are still used, from
+            // memory, and the failure is told.
+            try {
+                WriteInitialRate();
+                bytes = suite::readWholeFile(path);
+            } catch (const suite::RuntimeError &w) {
+                report.problems.append({w.number(), w.description(), false, true});
+                bytes = initialRateFileBytes();
+            }
         }
         const RateFileOutcome outcome = readRateItems(bytes, TariffRates, ratesInfo().boxes[size_t(slot)]);
         if (!outcome.complete())
@@ -233,6 +242,103 @@ TariffReport ReadAgencyRates(int slot)
     }
     notifyRatesInfo();
     return report;
+}
+
+void EditRates(int slot)
+{
+    if (slot < 0 || slot >= AgencyCount)
+        return;
+    ratesInfo().editing[size_t(slot)] = true;
+    notifyRatesInfo();
+}
+
+TariffReport UpdateRates(int slot)
+{
+    if (slot < 0 || slot >= AgencyCount)
+        return {};
+    RatesInfoModel &m = ratesInfo();
+    TariffReport report;
+    try {
+        suite::saveWholeFile(rateFilePath(slot), rateFileBytes(m.boxes[size_t(slot)]));
+        m.editing[size_t(slot)] = false;
+    } catch (const suite::RuntimeError &e) {
+        report.problems.append({e.number(), e.description(), false, true});
+    }
+    notifyRatesInfo();
+    return report;
+}
+
+QString renamePrompt()
+{
+    const RatesInfoModel &m = ratesInfo();
+    return QStringLiteral("Enter Short Name of the Company you want to replace for ") +
+           m.optionCaptions[size_t(m.selectedSlot)] + QLatin1Char('.');
+}
+
+bool isValidShortName(const QString &name)
+{
+    // The name also names the agency's rule file in the program folder.
+    return !name.isEmpty() && name.size() <= MaxShortNameLength && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+RenameOutcome renameSelectedAgency(const std::optional<QString> &answer)
+{
+    if (!answer || !isValidShortName(*answer))
+        return {false, QLatin1String(InvalidShortNameMessage)};
+    RatesInfoModel &m = ratesInfo();
+    const int s = m.selectedSlot;
+    m.optionCaptions[size_t(s)] = *answer;
+    SupplyCoName = *answer;
+    setBillSetting(QLatin1String(SelectedAgencyKey), QString::number(s));
+    billTariffDisplay().electricBillPanel = *answer;
+    setBillSetting(QLatin1String(agencySlots()[size_t(s)].settingsKey), *answer);
+    m.tabCaptions[size_t(s)] = *answer;
+    notifyRatesInfo();
+    notifyBillDisplay();
+    return {true, QLatin1String(ShortNameChangedMessage)};
+}
+
+QStringList ruleFileNotFoundMessage()
+{
+    return {QStringLiteral("Rule File not found. Create Rule file like 'CompanyName.txt' and"),
+            QStringLiteral("keep it in application folder. Exit & Run again to take effect.")};
+}
+
+QString ruleFilePath(const QString &shortName)
+{
+    if (!isValidShortName(shortName))
+        return QString();
+    return QDir(suite::folders::programFolder()).filePath(shortName + QStringLiteral(".txt"));
+}
+
+RuleFileOutcome ReadRuleFile()
+{
+    RatesInfoModel &m = ratesInfo();
+    const QString caption = m.optionCaptions[size_t(m.selectedSlot)];
+    m.title = caption;
+    RuleFileOutcome outcome;
+    try {
+        const QString path = ruleFilePath(caption);
+        if (path.isEmpty())
+            throw suite::RuntimeError(suite::err::BadFileName);
+        const QStringList lines = suite::splitLines(suite::fromWindows1252(suite::readWholeFile(path)));
+        if (lines.size() > MaxRuleLines)
+            throw suite::RuntimeError(suite::err::SubscriptOutOfRange);
+        QString text;
+        for (const QString &line : lines)
+            text += QStringLiteral("\r\n") + line;
+        m.rules = text;
+    } catch (const suite::RuntimeError &e) {
+        if (e.number() == suite::err::FileNotFound) {
+            outcome.kind = RuleFileOutcome::NotFound;
+            m.showRulesEnabled = false;
+        } else {
+            outcome = {RuleFileOutcome::Failed, e.number(), e.description()};
+        }
+    }
+    notifyRatesInfo();
+    return outcome;
 }
 
 void LoadTariffValues()

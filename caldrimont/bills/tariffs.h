@@ -17,8 +17,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QStringList>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace caldrimont {
 
@@ -29,6 +31,9 @@ struct TariffProblem {
     // A rate file too short to hold its items: told as
     // CorruptedTariffMessage rather than by its number.
     bool corruptedFile = false;
+    // A rate file that could not be made or written (the system folder may
+    // be closed to the user): told with the critical icon.
+    bool fileNotWritten = false;
 };
 // Every reading of a rate file that did not end complete, in order.
 struct TariffReport {
@@ -57,6 +62,9 @@ struct RatesInfoModel {
     QString rules = QStringLiteral("TARIFF RULES\r\n");  // Text4
     bool showRulesEnabled = true;
     QString note;                                      // Text2
+    // Edit pressed on a slot's tab: its boxes unlocked, Edit disabled and
+    // Update enabled, until Update stores them.
+    std::array<bool, AgencyCount> editing{};
     RatesInfoModel();
 };
 RatesInfoModel &ratesInfo();
@@ -108,6 +116,52 @@ void TabsDisable();
 TariffReport ReadAgencyRates(int slot);
 // Writes the default rate file at SystemPath() and RateFileName.
 void WriteInitialRate();
+
+// Edit on a slot's tab: its 15 boxes may be typed in.
+void EditRates(int slot);
+// Update on a slot's tab: the texts of its 15 boxes, unchecked and
+// unchanged, become its rate file; the boxes are locked again. The rates
+// take effect when the file is read again (at the latest at Close), so the
+// bill window is not refreshed here. A file that cannot be written comes
+// back as a problem and the boxes stay open for another try.
+TariffReport UpdateRates(int slot);
+
+// --- Rename of the selected agency's short name ----------------------------
+inline constexpr const char *InvalidShortNameMessage = "Enter a valid and Short Company Name.";
+inline constexpr const char *ShortNameChangedMessage = "Company Name Changed successfully.";
+inline constexpr int MaxShortNameLength = 5;
+// The question of the rename for the selected agency.
+QString renamePrompt();
+// One to five characters that can name a rule file inside the program
+// folder: no "/" or "\", and neither "." nor "..".
+bool isValidShortName(const QString &name);
+struct RenameOutcome {
+    bool renamed = false;
+    QString message;  // a warning when refused, an information when renamed
+};
+// The answer of the rename (nothing: cancelled). A refused answer changes
+// nothing; an accepted one becomes the selected agency's caption, tab
+// caption, SupplyCoName and stored short name, the selection is stored and
+// the bill window's panel 4 shows it.
+RenameOutcome renameSelectedAgency(const std::optional<QString> &answer);
+
+// --- The agency's rule text -----------------------------------------------
+inline constexpr int MaxRuleLines = 501;
+// The warning for a missing rule file, its two lines.
+QStringList ruleFileNotFoundMessage();
+// The rule text of an agency: "<short name>.txt" in the program folder;
+// empty for a name that would lead outside it.
+QString ruleFilePath(const QString &shortName);
+struct RuleFileOutcome {
+    enum Kind { Shown, NotFound, Failed } kind = Shown;
+    int errorNumber = 0;  // Failed: the error and its description
+    QString description;
+};
+// Show Rules: the selected agency's name into the title, its rule text
+// (each line after a CR LF, at most MaxRuleLines lines) into the rules box.
+// A missing file disables Show Rules until the next agency choice; a
+// failure leaves the rules box as it was.
+RuleFileOutcome ReadRuleFile();
 
 // TariffRates into BillRates, the bill window's tariff boxes, and
 // SupplyCoName into panel 4 of the bill, report and chart windows.

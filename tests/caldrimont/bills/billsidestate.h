@@ -36,4 +36,14 @@ private:
     CaldrimontState m_state;
 };
 
+// The six short names as an earlier run stored them, and its selection.
+inline void storeAgencies(const QString &selected)
+{
+    QSettings s;
+    for (const char *name : {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"})
+        s.setValue(QStringLiteral("BillsKv/Current Version/") + name, QString::fromLatin1(name));
+    s.setValue(QStringLiteral("BillsKv/Current Version/OptValue"), selected);
+    s.sync();
+}
+
 }  // namespace suite::test

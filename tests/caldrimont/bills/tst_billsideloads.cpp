@@ -11,21 +11,12 @@
 #include <QSettings>
 #include <QTest>
 
+Q_DECLARE_METATYPE(suite::prompt::Icon)
+
 using namespace caldrimont;
 using suite::test::fixture;
 
-namespace {
-
-void storeAgencies(const QString &selected)
-{
-    QSettings s;
-    for (const char *name : {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"})
-        s.setValue(QStringLiteral("BillsKv/Current Version/") + name, QString::fromLatin1(name));
-    s.setValue("BillsKv/Current Version/OptValue", selected);
-    s.sync();
-}
-
-}  // namespace
+using suite::test::storeAgencies;
 
 class TestBillSideLoads : public QObject {
     Q_OBJECT
@@ -42,25 +33,32 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("corrupted");
+        QTest::addColumn<bool>("notWritten");
         QTest::addColumn<QString>("text");
-        QTest::newRow("short file") << suite::err::InputPastEnd << "Input past end of file" << true
-                                    << "Corrupted Tariff File, Contact Software Vendor.";
-        QTest::newRow("not a number") << 13 << "Type mismatch" << false << "13\r\nType mismatch";
-        QTest::newRow("bad file name") << 52 << "Bad file name or number" << false
-                                       << "52\r\nBad file name or number";
+        QTest::addColumn<suite::prompt::Icon>("icon");
+        const auto none = suite::prompt::Icon::None;
+        QTest::newRow("short file") << suite::err::InputPastEnd << "Input past end of file" << true << false
+                                    << "Corrupted Tariff File, Contact Software Vendor." << none;
+        QTest::newRow("not a number") << 13 << "Type mismatch" << false << false << "13\r\nType mismatch" << none;
+        QTest::newRow("bad file name") << 52 << "Bad file name or number" << false << false
+                                       << "52\r\nBad file name or number" << none;
+        QTest::newRow("not written") << 76 << "Path not found" << false << true << "76\r\nPath not found"
+                                     << suite::prompt::Icon::Critical;
     }
     void messages()
     {
         QFETCH(int, number);
         QFETCH(QString, description);
         QFETCH(bool, corrupted);
+        QFETCH(bool, notWritten);
         QFETCH(QString, text);
+        QFETCH(suite::prompt::Icon, icon);
         suite::prompt::ScriptedResponder prompts;
         TariffReport report;
-        report.problems.append({number, description, corrupted});
+        report.problems.append({number, description, corrupted, notWritten});
         reportTariffProblems(nullptr, report);
         QCOMPARE(prompts.messageTexts(), QStringList{text});
-        QCOMPARE(prompts.last().icon, suite::prompt::Icon::None);
+        QCOMPARE(prompts.last().icon, icon);
         QCOMPARE(prompts.last().buttons, suite::prompt::Buttons::Ok);
     }
 

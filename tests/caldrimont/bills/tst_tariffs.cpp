@@ -7,6 +7,7 @@
 #include "tests/caldrimont/bills/billsidestate.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -186,18 +187,24 @@ private slots:
         QCOMPARE(TariffRates[2], 99.0);
     }
 
-    // A missing file that cannot be made is reported, and nothing changes.
+    // A missing file that cannot be made (the system folder is closed to the
+    // user) is reported as a file not written, and the defaults are used
+    // from memory.
     void defaultsThatCannotBeWritten()
     {
         ProgramFolderFixture &folder = m_state->folder();
         TariffRates.fill(99);
-        QVERIFY(QFile::link(folder.path() + "/no such folder/Dps.dll", rateFilePath(0)));
+        QDir(folder.path()).rmdir("system");
+        folder.write("system", "not a folder");
         const TariffReport report = readSlot(0);
         QCOMPARE(report.problems.size(), 1);
-        QVERIFY(report.problems.first().errorNumber != suite::err::InputPastEnd);
+        QVERIFY(report.problems.first().fileNotWritten);
         QVERIFY(!report.problems.first().corruptedFile);
-        QCOMPARE(TariffRates[0], 99.0);
-        QCOMPARE(ratesInfo().boxes[0][0], QStringLiteral("10"));
+        const TariffRateArray expected = {10, 10, 1.25, 20, 20, 1, 3.0743, 6, 7.5, 10, 10, 1200, 1, 11000, 99, 99};
+        QCOMPARE(TariffRates, expected);
+        QCOMPARE(boxesOf(0), DefaultBoxes);
+        // Nothing was made anywhere else.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"system"});
     }
 
     // A name that is not one of the six files is never opened.

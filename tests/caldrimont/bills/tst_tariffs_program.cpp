@@ -5,14 +5,18 @@
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/billwindowstartup.h"
+#include "caldrimont/bills/electricbillwindow.h"
+#include "caldrimont/bills/ratesinfowindow.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/linestate.h"
+#include "caldrimont/state/program.h"
 
 #include "shared/ui/prompt.h"
-#include "tests/support/caldrimontcase.h"
+#include "tests/caldrimont/bills/billsidecase.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
@@ -34,30 +38,26 @@ class TestTariffsProgram : public QObject {
         m->startUp();
     }
 
-private slots:
-    void initTestCase()
+    // The program ends: its windows go with it.
+    void stopProgram()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
-        QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
+        windows().unload(QStringLiteral("RatesInfo"));
+        electricBillSlot().unload();
+        m.reset();
     }
 
+private slots:
     void init()
     {
-        QSettings().clear();
         // The whole program runs: real windows, the real clock, the common
         // tables as its start-up loads them.
-        suite::test::CaldrimontCase::Options options;
-        options.state = {false, QDateTime()};
-        options.recordWindows = false;
-        m_case = std::make_unique<suite::test::CaldrimontCase>(options);
-        resetTariffState();
-        resetBillStartup();
+        m_case = suite::test::billSideWindowCase();
         resetBillAnalysisStartup();
     }
 
     void cleanup()
     {
-        m.reset();
+        stopProgram();
         m_case.reset();
     }
 
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
 
         // The next start takes the stored selection, slot 5.
-        m.reset();
+        stopProgram();
         resetTariffState();
         resetBillStartup();
         resetBillAnalysisStartup();
@@ -109,17 +109,29 @@ private slots:
         QVERIFY(QFile::exists(folder.file("system/Wbseb.dll")));
     }
 
+    // Start-up builds the tariff window hidden; showing it later needs no
+    // second reading.
+    void tariffWindowLoadsHidden()
+    {
+        startProgram();
+        RatesInfo *w = ratesInfoSlot().get();
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->rateBox(0, RateFileVoltageItem)->text(), QStringLiteral("11000"));
+        windows().show(QStringLiteral("RatesInfo"));
+        QCOMPARE(ratesInfoSlot().get(), w);
+        QVERIFY(w->isVisible());
+        QVERIFY(m->isVisible());
+        QVERIFY(m_case->responder().records().isEmpty());
+    }
+
     // A short tariff file is reported and the start-up goes on to the end.
     void corruptedTariffDoesNotStopStartUp()
     {
         ProgramFolderFixture &folder = m_case->folder();
         folder.copyFixture("tariffs/short_13_lines.dll", "system/Dps.dll");
         folder.copyFixture("billstartup/settings_valid.stt", "Settings.stt");
-        QSettings s;
-        for (const char *name : {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"})
-            s.setValue(QStringLiteral("BillsKv/Current Version/") + name, QString::fromLatin1(name));
-        s.setValue("BillsKv/Current Version/OptValue", "0");
-        s.sync();
+        suite::test::storeAgencies("0");
         suite::prompt::ScriptedResponder &prompts = m_case->responder();
         startProgram();
         QCOMPARE(prompts.messageTexts(), QStringList{"Corrupted Tariff File, Contact Software Vendor."});
@@ -133,28 +145,39 @@ private slots:
         QCOMPARE(m->Label20->text(), QStringLiteral("Disclaimer: Terms of using this Software"));
     }
 
-    // The bill entry and bill report options say they are not there yet and
-    // leave the hub in front.
-    void billOptionsNotYetAvailable_data()
-    {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("Option2") << "Option2" << "ElectricBill";
-        QTest::newRow("Option13") << "Option13" << "ElBillRpt";
-    }
+    // The bill report option says it is not there yet and leaves the hub in
+    // front; the bill entry option shows the bill window.
     void billOptionsNotYetAvailable()
     {
-        QFETCH(QString, option);
-        QFETCH(QString, window);
         suite::prompt::ScriptedResponder &prompts = m_case->responder();
         startProgram();
-        QRadioButton *button = option == QLatin1String("Option2") ? m->Option2 : m->Option13;
-        button->setEnabled(true);
-        m->optionClicked(button);
+        m->Option13->setEnabled(true);
+        m->optionClicked(m->Option13);
         const QString text =
-            QStringLiteral("This part of the program (%1) is not available in this installation.").arg(window);
+            QStringLiteral("This part of the program (%1) is not available in this installation.").arg("ElBillRpt");
         QTRY_VERIFY(prompts.messageTexts().contains(text));
         QTRY_VERIFY(m->isVisible());
+    }
+
+    void billEntryOptionShowsTheBillWindow()
+    {
+        suite::prompt::ScriptedResponder &prompts = m_case->responder();
+        startProgram();
+        ElectricBill *w = electricBillSlot().get();
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        m->Option2->setEnabled(true);
+        m->optionClicked(m->Option2);
+        QCOMPARE(electricBillSlot().get(), w);
+        QVERIFY(w->isVisible());
+        QVERIFY(!m->isVisible());
+        QCOMPARE(w->StatusPanel[3]->text(), QStringLiteral("ComA"));
+        QVERIFY(prompts.records().isEmpty());
+        // Its close box is refused: the hub comes back and the window stays.
+        w->close();
+        QVERIFY(!w->isVisible());
+        QVERIFY(m->isVisible());
+        QCOMPARE(electricBillSlot().get(), w);
     }
 };
 

@@ -106,7 +106,7 @@ private slots:
     {
         suite::test::ProgramFolderFixture folder;
         suite::prompt::ScriptedResponder prompts;
-        m->Option2->click();  // the bill window comes with the bill side
+        m->Option13->click();  // the bill report comes with the bill side
         QTRY_VERIFY(m->isVisible());
         QCOMPARE(prompts.messages().size(), 1);
     }

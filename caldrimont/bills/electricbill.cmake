@@ -1,0 +1,11 @@
+# The bill window: the boxes of one HT bill and what fills them, and the
+# addition of a meter to the meter list ...
+suite_library(caldrimont_electricbill_core CORE
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/electricbill.h ${CMAKE_CURRENT_LIST_DIR}/electricbill.cpp
+  LIBS caldrimont_billdb_core caldrimont_state_core suite_core)
+
+# ... and the window itself.
+suite_library(caldrimont_electricbill_windows
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/electricbillwindow.h ${CMAKE_CURRENT_LIST_DIR}/electricbillwindow.cpp
+  LIBS caldrimont_electricbill_core caldrimont_tariffs_windows caldrimont_billdb_core caldrimont_state_windows
+       suite_ui)

@@ -1,0 +1,518 @@
+#include "caldrimont/bills/electricbillwindow.h"
+
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billsideloads.h"
+#include "caldrimont/bills/billwindowstartup.h"
+#include "caldrimont/bills/tariffs.h"
+#include "caldrimont/state/program.h"
+#include "caldrimont/state/session.h"
+#include "shared/core/dates.h"
+#include "shared/ui/application.h"
+#include "shared/ui/controls.h"
+#include "shared/ui/prompt.h"
+#include "shared/ui/window.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+namespace caldrimont {
+
+namespace {
+
+using suite::twipsRect;
+
+// Places in twips (15 to a pixel).
+constexpr int CentralWidth = 15000, CentralHeight = 9240;
+constexpr int RowHeight = 300;
+
+const QColor ResultColour(0, 0, 0xFF);
+const QColor TariffColour(0x80, 0, 0);
+const QColor TotalColour(0xA0, 0, 0);
+const QColor DefectColour(0xFF, 0, 0);
+
+// The boxes of the inputs frame, left column then right column: the typed
+// inputs, then the tariff.
+constexpr int InputColumns[2][11] = {
+    {3, 4, 6, 8, 9, 11, 12, 13, 14, 24, 45},
+    {15, 16, 17, 18, 19, 20, 21, 22, 23, 43, -1},
+};
+// The amounts of the results frame, in the order of the bill.
+constexpr int ResultBoxes[] = {25, 26, 27, 10, 2, 7, 28, 44, 29, 30, 33, 34, 32, 35, 36, 41, 37, 38, 39, 40, 42, 46};
+
+QFont textFont() { return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25); }
+
+QGroupBox *frame(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName)
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setGeometry(geometry);
+    f->setObjectName(objectName);
+    f->setFont(suite::controls::captionFont());
+    return f;
+}
+
+QComboBox *list(QWidget *parent, const QRect &geometry, const QString &objectName, const QString &accessibleName)
+{
+    auto *c = new QComboBox(parent);
+    c->setGeometry(geometry);
+    c->setObjectName(objectName);
+    c->setFont(textFont());
+    c->setAccessibleName(accessibleName);
+    return c;
+}
+
+void showChoice(QComboBox *combo, const ChoiceList &choice)
+{
+    const QSignalBlocker block(combo);
+    combo->clear();
+    combo->addItems(choice.items);
+    combo->setCurrentIndex(choice.current);
+}
+
+}  // namespace
+
+ElectricBill::ElectricBill(QWidget *parent) : suite::WorkWindow(windows(), QLatin1String(Name), parent)
+{
+    setObjectName(QLatin1String(Name));
+    setWindowTitle(QStringLiteral("Electric Bill Analysis and Appending Records in Database"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The close box is refused: the window only hides and the hub comes back.
+    setCloseLeaving(Leaving::Hide);
+    setFont(textFont());
+    auto *central = new QWidget(this);
+    central->setFixedSize(suite::px(CentralWidth), suite::px(CentralHeight));
+    setCentralWidget(central);
+
+    buildHeader(central);
+    buildInputs(central);
+    buildResults(central);
+    buildSide(central);
+    buildIdealPfFrame(central);
+    buildAddMeterFrame(central);
+    buildMenus();
+    buildStatusBar();
+    setFixedSize(sizeHint());
+
+    connect(&session(), &Session::electricBillListsChanged, this, [this] { showLists(); });
+    connect(&session(), &Session::meterListLoaded, this, [this] { showMeters(); });
+    connect(&session(), &Session::billDisplayChanged, this, [this] { showTariff(); });
+    Form_Load();
+}
+
+void ElectricBill::addBox(QWidget *parent, int n, const QRect &caption, const QRect &box)
+{
+    const BillBox &b = billBoxes()[size_t(n)];
+    const QString text = QString::fromUtf8(b.caption);
+    QLabel *l = suite::controls::label(parent, text, caption);
+    l->setObjectName(QStringLiteral("Label1_%1").arg(n));
+    l->setFont(textFont());
+    QLineEdit *e = suite::controls::box(parent, box, QStringLiteral("Text1_%1").arg(n),
+                                        QString::fromUtf8(b.designText));
+    e->setFont(textFont());
+    e->setAccessibleName(text);
+    l->setBuddy(e);
+    switch (b.role) {
+    case BillBoxRole::Typed:
+        break;
+    case BillBoxRole::Disabled:
+        e->setEnabled(false);
+        suite::controls::setDisabledTextColour(e, Qt::black);
+        break;
+    case BillBoxRole::Tariff:
+        e->setReadOnly(true);
+        suite::controls::setTextColour(e, TariffColour);
+        break;
+    case BillBoxRole::Result:
+        e->setReadOnly(true);
+        suite::controls::setTextColour(e, ResultColour);
+        break;
+    case BillBoxRole::Total:
+        e->setReadOnly(true);
+        e->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 12, true));
+        suite::controls::setTextColour(e, TotalColour);
+        break;
+    }
+    // The box guard: an emptied box holds "0".
+    connect(e, &QLineEdit::textChanged, this, [e](const QString &t) {
+        if (t.isEmpty())
+            e->setText(guardedBoxText(t));
+    });
+    Label1[size_t(n)] = l;
+    Text1[size_t(n)] = e;
+}
+
+void ElectricBill::buildHeader(QWidget *central)
+{
+    Frame2 = frame(central, QString(), twipsRect(120, 120, 7200, 1800), QStringLiteral("Frame2"));
+    addBox(Frame2, 0, twipsRect(150, 390, 900, RowHeight), twipsRect(1020, 390, 1500, RowHeight));
+    addBox(Frame2, 1, twipsRect(2640, 390, 900, RowHeight), twipsRect(3540, 390, 1350, RowHeight));
+    QLabel *hint = suite::controls::label(Frame2, QStringLiteral("dd/MM/yyyy"), twipsRect(3540, 150, 1350, 240),
+                                          {Qt::AlignCenter});
+    hint->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 6.75));
+    addBox(Frame2, 5, twipsRect(5010, 390, 780, RowHeight), twipsRect(5820, 390, 1230, RowHeight));
+
+    auto caption = [&](const QString &text, const QRect &geometry) {
+        QLabel *l = suite::controls::label(Frame2, text, geometry);
+        l->setFont(textFont());
+        return l;
+    };
+    caption(QStringLiteral("Bill Cycle"), twipsRect(150, 840, 900, RowHeight));
+    Combo1 = list(Frame2, twipsRect(1020, 825, 1500, 330), QStringLiteral("Combo1"), QStringLiteral("Bill month"));
+    Combo2 = list(Frame2, twipsRect(2580, 825, 1050, 330), QStringLiteral("Combo2"), QStringLiteral("Bill year"));
+    caption(QStringLiteral("Meter ID No."), twipsRect(3780, 840, 1140, RowHeight));
+    Combo4 = list(Frame2, twipsRect(4920, 825, 2130, 330), QStringLiteral("Combo4"), QStringLiteral("Meter ID No."));
+    caption(QStringLiteral("Payment made"), twipsRect(150, 1290, 1140, RowHeight));
+    Combo3 = list(Frame2, twipsRect(1290, 1275, 2010, 330), QStringLiteral("Combo3"), QStringLiteral("Payment made"));
+    Label17 = caption(QStringLiteral("Transformer(s) Capacity in kVA :"), twipsRect(3450, 1290, 2850, RowHeight));
+    Label18 = caption(QStringLiteral("0"), twipsRect(6300, 1290, 750, RowHeight));
+    Label18->setObjectName(QStringLiteral("Label18"));
+    Label18->setFont(suite::controls::captionFont());
+
+    auto follow = [](QComboBox *combo, ChoiceList ElectricBillLists::*member) {
+        connect(combo, &QComboBox::currentIndexChanged, combo,
+                [member](int i) { (electricBillLists().*member).current = i; });
+    };
+    follow(Combo1, &ElectricBillLists::month);
+    follow(Combo2, &ElectricBillLists::year);
+    follow(Combo3, &ElectricBillLists::payment);
+    connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
+}
+
+void ElectricBill::buildInputs(QWidget *central)
+{
+    Frame3 = frame(central, QString(), twipsRect(120, 2040, 7200, 7050), QStringLiteral("Frame3"));
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 11; ++r) {
+            const int n = InputColumns[c][r];
+            if (n < 0)
+                continue;
+            const int top = 330 + r * 600, left = 150 + c * 3540;
+            addBox(Frame3, n, twipsRect(left, top, 2280, RowHeight), twipsRect(left + 2310, top, 1050, RowHeight));
+        }
+}
+
+void ElectricBill::buildResults(QWidget *central)
+{
+    Frame4 = frame(central, QString(), twipsRect(7440, 120, 4950, 8970), QStringLiteral("Frame4"));
+    int top = 270;
+    for (int n : ResultBoxes) {
+        addBox(Frame4, n, twipsRect(150, top, 3060, RowHeight), twipsRect(3240, top, 1560, RowHeight));
+        top += 360;
+    }
+    addBox(Frame4, 31, twipsRect(150, top + 150, 1200, 450), twipsRect(1380, top + 120, 2100, 480));
+    Label1[31]->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    Label15 = suite::controls::label(Frame4, QStringLiteral("Checked"), twipsRect(3600, top + 60, 1200, 270),
+                                     {Qt::AlignCenter});
+    Label14 = suite::controls::label(Frame4, QLatin1String(NotOkMark), twipsRect(3600, top + 330, 1200, 300),
+                                     {Qt::AlignCenter});
+    Label14->setObjectName(QStringLiteral("Label14"));
+    Label14->setFont(suite::controls::captionFont());
+    suite::controls::setTextColour(Label14, TotalColour);
+    for (QLabel *l : {Label14, Label15}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+}
+
+void ElectricBill::buildSide(QWidget *central)
+{
+    Label13 = suite::controls::label(central, QStringLiteral("HT"), twipsRect(12510, 120, 2370, 900), {Qt::AlignCenter});
+    Label13->setFont(suite::designFont(QStringLiteral("Arial"), 36, true));
+    suite::controls::setTextColour(Label13, QColor(0xC0, 0xC0, 0xC0));
+    Label8 = suite::controls::label(central, QStringLiteral("Total Records"), twipsRect(12510, 1200, 1500, RowHeight));
+    Label9 = suite::controls::label(central, QStringLiteral("0"), twipsRect(14040, 1200, 840, RowHeight));
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setFont(suite::controls::captionFont());
+    suite::controls::label(central, QStringLiteral("in"), twipsRect(12510, 1680, 300, RowHeight));
+    Combo5 = list(central, twipsRect(12840, 1665, 2040, 330), QStringLiteral("Combo5"), QStringLiteral("Search field"));
+    Clear = suite::controls::button(central, QStringLiteral("ClearCells"), twipsRect(12510, 2250, 2370, 450),
+                                    QStringLiteral("Clear"));
+    Clear->setFont(suite::controls::captionFont());
+    connect(Clear, &QPushButton::clicked, this, [this] { Clear_Click(); });
+}
+
+void ElectricBill::buildIdealPfFrame(QWidget *central)
+{
+    Frame7 = frame(central, QStringLiteral("SET MAXIMUM POWER FACTOR"), Frame2->geometry(), QStringLiteral("Frame7"));
+    // It covers the bill header while it is shown.
+    Frame7->setAutoFillBackground(true);
+    QLabel *l = suite::controls::label(
+        Frame7, QStringLiteral("Enter Ideal (maximum) value of System Power Factor for kVAr requirement"),
+        twipsRect(150, 360, 4500, 600), {Qt::AlignLeft | Qt::AlignVCenter, true});
+    l->setFont(textFont());
+    Text10 = suite::controls::box(Frame7, twipsRect(4800, 480, 900, RowHeight), QStringLiteral("Text10"),
+                                  QStringLiteral("0.96"));
+    Text10->setFont(textFont());
+    Text10->setAccessibleName(l->text());
+    l->setBuddy(Text10);
+    Command1 = suite::controls::button(Frame7, QStringLiteral("Cancel"), twipsRect(4200, 1200, 1200, 390),
+                                       QStringLiteral("Command1"));
+    Command2 = suite::controls::button(Frame7, QStringLiteral("OK"), twipsRect(5550, 1200, 1200, 390),
+                                       QStringLiteral("Command2"));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    Frame7->hide();
+}
+
+void ElectricBill::buildAddMeterFrame(QWidget *central)
+{
+    Frame1 = frame(central, QString(), Frame2->geometry(), QStringLiteral("Frame1"));
+    // It covers the bill header while it is shown.
+    Frame1->setAutoFillBackground(true);
+    auto row = [&](const QString &caption, int top, const QString &name) {
+        QLabel *l = suite::controls::label(Frame1, caption, twipsRect(150, top, 2700, RowHeight));
+        l->setFont(textFont());
+        QLineEdit *e = suite::controls::box(Frame1, twipsRect(2880, top, 2100, RowHeight), name);
+        e->setFont(textFont());
+        e->setAccessibleName(caption);
+        l->setBuddy(e);
+        return e;
+    };
+    Text2 = row(QStringLiteral("Add Meter ID"), 300, QStringLiteral("Text2"));
+    Text9 = row(QStringLiteral("Transformer(s) Total kVA"), 750, QStringLiteral("Text9"));
+    CancelAdd = suite::controls::button(Frame1, QStringLiteral("Cancel"), twipsRect(4200, 1230, 1200, 390),
+                                        QStringLiteral("CancelAdd"));
+    Add_Mtr_ID = suite::controls::button(Frame1, QStringLiteral("Add"), twipsRect(5550, 1230, 1200, 390),
+                                         QStringLiteral("Add_Mtr_ID"));
+    connect(CancelAdd, &QPushButton::clicked, this, [this] { CancelAdd_Click(); });
+    connect(Add_Mtr_ID, &QPushButton::clicked, this, [this] { Add_Mtr_ID_Click(); });
+    Frame1->hide();
+}
+
+void ElectricBill::buildMenus()
+{
+    addMenuCommand(QStringLiteral("&Home"), QStringLiteral("Home"), [this] { Home_Click(); });
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("Options"));
+    const struct {
+        const char *caption;
+        const char *name;
+        void (ElectricBill::*handler)();
+    } items[] = {
+        {"Add Meter Number", "AddMtrNo", &ElectricBill::AddMtrNo_Click},
+        {"Edit Electricity Tariff", "Tariffs", &ElectricBill::Tariffs_Click},
+        {"Set Ideal PF (Max)", "Idealpf", &ElectricBill::Idealpf_Click},
+    };
+    for (const auto &item : items) {
+        QAction *a = options->addAction(QString::fromLatin1(item.caption));
+        a->setObjectName(QString::fromLatin1(item.name));
+        connect(a, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
+    }
+    addMenuCommand(QStringLiteral("Test &Data"), QStringLiteral("TestValues"), [this] { TestValues_Click(); });
+    addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
+                   [] { windows().show(QStringLiteral("prginfo")); });
+    addMenuCommand(QStringLiteral("&Help"), QStringLiteral("Help"), [this] { suite::showHelpContents(this); });
+}
+
+void ElectricBill::buildStatusBar()
+{
+    const QString texts[4] = {QStringLiteral("Electric Bill Analysis"), QStringLiteral("Brindacore"),
+                              suite::dates::shortDate(suite::clock::now().date()), QStringLiteral("Company")};
+    for (int i = 0; i < 4; ++i) {
+        auto *panel = new QLabel(texts[i]);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setMinimumWidth(i == 0 ? 300 : 150);
+        statusBar()->addWidget(panel, i == 0 ? 1 : 0);
+        StatusPanel[size_t(i)] = panel;
+    }
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void ElectricBill::Form_Load()
+{
+    suite::BusyCursor busy;
+    ElectricBill_Load();
+    showLists();
+    showTariff();
+    showMeters();
+}
+
+void ElectricBill::showLists()
+{
+    const ElectricBillLists &lists = electricBillLists();
+    showChoice(Combo1, lists.month);
+    showChoice(Combo2, lists.year);
+    showChoice(Combo3, lists.payment);
+}
+
+void ElectricBill::showMeters()
+{
+    const BillWindowState &state = billWindowState();
+    showChoice(Combo4, {MeterIds, state.meterIndex});
+    if (state.meterIndex >= 0 && state.meterIndex < MaxMeters)
+        MeterTransKVA = MeterKVA[size_t(state.meterIndex)];
+    if (!state.transformerKva.isEmpty())
+        Label18->setText(state.transformerKva);
+}
+
+void ElectricBill::showTariff()
+{
+    const BillTariffDisplay &d = billTariffDisplay();
+    for (auto it = d.electricBillBoxes.cbegin(); it != d.electricBillBoxes.cend(); ++it)
+        Text1[size_t(it.key())]->setText(it.value());
+    StatusPanel[3]->setText(d.electricBillPanel);
+}
+
+void ElectricBill::showRecordState()
+{
+    const BillWindowState &state = billWindowState();
+    Label9->setText(state.recordCounter);
+    const QSignalBlocker block(Combo5);
+    Combo5->clear();
+    Combo5->addItems(state.searchFields);
+    Combo5->setCurrentIndex(state.searchFieldIndex);
+}
+
+void ElectricBill::showEvent(QShowEvent *event)
+{
+    // The record count and the field names come from the start button,
+    // after the window was loaded.
+    showRecordState();
+    suite::WorkWindow::showEvent(event);
+}
+
+BillBoxTexts ElectricBill::boxTexts() const
+{
+    BillBoxTexts t;
+    for (int n = 0; n < BillBoxCount; ++n)
+        t[size_t(n)] = Text1[size_t(n)]->text();
+    return t;
+}
+
+void ElectricBill::setBoxTexts(const BillBoxTexts &texts)
+{
+    for (int n = 0; n < BillBoxCount; ++n)
+        Text1[size_t(n)]->setText(texts[size_t(n)]);
+}
+
+void ElectricBill::Clear_Click()
+{
+    suite::prompt::guarded(this, [this] {
+        setBoxTexts(clearedBill(BillRates));
+        payDateList(electricBillLists().payment);
+        showChoice(Combo3, electricBillLists().payment);
+        Frame2->setTitle(QString());
+    });
+}
+
+void ElectricBill::TestValues_Click()
+{
+    suite::prompt::guarded(this, [this] {
+        Clear_Click();
+        setBoxTexts(testDataBill(BillRates));
+    });
+}
+
+void ElectricBill::Combo4_Click()
+{
+    const int i = Combo4->currentIndex();
+    if (i < 0 || i >= MaxMeters)
+        return;
+    BillWindowState &state = billWindowState();
+    state.meterIndex = i;
+    state.transformerKva = QString::number(MeterKVA[size_t(i)]);
+    MeterTransKVA = MeterKVA[size_t(i)];
+    Label18->setText(state.transformerKva);
+}
+
+void ElectricBill::Idealpf_Click()
+{
+    IdealPF = DefaultIdealPF;
+    Frame7->show();
+    Frame7->raise();
+}
+
+void ElectricBill::Command1_Click() { Frame7->hide(); }
+
+void ElectricBill::Command2_Click()
+{
+    const IdealPfOutcome o = idealPfFrom(Text10->text());
+    if (!o.accepted) {
+        suite::prompt::message(this, o.message, suite::prompt::Icon::Warning);
+        return;
+    }
+    IdealPF = o.value;
+    suite::prompt::message(this, o.message, suite::prompt::Icon::Information);
+    Frame7->hide();
+}
+
+void ElectricBill::AddMtrNo_Click()
+{
+    Frame1->show();
+    Frame1->raise();
+}
+
+void ElectricBill::CancelAdd_Click()
+{
+    Text2->clear();
+    Frame1->hide();
+}
+
+void ElectricBill::Add_Mtr_ID_Click()
+{
+    suite::prompt::guarded(this, [this] {
+        using K = AddMeterOutcome::Kind;
+        const AddMeterOutcome o = AddMeter(Text2->text(), Text9->text());
+        if (o.kind == K::Added) {
+            // The new meter goes at the end; the selection stays.
+            const QSignalBlocker block(Combo4);
+            const int current = Combo4->currentIndex();
+            Combo4->addItem(MeterIds.last());
+            Combo4->setCurrentIndex(current);
+        }
+        const suite::prompt::Icon icon = o.kind == K::Warning    ? suite::prompt::Icon::Warning
+                                         : o.kind == K::Critical ? suite::prompt::Icon::Critical
+                                         : o.kind == K::Failed   ? suite::prompt::Icon::None
+                                                                 : suite::prompt::Icon::Information;
+        suite::prompt::message(this, o.message, icon);
+        if (o.closesFrame())
+            Frame1->hide();
+    });
+}
+
+void ElectricBill::Label14_Click() { Label14->setText(toggledMark(Label14->text())); }
+
+void ElectricBill::Tariffs_Click() { windows().show(QStringLiteral("RatesInfo")); }
+
+void ElectricBill::HighlightDefects()
+{
+    for (int n : DefectBoxes)
+        suite::controls::setTextColour(Text1[size_t(n)],
+                                       isDefect(n, Text1[size_t(n)]->text()) ? DefectColour : ResultColour);
+}
+
+void ElectricBill::Home_Click() { goHome(Leaving::Hide); }
+
+bool ElectricBill::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == Label14 || watched == Label15) && event->type() == QEvent::MouseButtonRelease) {
+        Label14_Click();
+        return true;
+    }
+    return suite::WorkWindow::eventFilter(watched, event);
+}
+
+suite::WindowSlot<ElectricBill> &electricBillSlot()
+{
+    static suite::WindowSlot<ElectricBill> slot;
+    return slot;
+}
+
+suite::WindowRegistry::Entry electricBillEntry()
+{
+    suite::WindowRegistry::Entry e = suite::WindowRegistry::slotEntry(electricBillSlot());
+    e.unload = [] { electricBillSlot().hide(); };
+    return e;
+}
+
+}  // namespace caldrimont

@@ -1,0 +1,356 @@
+// The bill window as the user meets it: the example bill, ClearCells and
+// Test Data, the box guard, the mark, the defects, the ideal power factor,
+// the meter list and Add Meter, Home and the refused close.
+
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/electricbillwindow.h"
+#include "caldrimont/bills/tariffs.h"
+#include "shared/ui/application.h"
+#include "shared/ui/prompt.h"
+#include "tests/caldrimont/bills/billsidecase.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(suite::prompt::Icon)
+
+using namespace caldrimont;
+using suite::prompt::Icon;
+using suite::test::fixture;
+
+namespace {
+
+QByteArray meterPairs(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += "M-" + QByteArray::number(i) + "\r\n" + QByteArray::number(100 + i) + "\r\n";
+    return bytes;
+}
+
+}  // namespace
+
+class TestElectricBillWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<suite::test::CaldrimontCase> m_case;
+    std::unique_ptr<ElectricBill> w;
+
+    suite::prompt::ScriptedResponder &prompts() { return m_case->responder(); }
+
+    // The start-up's part: the month names, the window's hidden load, the
+    // meter list.
+    void start(const QByteArray &meters = "MTR1\r\n500\r\nMtr-2\r\n1000\r\n")
+    {
+        m_case->folder().write("Mtr_Ids.txt", meters);
+        FillMonthNames();
+        w = std::make_unique<ElectricBill>();
+        LoadMeterList();
+    }
+
+private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+
+    void init()
+    {
+        m_case = suite::test::billSideWindowCase(true);
+        billWindowState() = BillWindowState();
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        m_case.reset();
+    }
+
+    void firstShowingShowsTheExampleBill()
+    {
+        start();
+        billWindowState().recordCounter = QStringLiteral("12");
+        w->show();
+        BillBoxTexts expected = exampleBill();
+        const QMap<int, QString> tariff = {{5, "11000."}, {19, "7.50"},  {20, "10.00"}, {21, "3.0743"},
+                                           {22, "0.06"},   {23, "1200.00"}, {43, "1.00"}};
+        for (auto it = tariff.cbegin(); it != tariff.cend(); ++it)
+            expected[size_t(it.key())] = it.value();
+        QCOMPARE(w->boxTexts(), expected);
+        QCOMPARE(w->Text1[16]->text(), QStringLiteral("26490"));
+        QCOMPARE(w->Label1[24]->text(), QStringLiteral("Total Hours"));
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("January"));
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral("2004"));
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("Before due Date"));
+        QCOMPARE(w->Combo4->currentText(), QStringLiteral("MTR1"));
+        QCOMPARE(w->Label18->text(), QStringLiteral("500"));
+        QCOMPARE(w->MeterTransKVA, 500.0);
+        QCOMPARE(w->Label9->text(), QStringLiteral("12"));
+        QCOMPARE(w->Label14->text(), QStringLiteral("Not OK"));
+        QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("Electric Bill Analysis"));
+        QCOMPARE(w->StatusPanel[3]->text(), QStringLiteral("ComA"));
+        QCOMPARE(IdealPF, 0.96);
+        QVERIFY(!w->Frame1->isVisible());
+        QVERIFY(!w->Frame7->isVisible());
+        // Locked and typed boxes.
+        QVERIFY(w->Text1[31]->isReadOnly());
+        QVERIFY(!w->Text1[9]->isReadOnly());
+        QVERIFY(!w->Text1[17]->isEnabled());
+        QVERIFY(prompts().records().isEmpty());
+
+        // Choosing the second meter shows its kVA.
+        w->Combo4->setCurrentIndex(1);
+        w->Combo4_Click();
+        QCOMPARE(w->Label18->text(), QStringLiteral("1000"));
+        QCOMPARE(billWindowState().meterIndex, 1);
+    }
+
+    void clearCellsThenTestData()
+    {
+        start();
+        w->Combo1->setCurrentIndex(4);
+        w->Combo3->setCurrentIndex(1);
+        w->Clear->click();
+        BillBoxTexts cleared;
+        cleared.fill(QStringLiteral("0"));
+        cleared[1] = "26/03/2004";
+        const QMap<int, QString> tariff = {{5, "11000"}, {19, "7.5"},  {20, "10"}, {21, "3.0743"},
+                                           {22, "0.06"},  {23, "1200"}, {43, "1"}};
+        for (auto it = tariff.cbegin(); it != tariff.cend(); ++it)
+            cleared[size_t(it.key())] = it.value();
+        QCOMPARE(w->boxTexts(), cleared);
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("Before due Date"));
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("May"));
+
+        w->TestValues_Click();
+        const BillBoxTexts t = w->boxTexts();
+        QCOMPARE(t[0], QStringLiteral("51040200052"));
+        QCOMPARE(t[1], QStringLiteral("26/02/2004"));
+        QCOMPARE(t[24], QStringLiteral("720.00"));
+        QCOMPARE(t[5], QStringLiteral("11000"));
+        QCOMPARE(t[31], QStringLiteral("0"));
+        // The test bill is consistent: (205820 - 137841) x 4 = 13610 + 258306.
+        QCOMPARE((t[9].toDouble() - t[8].toDouble()) * t[3].toDouble(), t[15].toDouble() + t[16].toDouble());
+    }
+
+    void emptiedBoxHoldsZero()
+    {
+        start();
+        w->Text1[12]->selectAll();
+        QTest::keyClick(w->Text1[12], Qt::Key_Backspace);
+        QCOMPARE(w->Text1[12]->text(), QStringLiteral("0"));
+    }
+
+    void markToggles()
+    {
+        start();
+        w->show();
+        QTest::mouseClick(w->Label15, Qt::LeftButton);
+        QCOMPARE(w->Label14->text(), QStringLiteral("OK"));
+        QTest::mouseClick(w->Label14, Qt::LeftButton);
+        QCOMPARE(w->Label14->text(), QStringLiteral("Not OK"));
+    }
+
+    void highlightDefects()
+    {
+        start();
+        w->Text1[7]->setText("5");
+        w->Text1[2]->setText("-3");
+        w->Text1[39]->setText("0");
+        w->Text1[40]->setText("-1");
+        w->HighlightDefects();
+        const auto colour = [&](int n) { return w->Text1[size_t(n)]->palette().color(QPalette::Text); };
+        QCOMPARE(colour(7), QColor(Qt::red));
+        QCOMPARE(colour(2), QColor(Qt::red));
+        QCOMPARE(colour(39), QColor(Qt::blue));
+        QCOMPARE(colour(40), QColor(Qt::blue));
+    }
+
+    void idealPowerFactor_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<double>("value");
+        QTest::newRow("0") << "0" << false << 0.96;
+        QTest::newRow("1.01") << "1.01" << false << 0.96;
+        QTest::newRow("abc") << "abc" << false << 0.96;
+        QTest::newRow("1") << "1" << true << 1.0;
+        QTest::newRow("0.9") << "0.9" << true << 0.9;
+    }
+    void idealPowerFactor()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(double, value);
+        start();
+        w->show();
+        IdealPF = 0.5;
+        w->Idealpf_Click();
+        QCOMPARE(IdealPF, 0.96);
+        QVERIFY(w->Frame7->isVisible());
+        w->Text10->setText(typed);
+        w->Command2->click();
+        QCOMPARE(IdealPF, value);
+        QCOMPARE(prompts().messages().size(), 1);
+        QCOMPARE(prompts().last().icon, taken ? Icon::Information : Icon::Warning);
+        QCOMPARE(w->Frame7->isVisible(), !taken);
+        if (taken)
+            QCOMPARE(prompts().last().text, QStringLiteral("Ideal PF value changed to ") + typed);
+    }
+
+    void idealPowerFactorCancelled()
+    {
+        start();
+        w->show();
+        IdealPF = 0.8;
+        w->Idealpf_Click();
+        w->Text10->setText("0.7");
+        w->Command1->click();
+        QCOMPARE(IdealPF, 0.96);
+        QVERIFY(!w->Frame7->isVisible());
+        QVERIFY(prompts().records().isEmpty());
+    }
+
+    // A last pair without its kVA is not listed and no meter is selected.
+    void incompleteMeterFile()
+    {
+        start(fixture("billdb/mtr_incomplete.txt"));
+        QCOMPARE(w->Combo4->count(), 1);
+        QCOMPARE(w->Combo4->itemText(0), QStringLiteral("M-101"));
+        QCOMPARE(w->Combo4->currentIndex(), -1);
+        QCOMPARE(w->Label18->text(), QStringLiteral("0"));
+    }
+
+    void addMeter()
+    {
+        start();
+        w->show();
+        w->AddMtrNo_Click();
+        QVERIFY(w->Frame1->isVisible());
+        w->Text2->setText("NEW-3");
+        w->Text9->setText("250.5");
+        w->Add_Mtr_ID->click();
+        QCOMPARE(prompts().messageTexts(), QStringList{"Meter ID NEW-3 Added in the Record."});
+        QCOMPARE(prompts().last().icon, Icon::Information);
+        QVERIFY(!w->Frame1->isVisible());
+        SUITE_COMPARE_BYTES(m_case->folder().read("Mtr_Ids.txt"),
+                            QByteArray("MTR1\r\n500\r\nMtr-2\r\n1000\r\nNEW-3\r\n250\r\n"));
+        QCOMPARE(w->Combo4->count(), 3);
+        QCOMPARE(w->Combo4->itemText(2), QStringLiteral("NEW-3"));
+        QCOMPARE(w->Combo4->currentIndex(), 0);
+        QCOMPARE(w->Label18->text(), QStringLiteral("500"));
+        QCOMPARE(MeterKVA[2], 250);
+        QCOMPARE(w->Text2->text(), QStringLiteral("NEW-3"));
+    }
+
+    // Every refusal comes before anything is written, so the file's pairs
+    // never shift.
+    void addMeterRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("kva");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<Icon>("icon");
+        QTest::addColumn<bool>("frameStays");
+        const QString invalid = "Meter ID must be valid Filename characters.\r\n"
+                                "Avoid the use of the following characters:\r\n"
+                                "\t\\ / : * ? < > | and Qoutes";
+        const QString blanks = "Meter ID can't hold a comma, nor begin or end with a blank.";
+        QTest::newRow("empty") << "" << "500" << "Meter Identification Number can't be a Null." << Icon::Warning
+                               << true;
+        QTest::newRow("kVA below 1") << "M-9" << "0.9" << "Transformer kVA capacity can't be less than 1."
+                                     << Icon::Warning << true;
+        QTest::newRow("duplicate in other case")
+            << "mtr1" << "500" << "Meter Number mtr1 is Already in Records." << Icon::Information << false;
+        QTest::newRow("slash") << "M/9" << "500" << invalid << Icon::Critical << true;
+        QTest::newRow("double quote") << "\"M9" << "500" << invalid << Icon::Critical << true;
+        QTest::newRow("comma") << "M,9" << "500" << blanks << Icon::Warning << true;
+        QTest::newRow("leading blank") << " M9" << "500" << blanks << Icon::Warning << true;
+        QTest::newRow("trailing blank") << "M9 " << "500" << blanks << Icon::Warning << true;
+        QTest::newRow("kVA not a number") << "M9" << "5x" << "13\r\nType mismatch" << Icon::None << true;
+    }
+    void addMeterRefused()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, kva);
+        QFETCH(QString, message);
+        QFETCH(Icon, icon);
+        QFETCH(bool, frameStays);
+        start();
+        w->show();
+        const QByteArray before = m_case->folder().read("Mtr_Ids.txt");
+        w->AddMtrNo_Click();
+        w->Text2->setText(id);
+        w->Text9->setText(kva);
+        w->Add_Mtr_ID_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList{message});
+        QCOMPARE(prompts().last().icon, icon);
+        QCOMPARE(w->Frame1->isVisible(), frameStays);
+        SUITE_COMPARE_BYTES(m_case->folder().read("Mtr_Ids.txt"), before);
+        QCOMPARE(w->Combo4->count(), 2);
+        QCOMPARE(MeterIds.size(), 2);
+    }
+
+    void meter102Refused()
+    {
+        start(meterPairs(MaxMeters));
+        QCOMPARE(w->Combo4->count(), MaxMeters);
+        const QByteArray before = m_case->folder().read("Mtr_Ids.txt");
+        w->Text2->setText("M-NEW");
+        w->Text9->setText("100");
+        w->Add_Mtr_ID_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList{"The meter list is full: it holds 101 meters."});
+        SUITE_COMPARE_BYTES(m_case->folder().read("Mtr_Ids.txt"), before);
+        QCOMPARE(w->Combo4->count(), MaxMeters);
+    }
+
+    void cancelAddEmptiesTheId()
+    {
+        start();
+        w->show();
+        w->AddMtrNo_Click();
+        w->Text2->setText("X");
+        w->Text9->setText("300");
+        w->CancelAdd->click();
+        QVERIFY(!w->Frame1->isVisible());
+        QCOMPARE(w->Text2->text(), QString());
+        QCOMPARE(w->Text9->text(), QStringLiteral("300"));
+    }
+
+    // Home and the close box bring the hub back and only hide the window;
+    // the tariff command shows the tariff window.
+    void homeAndRefusedClose()
+    {
+        start();
+        w->show();
+        w->Text1[0]->setText("123");
+        w->Home_Click();
+        QVERIFY(!w->isVisible());
+        w->show();
+        w->close();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("123"));
+        w->Tariffs_Click();
+        QCOMPARE(m_case->windowRecords(), (QStringList{"show Main", "show Main", "show RatesInfo"}));
+    }
+
+    void screenshot()
+    {
+        start();
+        w->show();
+        QCOMPARE(suite::test::unnamedControl(w.get()), QString());
+        const QImage image = w->grab().toImage();
+        QVERIFY(suite::test::hasContent(image));
+        QVERIFY(suite::test::saveScreenshot(image, QStringLiteral("electricbill.png")));
+        w->Idealpf_Click();
+        QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("electricbill-idealpf.png")));
+        w->Command1_Click();
+        w->AddMtrNo_Click();
+        QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("electricbill-addmeter.png")));
+    }
+};
+
+QTEST_MAIN(TestElectricBillWindow)
+#include "tst_electricbillwindow.moc"
