@@ -28,7 +28,22 @@ QString plainNumber(double value)
     checkedFinite(value);
     if (value == 0.0)
         return QStringLiteral("0");
-    return QString::fromLatin1(cFormat(value, std::chars_format::general, 15).toUpper());
+    QByteArray text = cFormat(value, std::chars_format::general, 15);
+    double back = 0.0;
+    if (std::from_chars(text.constData(), text.constData() + text.size(), back).ec == std::errc::result_out_of_range
+        && std::fabs(value) > 1.0) {
+        // Next to the largest double, rounding to 15 digits goes past it and
+        // the text would read back as an overflow: the digits are cut instead.
+        const QByteArray exact = cFormat(value, std::chars_format::scientific, 16);
+        const int e = exact.indexOf('e');
+        QByteArray digits = exact.left(e - 2);  // 15 significant digits, cut
+        while (digits.endsWith('0'))
+            digits.chop(1);
+        if (digits.endsWith('.'))
+            digits.chop(1);
+        text = digits + exact.mid(e);
+    }
+    return QString::fromLatin1(text.toUpper());
 }
 
 QString fileNumberBare(double value)
@@ -167,11 +182,14 @@ QString formatMask(double value, const QString &mask)
 
 namespace {
 
+// `whole` has no fraction. The upper bound is the power of two just above the
+// type's maximum: that maximum has no exact double for 64 bits, and the
+// nearest double to it is already out of range.
 template <typename T>
 T checkedWhole(double whole)
 {
     if (!std::isfinite(whole) || whole < double(std::numeric_limits<T>::min())
-        || whole > double(std::numeric_limits<T>::max()))
+        || whole >= -double(std::numeric_limits<T>::min()))
         raise(err::Overflow);
     return T(whole);
 }
@@ -186,6 +204,7 @@ double roundHalfEven(double value)
 
 std::int16_t toInt16(double value) { return checkedWhole<std::int16_t>(roundHalfEven(value)); }
 std::int32_t toInt32(double value) { return checkedWhole<std::int32_t>(roundHalfEven(value)); }
+std::int64_t toInt64(double value) { return checkedWhole<std::int64_t>(roundHalfEven(value)); }
 std::int16_t truncInt16(double value)
 {
     checkedFinite(value);
