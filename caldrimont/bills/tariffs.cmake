@@ -6,4 +6,4 @@ suite_library(caldrimont_tariffs
     ${CMAKE_CURRENT_LIST_DIR}/tariffsettings.h ${CMAKE_CURRENT_LIST_DIR}/tariffsettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tariffs.h ${CMAKE_CURRENT_LIST_DIR}/tariffs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/billstartup.h ${CMAKE_CURRENT_LIST_DIR}/billstartup.cpp
-  LIBS caldrimont_conductors caldrimont_billdb suite_core)
+  LIBS caldrimont_conductors caldrimont_billdb suite_core Qt6::Network)

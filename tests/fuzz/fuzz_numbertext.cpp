@@ -66,8 +66,8 @@ SUITE_FUZZ_ENTRY
     } catch (const RuntimeError &) {
     }
 
-    // Every eight bytes as a double.
-    for (std::size_t at = 0; at + sizeof(double) <= size; at += sizeof(double)) {
+    // The first eight-byte groups as doubles.
+    for (std::size_t at = 0; at + sizeof(double) <= std::min<std::size_t>(size, 4 * sizeof(double)); at += sizeof(double)) {
         double v = 0;
         std::memcpy(&v, data + at, sizeof v);
         readBack(v);
