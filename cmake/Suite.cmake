@@ -107,6 +107,13 @@ if(SUITE_SANITIZE OR SUITE_FUZZ)
   add_compile_options(${SUITE_SANITIZER_FLAGS})
   add_link_options(${SUITE_SANITIZER_FLAGS})
 endif()
+if(SUITE_SANITIZE)
+  # The ODBC driver manager is loaded with the program rather than with Qt's
+  # SQL plugin, which is unloaded before the leak check: what the manager
+  # still holds at the end stays reachable instead of showing up as leaks
+  # from an unknown module.
+  add_link_options("LINKER:--push-state,--no-as-needed" -l:libodbc.so.2 -l:libodbcinst.so.2 "LINKER:--pop-state")
+endif()
 if(SUITE_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "SUITE_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
