@@ -21,6 +21,27 @@ QByteArray cFormat(double value, std::chars_format format, int precision)
     return QByteArray(buf, int(r.ptr - buf));
 }
 
+// A finite value to 15 significant digits, "%.15g" or "%.14e". Next to the
+// largest double, rounding to 15 digits goes past it and the text would read
+// back as an overflow: the digits are cut there instead.
+QByteArray fifteenDigits(double value, std::chars_format format)
+{
+    const bool general = format == std::chars_format::general;
+    const QByteArray text = cFormat(value, format, general ? 15 : 14);
+    double back = 0.0;
+    if (std::fabs(value) < 1.0
+        || std::from_chars(text.constData(), text.constData() + text.size(), back).ec != std::errc::result_out_of_range)
+        return text;
+    const QByteArray exact = cFormat(value, std::chars_format::scientific, 16);
+    const int e = exact.indexOf('e');
+    QByteArray digits = exact.left(e - 2);  // 15 significant digits, cut
+    while (general && digits.endsWith('0'))
+        digits.chop(1);
+    if (digits.endsWith('.'))
+        digits.chop(1);
+    return digits + exact.mid(e);
+}
+
 }  // namespace
 
 QString plainNumber(double value)
@@ -28,22 +49,7 @@ QString plainNumber(double value)
     checkedFinite(value);
     if (value == 0.0)
         return QStringLiteral("0");
-    QByteArray text = cFormat(value, std::chars_format::general, 15);
-    double back = 0.0;
-    if (std::from_chars(text.constData(), text.constData() + text.size(), back).ec == std::errc::result_out_of_range
-        && std::fabs(value) > 1.0) {
-        // Next to the largest double, rounding to 15 digits goes past it and
-        // the text would read back as an overflow: the digits are cut instead.
-        const QByteArray exact = cFormat(value, std::chars_format::scientific, 16);
-        const int e = exact.indexOf('e');
-        QByteArray digits = exact.left(e - 2);  // 15 significant digits, cut
-        while (digits.endsWith('0'))
-            digits.chop(1);
-        if (digits.endsWith('.'))
-            digits.chop(1);
-        text = digits + exact.mid(e);
-    }
-    return QString::fromLatin1(text.toUpper());
+    return QString::fromLatin1(fifteenDigits(value, std::chars_format::general).toUpper());
 }
 
 QString fileNumberBare(double value)
@@ -81,7 +87,7 @@ Decimal decimalOf(double value)
         return d;
     }
     // d.dddddddddddddde[+-]xx
-    const QByteArray s = cFormat(std::fabs(value), std::chars_format::scientific, 14);
+    const QByteArray s = fifteenDigits(std::fabs(value), std::chars_format::scientific);
     const int e = s.indexOf('e');
     d.digits = s.left(1) + s.mid(2, e - 2);
     d.pointPos = s.mid(e + 1).toInt() + 1;

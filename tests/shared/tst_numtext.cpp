@@ -104,15 +104,19 @@ void TestNumText::fileItemReadsBack_data()
 void TestNumText::fileItemReadsBack()
 {
     QFETCH(double, value);
-    ItemReader r((fileNumber(value) + QStringLiteral(",") + plainNumber(value) + QStringLiteral("\r\n")).toLatin1());
-    for (int i = 0; i < 2; ++i) {
+    ItemReader r((fileNumber(value) + QStringLiteral(",") + plainNumber(value) + QStringLiteral(",")
+                  + formatMask(value, QStringLiteral("0.00")) + QStringLiteral("\r\n"))
+                     .toLatin1());
+    for (int i = 0; i < 3; ++i) {
         double back = 0.0;
         try {
             back = r.readNumber();
         } catch (const RuntimeError &e) {
             QFAIL(qPrintable(QStringLiteral("%1 reads back as error %2").arg(plainNumber(value)).arg(e.number())));
         }
-        if (std::fabs(value) >= std::numeric_limits<double>::min())
+        if (i == 2)
+            QVERIFY2(std::fabs(back - value) <= 0.005 + 1e-14 * std::fabs(value), qPrintable(plainNumber(back)));
+        else if (std::fabs(value) >= std::numeric_limits<double>::min())
             QVERIFY2(std::fabs(back - value) <= 1e-14 * std::fabs(value), qPrintable(plainNumber(back)));
         else
             QVERIFY(std::fabs(back) < std::numeric_limits<double>::min());
