@@ -122,3 +122,30 @@ macro(suite_subdirectories)
     endif()
   endforeach()
 endmacro()
+
+# Checked builds, each in a build folder of its own.
+# SUITE_SANITIZE: the whole suite with the address and undefined-behaviour
+# sanitizers; undefined behaviour stops the program at its first report.
+# SUITE_FUZZ: clang with libFuzzer for the readers' fuzz harnesses in
+# tests/fuzz (build the target suite_fuzz); everything they link is
+# instrumented too.
+option(SUITE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(SUITE_FUZZ "Build the libFuzzer harnesses of the file readers (clang)" OFF)
+set(SUITE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+if(SUITE_SANITIZE OR SUITE_FUZZ)
+  add_compile_options(${SUITE_SANITIZER_FLAGS})
+  add_link_options(${SUITE_SANITIZER_FLAGS})
+endif()
+if(SUITE_SANITIZE)
+  # The ODBC driver manager is loaded with the program rather than with Qt's
+  # SQL plugin, which is unloaded before the leak check: what the manager
+  # still holds at the end stays reachable instead of showing up as leaks
+  # from an unknown module.
+  add_link_options("LINKER:--push-state,--no-as-needed" -l:libodbc.so.2 -l:libodbcinst.so.2 "LINKER:--pop-state")
+endif()
+if(SUITE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SUITE_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

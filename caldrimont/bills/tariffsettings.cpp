@@ -1,5 +1,7 @@
 #include "caldrimont/bills/tariffsettings.h"
 
+#include "shared/core/passwordkey.h"
+
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -10,15 +12,54 @@ namespace caldrimont {
 namespace {
 
 constexpr int SaltBytes = 16;
+constexpr int KeyBytes = 32;
+constexpr const char *StretchedTag = "pbkdf2-sha256";
 
 QString key(const QString &name) { return QLatin1String(BillSettingsGroup) + QLatin1Char('/') + name; }
 
-QByteArray digestOf(const QByteArray &salt, const QString &password)
+QByteArray randomBytes(int count)
+{
+    QByteArray bytes(count, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), count / 4);
+    return bytes;
+}
+
+// The older form: one round of SHA-256 over the salt and the password.
+QByteArray singleRoundDigest(const QByteArray &salt, const QString &password)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(salt);
     h.addData(password.toUtf8());
     return h.result();
+}
+
+// The installation's salt, made at the first need and kept in the settings.
+QByteArray installationSalt()
+{
+    QSettings settings;
+    const QByteArray stored = QByteArray::fromHex(settings.value(key(QLatin1String(BillPasswordSaltKey))).toByteArray());
+    if (stored.size() == SaltBytes)
+        return stored;
+    const QByteArray salt = randomBytes(SaltBytes);
+    settings.setValue(key(QLatin1String(BillPasswordSaltKey)), QString::fromLatin1(salt.toHex()));
+    return salt;
+}
+
+QByteArray stretchedKey(const QString &password, const QByteArray &ownSalt, int iterations)
+{
+    return suite::pbkdf2Sha256(password.toUtf8(), installationSalt() + ownSalt, iterations, KeyBytes);
+}
+
+const QRegularExpression &stretchedForm()
+{
+    static const QRegularExpression form(QStringLiteral("^pbkdf2-sha256:([1-9][0-9]{0,8}):([0-9a-f]{32}):([0-9a-f]{64})$"));
+    return form;
+}
+
+const QRegularExpression &singleRoundForm()
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9a-f]{32}):([0-9a-f]{64})$"));
+    return form;
 }
 
 // Compares without stopping at the first difference, so the time taken
@@ -42,7 +83,8 @@ QString billSetting(const QString &name, const QString &fallback)
 
 void setBillSetting(const QString &name, const QString &value)
 {
-    if (name == QLatin1String(BillPasswordKey))
+    // The salt is kept with the digests that were made with it.
+    if (name == QLatin1String(BillPasswordKey) || name == QLatin1String(BillPasswordSaltKey))
         return;
     QSettings().setValue(key(name), value);
 }
@@ -51,30 +93,43 @@ bool hasBillSetting(const QString &name) { return QSettings().contains(key(name)
 
 QString billPasswordDigest(const QString &password)
 {
-    QByteArray salt(SaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), SaltBytes / 4);
-    return QString::fromLatin1(salt.toHex()) + QLatin1Char(':') +
-           QString::fromLatin1(digestOf(salt, password).toHex());
+    const QByteArray salt = randomBytes(SaltBytes);
+    return QLatin1String(StretchedTag) + QLatin1Char(':') + QString::number(BillPasswordIterations) + QLatin1Char(':')
+        + QString::fromLatin1(salt.toHex()) + QLatin1Char(':')
+        + QString::fromLatin1(stretchedKey(password, salt, BillPasswordIterations).toHex());
 }
 
 bool isBillPasswordDigest(const QString &stored)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9a-f]{32}:[0-9a-f]{64}$"));
-    return form.match(stored).hasMatch();
+    return stretchedForm().match(stored).hasMatch() || singleRoundForm().match(stored).hasMatch();
 }
 
 bool matchesBillPassword(const QString &stored, const QString &typed)
 {
-    if (!isBillPasswordDigest(stored))
-        return sameBytes(stored.toUtf8(), typed.toUtf8());
-    const QByteArray salt = QByteArray::fromHex(stored.left(2 * SaltBytes).toLatin1());
-    const QByteArray digest = QByteArray::fromHex(stored.mid(2 * SaltBytes + 1).toLatin1());
-    return sameBytes(digestOf(salt, typed), digest);
+    if (const auto m = stretchedForm().match(stored); m.hasMatch()) {
+        const QByteArray salt = QByteArray::fromHex(m.captured(2).toLatin1());
+        const QByteArray expected = QByteArray::fromHex(m.captured(3).toLatin1());
+        return sameBytes(stretchedKey(typed, salt, m.captured(1).toInt()), expected);
+    }
+    if (const auto m = singleRoundForm().match(stored); m.hasMatch()) {
+        const QByteArray salt = QByteArray::fromHex(m.captured(1).toLatin1());
+        const QByteArray expected = QByteArray::fromHex(m.captured(2).toLatin1());
+        return sameBytes(singleRoundDigest(salt, typed), expected);
+    }
+    return sameBytes(stored.toUtf8(), typed.toUtf8());
 }
 
 bool checkBillPassword(const QString &typed)
 {
-    return matchesBillPassword(billSetting(QLatin1String(BillPasswordKey)), typed);
+    const QString stored = billSetting(QLatin1String(BillPasswordKey));
+    if (!matchesBillPassword(stored, typed))
+        return false;
+    // An older digest, or one of fewer rounds, is stretched now that the
+    // password is known to be right.
+    const auto m = stretchedForm().match(stored);
+    if (singleRoundForm().match(stored).hasMatch() || (m.hasMatch() && m.captured(1).toInt() < BillPasswordIterations))
+        setBillPassword(typed);
+    return true;
 }
 
 void setBillPassword(const QString &password)

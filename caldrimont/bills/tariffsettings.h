@@ -19,22 +19,29 @@ inline constexpr const char *SelectedAgencyKey = "OptValue";
 
 // A stored value of the bill part, `fallback` when it is missing.
 QString billSetting(const QString &name, const QString &fallback = QString());
-// Stores a value. The password is refused here: it goes through
-// setBillPassword, so that it is never written in the clear.
+// Stores a value. The password and its salt are refused here: the password
+// goes through setBillPassword, so that it is never written in the clear.
 void setBillSetting(const QString &name, const QString &value);
 bool hasBillSetting(const QString &name);
 
-// "salt:digest", both in lower-case hex: a random 16-byte salt and the
-// SHA-256 digest of the salt followed by the password's UTF-8 bytes.
+// The stored form of a password: "pbkdf2-sha256:<iterations>:<salt>:<key>",
+// salt and key in lower-case hex. The key is PBKDF2 with HMAC-SHA-256 over the
+// password's UTF-8 bytes, salted with the installation's salt (BillwdSalt,
+// made once, at random) followed by a random salt of the digest's own.
+inline constexpr const char *BillPasswordSaltKey = "BillwdSalt";
+inline constexpr int BillPasswordIterations = 100000;
 QString billPasswordDigest(const QString &password);
-// Whether a stored value has the digest form (anything else is an old clear
-// value, compared as it stands until the next change replaces it).
+// Whether a stored value has a digest form: the stretched one above or the
+// older "salt:digest" (one salted SHA-256), which a successful check replaces
+// by the stretched form. Anything else is an old clear value, compared as it
+// stands until the next change replaces it.
 bool isBillPasswordDigest(const QString &stored);
 // Whether `typed` matches a stored value, letter case included.
 bool matchesBillPassword(const QString &stored, const QString &typed);
 
 // Checks a typed password against Billwd, read afresh; a missing value
-// reads as the empty password.
+// reads as the empty password. A matching older digest is stored anew in the
+// stretched form.
 bool checkBillPassword(const QString &typed);
 // Stores the digest of a new password (any text, the empty one included).
 void setBillPassword(const QString &password);

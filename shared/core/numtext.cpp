@@ -21,6 +21,27 @@ QByteArray cFormat(double value, std::chars_format format, int precision)
     return QByteArray(buf, int(r.ptr - buf));
 }
 
+// A finite value to 15 significant digits, "%.15g" or "%.14e". Next to the
+// largest double, rounding to 15 digits goes past it and the text would read
+// back as an overflow: the digits are cut there instead.
+QByteArray fifteenDigits(double value, std::chars_format format)
+{
+    const bool general = format == std::chars_format::general;
+    const QByteArray text = cFormat(value, format, general ? 15 : 14);
+    double back = 0.0;
+    if (std::fabs(value) < 1.0
+        || std::from_chars(text.constData(), text.constData() + text.size(), back).ec != std::errc::result_out_of_range)
+        return text;
+    const QByteArray exact = cFormat(value, std::chars_format::scientific, 16);
+    const int e = exact.indexOf('e');
+    QByteArray digits = exact.left(e - 2);  // 15 significant digits, cut
+    while (general && digits.endsWith('0'))
+        digits.chop(1);
+    if (digits.endsWith('.'))
+        digits.chop(1);
+    return digits + exact.mid(e);
+}
+
 }  // namespace
 
 QString plainNumber(double value)
@@ -28,7 +49,7 @@ QString plainNumber(double value)
     checkedFinite(value);
     if (value == 0.0)
         return QStringLiteral("0");
-    return QString::fromLatin1(cFormat(value, std::chars_format::general, 15).toUpper());
+    return QString::fromLatin1(fifteenDigits(value, std::chars_format::general).toUpper());
 }
 
 QString fileNumberBare(double value)
@@ -66,7 +87,7 @@ Decimal decimalOf(double value)
         return d;
     }
     // d.dddddddddddddde[+-]xx
-    const QByteArray s = cFormat(std::fabs(value), std::chars_format::scientific, 14);
+    const QByteArray s = fifteenDigits(std::fabs(value), std::chars_format::scientific);
     const int e = s.indexOf('e');
     d.digits = s.left(1) + s.mid(2, e - 2);
     d.pointPos = s.mid(e + 1).toInt() + 1;
@@ -167,11 +188,14 @@ QString formatMask(double value, const QString &mask)
 
 namespace {
 
+// `whole` has no fraction. The upper bound is the power of two just above the
+// type's maximum: that maximum has no exact double for 64 bits, and the
+// nearest double to it is already out of range.
 template <typename T>
 T checkedWhole(double whole)
 {
     if (!std::isfinite(whole) || whole < double(std::numeric_limits<T>::min())
-        || whole > double(std::numeric_limits<T>::max()))
+        || whole >= -double(std::numeric_limits<T>::min()))
         raise(err::Overflow);
     return T(whole);
 }
@@ -186,6 +210,7 @@ double roundHalfEven(double value)
 
 std::int16_t toInt16(double value) { return checkedWhole<std::int16_t>(roundHalfEven(value)); }
 std::int32_t toInt32(double value) { return checkedWhole<std::int32_t>(roundHalfEven(value)); }
+std::int64_t toInt64(double value) { return checkedWhole<std::int64_t>(roundHalfEven(value)); }
 std::int16_t truncInt16(double value)
 {
     checkedFinite(value);

@@ -27,6 +27,7 @@ QString formatMask(double value, const QString &mask);
 // type's range is error 6.
 std::int16_t toInt16(double value);
 std::int32_t toInt32(double value);
+std::int64_t toInt64(double value);
 // The whole part (toward zero), range-checked the same way.
 std::int16_t truncInt16(double value);
 std::int32_t truncInt32(double value);

@@ -55,13 +55,41 @@ PrintLine &PrintLine::spaces(int count)
     return *this;
 }
 
+namespace {
+
+// Whether the reader would take the bare text for something else: it skips
+// blanks and empty lines before an item, ends an unquoted text at a comma,
+// takes a leading quote as the start of a quoted text and a leading
+// end-of-file mark as the end of the file.
+bool needsQuotes(const QString &text)
+{
+    if (text.isEmpty() || text.contains(QLatin1Char(',')))
+        return true;
+    const QChar first = text.front();
+    return first == QLatin1Char(' ') || first == QLatin1Char('\t') || first == QLatin1Char('"')
+        || first == QChar(0x1A);
+}
+
+}  // namespace
+
 QString textItem(const QString &text)
 {
-    if (!text.contains(QLatin1Char(',')))
+    if (!needsQuotes(text))
         return text;
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QLatin1Char('\''));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+bool canWriteAsItem(const QString &text)
+{
+    // A line end splits any item, a quoted text ends at its next quote, and
+    // the file holds Windows-1252 bytes only.
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return false;
+    if (needsQuotes(text) && text.contains(QLatin1Char('"')))
+        return false;
+    return fromWindows1252(toLatin1Bytes(text)) == text;
 }
 
 void DataLine::separate()
@@ -150,10 +178,17 @@ void saveWholeFile(const QString &path, const QByteArray &bytes)
 void appendToFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: QFile refuses to resize while a write buffer it could not
+    // flush is pending.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         raiseForWrite(path);
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    // A write that fails part way (a full disk) is cut back off, so the file
+    // never ends in half a line.
+    const qint64 before = file.size();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.resize(before);
         raise(61);
+    }
 }
 
 QByteArray readWholeFile(const QString &path)
@@ -271,8 +306,11 @@ QString ItemReader::nextToken(bool numeric)
 double ItemReader::readNumber()
 {
     const QString token = nextToken(true);
-    if (token.isEmpty())
-        return 0.0;  // an empty item between two commas reads as zero
+    // An empty item between two commas reads as zero, and so does a lone
+    // point, which a mask of optional digits writes for a small value.
+    if (token.isEmpty() || token == QLatin1String(".") || token == QLatin1String("+.")
+        || token == QLatin1String("-."))
+        return 0.0;
     const auto v = numericValue(token);
     if (!v)  // a number too large for a double is an overflow, anything else no number
         raise(isNumericText(token) ? err::Overflow : err::TypeMismatch);

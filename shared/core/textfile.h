@@ -29,10 +29,14 @@ private:
     bool m_started = false;
 };
 
-// A text item of an item-by-item file: written unchanged, unless it holds a
-// comma, which would split it for the reader; then it is quoted (a double
-// quote inside becomes a single one, since the reader has no escape).
+// A text item of an item-by-item file: written unchanged, unless the reader
+// would not give it back so (a comma, a leading blank, tab or double quote, an
+// empty text); then it is quoted (a double quote inside becomes a single one,
+// since the reader has no escape).
 QString textItem(const QString &text);
+// Whether a text item reads back exactly as written: no line end, only
+// Windows-1252 characters, and no double quote in a text that must be quoted.
+bool canWriteAsItem(const QString &text);
 
 // Quoted, comma-separated data form of one line: strings in double quotes,
 // numbers in plain form, items separated by commas.
@@ -75,6 +79,8 @@ QString fromWindows1252(const QByteArray &bytes);
 // Replaces the file at `path` with `bytes` through a temporary file, so that a
 // failure never leaves half a file in its place.
 void saveWholeFile(const QString &path, const QByteArray &bytes);
+// Adds the bytes at the end (the file is created when missing); a write that
+// fails part way is cut back off and is error 61.
 void appendToFile(const QString &path, const QByteArray &bytes);
 // Reads a whole file; error 53 when it does not exist, 75 when it cannot be read.
 QByteArray readWholeFile(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
+#include "shared/core/numtext.h"
 #include "shared/core/textfile.h"
 
 #include <QFileInfo>
@@ -30,7 +31,7 @@ QList<Record> readRecords(const QString &path)
     QList<Record> records;
     while (!reader.atEnd()) {
         Record r;
-        r.session = qint64(reader.readNumber());
+        r.session = toInt64(reader.readNumber());
         r.rest = reader.readLine().trimmed();
         records.append(r);
     }

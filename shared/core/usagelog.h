@@ -22,7 +22,8 @@ struct Record {
     qint64 session = 0;  // the number item
     QString rest;        // the rest of the line from its first non-blank character
 };
-// Reads every record in file order; error 53 when the log does not exist.
+// Reads every record in file order; error 53 when the log does not exist, 6
+// for a record number beyond 64 bits.
 QList<Record> readRecords(const QString &path);
 // The number of the last record (0 for an empty or missing log).
 qint64 lastSessionNumber(const QString &path);

@@ -17,6 +17,14 @@ class TestReadme : public QObject {
     struct Calls {
         int home = 0, exit = 0, about = 0;
     };
+    // The window outlives a test function until cleanup closes it, and its
+    // close box still calls back: the counts live as long as the test object.
+    Calls m_calls;
+    Calls &freshCalls()
+    {
+        m_calls = Calls{};
+        return m_calls;
+    }
     static ReadmeVariant recorded(ReadmeVariant v, Calls &calls)
     {
         v.onHome = [&calls] { ++calls.home; };
@@ -44,7 +52,7 @@ private slots:
     {
         ProgramFolderFixture folder;
         pages(folder, "html");
-        Calls calls;
+        Calls &calls = freshCalls();
         Readme *w = showReadme(recorded(caldrimontReadme(), calls));
         QCOMPARE(w->windowTitle(), QStringLiteral("Transmission Lines, Software utility description"));
         QStringList menus;
@@ -71,7 +79,7 @@ private slots:
     {
         ProgramFolderFixture folder;
         pages(folder, "html");
-        Calls calls;
+        Calls &calls = freshCalls();
         Readme *w = showReadme(recorded(caldrimontReadme(), calls));
         w->WebBrowser1->setSource(QUrl::fromLocalFile(folder.file("html/more.html")));
         w->Home->trigger();
@@ -94,7 +102,7 @@ private slots:
     void missingPageIsShownNotReported()
     {
         ProgramFolderFixture folder;
-        Calls calls;
+        Calls &calls = freshCalls();
         Readme *w = showReadme(recorded(caldrimontReadme(), calls));
         QVERIFY(w->WebBrowser1->toPlainText().contains("cannot be displayed"));
     }
@@ -103,7 +111,7 @@ private slots:
     {
         ProgramFolderFixture folder;
         pages(folder, "PelltraxHTML");
-        Calls calls;
+        Calls &calls = freshCalls();
         Readme *w = showReadme(recorded(pelltraxReadme(), calls));
         QCOMPARE(w->windowTitle(), QStringLiteral("Transformers, Software utility description"));
         QVERIFY(!w->Exitz);
@@ -118,7 +126,7 @@ private slots:
         QFile page(QStringLiteral(SUITE_SOURCE_DIR "/caldrimont/mainwindow/html/index.html"));
         QVERIFY(page.open(QIODevice::ReadOnly));
         folder.write("html/index.html", page.readAll());
-        Calls calls;
+        Calls &calls = freshCalls();
         Readme *w = showReadme(recorded(caldrimontReadme(), calls));
         suite::test::saveScreenshot(w->grab(), QStringLiteral("readme.png"));
     }

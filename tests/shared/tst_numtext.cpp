@@ -15,8 +15,11 @@ private slots:
     void plain();
     void fileItem_data();
     void fileItem();
+    void fileItemReadsBack_data();
+    void fileItemReadsBack();
     void mask_data();
     void mask();
+    void maskedSmallValueReadsBack();
     void wholeNumbers_data();
     void wholeNumbers();
     void overflowIsError6_data();
@@ -78,6 +81,48 @@ void TestNumText::fileItem()
     QCOMPARE(fileNumber(value), text);
 }
 
+void TestNumText::fileItemReadsBack_data()
+{
+    QTest::addColumn<double>("value");
+    const double largest = std::numeric_limits<double>::max();
+    QTest::newRow("largest double") << largest;
+    QTest::newRow("largest negative") << -largest;
+    QTest::newRow("next below the largest") << std::nextafter(largest, 0.0);
+    QTest::newRow("rounds up past the largest") << 1.7976931348623155e308;
+    QTest::newRow("1E308") << 1e308;
+    QTest::newRow("smallest normal") << std::numeric_limits<double>::min();
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("negative subnormal") << -std::numeric_limits<double>::denorm_min();
+    QTest::newRow("fifteen nines") << 999999999999999.0;
+    QTest::newRow("sixteen nines") << 9999999999999999.0;
+    QTest::newRow("third") << 1.0 / 3.0;
+    QTest::newRow("zero") << 0.0;
+}
+
+// Whatever a file receives reads back without an error, as the same value to
+// fifteen significant digits.
+void TestNumText::fileItemReadsBack()
+{
+    QFETCH(double, value);
+    ItemReader r((fileNumber(value) + QStringLiteral(",") + plainNumber(value) + QStringLiteral(",")
+                  + formatMask(value, QStringLiteral("0.00")) + QStringLiteral("\r\n"))
+                     .toLatin1());
+    for (int i = 0; i < 3; ++i) {
+        double back = 0.0;
+        try {
+            back = r.readNumber();
+        } catch (const RuntimeError &e) {
+            QFAIL(qPrintable(QStringLiteral("%1 reads back as error %2").arg(plainNumber(value)).arg(e.number())));
+        }
+        if (i == 2)
+            QVERIFY2(std::fabs(back - value) <= 0.005 + 1e-14 * std::fabs(value), qPrintable(plainNumber(back)));
+        else if (std::fabs(value) >= std::numeric_limits<double>::min())
+            QVERIFY2(std::fabs(back - value) <= 1e-14 * std::fabs(value), qPrintable(plainNumber(back)));
+        else
+            QVERIFY(std::fabs(back) < std::numeric_limits<double>::min());
+    }
+}
+
 void TestNumText::mask_data()
 {
     QTest::addColumn<double>("value");
@@ -125,6 +170,18 @@ void TestNumText::mask()
     QCOMPARE(formatMask(value, mask), text);
 }
 
+// A mask with optional digits only writes a lone point for a small value; the
+// readers take it, and a signed one, as zero.
+void TestNumText::maskedSmallValueReadsBack()
+{
+    QCOMPARE(formatMask(0.04, QStringLiteral("###.#")), QStringLiteral("."));
+    ItemReader r(QByteArray(" . ,+.,-.\r\n ###.# \r\n"));
+    QCOMPARE(r.readNumber(), 0.0);
+    QCOMPARE(r.readNumber(), 0.0);
+    QCOMPARE(r.readNumber(), 0.0);
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, r.readNumber());
+}
+
 void TestNumText::wholeNumbers_data()
 {
     QTest::addColumn<double>("value");
@@ -148,6 +205,7 @@ void TestNumText::wholeNumbers()
     QCOMPARE(int(toInt32(value)), rounded);
     QCOMPARE(int(truncInt16(value)), truncated);
     QCOMPARE(int(truncInt32(value)), truncated);
+    QCOMPARE(toInt64(value), std::int64_t(rounded));
 }
 
 void TestNumText::overflowIsError6_data()
@@ -158,6 +216,10 @@ void TestNumText::overflowIsError6_data()
     QTest::newRow("16 bits below") << 16 << -32768.6;
     QTest::newRow("32 bits above") << 32 << 2147483647.5;
     QTest::newRow("32 bits below") << 32 << -2147483649.0;
+    QTest::newRow("64 bits above") << 64 << 1e19;
+    QTest::newRow("64 bits at two to the 63") << 64 << 9223372036854775808.0;
+    QTest::newRow("64 bits below") << 64 << -1e19;
+    QTest::newRow("64 bits not a number") << 64 << std::nan("");
     QTest::newRow("infinity") << 32 << HUGE_VAL;
     QTest::newRow("not a number") << 16 << std::nan("");
 }
@@ -169,6 +231,8 @@ void TestNumText::overflowIsError6()
     try {
         if (which == 16)
             toInt16(value);
+        else if (which == 64)
+            toInt64(value);
         else
             toInt32(value);
         QFAIL("no overflow reported");

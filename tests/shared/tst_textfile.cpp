@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace suite;
 
 class TestTextFile : public QObject {
@@ -15,10 +18,15 @@ private slots:
     void zonesAfterLongItems();
     void adjacentAndTab();
     void dataLine();
+    void textItemReadsBack_data();
+    void textItemReadsBack();
+    void canWriteAsItem_data();
+    void canWriteAsItem();
     void writerEndsLinesWithCrLfInLatin1();
     void saveReplacesWholeFile();
     void saveIntoMissingFolderIsError76();
     void appendCreatesAndAppends();
+    void failedAppendLeavesNoPartLine();
     void readMissingIsError53();
     void items_data();
     void items();
@@ -79,10 +87,69 @@ void TestTextFile::dataLine()
 {
     QCOMPARE(textItem(QStringLiteral("DOG ")), QStringLiteral("DOG "));
     QCOMPARE(textItem(QStringLiteral("DOG, \"X\"")), QStringLiteral("\"DOG, 'X'\""));
+    // The reader takes a leading quote as the start of a quoted text, and a
+    // quoted text ends at the next quote, so these are the nearest it carries.
+    QCOMPARE(textItem(QStringLiteral("\"6/1\" DOG")), QStringLiteral("\"'6/1' DOG\""));
+    QCOMPARE(textItem(QStringLiteral("\"")), QStringLiteral("\"'\""));
     ItemReader back(textItem(QStringLiteral("MY, CONDUCTOR")).toLatin1() + "\r\n");
     QCOMPARE(back.readText(), QStringLiteral("MY, CONDUCTOR"));
     QCOMPARE(DataLine().text(QStringLiteral("DOG ")).number(0.85).number(-12).line(),
              QStringLiteral("\"DOG \",.85,-12"));
+}
+
+void TestTextFile::textItemReadsBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain, trailing blank kept") << "DOG " << "DOG ";
+    QTest::newRow("apostrophe") << "User's Type" << "User's Type";
+    QTest::newRow("quote inside") << "6\" DOG" << "6\" DOG";
+    QTest::newRow("comma") << "A,B" << "\"A,B\"";
+    QTest::newRow("leading blanks") << "  DOG" << "\"  DOG\"";
+    QTest::newRow("leading tab") << "\tDOG" << "\"\tDOG\"";
+    QTest::newRow("empty") << "" << "\"\"";
+    QTest::newRow("blanks only") << "   " << "\"   \"";
+    QTest::newRow("end-of-file mark first") << "\x1a" "DOG" << "\"\x1a" "DOG\"";
+}
+
+// Whatever textItem writes, the reader gives back as it was, alone on its line
+// or followed by another item.
+void TestTextFile::textItemReadsBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QVERIFY(suite::canWriteAsItem(text));
+    QCOMPARE(textItem(text), written);
+    ItemReader r(toLatin1Bytes(textItem(text) + "\r\n" + textItem(text) + ",next\r\n"));
+    QCOMPARE(r.readText(), text);
+    QCOMPARE(r.readText(), text);
+    QCOMPARE(r.readText(), QStringLiteral("next"));
+    QVERIFY(r.atEnd());
+}
+
+void TestTextFile::canWriteAsItem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("plain") << "DOG " << true;
+    QTest::newRow("quote inside, bare") << "6\" DOG" << true;
+    QTest::newRow("latin-1 and euro") << QString::fromUtf8("mm² €") << true;
+    QTest::newRow("quote and comma") << "DOG, \"X\"" << false;
+    QTest::newRow("starts with a quote") << "\"6/1\" DOG" << false;
+    QTest::newRow("lone quote") << "\"" << false;
+    QTest::newRow("two quotes, leading blank") << " \"a\"" << false;
+    QTest::newRow("line feed") << "a\nb" << false;
+    QTest::newRow("carriage return") << "a\rb" << false;
+    QTest::newRow("beyond windows-1252") << QString::fromUtf8("Ω") << false;
+}
+
+void TestTextFile::canWriteAsItem()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, carried);
+    QCOMPARE(suite::canWriteAsItem(text), carried);
+    ItemReader r(toLatin1Bytes(textItem(text) + "\r\n"));
+    QCOMPARE(r.readText() == text, carried);
 }
 
 void TestTextFile::writerEndsLinesWithCrLfInLatin1()
@@ -118,6 +185,31 @@ void TestTextFile::appendCreatesAndAppends()
     TextFileWriter().line(QStringLiteral("one")).append(p);
     TextFileWriter().line(QStringLiteral("two")).append(p);
     QCOMPARE(dir.read(QStringLiteral("log.ppl")), QByteArray("one\r\ntwo\r\n"));
+}
+
+// A disk that fills up part way through an append: the part of the line that
+// did get written is cut off again, so the file ends in whole lines.
+void TestTextFile::failedAppendLeavesNoPartLine()
+{
+    test::ProgramFolderFixture dir;
+    const QString p = dir.file(QStringLiteral("log.ppl"));
+    dir.write(QStringLiteral("log.ppl"), "one\r\n");
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 10;  // room for 5 more bytes only
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int number = 0;
+    try {
+        TextFileWriter().line(QStringLiteral("a record much longer than the room left")).append(p);
+    } catch (const RuntimeError &e) {
+        number = e.number();
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(number, 61);
+    QCOMPARE(dir.read(QStringLiteral("log.ppl")), QByteArray("one\r\n"));
 }
 
 void TestTextFile::readMissingIsError53()

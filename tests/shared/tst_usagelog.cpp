@@ -1,3 +1,4 @@
+#include "shared/core/errors.h"
 #include "shared/core/usagelog.h"
 #include "tests/support/testfolder.h"
 
@@ -11,6 +12,8 @@ private slots:
     void recordLayout();
     void appendAndReadBack();
     void missingLogCountsZero();
+    void numberBeyondRangeIsError6_data();
+    void numberBeyondRangeIsError6();
 };
 
 void TestUsageLog::recordLayout()
@@ -49,6 +52,27 @@ void TestUsageLog::missingLogCountsZero()
     QCOMPARE(usagelog::lastSessionNumber(dir.file(QStringLiteral("DedIru.ppl"))), 0);
     dir.write(QStringLiteral("DedIru.ppl"), "");
     QCOMPARE(usagelog::lastSessionNumber(dir.file(QStringLiteral("DedIru.ppl"))), 0);
+}
+
+void TestUsageLog::numberBeyondRangeIsError6_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("1E19") << QByteArray("1E19\r\n");
+    QTest::newRow("-1E19") << QByteArray(" 1 x\r\n-1E19 y\r\n");
+    QTest::newRow("two to the 63") << QByteArray(" 9223372036854775808 \r\n");
+}
+
+void TestUsageLog::numberBeyondRangeIsError6()
+{
+    QFETCH(QByteArray, bytes);
+    test::ProgramFolderFixture dir;
+    dir.write(QStringLiteral("Popul.ppl"), bytes);
+    try {
+        usagelog::lastSessionNumber(dir.file(QStringLiteral("Popul.ppl")));
+        QFAIL("no error");
+    } catch (const RuntimeError &e) {
+        QCOMPARE(e.number(), 6);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestUsageLog)

@@ -4,9 +4,11 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
+#include "shared/core/passwordkey.h"
 #include "tests/caldrimont/bills/billsidestate.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -147,6 +149,56 @@ private slots:
         QVERIFY(loadRatesInfo().clean());
         QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
         QCOMPARE(stored("ComA"), QStringLiteral("ComA"));
+    }
+
+    // The digest is stretched (PBKDF2) with the installation's salt, which
+    // stays the same from one password to the next.
+    void stretchedDigest()
+    {
+        setBillPassword(QStringLiteral("Kv2005!"));
+        const QString digest = stored("Billwd");
+        const QStringList parts = digest.split(QLatin1Char(':'));
+        QCOMPARE(parts.size(), 4);
+        QCOMPARE(parts.at(0), QStringLiteral("pbkdf2-sha256"));
+        QCOMPARE(parts.at(1).toInt(), BillPasswordIterations);
+        QVERIFY(BillPasswordIterations >= 100000);
+        const QString salt = stored(QLatin1String(BillPasswordSaltKey));
+        QCOMPARE(salt.size(), 32);
+        const QByteArray key = suite::pbkdf2Sha256(
+            "Kv2005!", QByteArray::fromHex(salt.toLatin1() + parts.at(2).toLatin1()), BillPasswordIterations, 32);
+        QCOMPARE(parts.at(3), QString::fromLatin1(key.toHex()));
+        setBillPassword(QStringLiteral("other"));
+        QCOMPARE(stored(QLatin1String(BillPasswordSaltKey)), salt);
+        QVERIFY(checkBillPassword(QStringLiteral("other")));
+        QVERIFY(!checkBillPassword(QStringLiteral("Kv2005!")));
+        // The generic setter leaves the salt alone.
+        setBillSetting(QLatin1String(BillPasswordSaltKey), QString(32, QLatin1Char('0')));
+        QCOMPARE(stored(QLatin1String(BillPasswordSaltKey)), salt);
+    }
+
+    // A digest of the older single-round form still matches, and the first
+    // successful check replaces it by the stretched one; a wrong password
+    // leaves it as it was. Neither form shows the password in the file.
+    void singleRoundDigestUpgraded()
+    {
+        const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        const QString old = QString::fromLatin1(salt.toHex()) + QLatin1Char(':')
+            + QString::fromLatin1(QCryptographicHash::hash(salt + "Kv2005!", QCryptographicHash::Sha256).toHex());
+        QSettings().setValue("BillsKv/Current Version/Billwd", old);
+        QVERIFY(isBillPasswordDigest(old));
+        QVERIFY(!checkBillPassword(QStringLiteral("kv2005!")));
+        QCOMPARE(stored("Billwd"), old);
+        QVERIFY(checkBillPassword(QStringLiteral("Kv2005!")));
+        const QString upgraded = stored("Billwd");
+        QVERIFY(upgraded.startsWith(QLatin1String("pbkdf2-sha256:")));
+        QVERIFY(isBillPasswordDigest(upgraded));
+        QVERIFY(checkBillPassword(QStringLiteral("Kv2005!")));
+        QCOMPARE(stored("Billwd"), upgraded);  // already stretched: stored once only
+        QVERIFY(!checkBillPassword(QStringLiteral("wqnvtp")));
+        const QByteArray file = settingsFileBytes();
+        QVERIFY(!file.isEmpty());
+        QVERIFY(!file.contains("Kv2005!"));
+        QVERIFY(!file.contains(old.toLatin1()));
     }
 
     // A value written in the clear by an older installation is compared as
