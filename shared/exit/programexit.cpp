@@ -3,16 +3,12 @@
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
 #include "shared/core/usagelog.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 
-#include "shared/core/textfile.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -35,21 +31,6 @@ void defaultExit(int code)
     // Leaves every running event loop, nested ones included; loops started
     // after this return at once, so no handler runs on.
     QCoreApplication::exit(code);
-}
-
-// Appends the record line; a write that fails part way (a full disk) is cut
-// back off, so the log never ends in half a record. The file is closed on
-// every path.
-void appendSessionRecord(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        suite::raise(QFileInfo(path).absoluteDir().exists() ? suite::err::PathFileAccess : suite::err::PathNotFound);
-    const qint64 before = file.size();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.resize(before);
-        suite::raise(61);  // disk full
-    }
 }
 
 // The session whose record is already in the log: when a later step failed
@@ -138,14 +119,15 @@ ExitOutcome endSession(const ExitVariant &variant, const SessionFacts &session, 
     try {
         const QString path = suite::folders::inProgramFolder(variant.logFileName);
         // One reading of the clock serves the end item and the length, so the
-        // two always agree. The append closes the file on every path, so a
-        // failure here never leaves the log open for the next attempt.
+        // two always agree.
         const bool alreadyLogged = g_logged.valid && g_logged.path == path && g_logged.number == session.number &&
                                    g_logged.start == session.start;
         if (!alreadyLogged) {
             const QDateTime end = suite::clock::now();
             const QString line = suite::usagelog::recordLine(session.number, session.start, end);
-            appendSessionRecord(path, suite::TextFileWriter().line(line).bytes());
+            // The append closes the log on every path and cuts a part-written
+            // record back off, so the log never ends in half a record.
+            suite::TextFileWriter().line(line).append(path);
             g_logged = {path, session.number, session.start, true};
         }
         recordWritten = true;
