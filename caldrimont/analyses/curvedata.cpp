@@ -95,11 +95,7 @@ CurveReadout curveReadout(const CurveGeometry &g, double x, double y)
 
 double curveInterestRate(const QString &text)
 {
-    // The leading number is worked out only for a text that does not read:
-    // it raises an overflow of its own, which must not stop a text that does.
-    if (const auto value = suite::numericValue(text))
-        return *value;
-    return suite::leadingNumber(text);
+    return suite::numericOrLeading(text);
 }
 
 QString curveCaseLine(const CurveCaseInfo &info)

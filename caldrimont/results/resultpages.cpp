@@ -73,7 +73,7 @@ void fillMostEconomical(ResultPage &page, const EconomicPageInput &input)
     auto &in = page.InputCells;
 
     const int limit = checkedSlot(suite::toInt16(lc.CondIndex));
-    const double interest = numberOrLeading(lc.InterestRate);
+    const double interest = suite::numericOrLeading(lc.InterestRate);
     const QStringList inLabels = {
         QStringLiteral("Limiting conductor size for the overhead line    "),
         QStringLiteral("OHL system voltage in kV (Sending end)           "),
@@ -611,13 +611,6 @@ QString zs(int n) { return QString(n, QLatin1Char('Z')); }
 bool isRegulationPage(qint16 code) { return code == 17 || code == 18 || code == 19 || code == 26; }
 bool isSendingEndPage(qint16 code) { return code == 17 || code == 18; }
 bool isConductorDataPage(qint16 code) { return code >= 20 && code <= 25; }
-
-double numberOrLeading(const QString &text)
-{
-    if (const std::optional<double> v = suite::numericValue(text))
-        return *v;
-    return suite::leadingNumber(text);
-}
 
 namespace {
 

@@ -142,9 +142,5 @@ bool isConductorDataPage(qint16 resultCode);  // 20 to 25
 // A run of n capital Z, the sizing text of most column widths.
 QString zs(int n);
 
-// A number typed as text (the interest rate): its value when the text is
-// numeric, else its leading number. The leading number is read only when it
-// is the one used, so that a numeric text never fails on it.
-double numberOrLeading(const QString &text);
 
 }  // namespace caldrimont::results

@@ -299,4 +299,11 @@ double leadingNumber(const QString &text)
     return v;
 }
 
+double numericOrLeading(const QString &text)
+{
+    if (const std::optional<double> value = numericValue(text))
+        return *value;
+    return leadingNumber(text);
+}
+
 }  // namespace suite

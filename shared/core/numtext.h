@@ -51,5 +51,9 @@ bool takeNumeric(const QString &text, double &stored);
 // The leading number of a text, ignoring blanks inside it: "120m" is 120,
 // "abc" is 0, " 1 2" is 12.
 double leadingNumber(const QString &text);
+// The value of a numeric text, else its leading number. The leading number is
+// worked out only for a text that does not read: it may raise an overflow of
+// its own, which must not stop a text that does.
+double numericOrLeading(const QString &text);
 
 }  // namespace suite

@@ -30,6 +30,8 @@ private slots:
     void takeKeepsStoredValue();
     void leading_data();
     void leading();
+    void numericOrLeadingText_data();
+    void numericOrLeadingText();
     void pointWhateverTheLocale();
 };
 
@@ -336,6 +338,32 @@ void TestNumText::leading()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(leadingNumber(text), value);
+}
+
+void TestNumText::numericOrLeadingText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("error");  // 0: none
+    QTest::newRow("numeric") << "18" << 18.0 << 0;
+    QTest::newRow("numeric with blanks") << " 12.5 " << 12.5 << 0;
+    QTest::newRow("unit after") << "12%" << 12.0 << 0;
+    QTest::newRow("not a number") << "abc" << 0.0 << 0;
+    QTest::newRow("blank inside") << "1 2" << 12.0 << 0;
+    QTest::newRow("too large") << "1e309" << 0.0 << int(err::Overflow);
+}
+
+void TestNumText::numericOrLeadingText()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(int, error);
+    try {
+        QCOMPARE(numericOrLeading(text), value);
+        QCOMPARE(error, 0);
+    } catch (const RuntimeError &e) {
+        QCOMPARE(e.number(), error);
+    }
 }
 
 void TestNumText::pointWhateverTheLocale()
