@@ -344,6 +344,11 @@ void AreaConstantC::Convert_Click()
         Text6->setText(QStringLiteral("1.00"));
         return;
     }
+    // The currency's name goes into the result files as a text item.
+    if (!suite::canWriteAsItem(Text9->text())) {
+        suite::prompt::message(this, QString::fromLatin1(suite::UnwritableNameMessage), Icon::Critical);
+        return;
+    }
     const double ratio = m / r;
     if (CurrencyConversionInForce) {
         Convert->setEnabled(false);

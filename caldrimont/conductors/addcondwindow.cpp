@@ -479,6 +479,11 @@ void AddCond::accept()
         recorded(noNameMessage(), Icon::Critical);
         return;
     }
+    // The name goes into the result files as a text item.
+    if (!suite::canWriteAsItem(Text2[1]->text())) {
+        recorded(QString::fromLatin1(suite::UnwritableNameMessage), Icon::Critical);
+        return;
+    }
     if (!m_state.FileConductorPending)
         m_state.CandidateConductor.CondName = Text2[1]->text();
     const int k = m_state.NeighbourIndex;

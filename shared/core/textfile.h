@@ -37,6 +37,10 @@ QString textItem(const QString &text);
 // Whether a text item reads back exactly as written: no line end, only
 // Windows-1252 characters, and no double quote in a text that must be quoted.
 bool canWriteAsItem(const QString &text);
+// What a box says when it refuses a name that canWriteAsItem refuses.
+inline constexpr const char *UnwritableNameMessage =
+    "A name with a double quote, a line break or a character outside the Western European set can not be kept in "
+    "the result files.";
 
 // Quoted, comma-separated data form of one line: strings in double quotes,
 // numbers in plain form, items separated by commas.

@@ -1,6 +1,7 @@
 #include "caldrimont/analyses/areaindexwindow.h"
 #include "caldrimont/analyses/inputswindow.h"
 #include "caldrimont/state/linestate.h"
+#include "shared/core/textfile.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/analyses/economicwindows.h"
@@ -42,6 +43,8 @@ private slots:
     void convertLoadsTheInputsWindowWhenNeeded();
     void convertStaysDisabledAcrossReload();
     void setToRupeesBeforeAnyConvert();
+    void currencyNameTheFilesCannotCarry_data();
+    void currencyNameTheFilesCannotCarry();
     void saveAndOpenRoundTrip();
     void openShortFileKeepsTheBoxes();
     void openCancelledIsQuiet();
@@ -295,6 +298,28 @@ void TestAreaIndexWindow::setToRupeesBeforeAnyConvert()
     w->Convert_Click();
     w->SetToRs_Click();
     QCOMPARE(VoltageClassCost, StartCosts);
+}
+
+void TestAreaIndexWindow::currencyNameTheFilesCannotCarry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("quote first") << QStringLiteral("\"Dollar");
+    QTest::newRow("rupee sign") << QString::fromUtf8("\u20B9");
+    QTest::newRow("line break") << QStringLiteral("US\nDollar");
+}
+
+void TestAreaIndexWindow::currencyNameTheFilesCannotCarry()
+{
+    QFETCH(QString, name);
+    AreaConstantC *w = showAreaConstantWindow();
+    ScriptedResponder responder;
+    w->Text9->setText(name);
+    w->Convert_Click();
+    QCOMPARE(responder.messageTexts(), QStringList{QString::fromLatin1(suite::UnwritableNameMessage)});
+    QCOMPARE(responder.last().icon, Icon::Critical);
+    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+    QCOMPARE(VoltageClassCost, StartCosts);
+    QVERIFY(w->Convert->isEnabled());
 }
 
 void TestAreaIndexWindow::saveAndOpenRoundTrip()

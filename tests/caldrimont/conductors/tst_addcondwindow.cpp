@@ -1,5 +1,6 @@
 #include "caldrimont/conductors/conductordata.h"
 #include "shared/core/errors.h"
+#include "shared/core/textfile.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/conductors/conductorwindows.h"
@@ -224,6 +225,37 @@ private slots:
         QCOMPARE(names(), before);
         QVERIFY(w->Command1->isEnabled());
         QCOMPARE(w->Text2[5]->text(), QStringLiteral("0.3"));
+    }
+
+    void nameTheFilesCannotCarryIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("quote first") << QStringLiteral("\"6/1\" DOG") << false;
+        QTest::newRow("lone quote") << QStringLiteral("\"") << false;
+        QTest::newRow("line break") << QStringLiteral("DOG\nX") << false;
+        QTest::newRow("rupee sign") << QString::fromUtf8("\u20B9 DOG") << false;
+        QTest::newRow("quote inside") << QStringLiteral("DOG 6\"") << true;
+        QTest::newRow("plain") << QStringLiteral("DOG 6/1") << true;
+    }
+    void nameTheFilesCannotCarryIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        AddCond *w = open();
+        replaceStart(w, "20", "35");
+        const QStringList before = names();
+        w->Text2[1]->setText(name);
+        w->Command1->click();
+        if (taken) {
+            QCOMPARE(env->responder().messageTexts(), QStringList());
+            QCOMPARE(CondTable.CondName[5], name);
+            return;
+        }
+        QCOMPARE(env->responder().messageTexts(), QStringList{QString::fromLatin1(suite::UnwritableNameMessage)});
+        QCOMPARE(env->responder().last().icon, Icon::Critical);
+        QCOMPARE(names(), before);
+        QVERIFY(w->Command1->isEnabled());
     }
 
     void enterMessages_data()
