@@ -8,6 +8,7 @@
 #include "caldrimont/results/auditreport.h"
 #include "caldrimont/results/resultfiles.h"
 #include "caldrimont/results/resultpages.h"
+#include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
@@ -16,6 +17,7 @@
 #include "tests/support/testfolder.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 #include <cmath>
@@ -64,6 +66,8 @@ private slots:
     void regulationThreePaths();
     void mwkmDefaults();
     void reportReadsTheSheetFiles();
+    void auditReportFromTheProgramsOwnFiles_data();
+    void auditReportFromTheProgramsOwnFiles();
 
 private:
     std::unique_ptr<suite::test::CaldrimontState> m_state;
@@ -279,6 +283,97 @@ void TestResultsRun::reportReadsTheSheetFiles()
     QCOMPARE(existing.ExistingKind, QStringLiteral("User's Type"));
     QCOMPARE(existing.ExistingCurrency, QStringLiteral("Rupees"));
     QVERIFY(!CheckSameCase(existing, proposed));
+}
+
+// One line through the program's own writers, as a user makes the report: a
+// one-path regulation run with its sheet, an economic run on the same line
+// with its sheet and case files, then the report read back from them. Small
+// loads write masked items such as "." and "0", which must read back too.
+void TestResultsRun::auditReportFromTheProgramsOwnFiles_data()
+{
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("length");
+    QTest::newRow("worked example") << "11" << "5000" << "6";
+    QTest::newRow("losses below 0.05 kW") << "11" << "46" << "0.39";
+    QTest::newRow("2 kW over 10 m") << "11" << "2" << "0.01";
+    QTest::newRow("small 33 kV line") << "33" << "300" << "0.5";
+    QTest::newRow("long 33 kV line") << "33" << "8000" << "25";
+}
+
+void TestResultsRun::auditReportFromTheProgramsOwnFiles()
+{
+    QFETCH(QString, voltage);
+    QFETCH(QString, load);
+    QFETCH(QString, length);
+    const QString results = suite::folders::resultsFolder();
+
+    // The economic run, with its sheet and the two case files of its sweep.
+    resultcases::startUp();
+    ConductorCodeRead = 0;
+    InputsWindowValues window;
+    window.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
+    InputTexts texts = testValueTexts();
+    texts[VoltageBox] = voltage;
+    texts[LoadBox] = load;
+    texts[LengthBox] = length;
+    QVERIFY(checkAndStoreInputs(texts, window.VoltageClass).passed);
+    LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
+    const LineCaseData economicCase = LineCase;
+    const EconomicRun run = Execute_inputs(window, true);
+    QCOMPARE(run.outcome, EconomicOutcome::Completed);
+    ExecuteRepeats_inputs(window, run);
+    ResultCode = 27;
+    ResultPage economicPage = buildPage(27);
+    QVERIFY(economicPage.complete);
+    QVERIFY(!writePageFiles(economicPage).failure);
+
+    // The regulation run of the same line with its existing conductor.
+    LineCase = economicCase;
+    LineCase.PathCount = 1;
+    LineCase.PathCondCodes[0] = 13;
+    MeanSpacing = 1200;  // the spacing the regulation window's defaults give
+    QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
+    ResultCode = 17;
+    ResultPage regulationPage = buildPage(17);
+    QVERIFY(regulationPage.complete);
+    QVERIFY(!writePageFiles(regulationPage).failure);
+
+    // The report, as its window composes it.
+    const ReportDiscovery discovery = FindLatestResults(results);
+    QCOMPARE(discovery.outcome, ReportDiscovery::Outcome::Confirm);
+    CaseFiles files;
+    try {
+        files = ReadCaseFiles(results);
+    } catch (const ReportFailure &f) {
+        QFAIL(qPrintable(QStringLiteral("the case files do not read back: ") + f.message));
+    }
+    QCOMPARE(CheckSameCase(files.existing, files.proposed), std::nullopt);
+    QCOMPARE(files.existing.ExistingVoltage, economicCase.SystemVoltage);
+    QCOMPARE(files.proposed.ProposedLoad, economicCase.LoadKW);
+    AuditReportInput input;
+    input.existing = files.existing;
+    input.proposed = files.proposed;
+    input.standardVoltages = StandardVoltages;
+    input.projectName = QStringLiteral("Feeder 7");
+    input.today = QDate(2026, 12, 21);
+    input.conductorKind = ConductorKind;
+    input.regulationTitle = discovery.RegulationTitle;
+    input.regulationTextPath = discovery.RegulationTextPath;
+    input.economicTextPath = results + QStringLiteral("/_mec.rpt");
+    try {
+        const AuditReport report = ComposeAuditReport(input);
+        QVERIFY(!report.page1.isEmpty());
+        QVERIFY(!report.page2.isEmpty());
+        QVERIFY(!report.page3.isEmpty());
+        static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        QVERIFY(!report.page1.contains(notANumber));
+    } catch (const ReportFailure &f) {
+        // A report that cannot be made must say why; a saving of nothing is
+        // such a case (no payback), never a file that does not read.
+        QVERIFY2(f.number != suite::err::TypeMismatch && f.number != suite::err::InputPastEnd, qPrintable(f.message));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestResultsRun)
