@@ -14,3 +14,6 @@ suite_library(caldrimont_tariffs_windows
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/billsideloads.h ${CMAKE_CURRENT_LIST_DIR}/billsideloads.cpp
   LIBS caldrimont_tariffs_core suite_ui)
+
+# The installation's settings, read from the program folder.
+suite_program_data(caldrimont_tariffs_core FILES ${CMAKE_CURRENT_LIST_DIR}/Installation.ini)

@@ -122,9 +122,10 @@ TariffReport SupplyCos_Click()
     TariffReport report;
     // 1. The password is kept as its digest; without a stored value the
     // initial password stands in for it.
-    BillSettings[0] = hasBillSetting(QLatin1String(BillPasswordKey))
-                          ? billSetting(QLatin1String(BillPasswordKey))
-                          : billPasswordDigest(QLatin1String(InitialBillPassword));
+    const QString initial = initialBillPassword();
+    BillSettings[0] = hasBillSetting(QLatin1String(BillPasswordKey)) ? billSetting(QLatin1String(BillPasswordKey))
+                      : initial.isEmpty()                          ? QString()
+                                                                   : billPasswordDigest(initial);
     for (int s = 0; s < AgencyCount; ++s)
         BillSettings[size_t(s) + 1] = billSetting(QLatin1String(agencySlots()[size_t(s)].settingsKey));
     BillSettings[7] = billSetting(QLatin1String(SelectedAgencyKey));

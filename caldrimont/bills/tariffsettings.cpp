@@ -1,6 +1,7 @@
 #include "caldrimont/bills/tariffsettings.h"
 
 #include "shared/core/passwordkey.h"
+#include "shared/core/programfolder.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -119,8 +120,19 @@ bool matchesBillPassword(const QString &stored, const QString &typed)
     return sameBytes(stored.toUtf8(), typed.toUtf8());
 }
 
+QString initialBillPassword()
+{
+    const QSettings installation(suite::folders::inProgramFolder(QLatin1String(InstallationFile)),
+                                 QSettings::IniFormat);
+    return installation.value(QStringLiteral("Bills/InitialPassword")).toString();
+}
+
 bool checkBillPassword(const QString &typed)
 {
+    if (!hasBillSetting(QLatin1String(BillPasswordKey))) {
+        const QString initial = initialBillPassword();
+        return !initial.isEmpty() && sameBytes(initial.toUtf8(), typed.toUtf8());
+    }
     const QString stored = billSetting(QLatin1String(BillPasswordKey));
     if (!matchesBillPassword(stored, typed))
         return false;
@@ -137,6 +149,13 @@ void setBillPassword(const QString &password)
     QSettings().setValue(key(QLatin1String(BillPasswordKey)), billPasswordDigest(password));
 }
 
-void resetBillPassword() { setBillPassword(QLatin1String(InitialBillPassword)); }
+void resetBillPassword()
+{
+    const QString initial = initialBillPassword();
+    if (initial.isEmpty())
+        QSettings().remove(key(QLatin1String(BillPasswordKey)));
+    else
+        setBillPassword(initial);
+}
 
 }  // namespace caldrimont

@@ -9,9 +9,13 @@
 
 namespace caldrimont {
 
-// The removal password an installation starts with. It is stored only as a
-// salted digest, never as this text.
-inline constexpr const char *InitialBillPassword = "wqnvtp";
+// The installation's settings in the program folder: among them the
+// removal password an installation starts with ([Bills] InitialPassword).
+// The program stores it only as a salted digest, never as its text.
+inline constexpr const char *InstallationFile = "Installation.ini";
+// The installation's initial removal password; empty when the installation
+// file or its value is missing.
+QString initialBillPassword();
 
 inline constexpr const char *BillSettingsGroup = "BillsKv/Current Version";
 inline constexpr const char *BillPasswordKey = "Billwd";
@@ -40,12 +44,14 @@ bool isBillPasswordDigest(const QString &stored);
 bool matchesBillPassword(const QString &stored, const QString &typed);
 
 // Checks a typed password against Billwd, read afresh; a missing value
-// reads as the empty password. A matching older digest is stored anew in the
+// reads as the installation's initial password, and nothing matches when the
+// installation has none. A matching older digest is stored anew in the
 // stretched form.
 bool checkBillPassword(const QString &typed);
 // Stores the digest of a new password (any text, the empty one included).
 void setBillPassword(const QString &password);
-// Billwd back to the installation's initial password.
+// Billwd back to the installation's initial password (removed when the
+// installation has none, so that no password opens the removal).
 void resetBillPassword();
 
 }  // namespace caldrimont

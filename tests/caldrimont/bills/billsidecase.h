@@ -26,6 +26,7 @@ inline std::unique_ptr<CaldrimontCase> billSideWindowCase(bool recordWindows = f
     options.state = {false, QDateTime()};
     options.recordWindows = recordWindows;
     auto c = std::make_unique<CaldrimontCase>(options);
+    writeInstallation(c->folder());
     BillSideState::restart();
     return c;
 }

@@ -7,12 +7,21 @@
 
 #include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
+#include "caldrimont/bills/tariffsettings.h"
 #include "tests/support/caldrimontstate.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 
 namespace suite::test {
+
+// The installation file of the program folder as the build installs it, or
+// with another initial removal password.
+inline void writeInstallation(const ProgramFolderFixture &folder, const QByteArray &initialPassword = "wqnvtp")
+{
+    folder.write(QString::fromLatin1(caldrimont::InstallationFile),
+                 "[Bills]\r\nInitialPassword=" + initialPassword + "\r\n");
+}
 
 class BillSideState {
 public:
@@ -21,6 +30,7 @@ public:
         QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
         QCoreApplication::setApplicationName(QStringLiteral("Caldrimont"));
         QSettings().clear();
+        writeInstallation(folder());
         restart();
     }
     // A new run of the program: the bill side's models start afresh, the

@@ -351,7 +351,8 @@ private slots:
         QCOMPARE(prompts().messages().size(), 2);
         QCOMPARE(prompts().last().icon, Icon::Critical);
         QVERIFY(w->Update[0]->isEnabled());
-        QCOMPARE(QDir(folder().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"system"});
+        QCOMPARE(QDir(folder().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"Installation.ini", "system"}));
     }
 
     void screenshots_data()

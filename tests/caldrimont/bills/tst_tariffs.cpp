@@ -204,7 +204,8 @@ private slots:
         QCOMPARE(TariffRates, expected);
         QCOMPARE(boxesOf(0), DefaultBoxes);
         // Nothing was made anywhere else.
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"system"});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"Installation.ini", "system"}));
     }
 
     // A name that is not one of the six files is never opened.

@@ -122,8 +122,8 @@ private slots:
         QVERIFY(loadRatesInfo().clean());
         const QString digest = stored("Billwd");
         QVERIFY(isBillPasswordDigest(digest));
-        QVERIFY(!settingsFileBytes().contains(InitialBillPassword));
-        QVERIFY(!BillSettings[0].contains(QLatin1String(InitialBillPassword)));
+        QVERIFY(!settingsFileBytes().contains("wqnvtp"));
+        QVERIFY(!BillSettings[0].contains(QLatin1String("wqnvtp")));
         QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
         QVERIFY(!checkBillPassword(QStringLiteral("WQNVTP")));
         QVERIFY(!checkBillPassword(QString()));
@@ -149,6 +149,40 @@ private slots:
         QVERIFY(loadRatesInfo().clean());
         QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
         QCOMPARE(stored("ComA"), QStringLiteral("ComA"));
+    }
+
+    // The build installs the installation file with the first password.
+    void installationFileAsShipped()
+    {
+        const QSettings shipped(QStringLiteral(SUITE_PROGRAM_DIR "/") + QLatin1String(InstallationFile),
+                                QSettings::IniFormat);
+        QCOMPARE(shipped.value(QStringLiteral("Bills/InitialPassword")).toString(), QStringLiteral("wqnvtp"));
+    }
+
+    // The first password is the installation's, whatever it is; without one
+    // no password, not even the empty one, opens the removal.
+    void firstPasswordFromTheInstallation_data()
+    {
+        QTest::addColumn<QByteArray>("installed");  // empty: no installation file
+        QTest::newRow("changed") << QByteArray("Zq9-first");
+        QTest::newRow("missing") << QByteArray();
+    }
+    void firstPasswordFromTheInstallation()
+    {
+        QFETCH(QByteArray, installed);
+        const QString file = m_state->folder().file(QString::fromLatin1(InstallationFile));
+        if (installed.isEmpty())
+            QVERIFY(QFile::remove(file));
+        else
+            suite::test::writeInstallation(m_state->folder(), installed);
+        QVERIFY(!checkBillPassword(QString()));  // before the first run
+        QVERIFY(loadRatesInfo().clean());
+        QCOMPARE(checkBillPassword(QString::fromLatin1(installed)), !installed.isEmpty());
+        QVERIFY(!checkBillPassword(QStringLiteral("wqnvtp")));
+        QVERIFY(!checkBillPassword(QString()));
+        QCOMPARE(QSettings().contains("BillsKv/Current Version/Billwd"), !installed.isEmpty());
+        if (!installed.isEmpty())
+            QVERIFY(!settingsFileBytes().contains(installed));
     }
 
     // The digest is stretched (PBKDF2) with the installation's salt, which
@@ -202,15 +236,17 @@ private slots:
     }
 
     // A value written in the clear by an older installation is compared as
-    // it stands; a missing one reads as the empty password.
+    // it stands; a missing one reads as the installation's initial password,
+    // never as the empty one.
     void oldClearValueAndMissingValue()
     {
         QSettings().setValue("BillsKv/Current Version/Billwd", "oldpass");
         QVERIFY(checkBillPassword(QStringLiteral("oldpass")));
         QVERIFY(!checkBillPassword(QStringLiteral("OLDPASS")));
         QSettings().remove("BillsKv/Current Version/Billwd");
-        QVERIFY(checkBillPassword(QString()));
-        QVERIFY(!checkBillPassword(QStringLiteral("wqnvtp")));
+        QVERIFY(!checkBillPassword(QString()));
+        QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
+        QVERIFY(!checkBillPassword(QStringLiteral("WQNVTP")));
     }
 
     void agencyChoice()
