@@ -249,10 +249,11 @@ void frmKavroAcrobs::Document_DblClick(int label)
 {
     const std::optional<int> chosenIn = documentOfTopic(m_chosenTopic);
     const int page = chosenIn && *chosenIn == label ? pageInDocument(m_chosenTopic) : 0;
+    // Shown first: the viewer lays its pages out in the size it shows them.
     auto *viewer = qobject_cast<DocumentViewerWindow *>(windows().load(ViewerName));
+    windows().show(ViewerName);
     if (viewer)
         viewer->showDocument(label, page);
-    windows().show(ViewerName);
 }
 
 void frmKavroAcrobs::ClearDocHighlights()
