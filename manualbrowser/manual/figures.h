@@ -12,9 +12,15 @@
 namespace manualbrowser {
 
 struct ManualFigure {
+    enum Kind {
+        Bound,  // "within": the model's error never exceeds it, and comes near it
+        About,  // "about": what the calculation gives, to the digits printed
+        Case,   // a fact of the cases measured (a length, a span)
+    };
     QString key;    // as a source names it: {key}
     QString text;   // as the documents print it
     double value;   // the figure as a number, in the unit of `text`
+    Kind kind = Case;
 };
 
 const QList<ManualFigure> &manualFigures();

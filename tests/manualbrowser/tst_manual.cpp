@@ -162,8 +162,8 @@ void TestManual::topicPage()
 void TestManual::figuresAreWrittenIn()
 {
     QStringList unknown;
-    QCOMPARE(withFigures(QStringLiteral("within {cascadeError} up to {cascadeLength}."), &unknown),
-             QStringLiteral("within 0.001 % up to 200 km."));
+    QCOMPARE(withFigures(QStringLiteral("within {cascadeError} up to {caseLength}."), &unknown),
+             QStringLiteral("within 0.005 % up to 200 km."));
     QVERIFY(unknown.isEmpty());
     QCOMPARE(withFigures(QStringLiteral("no figure {here"), &unknown), QStringLiteral("no figure {here"));
     QVERIFY(unknown.isEmpty());
