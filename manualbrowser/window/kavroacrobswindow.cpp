@@ -165,7 +165,14 @@ void frmKavroAcrobs::placeControls()
     m_note->setGeometry(10, 24, noteWidth - 20, 54);
     const int listTop = TopMargin + 84 + 8;
     const int listHeight = std::max(ListHeight, central->height() - listTop - 8);
-    const int listWidth = std::max(ListWidth, rightX - TileWidth - 40);
+    // As many whole columns as the middle holds (at least the design's
+    // width), so that no column stands cut off at the edge.
+    int listWidth = std::max(ListWidth, rightX - TileWidth - 40);
+    const int column = m_list->gridSize().width();
+    if (column > 0) {
+        const int frame = 2 * m_list->frameWidth();
+        listWidth = std::max(2, (listWidth - frame) / column) * column + frame;
+    }
     m_listFrame->setGeometry(middle - (listWidth + 12) / 2, listTop, listWidth + 12, listHeight + 12);
     m_list->setGeometry(6, 6, listWidth, listHeight);
 }
@@ -194,6 +201,7 @@ void frmKavroAcrobs::Form_Load()
         widest = std::max(widest, metrics.horizontalAdvance(ManualTopics[i]));
     }
     m_list->setGridSize(QSize(widest + 16, metrics.height() + 3));
+    placeControls();
     m_list->setCurrentRow(-1);
     m_list->clearSelection();
     m_note->setText(QString::fromLatin1(NoteText));

@@ -349,6 +349,13 @@ void TestKavroAcrobs::screenshots()
     QVERIFY(suite::test::painted(document));
     QVERIFY(suite::test::saveScreenshot(document, QStringLiteral("kavroacrobs-document2.png")));
 
+    // A page with a table of the figures written in.
+    QVERIFY(viewer->showDocument(2, 2));
+    QTest::qWait(50);
+    const QImage figures = viewer->grab().toImage();
+    QVERIFY(suite::test::painted(figures));
+    QVERIFY(suite::test::saveScreenshot(figures, QStringLiteral("kavroacrobs-page4.png")));
+
     w.showMaximized();
     QTest::qWait(50);
     const QImage maximised = w.grab().toImage();
