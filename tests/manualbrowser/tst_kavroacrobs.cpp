@@ -18,6 +18,7 @@
 #include <QPdfPageNavigator>
 #include <QPdfSelection>
 #include <QPdfView>
+#include <QPointer>
 #include <QTest>
 
 using namespace manualbrowser;
@@ -49,6 +50,7 @@ private slots:
     void doubleClickOnTopic_data();
     void doubleClickOnTopic();
     void doubleClickOnDocumentOpensViewer();
+    void closingTakesTheViewer();
     void documentsLoad_data();
     void documentsLoad();
     void viewerAtTopicsPage_data();
@@ -239,6 +241,25 @@ void TestKavroAcrobs::doubleClickOnDocumentOpensViewer()
     QTest::mouseDClick(tile, Qt::LeftButton);
     QCOMPARE(c.windowRecords(), (QStringList{QStringLiteral("load Document"), QStringLiteral("show Document")}));
     QVERIFY(c.responder().records().isEmpty());
+
+    // From the keyboard: Enter on the document that has the focus.
+    tile->setFocus();
+    QTest::keyClick(tile, Qt::Key_Return);
+    QCOMPARE(c.windowRecords().size(), 4);
+    QCOMPARE(c.windowRecords().last(), QStringLiteral("show Document"));
+}
+
+// Closing the browser ends the program: the viewer goes with it.
+void TestKavroAcrobs::closingTakesTheViewer()
+{
+    ManualBrowserCase &c = start(false);
+    c.window().show();
+    c.window().Document_DblClick(5);
+    QPointer<QWidget> viewer = windows().loaded(ViewerName);
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(c.window().close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(viewer.isNull());
 }
 
 void TestKavroAcrobs::documentsLoad_data()
