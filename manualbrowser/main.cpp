@@ -1,7 +1,12 @@
+// Kavro Technology: the suite's technical manual. One window, the topic list
+// beside the 16 documents the program carries; closing it ends the program.
+
+#include "manualbrowser/app/programwiring.h"
+#include "manualbrowser/window/kavroacrobswindow.h"
+#include "manualbrowser/window/program.h"
 #include "shared/ui/application.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
@@ -9,9 +14,11 @@ int main(int argc, char *argv[])
     suite::initProgram(QStringLiteral("Kavro Technology"), QStringLiteral("Kavro Technology"));
     suite::installTerminationHandler({});
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Technology behind KAVRO for OHLs, Cables and Transformers"));
-    window.resize(794, 553);
-    window.show();
-    return app.exec();
+    auto *main = new manualbrowser::frmKavroAcrobs;
+    manualbrowser::wireProgram(main);
+    manualbrowser::windows().formLoad(manualbrowser::MainName);
+    main->showMaximized();
+    const int code = app.exec();
+    delete main;
+    return code;
 }

@@ -55,17 +55,7 @@ void PelltraxCase::writeLog(const QList<int> &sessions, const QByteArray &extraL
     m_folder.write(QString::fromLatin1(usagelog::PelltraxLog), bytes);
 }
 
-bool PelltraxCase::painted(const QImage &picture)
-{
-    const QRgb first = picture.pixel(0, 0);
-    for (int y = 0; y < picture.height(); y += 3) {
-        for (int x = 0; x < picture.width(); x += 3) {
-            if (picture.pixel(x, y) != first)
-                return true;
-        }
-    }
-    return false;
-}
+bool PelltraxCase::painted(const QImage &picture) { return suite::test::painted(picture); }
 
 void PelltraxCase::pointerOver(QWidget *w)
 {

@@ -1,0 +1,49 @@
+#include "tests/manualbrowser/manualbrowsercase.h"
+
+#include "manualbrowser/app/programwiring.h"
+#include "manualbrowser/window/kavroacrobswindow.h"
+#include "manualbrowser/window/program.h"
+#include "shared/ui/application.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QTest>
+
+namespace suite::test {
+
+ManualBrowserCase::ManualBrowserCase(bool recordWindows)
+{
+    suite::installFontSubstitutions();
+    m_responder = std::make_unique<prompt::ScriptedResponder>();
+    m_window = std::make_unique<manualbrowser::frmKavroAcrobs>();
+    manualbrowser::wireProgram(m_window.get());
+    manualbrowser::windows().formLoad(manualbrowser::MainName);
+    if (recordWindows)
+        m_recorder = std::make_unique<RegistryRecorder>(manualbrowser::windows());
+}
+
+ManualBrowserCase::~ManualBrowserCase()
+{
+    m_recorder.reset();
+    manualbrowser::windows().unload(manualbrowser::ViewerName);
+    m_window.reset();
+    m_responder.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool ManualBrowserCase::showActive()
+{
+    m_window->show();
+    m_window->activateWindow();
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
+void ManualBrowserCase::clickTopic(int topic)
+{
+    QListWidget *list = m_window->list();
+    list->scrollToItem(list->item(topic));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(topic)).center());
+}
+
+}  // namespace suite::test
