@@ -271,7 +271,7 @@ void Main::buildToolbar()
                           "Wendrift", "Technology behind Kavro Software", "Pelltrax"};
     for (int i = 0; i < 7; ++i) {
         auto *b = new QToolButton(Toolbar1);
-        b->setToolTip(QString::fromLatin1(tips[i]));
+        suite::controls::describe(b, QString::fromLatin1(tips[i]));
         b->setIcon(QIcon(mainpictures::toolbarIcon(i + 1)));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
