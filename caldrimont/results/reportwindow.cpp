@@ -20,6 +20,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
+#include <cmath>
 
 namespace caldrimont {
 
@@ -39,6 +43,33 @@ const QString MissingFiles = QStringLiteral(
     "for the report again to get results.");
 
 QString forDisplay(QString t) { return t.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+// A result text is laid out in columns separated by tabs. In the page's
+// proportional font the descriptions differ in width although they have the
+// same number of characters, so the first stop clears the widest of them and
+// the others follow at a fixed number of average character widths: every
+// column then starts at one stop.
+void alignColumns(QPlainTextEdit *page)
+{
+    constexpr int ColumnChars = 10;
+    constexpr int Stops = 16;
+    QTextDocument *doc = page->document();
+    const QFontMetricsF fm(doc->defaultFont());
+    const qreal average = fm.averageCharWidth();
+    qreal widest = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const qsizetype tab = b.text().indexOf(QLatin1Char('\t'));
+        if (tab > 0)
+            widest = qMax(widest, fm.horizontalAdvance(b.text().left(tab)));
+    }
+    const qreal first = (std::floor(widest / average) + 2) * average;
+    QList<QTextOption::Tab> tabs;
+    for (int k = 0; k < Stops; ++k)
+        tabs << QTextOption::Tab(first + k * ColumnChars * average, QTextOption::LeftTab);
+    QTextOption option = doc->defaultTextOption();
+    option.setTabs(tabs);
+    doc->setDefaultTextOption(option);
+}
 
 }  // namespace
 
@@ -288,6 +319,7 @@ bool CreateReport::Form_Load()
         Text3->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
         setPage(3, report.page3);
         setPage(2, report.page2);
+        alignColumns(Text4);
     } catch (const ReportFailure &f) {
         // Every failure is named before the window closes.
         suite::prompt::message(this, f.number == suite::err::FileNotFound ? MissingFiles : f.message, Icon::Critical);

@@ -21,6 +21,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 
 using namespace caldrimont;
@@ -44,6 +47,8 @@ private slots:
     void caseBoxCaptions();
     void pointerFeedback();
     void closeBoxShowsMain();
+    void page2ColumnsLineUp_data();
+    void page2ColumnsLineUp();
     void screenshot();
 
 private:
@@ -295,6 +300,63 @@ void TestReportWindow::closeBoxShowsMain()
     w->close();
     QCOMPARE(mainShown(), 1);
     QTRY_VERIFY(w.isNull());  // unloaded
+}
+
+void TestReportWindow::page2ColumnsLineUp_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("one path") << "regdropsnd-1path.rpt";
+    QTest::newRow("three paths") << "regdropsnd-3paths.rpt";
+}
+
+// The regulation text is tab-separated: on page 2 every column of a section
+// starts at one tab stop, whatever the width of the descriptions before it
+// in the page's proportional font. Neither the text nor the saved file
+// changes.
+void TestReportWindow::page2ColumnsLineUp()
+{
+    QFETCH(QString, fixture);
+    prepareWorkedCase();
+    QFile golden(QStringLiteral(SUITE_FIXTURES "/results/") + fixture);
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    const QByteArray text = golden.readAll();
+    {
+        QFile page2(m_dir->file(QStringLiteral("Results/_regdropsnd.rpt")));
+        QVERIFY(page2.open(QIODevice::WriteOnly));
+        page2.write(text);
+        page2.setFileTime(QDateTime(QDate(2026, 12, 20), QTime(9, 1, 0)), QFileDevice::FileModificationTime);
+    }
+    CreateReport w;
+    QVERIFY(w.Form_Load());
+    w.show();
+    w.ShowNextClick();
+    QVERIFY(w.pageText(2).startsWith(QString::fromLatin1(text)));
+    QVERIFY(suite::test::saveScreenshot(w.grab().toImage(), QStringLiteral("report-page2-") + fixture + QStringLiteral(".png")));
+
+    // Where each column starts, line by line.
+    QList<QList<qreal>> starts;
+    for (QTextBlock b = w.Text4->document()->begin(); b.isValid(); b = b.next()) {
+        const QString line = b.text();
+        w.Text4->document()->documentLayout()->blockBoundingRect(b);  // lays out a block out of view too
+        QList<qreal> xs;
+        for (qsizetype i = line.indexOf(QLatin1Char('\t')); i >= 0 && i + 1 < line.size();
+             i = line.indexOf(QLatin1Char('\t'), i + 1)) {
+            const QTextLine l = b.layout()->lineForTextPosition(int(i + 1));
+            QVERIFY2(l.isValid() && l.lineNumber() == 0, qPrintable(QStringLiteral("wrapped: ") + line));
+            xs << l.cursorToX(int(i + 1));
+        }
+        if (!xs.isEmpty())
+            starts << xs;
+    }
+    QVERIFY(starts.size() > 20);
+    // Input lines and result lines each have their own number of columns;
+    // within each, the columns share their stops, and the first stop of all.
+    for (const QList<qreal> &xs : starts) {
+        QCOMPARE(xs.first(), starts.first().first());
+        for (const QList<qreal> &other : starts)
+            for (qsizetype c = 1; c < qMin(xs.size(), other.size()); ++c)
+                QCOMPARE(xs.at(c), other.at(c));
+    }
 }
 
 void TestReportWindow::screenshot()
