@@ -53,6 +53,9 @@ Main::Main(QWidget *parent) : QMainWindow(parent)
     g_main = this;
     m_panelInset = {false, false, false, false};
     build();
+    // The hub comes back where the user left it, not where the window
+    // manager would put it anew.
+    suite::WindowPlace().follow(this);
     connect(&session(), &Session::dataSetLabelChanged, this, [this](const QString &caption) {
         Label17->setText(caption);
     });

@@ -402,6 +402,9 @@ void CreateReport::Home() { close(); }
 void openAuditReport()
 {
     auto *w = new CreateReport;
+    // Each opening builds a new report; it opens where the last one was left.
+    static suite::WindowPlace place;
+    place.follow(w);
     if (!w->Form_Load()) {
         // A report that gave up during its load leaves nothing behind.
         delete w;
