@@ -13,6 +13,9 @@
 #include "shared/ui/window.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +46,68 @@ const QString MissingFiles = QStringLiteral(
     "for the report again to get results.");
 
 QString forDisplay(QString t) { return t.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+// Last-modified time of a file, or nothing when it is missing.
+std::optional<QDateTime> lastModified(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    return info.lastModified();
+}
+
+// Which regulation run a result text comes from, in words.
+QString runOf(const QString &textPath)
+{
+    const bool sending = QFileInfo(textPath).fileName() == QLatin1String("_regdropsnd.rpt");
+    QString paths;
+    QFile f(textPath);
+    if (f.open(QIODevice::ReadOnly) && f.readLine().contains("MULTIPLE"))
+        paths = QStringLiteral("multiple-conductor ");
+    return QStringLiteral("the %1run of %2, %3 end voltage known")
+        .arg(paths, suite::dates::generalDate(lastModified(textPath).value_or(QDateTime())),
+             sending ? QStringLiteral("sending") : QStringLiteral("receiving"));
+}
+
+// Page 1 is worked out from "regdrop.rpt", which only a single-conductor run
+// writes, together with its result text; page 2 shows the newer result text.
+// After a multiple-conductor run, or a run of the other end, the two pages
+// describe different runs: the prompt says so before the report is made,
+// and its title (the annex title of page 1 too) is that of page 2's run.
+void nameTheRuns(ReportDiscovery &d, const QString &resultsFolder)
+{
+    const QDir dir(resultsFolder);
+    const QString page2 = d.RegulationTextPath;
+    const QString sending = dir.filePath(QStringLiteral("_regdropsnd.rpt"));
+    const QString receiving = dir.filePath(QStringLiteral("_regdroprcv.rpt"));
+    const QString title = QString::fromLatin1(page2 == sending ? SendingTitle : ReceivingTitle);
+    const QString lineEnd = QStringLiteral("\r\n");
+    if (d.RegulationTitle != title) {
+        d.question.replace(lineEnd + d.RegulationTitle + lineEnd, lineEnd + title + lineEnd);
+        d.RegulationTitle = title;
+    }
+    const std::optional<QDateTime> caseDate = lastModified(dir.filePath(QStringLiteral("regdrop.rpt")));
+    if (!caseDate)
+        return;  // the load names the missing case file
+    // A run writes "regdrop.rpt" and then its result text, within moments.
+    auto writtenWithCase = [&](const QString &text) {
+        const std::optional<QDateTime> t = lastModified(text);
+        return t && caseDate->secsTo(*t) >= 0 && caseDate->secsTo(*t) <= 2;
+    };
+    if (writtenWithCase(page2))
+        return;
+    const QString other = page2 == sending ? receiving : sending;
+    const QString page1Run = writtenWithCase(other)
+        ? runOf(other)
+        : QStringLiteral("an earlier single-conductor run of %1").arg(suite::dates::generalDate(*caseDate));
+    const QString notice = QStringList{
+        QStringLiteral("The two regulation pages come from different runs:"),
+        QStringLiteral("page 1 (the analysis) from ") + page1Run + QStringLiteral(","),
+        QStringLiteral("page 2 (the annexed results) from ") + runOf(page2) + QStringLiteral("."),
+        QString()}.join(lineEnd);
+    const QString last = QStringLiteral("Would you like to continue...");
+    d.question.replace(d.question.lastIndexOf(last), last.size(), notice + lineEnd + last);
+}
 
 // A result text is laid out in columns separated by tabs. In the page's
 // proportional font the descriptions differ in width although they have the
@@ -283,6 +348,7 @@ bool CreateReport::Form_Load()
         suite::prompt::message(this, m_discovery.refusal, Icon::Warning);
         return abandon();
     }
+    nameTheRuns(m_discovery, results);
     if (suite::prompt::message(this, m_discovery.question, Icon::Information, suite::prompt::Buttons::YesNo)
         == suite::prompt::Answer::No)
         return abandon();

@@ -47,6 +47,8 @@ private slots:
     void caseBoxCaptions();
     void pointerFeedback();
     void closeBoxShowsMain();
+    void twoRunsAreNamed_data();
+    void twoRunsAreNamed();
     void page2ColumnsLineUp_data();
     void page2ColumnsLineUp();
     void screenshot();
@@ -300,6 +302,50 @@ void TestReportWindow::closeBoxShowsMain()
     w->close();
     QCOMPARE(mainShown(), 1);
     QTRY_VERIFY(w.isNull());  // unloaded
+}
+
+void TestReportWindow::twoRunsAreNamed_data()
+{
+    QTest::addColumn<int>("caseSeconds");      // when "regdrop.rpt" was written
+    QTest::addColumn<bool>("multiplePaths");   // the sending-end text is of a multiple-conductor run
+    QTest::addColumn<QString>("page1");        // the notice's line of page 1; empty: no notice
+    QTest::newRow("one run") << 60 << false << QString();
+    QTest::newRow("one run, text a second later") << 59 << false << QString();
+    QTest::newRow("receiving-end run, then sending end")
+        << 30 << false << "page 1 (the analysis) from the run of 20/12/26 09:00:30, receiving end voltage known,";
+    QTest::newRow("single run, then multiple conductors of the same end")
+        << -3600 << true << "page 1 (the analysis) from an earlier single-conductor run of 20/12/26 08:00:00,";
+}
+
+// Page 1 comes from the case file of a single-conductor run, page 2 from the
+// newer result text: when they are not of one run the prompt says which run
+// each page comes from, and names page 2's run as the one annexed.
+void TestReportWindow::twoRunsAreNamed()
+{
+    QFETCH(int, caseSeconds);
+    QFETCH(bool, multiplePaths);
+    QFETCH(QString, page1);
+    suite::prompt::ScriptedResponder &script = prepareWorkedCase();
+    if (multiplePaths) {
+        suite::TextFileWriter w;
+        w.line(QStringLiteral("REGULATION AND VOLTAGE DROP IN MULTIPLE CONDUCTOR OHL (Vs GIVEN)"));
+        w.save(m_dir->file(QStringLiteral("Results/_regdropsnd.rpt")));
+        dateFile(*m_dir, QStringLiteral("_regdropsnd.rpt"), 60);
+    }
+    dateFile(*m_dir, QStringLiteral("regdrop.rpt"), caseSeconds);
+    CreateReport w;
+    QVERIFY(w.Form_Load());
+    QCOMPARE(script.messages().size(), 1);  // the question tells it all
+    const QString question = script.messages().first().text;
+    QVERIFY2(question.endsWith(QStringLiteral("MOST ECONOMICAL CONDUCTOR SELECTION  &\r\n") + SendingTitle + QStringLiteral("\r\n\r\n")
+                              + (page1.isEmpty() ? QString()
+                                                 : QStringLiteral("The two regulation pages come from different runs:\r\n") + page1
+                                         + QStringLiteral("\r\npage 2 (the annexed results) from the ")
+                                         + (multiplePaths ? QStringLiteral("multiple-conductor ") : QString())
+                                         + QStringLiteral("run of 20/12/26 09:01:00, sending end voltage known.\r\n\r\n"))
+                              + QStringLiteral("Would you like to continue...\r\n")),
+             qPrintable(question));
+    QVERIFY(w.pageText(1).contains(QStringLiteral("1. RESULTS OF ") + SendingTitle));
 }
 
 void TestReportWindow::page2ColumnsLineUp_data()
