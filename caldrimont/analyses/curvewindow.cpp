@@ -290,10 +290,15 @@ void graph::DetailsToggle()
     if (m_detailsHidden == 0) {
         if (m_widthStep > 1600 || m_heightStep > 1600)
             return;
-        if (m_geometry.valid)
-            drawDetailsMask(Picture1->overlay(), tooltipBackground(), m_data, m_geometry, currentCurveCase(),
-                            m_heightStep, m_widthStep);
-        Picture1->update();
+        // The picture is drawn again without the texts rather than printed
+        // over, which would leave their smoothed outlines; the grid overlay
+        // stays over it.
+        if (m_geometry.valid) {
+            QImage withoutDetails = Picture1->persistent().copy();
+            drawCurves(withoutDetails, Picture1->background(), m_data, m_geometry, currentCurveCase(), m_heightStep,
+                       m_widthStep, false);
+            Picture1->showInstead(withoutDetails);
+        }
         setDetailsCaptions(QStringLiteral("Details(+)"));
         m_detailsHidden = 1;
     } else {
