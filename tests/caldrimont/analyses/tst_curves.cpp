@@ -48,6 +48,17 @@ int countColour(const QImage &image, const QRect &twips, QColor colour)
     return n;
 }
 
+// The case of the input window's test values (11 kV, 5000 kW, 6 km, load
+// factor 0.6, 18 %), for the case line of the picture.
+void testValuesCase()
+{
+    LineCase.SystemVoltage = 11;
+    LineCase.LoadKW = 5000;
+    LineCase.LineLength = 6;
+    LineCase.LoadFactor = 0.6;
+    LineCase.InterestRate = QStringLiteral("18");
+}
+
 }  // namespace
 
 class TestCurves : public QObject {
@@ -282,11 +293,7 @@ void TestCurves::detailsHiddenLeaveNoGhosts()
     QFETCH(QString, fixture);
     QFETCH(bool, grids);
     ScriptedResponder script;
-    LineCase.SystemVoltage = 11;
-    LineCase.LoadKW = 5000;
-    LineCase.LineLength = 6;
-    LineCase.LoadFactor = 0.6;
-    LineCase.InterestRate = QStringLiteral("18");
+    testValuesCase();
     graph *w = open(fixture);
     w->ShowCurrent();
     if (grids)
@@ -333,11 +340,7 @@ void TestCurves::labelsClearOfTheLegend()
     QFETCH(int, heightSteps);
     QFETCH(int, widthSteps);
     ScriptedResponder script;
-    LineCase.SystemVoltage = 11;
-    LineCase.LoadKW = 5000;
-    LineCase.LineLength = 6;
-    LineCase.LoadFactor = 0.6;
-    LineCase.InterestRate = QStringLiteral("18");
+    testValuesCase();
     graph *w = open(fixture);
     w->ShowCurrent();
     for (int i = 0; i < heightSteps; ++i)
@@ -594,11 +597,7 @@ void TestCurves::homeFromMainWindow()
 void TestCurves::screenshot()
 {
     ScriptedResponder script;
-    LineCase.SystemVoltage = 11;
-    LineCase.LoadKW = 5000;
-    LineCase.LineLength = 6;
-    LineCase.LoadFactor = 0.6;
-    LineCase.InterestRate = QStringLiteral("18");
+    testValuesCase();
     graph *w = open(QStringLiteral("graphdatgen-testvalues.txt"));
     w->show();
     w->ShowCurrent();
