@@ -59,6 +59,16 @@ void testValuesCase()
     LineCase.InterestRate = QStringLiteral("18");
 }
 
+// Shows the curves, then lowers and narrows the plot by so many steps.
+void showLowered(graph *w, int heightSteps, int widthSteps)
+{
+    w->ShowCurrent();
+    for (int i = 0; i < heightSteps; ++i)
+        w->ReduceHeightClick();
+    for (int i = 0; i < widthSteps; ++i)
+        w->ReduceWidthClick();
+}
+
 }  // namespace
 
 class TestCurves : public QObject {
@@ -342,11 +352,7 @@ void TestCurves::labelsClearOfTheLegend()
     ScriptedResponder script;
     testValuesCase();
     graph *w = open(fixture);
-    w->ShowCurrent();
-    for (int i = 0; i < heightSteps; ++i)
-        w->ReduceHeightClick();
-    for (int i = 0; i < widthSteps; ++i)
-        w->ReduceWidthClick();
+    showLowered(w, heightSteps, widthSteps);
     const double hs = w->heightStep(), ws = w->widthStep();
     QImage image = w->picture()->persistent().copy();
     CurveTextBoxes boxes;
@@ -458,11 +464,7 @@ void TestCurves::legendByStep()
     LineCase.LoadFactor = 0.6;
     LineCase.InterestRate = QStringLiteral("15");
     graph *w = open(QStringLiteral("graphdatgen-7.txt"));
-    w->ShowCurrent();
-    for (int i = 0; i < heightSteps; ++i)
-        w->ReduceHeightClick();
-    for (int i = 0; i < widthSteps; ++i)
-        w->ReduceWidthClick();
+    showLowered(w, heightSteps, widthSteps);
     const double hs = w->heightStep(), ws = w->widthStep();
     const QImage &img = w->picture()->persistent();
     const QRect caseArea(int(4400 - ws), int(hs + 800), 3000, 450);
