@@ -99,7 +99,10 @@ void nameTheRuns(ReportDiscovery &d, const QString &resultsFolder)
     const QString other = page2 == sending ? receiving : sending;
     const QString page1Run = writtenWithCase(other)
         ? runOf(other)
-        : QStringLiteral("an earlier single-conductor run of %1").arg(suite::dates::generalDate(*caseDate));
+        : QStringLiteral("%1 single-conductor run of %2")
+              .arg(*caseDate < lastModified(page2).value_or(*caseDate) ? QStringLiteral("an earlier")
+                                                                       : QStringLiteral("a later"),
+                   suite::dates::generalDate(*caseDate));
     const QString notice = QStringList{
         QStringLiteral("The two regulation pages come from different runs:"),
         QStringLiteral("page 1 (the analysis) from ") + page1Run + QStringLiteral(","),

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -315,6 +316,9 @@ void TestReportWindow::twoRunsAreNamed_data()
         << 30 << false << "page 1 (the analysis) from the run of 20/12/26 09:00:30, receiving end voltage known,";
     QTest::newRow("single run, then multiple conductors of the same end")
         << -3600 << true << "page 1 (the analysis) from an earlier single-conductor run of 20/12/26 08:00:00,";
+    // The result text of the case's own run could not be written.
+    QTest::newRow("case newer than both texts")
+        << 3600 << false << "page 1 (the analysis) from a later single-conductor run of 20/12/26 10:00:00,";
 }
 
 // Page 1 comes from the case file of a single-conductor run, page 2 from the
@@ -346,6 +350,17 @@ void TestReportWindow::twoRunsAreNamed()
                               + QStringLiteral("Would you like to continue...\r\n")),
              qPrintable(question));
     QVERIFY(w.pageText(1).contains(QStringLiteral("1. RESULTS OF ") + SendingTitle));
+
+    // The question as the user reads it.
+    suite::prompt::Message m;
+    m.text = question;
+    m.icon = suite::prompt::Icon::Information;
+    m.buttons = suite::prompt::Buttons::YesNo;
+    const std::unique_ptr<QMessageBox> box = suite::prompt::messageBox(nullptr, m);
+    box->show();
+    const QImage shot = box->grab().toImage();
+    QVERIFY(resultpictures::showsSomething(shot));
+    QVERIFY(suite::test::saveScreenshot(shot, QStringLiteral("report-question-%1.png").arg(caseSeconds)));
 }
 
 void TestReportWindow::page2ColumnsLineUp_data()
