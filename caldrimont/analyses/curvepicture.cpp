@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPalette>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace caldrimont {
 
@@ -25,48 +28,87 @@ QFont drawFont(double points, bool bold)
     return f;
 }
 
-// Prints a text with its top-left corner at (x, y) twips; returns the x in
-// twips where the next text on the same line starts.
+// The box in pixels of a text with its top-left corner at (x, y) twips.
+QRectF textBox(const QPainter &p, double x, double y, const QString &text, double points, bool bold)
+{
+    const QFontMetricsF fm(drawFont(points, bold), p.device());
+    return QRectF(x / Tw, y / Tw, fm.horizontalAdvance(text), fm.height());
+}
+
+// Prints a text with its top-left corner at (x, y) twips (or, without
+// `draw`, only finds its place); returns the x in twips where the next text
+// on the same line starts. `boxes` collects the places taken.
 double print(QPainter &p, double x, double y, const QString &text, const QColor &colour, double points,
-             bool bold)
+             bool bold, bool draw = true, QList<QRectF> *boxes = nullptr)
 {
     const QFont f = drawFont(points, bold);
-    p.setFont(f);
-    p.setPen(colour);
     const QFontMetricsF fm(f, p.device());
-    p.drawText(QPointF(x / Tw, y / Tw + fm.ascent()), text);
+    if (draw) {
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(QPointF(x / Tw, y / Tw + fm.ascent()), text);
+    }
+    if (boxes)
+        boxes->append(textBox(p, x, y, text, points, bold));
     return x + fm.horizontalAdvance(text) * Tw;
+}
+
+// The y in twips nearest to `y` at which a text printed from x is clear of
+// every box taken: a label whose place falls on the legend moves up or down
+// just past it.
+double clearOf(const QList<QRectF> &taken, const QPainter &p, double x, double y, const QString &text, double points,
+               bool bold)
+{
+    const QRectF box = textBox(p, x, y, text, points, bold);
+    auto clearAfter = [&](double dy) {
+        const QRectF moved = box.translated(0, dy);
+        return std::none_of(taken.begin(), taken.end(), [&](const QRectF &t) { return t.intersects(moved); });
+    };
+    if (clearAfter(0))
+        return y;
+    std::vector<double> moves;
+    for (const QRectF &t : taken) {
+        moves.push_back(t.top() - box.bottom() - 1);
+        moves.push_back(t.bottom() - box.top() + 1);
+    }
+    std::sort(moves.begin(), moves.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
+    for (double dy : moves)
+        if (clearAfter(dy))
+            return y + dy * Tw;
+    return y;
 }
 
 QString bare(double v) { return suite::fileNumber(v); }
 
 struct Texts {
     // Case line and legend, as drawing steps 6 and 7 place them.
+    // Without `draw` the texts are only placed; `boxes` collects their places.
     static void caseAndLegend(QPainter &p, const CurveData &data, const CurveGeometry &g, const CurveCaseInfo &info,
-                              double hs, double ws, const QColor *mask)
+                              double hs, double ws, bool draw, QList<QRectF> *boxes)
     {
-        auto c = [&](const QColor &normal) { return mask ? *mask : normal; };
+        auto print = [&](QPainter &p, double x, double y, const QString &text, const QColor &colour, double points,
+                         bool bold) { return caldrimont::print(p, x, y, text, colour, points, bold, draw, boxes); };
         if (info.LoadKW > 0) {
             // With a case to show, a plot shrunk past 1600 twips either way
             // leaves no room for the case line nor for the legend.
             if (ws > 1600 || hs > 1600)
                 return;
-            const QColor grey = c(QColor(100, 100, 100));
+            const QColor grey = QColor(100, 100, 100);
             print(p, 4400 - ws, hs + 800, curveCaseLine(info), grey, 8, true);
             print(p, 4700 - ws, hs + 1000, curveRatesLine(info), grey, 8, true);
         }
         if (ws > 1600)
             return;
-        const double next = print(p, 7350 - ws, hs + 200, QStringLiteral("*"), c(QColor(0, 0, 255)), 16, true);
-        print(p, next, hs + 200, QStringLiteral(" _ Annual Energy loss in Amt. '000"), c(QColor(0, 0, 255)), 8, true);
-        print(p, 7300 - ws, hs + 400, QStringLiteral(" x _ Annual int. & dep. of conductor"), c(QColor(80, 0, 0)), 8,
+        const double next = print(p, 7350 - ws, hs + 200, QStringLiteral("*"), QColor(0, 0, 255), 16, true);
+        print(p, next, hs + 200, QStringLiteral(" _ Annual Energy loss in Amt. '000"), QColor(0, 0, 255), 8, true);
+        print(p, 7300 - ws, hs + 400, QStringLiteral(" x _ Annual int. & dep. of conductor"), QColor(80, 0, 0), 8,
               true);
-        const QColor green = c(QColor(0, 64, 0));
+        const QColor green = QColor(0, 64, 0);
         print(p, 7400 - ws, hs + 800, QStringLiteral("Y-axis per unit in Amt. '000 = ") + bare(g.YUnit), green, 8, true);
         print(p, 7400 - ws, hs + 1000, QStringLiteral("X-axis per unit in sq.mm.   = ") + bare(g.XUnit), green, 8, true);
         print(p, 7400 - ws, hs + 1200, QStringLiteral("Number of OHL circuit(s)   = ") + bare(data.CurveCircuits), green,
               8, true);
-        const QColor blue = c(QColor(0, 0, 120));
+        const QColor blue = QColor(0, 0, 120);
         print(p, 3000 - ws, hs + 200, QStringLiteral("CS area coressponding to intersection of "), blue, 8, true);
         print(p, 3000 - ws, hs + 400, QStringLiteral("curves is the most economical conductor. "), blue, 8, true);
     }
@@ -99,7 +141,7 @@ CurveCaseInfo currentCurveCase()
 QColor tooltipBackground() { return QToolTip::palette().color(QPalette::ToolTipBase); }
 
 void drawCurves(QImage &image, const QColor &background, const CurveData &data, const CurveGeometry &g,
-                const CurveCaseInfo &info, double hs, double ws)
+                const CurveCaseInfo &info, double hs, double ws, bool details, CurveTextBoxes *boxes)
 {
     image.fill(background);
     QPainter p(&image);
@@ -114,7 +156,10 @@ void drawCurves(QImage &image, const QColor &background, const CurveData &data, 
         e = 0.25;
     print(p, 2400 * e, 6250, QStringLiteral("Cross sectional area of conductors in sq.mm. ---> "), QColor(0, 0, 220), 10,
           false);
-    Texts::caseAndLegend(p, data, g, info, hs, ws, nullptr);
+    QList<QRectF> legend;
+    Texts::caseAndLegend(p, data, g, info, hs, ws, details, &legend);
+    if (boxes)
+        boxes->legend = legend;
 
     // Frame: its left side is the Y axis and its bottom the X axis.
     QPen frame(Qt::black, 2);
@@ -133,13 +178,17 @@ void drawCurves(QImage &image, const QColor &background, const CurveData &data, 
     for (int i = 1; i <= n; ++i) {
         const double x = g.PointX[i];
         print(p, x, g.LossPointY[i] - 100, QStringLiteral("*"), QColor(0, 0, 255), 16, true);
-        print(p, x + 80, g.LossPointY[i] - 280, data.CurveCondName[i], QColor(0, 0, 255), 8, false);
-        print(p, x + 180, g.LossPointY[i] - 100, suite::formatMask(data.CurveLossAmount[i] / 1000, QStringLiteral("#####.0")),
-              QColor(255, 0, 0), 8, true);
+        auto label = [&](double lx, double ly, const QString &text, const QColor &colour, bool bold) {
+            print(p, lx, clearOf(legend, p, lx, ly, text, 8, bold), text, colour, 8, bold, true,
+                  boxes ? &boxes->labels : nullptr);
+        };
+        label(x + 80, g.LossPointY[i] - 280, data.CurveCondName[i], QColor(0, 0, 255), false);
+        label(x + 180, g.LossPointY[i] - 100,
+              suite::formatMask(data.CurveLossAmount[i] / 1000, QStringLiteral("#####.0")), QColor(255, 0, 0), true);
         line(p, x, g.LossPointY[i], CurveGeometry::PlotLeft, g.LossPointY[i], QColor(0, 0, 255), 1, Qt::DotLine);
         print(p, x, g.IntDepPointY[i] - 120, QStringLiteral("x"), QColor(80, 0, 0), 8, true);
-        print(p, x + 100, g.IntDepPointY[i], suite::formatMask(data.CurveIntDep[i] / 1000, QStringLiteral("#####.0")),
-              QColor(80, 0, 0), 8, false);
+        label(x + 100, g.IntDepPointY[i], suite::formatMask(data.CurveIntDep[i] / 1000, QStringLiteral("#####.0")),
+              QColor(80, 0, 0), false);
         print(p, x + 10, CurveGeometry::PlotBottom - 12, QStringLiteral("|"), tickGreen, 8, true);
         print(p, x - 9, CurveGeometry::PlotBottom, bare(data.CurveArea[i]), tickGreen, 8, true);
         line(p, x + 40, CurveGeometry::PlotBottom - 10, x + 40, g.LossPointY[i], tickGreen);
@@ -155,14 +204,6 @@ void drawCurves(QImage &image, const QColor &background, const CurveData &data, 
         const double xTick = CurveGeometry::PlotLeft + k * g.PlotWidth / 10;
         line(p, xTick, CurveGeometry::PlotBottom, xTick, CurveGeometry::PlotBottom - 150, axisBlue);
     }
-}
-
-void drawDetailsMask(QImage &overlay, const QColor &colour, const CurveData &data, const CurveGeometry &g,
-                     const CurveCaseInfo &info, double hs, double ws)
-{
-    QPainter p(&overlay);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    Texts::caseAndLegend(p, data, g, info, hs, ws, &colour);
 }
 
 void drawGridOverlay(QImage &overlay, const CurveGeometry &g)
@@ -211,16 +252,23 @@ void CurvePicture::setPicture(const QImage &image)
     refresh();
 }
 
+void CurvePicture::showInstead(const QImage &image)
+{
+    m_instead = image;
+    update();
+}
+
 void CurvePicture::refresh()
 {
     m_overlay.fill(Qt::transparent);
+    m_instead = QImage();
     update();
 }
 
 void CurvePicture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawImage(0, 0, m_persistent);
+    p.drawImage(0, 0, m_instead.isNull() ? m_persistent : m_instead);
     p.drawImage(0, 0, m_overlay);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QWidget>
 
 namespace caldrimont {
@@ -15,14 +17,17 @@ inline constexpr int CurvePictureWidth = 10800;
 inline constexpr int CurvePictureHeight = 6600;
 QColor tooltipBackground();
 
-// Draws the curves, frame, scales, case line and legend onto a cleared image
-// of the picture's size.
+// Where the texts of a drawing went, in pixels: the case line, legend and
+// note, and the labels of the points.
+struct CurveTextBoxes {
+    QList<QRectF> legend, labels;
+};
+// Draws the curves, frame, scales and, with `details`, the case line and
+// legend onto a cleared image of the picture's size. The labels of the
+// points keep clear of the legend's place whether it is drawn or not.
 void drawCurves(QImage &image, const QColor &background, const CurveData &data, const CurveGeometry &g,
-                const CurveCaseInfo &info, double heightStep, double widthStep);
-// Prints the case and legend texts in `colour` over an overlay image, which
-// hides them on the normal background.
-void drawDetailsMask(QImage &overlay, const QColor &colour, const CurveData &data, const CurveGeometry &g,
-                     const CurveCaseInfo &info, double heightStep, double widthStep);
+                const CurveCaseInfo &info, double heightStep, double widthStep, bool details = true,
+                CurveTextBoxes *boxes = nullptr);
 // Nine light-grey lines each way over the plot.
 void drawGridOverlay(QImage &overlay, const CurveGeometry &g);
 
@@ -41,6 +46,10 @@ public:
     // Clears the image to the background, dropping any opened picture.
     void clearPicture();
     void setPicture(const QImage &image);
+    // Shows `image` in place of the persistent image until the next refresh;
+    // the persistent image, which is saved and copied, stays as it is, and
+    // the overlay stays over it.
+    void showInstead(const QImage &image);
     // Repaints from the persistent image: every overlay goes.
     void refresh();
 
@@ -56,6 +65,7 @@ protected:
 private:
     QImage m_persistent;
     QImage m_overlay;
+    QImage m_instead;  // null: the persistent image is shown
     QColor m_background;
 };
 

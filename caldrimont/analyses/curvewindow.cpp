@@ -125,28 +125,28 @@ void graph::buildControls(QWidget *client)
     Label4->setStyleSheet(QStringLiteral("color: blue"));
 
     Command1 = button(client, QStringLiteral("i"), 480, 60, 420, 420);
-    Command1->setToolTip(QStringLiteral("About Program"));
+    suite::controls::describe(Command1, QStringLiteral("About Program"));
     Command1->setFont(suite::designFont(QStringLiteral("Times New Roman"), 12, true));
     Helpzc = button(client, QStringLiteral("?"), 10440, 60, 420, 420);
-    Helpzc->setToolTip(QStringLiteral("Help"));
+    suite::controls::describe(Helpzc, QStringLiteral("Help"));
     Helpzc->setFont(suite::designFont(QStringLiteral("Times New Roman"), 12, true));
 
     Command2 = button(client, QStringLiteral("ShowCurrent"), 1440, 7440, 1335);
     ShowDetails = button(client, QStringLiteral("Details (-)"), 3000, 7440, 1200);
     IncreaseHeight = button(client, QString::fromUtf8("\u25B2"), 4320, 7440, 450);
     IncreaseHeight->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 12, true));
-    IncreaseHeight->setToolTip(QStringLiteral("Increase height"));
+    suite::controls::describe(IncreaseHeight, QStringLiteral("Increase height"));
     Label1 = label(client, QStringLiteral("Height"), 4800, 7560, 700, 255);
     Label1->setAlignment(Qt::AlignCenter);
     ReduceHeight = button(client, QString::fromUtf8("\u25BC"), 5520, 7440, 450);
-    ReduceHeight->setToolTip(QStringLiteral("Reduce height"));
+    suite::controls::describe(ReduceHeight, QStringLiteral("Reduce height"));
     Normal = button(client, QStringLiteral("Normalize"), 6300, 7440, 1100);
     IncreaseWidth = button(client, QString::fromUtf8("\u25B6"), 7560, 7440, 450);
-    IncreaseWidth->setToolTip(QStringLiteral("Increase width"));
+    suite::controls::describe(IncreaseWidth, QStringLiteral("Increase width"));
     Label2 = label(client, QStringLiteral("Width"), 8040, 7560, 580, 255);
     Label2->setAlignment(Qt::AlignCenter);
     ReduceWidth = button(client, QString::fromUtf8("\u25C0"), 8640, 7440, 450);
-    ReduceWidth->setToolTip(QStringLiteral("Reduce width"));
+    suite::controls::describe(ReduceWidth, QStringLiteral("Reduce width"));
     Save = button(client, QStringLiteral("SaveGraph"), 9480, 7440, 1200);
 }
 
@@ -290,10 +290,15 @@ void graph::DetailsToggle()
     if (m_detailsHidden == 0) {
         if (m_widthStep > 1600 || m_heightStep > 1600)
             return;
-        if (m_geometry.valid)
-            drawDetailsMask(Picture1->overlay(), tooltipBackground(), m_data, m_geometry, currentCurveCase(),
-                            m_heightStep, m_widthStep);
-        Picture1->update();
+        // The picture is drawn again without the texts rather than printed
+        // over, which would leave their smoothed outlines; the grid overlay
+        // stays over it.
+        if (m_geometry.valid) {
+            QImage withoutDetails = Picture1->persistent().copy();
+            drawCurves(withoutDetails, Picture1->background(), m_data, m_geometry, currentCurveCase(), m_heightStep,
+                       m_widthStep, false);
+            Picture1->showInstead(withoutDetails);
+        }
         setDetailsCaptions(QStringLiteral("Details(+)"));
         m_detailsHidden = 1;
     } else {

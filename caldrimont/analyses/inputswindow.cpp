@@ -316,16 +316,16 @@ inputs::inputs(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("i
     Command3 = button("Command3", QString(), QRect(right, by, half, 56));
     Command3->setIcon(executePicture());
     Command3->setIconSize(QSize(128, 44));
-    Command3->setToolTip(QStringLiteral("Execute"));
+    suite::controls::describe(Command3, QStringLiteral("Execute"));
     const int small = (half - 8) / 2;
     Helpz = button("Helpz", QString(), QRect(right + half + 8, by, small, 56));
     Helpz->setIcon(letterPicture(QStringLiteral("?"), QColor(0, 90, 180)));
     Helpz->setIconSize(QSize(36, 36));
-    Helpz->setToolTip(QStringLiteral("Help"));
+    suite::controls::describe(Helpz, QStringLiteral("Help"));
     prginfor = button("prginfor", QString(), QRect(right + half + 16 + small, by, small, 56));
     prginfor->setIcon(letterPicture(QStringLiteral("i"), QColor(0, 140, 60)));
     prginfor->setIconSize(QSize(36, 36));
-    prginfor->setToolTip(QStringLiteral("About Program"));
+    suite::controls::describe(prginfor, QStringLiteral("About Program"));
 
     const struct {
         QPushButton *b;

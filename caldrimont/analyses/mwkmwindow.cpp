@@ -258,7 +258,7 @@ void MWkmOHL::buildCommands(QWidget *surface)
                                        QStringLiteral("Command5"));
     Command5->setIcon(suite::pictures::letterDisc(QColor(0, 128, 0), QStringLiteral("?")));
     Command5->setIconSize(QSize(20, 20));
-    Command5->setToolTip(QStringLiteral("Help"));
+    suite::controls::describe(Command5, QStringLiteral("Help"));
 
     connect(ExecuteButton, &QPushButton::clicked, this, &MWkmOHL::Execute);
     connect(ResetButton, &QPushButton::clicked, this, &MWkmOHL::Reset);

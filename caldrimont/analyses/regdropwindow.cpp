@@ -246,7 +246,7 @@ void RegDropOHLm::buildCommands(QWidget *surface)
                                        QStringLiteral("Command5"));
     Command5->setIcon(suite::pictures::letterDisc(QColor(0, 0, 192), QStringLiteral("i"), true));
     Command5->setIconSize(QSize(20, 20));
-    Command5->setToolTip(QStringLiteral("About"));
+    suite::controls::describe(Command5, QStringLiteral("About"));
 
     connect(Command3, &QPushButton::clicked, this, &RegDropOHLm::Execute);
     connect(Command2, &QPushButton::clicked, this, &RegDropOHLm::Reset);

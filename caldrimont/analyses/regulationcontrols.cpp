@@ -22,8 +22,7 @@ QPushButton *executeButton(QWidget *parent, const QRect &geometry, const QString
     QPushButton *b = suite::controls::button(parent, QString(), geometry, objectName);
     b->setIcon(suite::pictures::calculatorKey());
     b->setIconSize(QSize(56, 40));
-    b->setToolTip(QStringLiteral("Execute"));
-    b->setAccessibleName(QStringLiteral("Execute"));
+    suite::controls::describe(b, QStringLiteral("Execute"));
     return b;
 }
 

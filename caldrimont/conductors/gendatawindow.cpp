@@ -224,6 +224,8 @@ void GenData::buildSpacings(QWidget *surface)
     spacingOptions->setGeometry(316, 20, 84, 20);
     Option10 = controls::option(spacingOptions, QStringLiteral("1"), QRect(0, 0, 40, 20), QStringLiteral("Option10"));
     Option11 = controls::option(spacingOptions, QStringLiteral("2"), QRect(42, 0, 40, 20), QStringLiteral("Option11"));
+    controls::describe(Option10, QStringLiteral("Set values for 1: d3 free"));
+    controls::describe(Option11, QStringLiteral("Set values for 2: d3 = d1 + d2"));
     Option10->setChecked(true);
     connect(Option11, &QRadioButton::clicked, this, &GenData::Option11_Click);
     QLineEdit **spacing[3] = {&Text12, &Text13, &Text14};
@@ -289,7 +291,7 @@ void GenData::buildCommands(QWidget *surface)
     }
     OpenToEdit->setIcon(unlockPicture());
     OpenToEdit->setIconSize(QSize(28, 28));
-    OpenToEdit->setToolTip(QStringLiteral("Unlock the constants to edit them"));
+    controls::describe(OpenToEdit, QStringLiteral("Unlock the constants to edit them"));
     AllSet->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     connect(WantHelp, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
     connect(OpenToEdit, &QPushButton::clicked, this, &GenData::OpenToEdit_Click);

@@ -53,6 +53,9 @@ Main::Main(QWidget *parent) : QMainWindow(parent)
     g_main = this;
     m_panelInset = {false, false, false, false};
     build();
+    // The hub comes back where the user left it, not where the window
+    // manager would put it anew.
+    suite::WindowPlace().follow(this);
     connect(&session(), &Session::dataSetLabelChanged, this, [this](const QString &caption) {
         Label17->setText(caption);
     });
@@ -271,7 +274,7 @@ void Main::buildToolbar()
                           "Wendrift", "Technology behind Kavro Software", "Pelltrax"};
     for (int i = 0; i < 7; ++i) {
         auto *b = new QToolButton(Toolbar1);
-        b->setToolTip(QString::fromLatin1(tips[i]));
+        suite::controls::describe(b, QString::fromLatin1(tips[i]));
         b->setIcon(QIcon(mainpictures::toolbarIcon(i + 1)));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);

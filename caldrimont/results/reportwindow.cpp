@@ -13,6 +13,9 @@
 #include "shared/ui/window.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
+#include <cmath>
 
 namespace caldrimont {
 
@@ -39,6 +46,98 @@ const QString MissingFiles = QStringLiteral(
     "for the report again to get results.");
 
 QString forDisplay(QString t) { return t.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+// Last-modified time of a file, or nothing when it is missing.
+std::optional<QDateTime> lastModified(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    return info.lastModified();
+}
+
+// Which regulation run a result text comes from, in words.
+QString runOf(const QString &textPath)
+{
+    const bool sending = QFileInfo(textPath).fileName() == QLatin1String("_regdropsnd.rpt");
+    QString paths;
+    QFile f(textPath);
+    if (f.open(QIODevice::ReadOnly) && f.readLine().contains("MULTIPLE"))
+        paths = QStringLiteral("multiple-conductor ");
+    return QStringLiteral("the %1run of %2, %3 end voltage known")
+        .arg(paths, suite::dates::generalDate(lastModified(textPath).value_or(QDateTime())),
+             sending ? QStringLiteral("sending") : QStringLiteral("receiving"));
+}
+
+// Page 1 is worked out from "regdrop.rpt", which only a single-conductor run
+// writes, together with its result text; page 2 shows the newer result text.
+// After a multiple-conductor run, or a run of the other end, the two pages
+// describe different runs: the prompt says so before the report is made,
+// and its title (the annex title of page 1 too) is that of page 2's run.
+void nameTheRuns(ReportDiscovery &d, const QString &resultsFolder)
+{
+    const QDir dir(resultsFolder);
+    const QString page2 = d.RegulationTextPath;
+    const QString sending = dir.filePath(QStringLiteral("_regdropsnd.rpt"));
+    const QString receiving = dir.filePath(QStringLiteral("_regdroprcv.rpt"));
+    const QString title = QString::fromLatin1(page2 == sending ? SendingTitle : ReceivingTitle);
+    const QString lineEnd = QStringLiteral("\r\n");
+    if (d.RegulationTitle != title) {
+        d.question.replace(lineEnd + d.RegulationTitle + lineEnd, lineEnd + title + lineEnd);
+        d.RegulationTitle = title;
+    }
+    const std::optional<QDateTime> caseDate = lastModified(dir.filePath(QStringLiteral("regdrop.rpt")));
+    if (!caseDate)
+        return;  // the load names the missing case file
+    // A run writes "regdrop.rpt" and then its result text, within moments.
+    auto writtenWithCase = [&](const QString &text) {
+        const std::optional<QDateTime> t = lastModified(text);
+        return t && caseDate->secsTo(*t) >= 0 && caseDate->secsTo(*t) <= 2;
+    };
+    if (writtenWithCase(page2))
+        return;
+    const QString other = page2 == sending ? receiving : sending;
+    const QString page1Run = writtenWithCase(other)
+        ? runOf(other)
+        : QStringLiteral("%1 single-conductor run of %2")
+              .arg(*caseDate < lastModified(page2).value_or(*caseDate) ? QStringLiteral("an earlier")
+                                                                       : QStringLiteral("a later"),
+                   suite::dates::generalDate(*caseDate));
+    const QString notice = QStringList{
+        QStringLiteral("The two regulation pages come from different runs:"),
+        QStringLiteral("page 1 (the analysis) from ") + page1Run + QStringLiteral(","),
+        QStringLiteral("page 2 (the annexed results) from ") + runOf(page2) + QStringLiteral("."),
+        QString()}.join(lineEnd);
+    const QString last = QStringLiteral("Would you like to continue...");
+    d.question.replace(d.question.lastIndexOf(last), last.size(), notice + lineEnd + last);
+}
+
+// A result text is laid out in columns separated by tabs. In the page's
+// proportional font the descriptions differ in width although they have the
+// same number of characters, so the first stop clears the widest of them and
+// the others follow at a fixed number of average character widths: every
+// column then starts at one stop.
+void alignColumns(QPlainTextEdit *page)
+{
+    constexpr int ColumnChars = 10;
+    constexpr int Stops = 16;
+    QTextDocument *doc = page->document();
+    const QFontMetricsF fm(doc->defaultFont());
+    const qreal average = fm.averageCharWidth();
+    qreal widest = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const qsizetype tab = b.text().indexOf(QLatin1Char('\t'));
+        if (tab > 0)
+            widest = qMax(widest, fm.horizontalAdvance(b.text().left(tab)));
+    }
+    const qreal first = (std::floor(widest / average) + 2) * average;
+    QList<QTextOption::Tab> tabs;
+    for (int k = 0; k < Stops; ++k)
+        tabs << QTextOption::Tab(first + k * ColumnChars * average, QTextOption::LeftTab);
+    QTextOption option = doc->defaultTextOption();
+    option.setTabs(tabs);
+    doc->setDefaultTextOption(option);
+}
 
 }  // namespace
 
@@ -252,6 +351,7 @@ bool CreateReport::Form_Load()
         suite::prompt::message(this, m_discovery.refusal, Icon::Warning);
         return abandon();
     }
+    nameTheRuns(m_discovery, results);
     if (suite::prompt::message(this, m_discovery.question, Icon::Information, suite::prompt::Buttons::YesNo)
         == suite::prompt::Answer::No)
         return abandon();
@@ -288,6 +388,7 @@ bool CreateReport::Form_Load()
         Text3->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
         setPage(3, report.page3);
         setPage(2, report.page2);
+        alignColumns(Text4);
     } catch (const ReportFailure &f) {
         // Every failure is named before the window closes.
         suite::prompt::message(this, f.number == suite::err::FileNotFound ? MissingFiles : f.message, Icon::Critical);
@@ -370,6 +471,9 @@ void CreateReport::Home() { close(); }
 void openAuditReport()
 {
     auto *w = new CreateReport;
+    // Each opening builds a new report; it opens where the last one was left.
+    static suite::WindowPlace place;
+    place.follow(w);
     if (!w->Form_Load()) {
         // A report that gave up during its load leaves nothing behind.
         delete w;

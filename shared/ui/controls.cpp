@@ -112,6 +112,13 @@ void setDisabledTextColour(QWidget *w, const QColor &colour)
     setColours(w, {QPalette::Disabled}, {QPalette::Text, QPalette::WindowText}, colour);
 }
 
+void describe(QWidget *control, const QString &name)
+{
+    control->setAccessibleName(name);
+    if (control->toolTip().isEmpty())
+        control->setToolTip(name);
+}
+
 void setBoxColours(QWidget *w, const QColor &base, const QColor &text)
 {
     if (base.isValid())

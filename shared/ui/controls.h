@@ -55,6 +55,11 @@ void setEnabledTextColour(QWidget *w, const QColor &colour);
 void setButtonFace(QWidget *w, const QColor &colour);
 // Disabled boxes keep their values readable in this colour.
 void setDisabledTextColour(QWidget *w, const QColor &colour);
+// The name that screen readers and automation tools give a control showing a
+// picture or a symbol instead of a caption; it is the control's tool tip too
+// where it has none of its own.
+void describe(QWidget *control, const QString &name);
+
 // A box's own colours only (base and text; an invalid colour is left as it
 // is): its outline and scroll bars keep the window's colours.
 void setBoxColours(QWidget *w, const QColor &base, const QColor &text = QColor());

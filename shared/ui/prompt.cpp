@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +25,20 @@ QString forDisplay(QString text)
 }
 
 QString titleOr(const QString &title) { return title.isEmpty() ? applicationTitle() : title; }
+
+QMessageBox::StandardButton standardButton(Answer a)
+{
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Abort: return QMessageBox::Abort;
+    case Answer::Ignore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
 
 QList<Answer> answersOf(Buttons b)
 {
@@ -124,40 +139,57 @@ QString qtFilter(const QString &filter)
 
 // ---- Qt dialogs ----
 
-Answer QtResponder::message(QWidget *parent, const Message &m)
+int titleBarWidth(const QString &title)
 {
-    QMessageBox box(parent);
-    box.setWindowTitle(titleOr(m.title));
-    box.setText(forDisplay(m.text));
+    QFont font = QApplication::font();
+    font.setBold(true);
+    // The window icon and the close box on either side, with their margins.
+    constexpr int iconAndButtons = 3 * 32 + 24;
+    return QFontMetrics(font).horizontalAdvance(title) + iconAndButtons;
+}
+
+std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const Message &m)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(titleOr(m.title));
+    box->setText(forDisplay(m.text));
     switch (m.icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box->setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box->setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box->setIcon(QMessageBox::Question); break;
     }
     const QList<Answer> answers = answersOf(m.buttons);
     QList<QAbstractButton *> buttons;
-    for (Answer a : answers) {
-        switch (a) {
-        case Answer::Ok: buttons << box.addButton(QMessageBox::Ok); break;
-        case Answer::Cancel: buttons << box.addButton(QMessageBox::Cancel); break;
-        case Answer::Yes: buttons << box.addButton(QMessageBox::Yes); break;
-        case Answer::No: buttons << box.addButton(QMessageBox::No); break;
-        case Answer::Retry: buttons << box.addButton(QMessageBox::Retry); break;
-        case Answer::Abort: buttons << box.addButton(QMessageBox::Abort); break;
-        case Answer::Ignore: buttons << box.addButton(QMessageBox::Ignore); break;
-        }
-    }
+    for (Answer a : answers)
+        buttons << box->addButton(standardButton(a));
     const int def = qBound(0, m.defaultButton, int(buttons.size()) - 1);
-    box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(def)));
+    box->setDefaultButton(qobject_cast<QPushButton *>(buttons.at(def)));
     // The close box answers as Cancel where there is one, else as the only button.
     if (answers.contains(Answer::Cancel))
-        box.setEscapeButton(buttons.at(answers.indexOf(Answer::Cancel)));
+        box->setEscapeButton(buttons.at(answers.indexOf(Answer::Cancel)));
     else if (answers.size() == 1)
-        box.setEscapeButton(buttons.first());
-    box.exec();
-    const int i = int(buttons.indexOf(box.clickedButton()));
+        box->setEscapeButton(buttons.first());
+    // A short message would make the box narrower than its own title, which
+    // the title bar then cuts ("C…nt"): a spacer below everything keeps it
+    // at least as wide as the title needs.
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box->windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
+Answer QtResponder::message(QWidget *parent, const Message &m)
+{
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, m);
+    const QList<Answer> answers = answersOf(m.buttons);
+    QList<QAbstractButton *> buttons;
+    for (Answer a : answers)
+        buttons << box->button(standardButton(a));
+    box->exec();
+    const int i = int(buttons.indexOf(box->clickedButton()));
     if (i < 0)
         return answers.contains(Answer::Cancel) ? Answer::Cancel : answers.first();
     return answers.at(i);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace suite {
@@ -105,6 +106,13 @@ std::optional<QColor> colour(QWidget *parent, const ColourRequest &r);
 QString qtFilter(const QString &filter);
 // Joins lines with CR LF.
 QString joinLines(const QStringList &lines);
+
+// The width a window needs for its title in the title bar: the caption in the
+// title-bar font with room for the window icon and the close box.
+int titleBarWidth(const QString &title);
+// The Qt box of a message as the Qt dialogs show it, its buttons added in
+// the order of the message's buttons.
+std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const Message &m);
 
 // The Qt dialogs.
 class QtResponder : public Responder {

@@ -105,7 +105,37 @@ private:
     std::function<void()> m_onClose;
 };
 
+class PlaceFilter : public QObject {
+public:
+    PlaceFilter(QWidget *w, std::shared_ptr<std::optional<QPoint>> place) : QObject(w), m_place(std::move(place))
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        auto *w = static_cast<QWidget *>(obj);
+        if (obj != parent() || !w->isWindow() || event->spontaneous())  // minimising is not leaving
+            return false;
+        if (event->type() == QEvent::Hide)
+            *m_place = w->pos();
+        else if (event->type() == QEvent::Show && *m_place)
+            w->move(**m_place);  // before the window is mapped, so the window manager keeps it
+        return false;
+    }
+
+private:
+    std::shared_ptr<std::optional<QPoint>> m_place;
+};
+
 }  // namespace
+
+void WindowPlace::follow(QWidget *window)
+{
+    if (window)
+        new PlaceFilter(window, m_place);
+}
 
 void hideOnClose(QWidget *window, std::function<void()> onClose)
 {

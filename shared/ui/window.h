@@ -4,11 +4,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QStatusBar;
@@ -55,6 +58,21 @@ void addHoverFeedback(QWidget *target, const HoverStyle &hover, std::function<vo
 // run); `onClose` runs after the hide.
 void hideOnClose(QWidget *window, std::function<void()> onClose = {});
 
+// Where a window stood when the user last left it. Showing it again, or a
+// fresh instance of it, brings it back there instead of wherever the window
+// manager would put it; until it has been left once, the window keeps the
+// place it gives itself.
+class WindowPlace {
+public:
+    // Takes the place of `window` whenever it is hidden and gives it back
+    // whenever it is shown; one place may follow one instance after another.
+    void follow(QWidget *window);
+    std::optional<QPoint> place() const { return *m_place; }
+
+private:
+    std::shared_ptr<std::optional<QPoint>> m_place = std::make_shared<std::optional<QPoint>>();
+};
+
 // One instance of a window: loaded on first use, kept while hidden, destroyed
 // by unload so that the next use starts afresh.
 template <typename W>
@@ -65,8 +83,10 @@ public:
 
     W *load()
     {
-        if (!m_window)
+        if (!m_window) {
             m_window = m_factory();
+            m_place.follow(m_window);
+        }
         return m_window;
     }
     W *get() const { return m_window; }
@@ -97,6 +117,7 @@ public:
 private:
     Factory m_factory;
     QPointer<W> m_window;
+    WindowPlace m_place;  // outlives each instance
 };
 
 }  // namespace suite

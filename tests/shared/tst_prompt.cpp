@@ -3,6 +3,7 @@
 #include "shared/core/errors.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <stdexcept>
 #include <QTest>
 
@@ -23,6 +24,8 @@ private slots:
     void filters_data();
     void filters();
     void responderRestoredAfterScope();
+    void boxIsAsWideAsItsTitle_data();
+    void boxIsAsWideAsItsTitle();
 };
 
 void TestPrompt::recordsMessages()
@@ -140,6 +143,38 @@ void TestPrompt::responderRestoredAfterScope()
     message(nullptr, QStringLiteral("outer"));
     QCOMPARE(outer.messages().size(), 1);
     QCOMPARE(&responder(), static_cast<Responder *>(&outer));
+}
+
+void TestPrompt::boxIsAsWideAsItsTitle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("first session count") << "Error 53" << "" << int(Buttons::Ok);
+    QTest::newRow("one word, own title") << "Done" << "Report on Analysis of Overhead Line" << int(Buttons::Ok);
+    QTest::newRow("question") << "Go on?" << "Sag and Tension" << int(Buttons::YesNo);
+}
+
+// A short message does not make the box narrower than its title: the title
+// bar would cut it.
+void TestPrompt::boxIsAsWideAsItsTitle()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(int, buttons);
+    Message m;
+    m.text = text;
+    m.title = title;
+    m.icon = Icon::Critical;
+    m.buttons = Buttons(buttons);
+    const std::unique_ptr<QMessageBox> box = messageBox(nullptr, m);
+    box->show();
+    QCoreApplication::processEvents();
+    const QString shown = title.isEmpty() ? QStringLiteral("Caldrimont") : title;
+    QCOMPARE(box->windowTitle(), shown);
+    QVERIFY2(box->width() >= titleBarWidth(shown), qPrintable(QString::number(box->width())));
+    QCOMPARE(box->buttons().size(), Buttons(buttons) == Buttons::Ok ? 1 : 2);
+    box->hide();
 }
 
 QTEST_MAIN(TestPrompt)

@@ -66,6 +66,40 @@ private slots:
         QVERIFY(gone.isNull());
     }
 
+    // A window left by Home, Back or its close box comes back where the user
+    // left it, reloaded or only hidden; its first showing keeps its own place.
+    void windowComesBackWhereItWasLeft_data()
+    {
+        QTest::addColumn<bool>("unload");
+        QTest::newRow("unloaded") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void windowComesBackWhereItWasLeft()
+    {
+        QFETCH(bool, unload);
+        suite::WindowSlot<QWidget> placed([] {
+            auto *w = new QWidget;
+            w->move(45, 38);
+            return w;
+        });
+        QCOMPARE(placed.show()->pos(), QPoint(45, 38));
+        placed.get()->move(247, 196);
+        if (unload)
+            placed.unload();
+        else
+            placed.hide();
+        flushDeletes();
+        QCOMPARE(placed.show()->pos(), QPoint(247, 196));
+        // Through the close box as well.
+        placed.get()->move(120, 80);
+        placed.get()->close();
+        placed.unload();
+        flushDeletes();
+        QCOMPARE(placed.show()->pos(), QPoint(120, 80));
+        placed.unload();
+        flushDeletes();
+    }
+
     void formLoadWithoutItsOwnLoads()
     {
         int formLoads = 0;

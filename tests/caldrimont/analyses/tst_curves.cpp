@@ -48,6 +48,27 @@ int countColour(const QImage &image, const QRect &twips, QColor colour)
     return n;
 }
 
+// The case of the input window's test values (11 kV, 5000 kW, 6 km, load
+// factor 0.6, 18 %), for the case line of the picture.
+void testValuesCase()
+{
+    LineCase.SystemVoltage = 11;
+    LineCase.LoadKW = 5000;
+    LineCase.LineLength = 6;
+    LineCase.LoadFactor = 0.6;
+    LineCase.InterestRate = QStringLiteral("18");
+}
+
+// Shows the curves, then lowers and narrows the plot by so many steps.
+void showLowered(graph *w, int heightSteps, int widthSteps)
+{
+    w->ShowCurrent();
+    for (int i = 0; i < heightSteps; ++i)
+        w->ReduceHeightClick();
+    for (int i = 0; i < widthSteps; ++i)
+        w->ReduceWidthClick();
+}
+
 }  // namespace
 
 class TestCurves : public QObject {
@@ -63,6 +84,10 @@ private slots:
     void readoutInWindow();
     void warningWhenRegulationNeedsMoreCircuits();
     void detailsToggle();
+    void detailsHiddenLeaveNoGhosts_data();
+    void detailsHiddenLeaveNoGhosts();
+    void labelsClearOfTheLegend_data();
+    void labelsClearOfTheLegend();
     void gridsThenDetailsThenGrids();
     void removeGridsKeepsFlag();
     void narrowingHidesLegend();
@@ -261,6 +286,98 @@ void TestCurves::detailsToggle()
     QVERIFY(countColour(w->picture()->grab().toImage(), legend, dark) > 0);
 }
 
+void TestCurves::detailsHiddenLeaveNoGhosts_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("grids");
+    QTest::newRow("seven conductors") << "graphdatgen-7.txt" << false;
+    QTest::newRow("seven conductors, grids") << "graphdatgen-7.txt" << true;
+    QTest::newRow("test values") << "graphdatgen-testvalues.txt" << false;
+}
+
+// Hidden texts leave nothing of their outlines: where the legend and the case
+// line stood the picture is as if they had never been printed, and the grid
+// overlay stays.
+void TestCurves::detailsHiddenLeaveNoGhosts()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, grids);
+    ScriptedResponder script;
+    testValuesCase();
+    graph *w = open(fixture);
+    w->ShowCurrent();
+    if (grids)
+        w->GridsToggle();
+    const QImage persistent = w->picture()->persistent().copy();
+    w->DetailsToggle();
+    const QImage shown = w->picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(w->picture()->persistent(), persistent);  // what is saved and copied keeps its texts
+    // The picture as drawn without the texts, the grid over it.
+    QImage clean = persistent.copy();
+    drawCurves(clean, w->picture()->background(), w->data(), w->geometry(), currentCurveCase(), 0, 0, false);
+    if (grids)
+        drawGridOverlay(clean, w->geometry());
+    // Where the texts stood: the legend, the case lines and the note.
+    const QList<QRect> areas = {QRect(7300, 200, 3400, 1200), QRect(4400, 800, 2900, 400), QRect(3000, 200, 3000, 400)};
+    int ghosts = 0;
+    for (const QRect &a : areas)
+        for (int y = a.top() / 15; y <= a.bottom() / 15; ++y)
+            for (int x = a.left() / 15; x <= a.right() / 15; ++x)
+                ghosts += shown.pixel(x, y) != clean.pixel(x, y) ? 1 : 0;
+    QCOMPARE(ghosts, 0);
+    QVERIFY(countColour(shown, QRect(7300, 150, 3300, 1300), QColor(0, 64, 0)) == 0);
+    if (grids)
+        QVERIFY(countColour(shown, QRect(700, 1500, 9000, 4000), QColor(200, 200, 200)) > 500);
+}
+
+void TestCurves::labelsClearOfTheLegend_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("heightSteps");
+    QTest::addColumn<int>("widthSteps");
+    for (const char *f : {"graphdatgen-7.txt", "graphdatgen-testvalues.txt"})
+        for (int steps : {0, 4, 10})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 steps").arg(QString::fromLatin1(f)).arg(steps)))
+                << QString::fromLatin1(f) << steps << steps / 2;
+}
+
+// The legend and the labels of the points never print over each other; a
+// label that meets the legend moves just past it, up or down, and the others
+// stay where they are.
+void TestCurves::labelsClearOfTheLegend()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, heightSteps);
+    QFETCH(int, widthSteps);
+    ScriptedResponder script;
+    testValuesCase();
+    graph *w = open(fixture);
+    showLowered(w, heightSteps, widthSteps);
+    const double hs = w->heightStep(), ws = w->widthStep();
+    QImage image = w->picture()->persistent().copy();
+    CurveTextBoxes boxes;
+    drawCurves(image, w->picture()->background(), w->data(), w->geometry(), currentCurveCase(), hs, ws, true, &boxes);
+    QCOMPARE(image, w->picture()->persistent());
+    QVERIFY(!boxes.legend.isEmpty());
+    const CurveGeometry &g = w->geometry();
+    const int n = w->data().CurveCount;
+    QCOMPARE(boxes.labels.size(), 3 * n);
+    for (int i = 1; i <= n; ++i) {
+        // Name, loss amount, interest amount: where they are meant to be.
+        const double meant[3] = {g.LossPointY[i] - 280, g.LossPointY[i] - 100, g.IntDepPointY[i]};
+        for (int k = 0; k < 3; ++k) {
+            const QRectF label = boxes.labels.at(3 * (i - 1) + k);
+            bool meets = false;
+            for (const QRectF &l : boxes.legend) {
+                QVERIFY2(!l.intersects(label), qPrintable(QStringLiteral("label %1 of point %2").arg(k).arg(i)));
+                meets = meets || l.intersects(label.translated(0, meant[k] / 15 - label.top()));
+            }
+            if (!meets)
+                QCOMPARE(label.top(), meant[k] / 15);
+        }
+    }
+}
+
 void TestCurves::gridsThenDetailsThenGrids()
 {
     ScriptedResponder script;
@@ -347,11 +464,7 @@ void TestCurves::legendByStep()
     LineCase.LoadFactor = 0.6;
     LineCase.InterestRate = QStringLiteral("15");
     graph *w = open(QStringLiteral("graphdatgen-7.txt"));
-    w->ShowCurrent();
-    for (int i = 0; i < heightSteps; ++i)
-        w->ReduceHeightClick();
-    for (int i = 0; i < widthSteps; ++i)
-        w->ReduceWidthClick();
+    showLowered(w, heightSteps, widthSteps);
     const double hs = w->heightStep(), ws = w->widthStep();
     const QImage &img = w->picture()->persistent();
     const QRect caseArea(int(4400 - ws), int(hs + 800), 3000, 450);
@@ -486,15 +599,14 @@ void TestCurves::homeFromMainWindow()
 void TestCurves::screenshot()
 {
     ScriptedResponder script;
-    LineCase.SystemVoltage = 11;
-    LineCase.LoadKW = 5000;
-    LineCase.LineLength = 6;
-    LineCase.LoadFactor = 0.6;
-    LineCase.InterestRate = QStringLiteral("18");
+    testValuesCase();
     graph *w = open(QStringLiteral("graphdatgen-testvalues.txt"));
     w->show();
     w->ShowCurrent();
     QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("graph.png")));
+    w->DetailsToggle();
+    QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("graph-details-hidden.png")));
+    w->DetailsToggle();
     w->ReduceHeightClick();
     w->ReduceWidthClick();
     w->GridsToggle();

@@ -8,6 +8,8 @@
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QRadioButton>
 #include <QTest>
 
@@ -21,6 +23,25 @@ QStringList visibleWindows()
             titles << w->windowTitle();
     titles.sort();
     return titles;
+}
+
+// The buttons of a window that a screen reader could not name: no name at
+// all, or only a symbol ("?", "i", an arrow) that does not say what it does.
+QStringList unnamedButtons(QWidget *window)
+{
+    QStringList unnamed;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (b->objectName().startsWith(QLatin1String("qt_")))  // Qt's own, such as the menu bar's overflow
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
+        const QString name = a ? a->text(QAccessible::Name) : QString();
+        qsizetype alnum = 0;
+        for (QChar c : name)
+            alnum += c.isLetterOrNumber() ? 1 : 0;
+        if (alnum < 2)
+            unnamed << QStringLiteral("%1 '%2' (%3)").arg(b->objectName(), name, QString::fromLatin1(b->metaObject()->className()));
+    }
+    return unnamed;
 }
 
 }  // namespace
@@ -88,6 +109,25 @@ private slots:
         // Back to the hub.
         caldrimont::windows().show(QStringLiteral("Main"));
         QVERIFY(m->isVisible());
+    }
+
+    void everyButtonHasAName_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"Main", "GenData", "AddCond", "inputs", "AreaConstantC", "RegDropOHLm", "MWkmOHL",
+                                 "Sag", "OHLCosting", "graph", "ResultRDC"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyButtonHasAName()
+    {
+        QFETCH(QString, window);
+        suite::test::ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        QWidget *w = caldrimont::windows().load(window);
+        QVERIFY(w);
+        const QStringList unnamed = unnamedButtons(w);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        caldrimont::windows().unload(window);
     }
 
     void reportWithoutResultFilesLeavesTheHub()

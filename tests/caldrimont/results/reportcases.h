@@ -97,6 +97,22 @@ inline void writeTexts(const suite::test::ProgramFolderFixture &dir, bool sendin
         put(QStringLiteral("_regdroprcv.rpt"), QStringLiteral("RECEIVING TEXT"), receivingMs);
     if (economic)
         put(QStringLiteral("_mec.rpt"), QStringLiteral("ECONOMIC TEXT"), 0);
+    // The case file was written by the run of the newer regulation text, just
+    // before it.
+    QFile regdrop(dir.file(QStringLiteral("Results/regdrop.rpt")));
+    if ((sending || receiving) && regdrop.exists() && regdrop.open(QIODevice::ReadWrite)) {
+        const qint64 newest = sending && (!receiving || sendingMs / 1000 > receivingMs / 1000) ? sendingMs : receivingMs;
+        regdrop.setFileTime(base.addMSecs(newest), QFileDevice::FileModificationTime);
+    }
+}
+
+// Dates a result file of the worked case: `seconds` after the base time of
+// the texts above.
+inline void dateFile(const suite::test::ProgramFolderFixture &dir, const QString &name, int seconds)
+{
+    QFile f(dir.file(QStringLiteral("Results/") + name));
+    f.open(QIODevice::ReadWrite);
+    f.setFileTime(QDateTime(QDate(2026, 12, 20), QTime(9, 0, 0)).addSecs(seconds), QFileDevice::FileModificationTime);
 }
 
 inline ExistingCaseData existingOf(const Case &c)

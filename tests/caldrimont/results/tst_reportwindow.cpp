@@ -16,11 +16,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 
 using namespace caldrimont;
@@ -44,6 +48,10 @@ private slots:
     void caseBoxCaptions();
     void pointerFeedback();
     void closeBoxShowsMain();
+    void twoRunsAreNamed_data();
+    void twoRunsAreNamed();
+    void page2ColumnsLineUp_data();
+    void page2ColumnsLineUp();
     void screenshot();
 
 private:
@@ -295,6 +303,121 @@ void TestReportWindow::closeBoxShowsMain()
     w->close();
     QCOMPARE(mainShown(), 1);
     QTRY_VERIFY(w.isNull());  // unloaded
+}
+
+void TestReportWindow::twoRunsAreNamed_data()
+{
+    QTest::addColumn<int>("caseSeconds");      // when "regdrop.rpt" was written
+    QTest::addColumn<bool>("multiplePaths");   // the sending-end text is of a multiple-conductor run
+    QTest::addColumn<QString>("page1");        // the notice's line of page 1; empty: no notice
+    QTest::newRow("one run") << 60 << false << QString();
+    QTest::newRow("one run, text a second later") << 59 << false << QString();
+    QTest::newRow("receiving-end run, then sending end")
+        << 30 << false << "page 1 (the analysis) from the run of 20/12/26 09:00:30, receiving end voltage known,";
+    QTest::newRow("single run, then multiple conductors of the same end")
+        << -3600 << true << "page 1 (the analysis) from an earlier single-conductor run of 20/12/26 08:00:00,";
+    // The result text of the case's own run could not be written.
+    QTest::newRow("case newer than both texts")
+        << 3600 << false << "page 1 (the analysis) from a later single-conductor run of 20/12/26 10:00:00,";
+}
+
+// Page 1 comes from the case file of a single-conductor run, page 2 from the
+// newer result text: when they are not of one run the prompt says which run
+// each page comes from, and names page 2's run as the one annexed.
+void TestReportWindow::twoRunsAreNamed()
+{
+    QFETCH(int, caseSeconds);
+    QFETCH(bool, multiplePaths);
+    QFETCH(QString, page1);
+    suite::prompt::ScriptedResponder &script = prepareWorkedCase();
+    if (multiplePaths) {
+        suite::TextFileWriter w;
+        w.line(QStringLiteral("REGULATION AND VOLTAGE DROP IN MULTIPLE CONDUCTOR OHL (Vs GIVEN)"));
+        w.save(m_dir->file(QStringLiteral("Results/_regdropsnd.rpt")));
+        dateFile(*m_dir, QStringLiteral("_regdropsnd.rpt"), 60);
+    }
+    dateFile(*m_dir, QStringLiteral("regdrop.rpt"), caseSeconds);
+    CreateReport w;
+    QVERIFY(w.Form_Load());
+    QCOMPARE(script.messages().size(), 1);  // the question tells it all
+    const QString question = script.messages().first().text;
+    QVERIFY2(question.endsWith(QStringLiteral("MOST ECONOMICAL CONDUCTOR SELECTION  &\r\n") + SendingTitle + QStringLiteral("\r\n\r\n")
+                              + (page1.isEmpty() ? QString()
+                                                 : QStringLiteral("The two regulation pages come from different runs:\r\n") + page1
+                                         + QStringLiteral("\r\npage 2 (the annexed results) from the ")
+                                         + (multiplePaths ? QStringLiteral("multiple-conductor ") : QString())
+                                         + QStringLiteral("run of 20/12/26 09:01:00, sending end voltage known.\r\n\r\n"))
+                              + QStringLiteral("Would you like to continue...\r\n")),
+             qPrintable(question));
+    QVERIFY(w.pageText(1).contains(QStringLiteral("1. RESULTS OF ") + SendingTitle));
+
+    // The question as the user reads it.
+    suite::prompt::Message m;
+    m.text = question;
+    m.icon = suite::prompt::Icon::Information;
+    m.buttons = suite::prompt::Buttons::YesNo;
+    const std::unique_ptr<QMessageBox> box = suite::prompt::messageBox(nullptr, m);
+    box->show();
+    const QImage shot = box->grab().toImage();
+    QVERIFY(resultpictures::showsSomething(shot));
+    QVERIFY(suite::test::saveScreenshot(shot, QStringLiteral("report-question-%1.png").arg(caseSeconds)));
+}
+
+void TestReportWindow::page2ColumnsLineUp_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("one path") << "regdropsnd-1path.rpt";
+    QTest::newRow("three paths") << "regdropsnd-3paths.rpt";
+}
+
+// The regulation text is tab-separated: on page 2 every column of a section
+// starts at one tab stop, whatever the width of the descriptions before it
+// in the page's proportional font. Neither the text nor the saved file
+// changes.
+void TestReportWindow::page2ColumnsLineUp()
+{
+    QFETCH(QString, fixture);
+    prepareWorkedCase();
+    QFile golden(QStringLiteral(SUITE_FIXTURES "/results/") + fixture);
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    const QByteArray text = golden.readAll();
+    {
+        QFile page2(m_dir->file(QStringLiteral("Results/_regdropsnd.rpt")));
+        QVERIFY(page2.open(QIODevice::WriteOnly));
+        page2.write(text);
+        page2.setFileTime(QDateTime(QDate(2026, 12, 20), QTime(9, 1, 0)), QFileDevice::FileModificationTime);
+    }
+    CreateReport w;
+    QVERIFY(w.Form_Load());
+    w.show();
+    w.ShowNextClick();
+    QVERIFY(w.pageText(2).startsWith(QString::fromLatin1(text)));
+    QVERIFY(suite::test::saveScreenshot(w.grab().toImage(), QStringLiteral("report-page2-") + fixture + QStringLiteral(".png")));
+
+    // Where each column starts, line by line.
+    QList<QList<qreal>> starts;
+    for (QTextBlock b = w.Text4->document()->begin(); b.isValid(); b = b.next()) {
+        const QString line = b.text();
+        w.Text4->document()->documentLayout()->blockBoundingRect(b);  // lays out a block out of view too
+        QList<qreal> xs;
+        for (qsizetype i = line.indexOf(QLatin1Char('\t')); i >= 0 && i + 1 < line.size();
+             i = line.indexOf(QLatin1Char('\t'), i + 1)) {
+            const QTextLine l = b.layout()->lineForTextPosition(int(i + 1));
+            QVERIFY2(l.isValid() && l.lineNumber() == 0, qPrintable(QStringLiteral("wrapped: ") + line));
+            xs << l.cursorToX(int(i + 1));
+        }
+        if (!xs.isEmpty())
+            starts << xs;
+    }
+    QVERIFY(starts.size() > 20);
+    // Input lines and result lines each have their own number of columns;
+    // within each, the columns share their stops, and the first stop of all.
+    for (const QList<qreal> &xs : starts) {
+        QCOMPARE(xs.first(), starts.first().first());
+        for (const QList<qreal> &other : starts)
+            for (qsizetype c = 1; c < qMin(xs.size(), other.size()); ++c)
+                QCOMPARE(xs.at(c), other.at(c));
+    }
 }
 
 void TestReportWindow::screenshot()
