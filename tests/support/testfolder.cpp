@@ -66,15 +66,18 @@ bool saveScreenshot(const QPixmap &picture, const QString &name) { return saveSc
 
 bool painted(const QImage &picture)
 {
-    const QRgb first = picture.pixel(0, 0);
-    for (int y = 0; y < picture.height(); y += 3) {
-        for (int x = 0; x < picture.width(); x += 3) {
-            if (picture.pixel(x, y) != first)
+    if (picture.isNull())
+        return false;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
                 return true;
-        }
-    }
     return false;
 }
+
+bool painted(const QPixmap &picture) { return painted(picture.toImage()); }
 
 bool keepForReview(const QString &name, const QByteArray &bytes)
 {

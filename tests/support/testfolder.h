@@ -41,6 +41,7 @@ bool keepForReview(const QString &name, const QByteArray &bytes);
 
 // Whether a window's picture shows anything (is not all one colour).
 bool painted(const QImage &picture);
+bool painted(const QPixmap &picture);
 
 // Shows where two byte strings first differ, for golden-file comparisons.
 QString firstDifference(const QByteArray &actual, const QByteArray &expected);

@@ -5,6 +5,7 @@
 // them; every other request is recorded ("show Main", "formLoad ResultRDC 27"
 // with the ResultCode of that moment) instead of opening anything.
 
+#include "tests/support/testfolder.h"
 #include "caldrimont/analyses/areaindexwindow.h"
 #include "caldrimont/analyses/inputswindow.h"
 #include "caldrimont/state/linestate.h"
@@ -17,20 +18,6 @@
 #include <QStringList>
 
 namespace caldrimont::test {
-
-// A picture of a window that shows something: not empty, not all one colour.
-inline bool showsSomething(const QPixmap &picture)
-{
-    const QImage image = picture.toImage();
-    if (image.isNull())
-        return false;
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != first)
-                return true;
-    return false;
-}
 
 class EconomicWindows {
 public:

@@ -6,6 +6,7 @@
 // and "exit". The window under test is registered under its own name with
 // its real entry, so that leaving it unloads it as in the program.
 
+#include "tests/support/testfolder.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/exit/programexit.h"
@@ -47,15 +48,5 @@ public:
 private:
     QString m_window;
 };
-
-// A window's picture that shows something: not all one colour.
-inline bool hasDrawing(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return true;
-    return false;
-}
 
 }  // namespace caldrimont::test

@@ -409,7 +409,7 @@ void TestAreaIndexWindow::render()
     AreaConstantC *w = showAreaConstantWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QPixmap pm = w->grab();
-    QVERIFY(caldrimont::test::showsSomething(pm));
+    QVERIFY(suite::test::painted(pm));
     const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         pm.save(QDir(dir).filePath(QStringLiteral("areaconstant.png")));

@@ -311,7 +311,7 @@ void TestInputsWindow::render()
     inputs *w = showInputsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QPixmap pm = w->grab();
-    QVERIFY(caldrimont::test::showsSomething(pm));
+    QVERIFY(suite::test::painted(pm));
     const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         pm.save(QDir(dir).filePath(QStringLiteral("inputs.png")));

@@ -241,7 +241,7 @@ private slots:
         MWkmOHL *w = mwkmOHLSlot().show();
         QCoreApplication::processEvents();
         const QImage picture = w->grab().toImage();
-        QVERIFY(caldrimont::test::hasDrawing(picture));
+        QVERIFY(suite::test::painted(picture));
         if (!dir.isEmpty())
             QVERIFY(picture.save(dir + QStringLiteral("/mwkm.png")));
     }

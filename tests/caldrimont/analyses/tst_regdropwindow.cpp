@@ -460,7 +460,7 @@ private slots:
                 (sending ? w->Option1 : w->Option2)->click();
                 QCoreApplication::processEvents();
                 const QImage picture = w->grab().toImage();
-                QVERIFY(caldrimont::test::hasDrawing(picture));
+                QVERIFY(suite::test::painted(picture));
                 if (!dir.isEmpty())
                     QVERIFY(picture.save(
                         QStringLiteral("%1/regdrop-%2-%3.png").arg(dir).arg(code).arg(sending ? "vs" : "vr")));

@@ -6,6 +6,7 @@
 // `recordWindows` (a window then asks for others without opening them). Make
 // one in init() and drop it in cleanup().
 
+#include "tests/support/testfolder.h"
 #include "tests/caldrimont/bills/billsidestate.h"
 #include "tests/support/caldrimontcase.h"
 
@@ -29,17 +30,6 @@ inline std::unique_ptr<CaldrimontCase> billSideWindowCase(bool recordWindows = f
     writeInstallation(c->folder());
     BillSideState::restart();
     return c;
-}
-
-// A picture of a window that is not all one colour: something was drawn.
-inline bool hasContent(const QImage &image)
-{
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            if (image.pixel(x, y) != first)
-                return true;
-    return false;
 }
 
 // The object name of the first visible button or box of `window` that a

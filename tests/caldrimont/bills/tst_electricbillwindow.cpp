@@ -342,7 +342,7 @@ private slots:
         w->show();
         QCOMPARE(suite::test::unnamedControl(w.get()), QString());
         const QImage image = w->grab().toImage();
-        QVERIFY(suite::test::hasContent(image));
+        QVERIFY(suite::test::painted(image));
         QVERIFY(suite::test::saveScreenshot(image, QStringLiteral("electricbill.png")));
         w->Idealpf_Click();
         QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("electricbill-idealpf.png")));

@@ -370,7 +370,7 @@ private slots:
         for (int t = 0; t < w->SSTab1->count(); ++t) {
             w->SSTab1->setCurrentIndex(t);
             const QImage image = w->grab().toImage();
-            QVERIFY(suite::test::hasContent(image));
+            QVERIFY(suite::test::painted(image));
             QVERIFY(suite::test::saveScreenshot(image, QStringLiteral("ratesinfo-%1-tab%2.png").arg(selected).arg(t)));
         }
     }

@@ -9,6 +9,7 @@
 // `label`. The editor's state starts afresh. Make one in init() and drop it
 // in cleanup().
 
+#include "tests/support/testfolder.h"
 #include "caldrimont/conductors/addcondwindow.h"
 #include "caldrimont/conductors/gendatawindow.h"
 #include "caldrimont/state/program.h"
@@ -20,21 +21,6 @@
 #include <QStringList>
 
 namespace suite::test {
-
-// True when a picture of a window shows anything at all: more than one
-// colour.
-inline bool showsSomething(const QImage &picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != first)
-                return true;
-    return false;
-}
 
 class ConductorWindows {
 private:

@@ -671,7 +671,7 @@ private slots:
         env->responder().answer(Answer::No).fileName(fixtureCopy("good20acsr.txt")).answer(Answer::No);
         w->Command3->click();
         const QImage picture = w->grab().toImage();
-        QVERIFY(suite::test::showsSomething(picture));
+        QVERIFY(suite::test::painted(picture));
         suite::test::saveScreenshot(picture, QStringLiteral("addcond.png"));
     }
 };

@@ -300,12 +300,12 @@ private slots:
     {
         GenData *w = open();
         const QImage acsr = w->grab().toImage();
-        QVERIFY(suite::test::showsSomething(acsr));
+        QVERIFY(suite::test::painted(acsr));
         suite::test::saveScreenshot(acsr, QStringLiteral("gendata-acsr.png"));
         w->Option2->click();
         w->OpenToEdit->click();
         const QImage aaac = w->grab().toImage();
-        QVERIFY(suite::test::showsSomething(aaac));
+        QVERIFY(suite::test::painted(aaac));
         QVERIFY(aaac != acsr);
         suite::test::saveScreenshot(aaac, QStringLiteral("gendata-aaac.png"));
     }

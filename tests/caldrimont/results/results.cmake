@@ -3,7 +3,7 @@ suite_test(tst_resultpages
   LIBS caldrimont_results_core caldrimont_teststate)
 suite_test(tst_resultrdcwindow
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resultrdcwindow.cpp ${CMAKE_CURRENT_LIST_DIR}/resultcases.h
-    ${CMAKE_CURRENT_LIST_DIR}/pictures.h
+   
   LIBS caldrimont_results_windows caldrimont_testcase)
 suite_test(tst_resultsrun
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resultsrun.cpp ${CMAKE_CURRENT_LIST_DIR}/resultcases.h

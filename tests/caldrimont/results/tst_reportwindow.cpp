@@ -8,7 +8,7 @@
 #include "shared/core/textfile.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
-#include "tests/caldrimont/results/pictures.h"
+#include "tests/support/testfolder.h"
 #include "tests/caldrimont/results/reportcases.h"
 #include "tests/support/caldrimontcase.h"
 
@@ -359,7 +359,7 @@ void TestReportWindow::twoRunsAreNamed()
     const std::unique_ptr<QMessageBox> box = suite::prompt::messageBox(nullptr, m);
     box->show();
     const QImage shot = box->grab().toImage();
-    QVERIFY(resultpictures::showsSomething(shot));
+    QVERIFY(suite::test::painted(shot));
     QVERIFY(suite::test::saveScreenshot(shot, QStringLiteral("report-question-%1.png").arg(caseSeconds)));
 }
 
@@ -431,19 +431,19 @@ void TestReportWindow::screenshot()
         QVERIFY(QFontInfo(page->font()).bold());
     {
         const QImage shot = w.grab().toImage();
-        QVERIFY(resultpictures::showsSomething(shot));
+        QVERIFY(suite::test::painted(shot));
         QVERIFY(suite::test::saveScreenshot(shot, QStringLiteral("report.png")));
     }
     w.ShowNextClick();
     {
         const QImage shot = w.grab().toImage();
-        QVERIFY(resultpictures::showsSomething(shot));
+        QVERIFY(suite::test::painted(shot));
         QVERIFY(suite::test::saveScreenshot(shot, QStringLiteral("report-page2.png")));
     }
     w.ShowNextClick();
     {
         const QImage shot = w.grab().toImage();
-        QVERIFY(resultpictures::showsSomething(shot));
+        QVERIFY(suite::test::painted(shot));
         QVERIFY(suite::test::saveScreenshot(shot, QStringLiteral("report-page3.png")));
     }
 }

@@ -6,7 +6,7 @@
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
-#include "tests/caldrimont/results/pictures.h"
+#include "tests/support/testfolder.h"
 #include "tests/caldrimont/results/resultcases.h"
 #include "tests/support/caldrimontcase.h"
 
@@ -669,7 +669,7 @@ void TestResultRDC::screenshotPage27()
     setState(27);
     ResultRDC *sheet = handOver();
     const QImage shot = sheet->grab().toImage();
-    QVERIFY(resultpictures::showsSomething(shot));
+    QVERIFY(suite::test::painted(shot));
     suite::test::saveScreenshot(shot, QStringLiteral("resultrdc-page27.png"));
     // The output grid's label column is wide enough for its labels.
     const QFontMetrics fm(sheet->Grid2->font());
@@ -682,7 +682,7 @@ void TestResultRDC::screenshotPage27()
         settle();
         setState(code);
         const QImage page = handOver()->grab().toImage();
-        QVERIFY(resultpictures::showsSomething(page));
+        QVERIFY(suite::test::painted(page));
         suite::test::saveScreenshot(page, QStringLiteral("resultrdc-page%1.png").arg(code));
     }
 }
