@@ -2,6 +2,7 @@
 
 #include "pelltrax/impedance/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
+#include "pelltrax/standards/stdsizeimpwindow.h"
 #include "pelltrax/state/program.h"
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"
@@ -54,6 +55,7 @@ void wireProgram(MainT *main)
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
                                      [] { showInFront(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
     r.add(QStringLiteral("PercentZ"), suite::WindowRegistry::slotEntry(percentZSlot()));
+    r.add(QStringLiteral("StdSizeImp"), suite::WindowRegistry::slotEntry(stdSizeImpSlot()));
 
     // A work window of a part not in this build: the hub, which hid itself
     // for it, comes back once the option's handler is done, and says so.

@@ -81,10 +81,10 @@ private slots:
     void windowNotBuiltBringsTheHubBack()
     {
         MainT *m = start();
-        m->Option6->click();
+        m->Option2->click();
         QTRY_VERIFY(m->isVisible());
         QCOMPARE(c->responder().messages().size(), 1);
-        QVERIFY(c->responder().last().text.contains(QStringLiteral("StdSizeImp")));
+        QVERIFY(c->responder().last().text.contains(QStringLiteral("Connections")));
     }
 
     void readmeStartsAtItsPage()
