@@ -1,5 +1,6 @@
 #include "pelltrax/app/programwiring.h"
 
+#include "pelltrax/faultcurrent/symmetricalcurwindow.h"
 #include "pelltrax/impedance/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
 #include "pelltrax/standards/stdsizeimpwindow.h"
@@ -56,6 +57,7 @@ void wireProgram(MainT *main)
                                      [] { showInFront(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
     r.add(QStringLiteral("PercentZ"), suite::WindowRegistry::slotEntry(percentZSlot()));
     r.add(QStringLiteral("StdSizeImp"), suite::WindowRegistry::slotEntry(stdSizeImpSlot()));
+    r.add(QStringLiteral("SymmetricalCur"), suite::WindowRegistry::slotEntry(symmetricalCurSlot()));
 
     // A work window of a part not in this build: the hub, which hid itself
     // for it, comes back once the option's handler is done, and says so.

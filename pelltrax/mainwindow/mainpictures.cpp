@@ -268,6 +268,22 @@ QPixmap toolbarIcon(int index)
     return pm;
 }
 
+QPixmap helpPicture(const QSize &size)
+{
+    QPixmap pm = canvas(size, QColor(0xE8, 0xE8, 0xE8));
+    QPainter p(&pm);
+    antialiased(p);
+    const double d = qMin(size.width(), size.height()) * 0.8;
+    const QRectF disc((size.width() - d) / 2, (size.height() - d) / 2, d, d);
+    p.setBrush(QColor(0x20, 0x90, 0x40));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(disc);
+    p.setPen(Qt::white);
+    p.setFont(suite::designFont(QStringLiteral("Arial"), 14.25, true));
+    p.drawText(disc, Qt::AlignCenter, QStringLiteral("?"));
+    return pm;
+}
+
 QPixmap transformerPicture(const QSize &size)
 {
     QPixmap pm = canvas(size, QColor(0xF4, 0xF0, 0xE4));

@@ -24,6 +24,8 @@ QPixmap releaseBadge(const QSize &size);  // Image3
 QPixmap aboutBadge(const QSize &size);    // Image2: opens the program information
 QPixmap toolbarIcon(int index);           // 1..7, 20 x 20
 
+// A question mark on a disc: opens the help.
+QPixmap helpPicture(const QSize &size);
 // A core-type transformer: its core with a winding pair on each limb.
 QPixmap transformerPicture(const QSize &size);
 // A delta winding beside a star winding on black, the three phases red,

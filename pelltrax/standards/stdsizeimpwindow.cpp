@@ -3,6 +3,7 @@
 #include "pelltrax/mainwindow/mainpictures.h"
 #include "pelltrax/state/program.h"
 #include "pelltrax/state/statusbar.h"
+#include "pelltrax/state/windowparts.h"
 #include "shared/core/dates.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
@@ -33,28 +34,6 @@ constexpr int ClientWidth = 8700;
 constexpr int ClientHeight = 6840;
 constexpr int AnimationInterval = 1000;
 constexpr int IconInterval = 500;
-
-QLabel *picture(QWidget *parent, const QPixmap &pm, const QRect &geometry, const QString &name)
-{
-    QLabel *l = suite::controls::label(parent, QString(), geometry);
-    l->setObjectName(name);
-    l->setPixmap(pm);
-    return l;
-}
-
-QToolButton *pictureButton(QWidget *parent, const QPixmap &pm, const QRect &geometry, const QString &name,
-                           const QString &accessibleName)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setIcon(QIcon(pm));
-    b->setIconSize(geometry.size() - QSize(4, 4));
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAccessibleName(accessibleName);
-    return b;
-}
 
 // The one visible icon moves along `order`: the first of the first two that
 // is visible hands over to the next; otherwise the first comes back.
@@ -153,18 +132,17 @@ void StdSizeImp::buildPictures()
     suite::controls::setTextColour(Label3, Blue);
 
     const QRect image1 = suite::twipsRect(195, 660, 2490, 2310);
-    Image1 = picture(client, mainpictures::transformerPicture(image1.size()), image1, QStringLiteral("Image1"));
+    Image1 = parts::picture(client, mainpictures::transformerPicture(image1.size()), image1, QStringLiteral("Image1"));
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
     const QRect marker = suite::twipsRect(2325, 2610, 300, 300);
-    Image6 = picture(client, mainpictures::markerPicture(marker.size()), marker, QStringLiteral("Image6"));
+    Image6 = parts::picture(client, mainpictures::markerPicture(marker.size()), marker, QStringLiteral("Image6"));
     Image6->hide();
 
     for (int k = 0; k < 3; ++k) {
         const QRect r = suite::twipsRect(555 + k * 660, 3030, 480, 480);
-        QToolButton *icon = pictureButton(client, mainpictures::stackIcon(k, k, r.size()), r,
-                                          QStringLiteral("Image4_%1").arg(k), QStringLiteral("Click to Animate"));
-        icon->setToolTip(QStringLiteral("Click to Animate"));
+        QToolButton *icon = parts::pictureButton(client, mainpictures::stackIcon(k, k, r.size()), r,
+                                          QStringLiteral("Image4_%1").arg(k), QStringLiteral("Click to Animate"), true);
         connect(icon, &QToolButton::clicked, this, &StdSizeImp::Image4Click);
         Image4 << icon;
     }
@@ -180,12 +158,12 @@ void StdSizeImp::buildAnimation()
     Frame1->setAutoFillBackground(true);
     const QRect frame = suite::twipsRect(0, 0, 2640, 1440);
     for (int k = 0; k < 3; ++k)
-        Image2 << picture(Frame1, mainpictures::deltaStarFrame(frame.size(), k), frame,
+        Image2 << parts::picture(Frame1, mainpictures::deltaStarFrame(frame.size(), k), frame,
                           QStringLiteral("Image2_%1").arg(k));
     const QRect arrow = suite::twipsRect(2220, 1080, 390, 330);
-    Image5 = pictureButton(Frame1, mainpictures::turnArrow(arrow.size(), true), arrow, QStringLiteral("Image5"),
+    Image5 = parts::pictureButton(Frame1, mainpictures::turnArrow(arrow.size(), true), arrow, QStringLiteral("Image5"),
                            QStringLiteral("Run the animation backwards"));
-    Image3 = pictureButton(Frame1, mainpictures::turnArrow(arrow.size(), false), arrow, QStringLiteral("Image3"),
+    Image3 = parts::pictureButton(Frame1, mainpictures::turnArrow(arrow.size(), false), arrow, QStringLiteral("Image3"),
                            QStringLiteral("Run the animation forwards"));
     Image3->hide();
     connect(Image5, &QToolButton::clicked, this, &StdSizeImp::Image5Click);
