@@ -5,6 +5,7 @@
 #include "pelltrax/mainwindow/mainwindow.h"
 #include "pelltrax/standards/stdsizeimpwindow.h"
 #include "pelltrax/state/program.h"
+#include "pelltrax/temperature/windingtemperwindow.h"
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"
 #include "shared/ui/prompt.h"
@@ -58,6 +59,7 @@ void wireProgram(MainT *main)
     r.add(QStringLiteral("PercentZ"), suite::WindowRegistry::slotEntry(percentZSlot()));
     r.add(QStringLiteral("StdSizeImp"), suite::WindowRegistry::slotEntry(stdSizeImpSlot()));
     r.add(QStringLiteral("SymmetricalCur"), suite::WindowRegistry::slotEntry(symmetricalCurSlot()));
+    r.add(QStringLiteral("WindingTemper"), suite::WindowRegistry::slotEntry(windingTemperSlot()));
 
     // A work window of a part not in this build: the hub, which hid itself
     // for it, comes back once the option's handler is done, and says so.
