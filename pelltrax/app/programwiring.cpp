@@ -3,6 +3,7 @@
 #include "pelltrax/faultcurrent/symmetricalcurwindow.h"
 #include "pelltrax/impedance/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
+#include "pelltrax/stardelta/stardeltawindow.h"
 #include "pelltrax/standards/stdsizeimpwindow.h"
 #include "pelltrax/state/program.h"
 #include "pelltrax/temperature/windingtemperwindow.h"
@@ -60,6 +61,7 @@ void wireProgram(MainT *main)
     r.add(QStringLiteral("StdSizeImp"), suite::WindowRegistry::slotEntry(stdSizeImpSlot()));
     r.add(QStringLiteral("SymmetricalCur"), suite::WindowRegistry::slotEntry(symmetricalCurSlot()));
     r.add(QStringLiteral("WindingTemper"), suite::WindowRegistry::slotEntry(windingTemperSlot()));
+    r.add(QStringLiteral("StarDelta"), suite::WindowRegistry::slotEntry(starDeltaSlot()));
 
     // A work window of a part not in this build: the hub, which hid itself
     // for it, comes back once the option's handler is done, and says so.
