@@ -38,7 +38,8 @@ private slots:
     void init() { c = std::make_unique<PelltraxCase>(false); }
     void cleanup()
     {
-        windows().unload(QStringLiteral("PercentZ"));
+        for (const char *name : {"PercentZ", "StdSizeImp", "SymmetricalCur", "WindingTemper", "StarDelta"})
+            windows().unload(QString::fromLatin1(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
         c.reset();
@@ -76,6 +77,42 @@ private slots:
         m->Option8->click();
         QCOMPARE(percentZSlot().get()->Text1.at(BoxKVA)->text(), QStringLiteral("100"));
         QVERIFY(c->exits().isEmpty());
+    }
+
+    void workWindowsOpenAndComeBack_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("keptOnBack");
+        QTest::newRow("standard sizes") << "Option6" << "StdSizeImp" << false;
+        QTest::newRow("short-circuit current") << "Option7" << "SymmetricalCur" << true;
+        QTest::newRow("winding temperature") << "Option3" << "WindingTemper" << true;
+        QTest::newRow("star-delta") << "Option9" << "StarDelta" << true;
+    }
+    void workWindowsOpenAndComeBack()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, window);
+        QFETCH(bool, keptOnBack);
+        MainT *m = start();
+        m->findChild<QRadioButton *>(option)->click();
+        QWidget *w = windows().loaded(window);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(m->isHidden());
+        w->findChild<QAction *>(QStringLiteral("Back"))->trigger();
+        QVERIFY(m->isVisible());
+        QCOMPARE(windows().loaded(window) != nullptr, keptOnBack);
+        QVERIFY(c->responder().messages().isEmpty());
+        QVERIFY(c->exits().isEmpty());
+    }
+
+    void starDeltaCloseBoxEndsTheProgram()
+    {
+        MainT *m = start();
+        m->Option9->click();
+        windows().loaded(QStringLiteral("StarDelta"))->close();
+        QCOMPARE(c->exits(), QList<int>{0});
+        QVERIFY(!c->log().isEmpty());
     }
 
     void windowNotBuiltBringsTheHubBack()
