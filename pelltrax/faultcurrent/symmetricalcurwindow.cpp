@@ -3,6 +3,7 @@
 #include "pelltrax/mainwindow/mainpictures.h"
 #include "pelltrax/state/program.h"
 #include "pelltrax/state/statusbar.h"
+#include "pelltrax/state/windowparts.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
@@ -45,21 +46,12 @@ SymmetricalCur::SymmetricalCur(QWidget *parent)
 
 void SymmetricalCur::build()
 {
-    setObjectName(QStringLiteral("SymmetricalCur"));
-    setWindowTitle(QStringLiteral("Symmetrical Short Circuit Currents for Transformers"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(suite::controls::captionFont());
     Back = addMenuCommand(QStringLiteral("&Back"), QStringLiteral("Back"), [this] { goHome(Leaving::Hide); });
     About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
                            [] { windows().show(QStringLiteral("prginfo")); });
     Helpzm = addMenuCommand(QStringLiteral("Hel&p"), QStringLiteral("Helpzm"), [this] { suite::showHelpKeyword(this); });
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("SymmetricalCurClient"));
+    QWidget *client = parts::fixedClient(this, QStringLiteral("SymmetricalCur"), QStringLiteral("Symmetrical Short Circuit Currents for Transformers"), ClientWidth, ClientHeight);
     client->installEventFilter(this);
-    setCentralWidget(client);
-    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
-    setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight) + menuBar()->sizeHint().height());
     parts::titleBanner(client, suite::twipsRect(60, 30, 9090, 1080), QStringLiteral("SYMMETRICAL SHORT CIRCUIT CURRENTS FOR "),
                        QStringLiteral("TRANSFORMERS"));
     buildInputs();
@@ -70,25 +62,19 @@ void SymmetricalCur::build()
                                       {2400, QStringLiteral("Brindacore Software")},
                                       {1300, suite::dates::shortDate(now.date())},
                                       {1290, suite::dates::longTime(now.time())}});
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    parts::centreOnScreen(this);
 }
 
 void SymmetricalCur::buildInputs()
 {
     QWidget *client = centralWidget();
-    Frame1 = new QGroupBox(client);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    suite::setTwipsGeometry(Frame1, 60, 1170, 6060, 570);
-    suite::controls::label(Frame1, QStringLiteral("You are required to feed the following informations"),
-                           suite::twipsRect(120, 150, 4500, 330));
-    const QRect info = suite::twipsRect(4980, 90, 480, 420), help = suite::twipsRect(5520, 90, 480, 420);
-    prginfor = parts::pictureButton(Frame1, mainpictures::infoPicture(info.size()), info, QStringLiteral("prginfor"),
-                                    QStringLiteral("About Program"), true);
-    Helpz = parts::pictureButton(Frame1, mainpictures::helpPicture(help.size()), help, QStringLiteral("Helpz"),
-                                 QStringLiteral("Help"), true);
-    connect(prginfor, &QToolButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
-    connect(Helpz, &QToolButton::clicked, this, [this] { suite::showHelpContents(this); });
+    const QSize button(suite::px(480), suite::px(420));
+    const parts::PromptFrame prompt = parts::promptFrame(client, suite::twipsRect(60, 1170, 6060, 570),
+                                                         mainpictures::infoPicture(button),
+                                                         mainpictures::helpPicture(button));
+    Frame1 = prompt.frame;
+    prginfor = prompt.prginfor;
+    Helpz = prompt.Helpz;
 
     Frame2 = new QGroupBox(client);
     Frame2->setObjectName(QStringLiteral("Frame2"));

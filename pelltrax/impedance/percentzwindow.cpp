@@ -2,6 +2,7 @@
 
 #include "pelltrax/state/program.h"
 #include "pelltrax/state/statusbar.h"
+#include "pelltrax/state/windowparts.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
@@ -67,24 +68,14 @@ PercentZ::PercentZ(QWidget *parent) : suite::WorkWindow(windows(), QStringLitera
 
 void PercentZ::build()
 {
-    setObjectName(QStringLiteral("PercentZ"));
-    setWindowTitle(QStringLiteral("Percentage Impedance and Calculation of Losses"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(suite::controls::captionFont());
     buildMenus();
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("PercentZClient"));
+    QWidget *client = parts::fixedClient(this, QStringLiteral("PercentZ"), QStringLiteral("Percentage Impedance and Calculation of Losses"), ClientWidth, ClientHeight);
     client->setMouseTracking(true);
     client->installEventFilter(this);
-    setCentralWidget(client);
-    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
-    setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight) + menuBar()->sizeHint().height());
     buildInputs();
     buildResults();
     buildStatusBar();
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    parts::centreOnScreen(this);
 }
 
 void PercentZ::buildMenus()

@@ -84,6 +84,23 @@ QPixmap badge(const QSize &size, const QColor &from, const QColor &to, const QSt
     return pm;
 }
 
+// A letter in white on a coloured disc.
+QPixmap discPicture(const QSize &size, const QColor &disc, const QString &letter, const QFont &font)
+{
+    QPixmap pm = canvas(size, QColor(0xE8, 0xE8, 0xE8));
+    QPainter p(&pm);
+    antialiased(p);
+    const double d = qMin(size.width(), size.height()) * 0.8;
+    const QRectF round((size.width() - d) / 2, (size.height() - d) / 2, d, d);
+    p.setBrush(disc);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(round);
+    p.setPen(Qt::white);
+    p.setFont(font);
+    p.drawText(round, Qt::AlignCenter, letter);
+    return pm;
+}
+
 }  // namespace
 
 QPixmap titlePicture(const QSize &size)
@@ -199,18 +216,8 @@ QPixmap coilPicture(const QSize &size)
 
 QPixmap infoPicture(const QSize &size)
 {
-    QPixmap pm = canvas(size, QColor(0xE8, 0xE8, 0xE8));
-    QPainter p(&pm);
-    antialiased(p);
-    const double d = qMin(size.width(), size.height()) * 0.8;
-    const QRectF disc((size.width() - d) / 2, (size.height() - d) / 2, d, d);
-    p.setBrush(QColor(0x20, 0x60, 0xC0));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(disc);
-    p.setPen(Qt::white);
-    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 18, true, true));
-    p.drawText(disc, Qt::AlignCenter, QStringLiteral("i"));
-    return pm;
+    return discPicture(size, QColor(0x20, 0x60, 0xC0), QStringLiteral("i"),
+                       suite::designFont(QStringLiteral("Times New Roman"), 18, true, true));
 }
 
 QPixmap releaseBadge(const QSize &size)
@@ -270,18 +277,8 @@ QPixmap toolbarIcon(int index)
 
 QPixmap helpPicture(const QSize &size)
 {
-    QPixmap pm = canvas(size, QColor(0xE8, 0xE8, 0xE8));
-    QPainter p(&pm);
-    antialiased(p);
-    const double d = qMin(size.width(), size.height()) * 0.8;
-    const QRectF disc((size.width() - d) / 2, (size.height() - d) / 2, d, d);
-    p.setBrush(QColor(0x20, 0x90, 0x40));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(disc);
-    p.setPen(Qt::white);
-    p.setFont(suite::designFont(QStringLiteral("Arial"), 14.25, true));
-    p.drawText(disc, Qt::AlignCenter, QStringLiteral("?"));
-    return pm;
+    return discPicture(size, QColor(0x20, 0x90, 0x40), QStringLiteral("?"),
+                       suite::designFont(QStringLiteral("Arial"), 14.25, true));
 }
 
 QPixmap transformerPicture(const QSize &size)

@@ -85,19 +85,10 @@ StdSizeImp::StdSizeImp(QWidget *parent) : suite::WorkWindow(windows(), QStringLi
 
 void StdSizeImp::build()
 {
-    setObjectName(QStringLiteral("StdSizeImp"));
-    setWindowTitle(QStringLiteral(" Transformers - Standard Size and Percentage Impedance Voltage"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(suite::controls::captionFont());
     buildMenus();
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("StdSizeImpClient"));
+    QWidget *client = parts::fixedClient(this, QStringLiteral("StdSizeImp"), QStringLiteral(" Transformers - Standard Size and Percentage Impedance Voltage"), ClientWidth, ClientHeight);
     client->setMouseTracking(true);
     client->installEventFilter(this);
-    setCentralWidget(client);
-    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
-    setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight) + menuBar()->sizeHint().height());
     buildPictures();
     buildAnimation();
     buildGrid();
@@ -105,8 +96,7 @@ void StdSizeImp::build()
                                      {{4200, QStringLiteral("Transformer Properties")},
                                       {2400, QStringLiteral("Brindacore Software")},
                                       {2070, suite::dates::shortDate(suite::clock::today())}});
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    parts::centreOnScreen(this);
 }
 
 void StdSizeImp::buildMenus()

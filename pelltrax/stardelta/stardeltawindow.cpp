@@ -71,19 +71,10 @@ StarDelta::StarDelta(QWidget *parent) : suite::WorkWindow(windows(), QStringLite
 
 void StarDelta::build()
 {
-    setObjectName(QStringLiteral("StarDelta"));
-    setWindowTitle(QStringLiteral("Delta Star Conversion"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(suite::controls::captionFont());
     Back = addMenuCommand(QStringLiteral("&Home"), QStringLiteral("Back"), [this] { goHome(Leaving::Hide); });
     About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
                            [] { windows().show(QStringLiteral("prginfo")); });
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("StarDeltaClient"));
-    setCentralWidget(client);
-    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
-    setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight) + menuBar()->sizeHint().height());
+    QWidget *client = parts::fixedClient(this, QStringLiteral("StarDelta"), QStringLiteral("Delta Star Conversion"), ClientWidth, ClientHeight);
     buildPictures();
     buildModes();
     buildFrames();
@@ -98,8 +89,7 @@ void StarDelta::build()
     connect(Timer1, &QTimer::timeout, this,
             [this] { statusPanels.at(3)->setText(suite::dates::longTime(suite::clock::now().time())); });
     Timer1->start(500);
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    parts::centreOnScreen(this);
 }
 
 void StarDelta::buildPictures()

@@ -1,14 +1,43 @@
 #include "pelltrax/state/windowparts.h"
 
+#include "pelltrax/state/program.h"
+#include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/window.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QToolButton>
 
 namespace pelltrax::parts {
+
+QWidget *fixedClient(QMainWindow *window, const QString &name, const QString &title, int clientWidth,
+                     int clientHeight)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    window->setFont(suite::controls::captionFont());
+    auto *client = new QWidget(window);
+    client->setObjectName(name + QStringLiteral("Client"));
+    window->setCentralWidget(client);
+    client->setFixedSize(suite::px(clientWidth), suite::px(clientHeight));
+    window->setFixedSize(suite::px(clientWidth), suite::px(clientHeight) + window->menuBar()->sizeHint().height());
+    return client;
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = QApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
 
 QLabel *picture(QWidget *parent, const QPixmap &pm, const QRect &geometry, const QString &objectName)
 {
@@ -58,6 +87,25 @@ TitleBanner titleBanner(QWidget *parent, const QRect &geometry, const QString &f
         t.lines << l;
     }
     return t;
+}
+
+PromptFrame promptFrame(QWidget *parent, const QRect &geometry, const QPixmap &info, const QPixmap &help)
+{
+    PromptFrame f;
+    f.frame = new QGroupBox(parent);
+    f.frame->setObjectName(QStringLiteral("Frame1"));
+    f.frame->setGeometry(geometry);
+    suite::controls::label(f.frame, QStringLiteral("You are required to feed the following informations"),
+                           suite::twipsRect(120, 150, 4200, 330));
+    const int right = geometry.width() - suite::px(90);
+    const QRect helpAt(right - help.width(), suite::px(90), help.width(), help.height());
+    const QRect infoAt(helpAt.left() - suite::px(60) - info.width(), helpAt.top(), info.width(), info.height());
+    f.prginfor = pictureButton(f.frame, info, infoAt, QStringLiteral("prginfor"), QStringLiteral("About Program"), true);
+    f.Helpz = pictureButton(f.frame, help, helpAt, QStringLiteral("Helpz"), QStringLiteral("Help"), true);
+    QObject::connect(f.prginfor, &QToolButton::clicked, f.frame, [] { windows().show(QStringLiteral("prginfo")); });
+    QWidget *frame = f.frame;
+    QObject::connect(f.Helpz, &QToolButton::clicked, frame, [frame] { suite::showHelpContents(frame->window()); });
+    return f;
 }
 
 void HoverFaces::add(QWidget *button, quint32 hover)

@@ -11,12 +11,22 @@
 #include <QString>
 
 class QEvent;
+class QGroupBox;
 class QLabel;
+class QMainWindow;
 class QObject;
 class QToolButton;
 class QWidget;
 
 namespace pelltrax::parts {
+
+// The frame of a work window: its name and title, a fixed single border
+// without a maximise button, the caption font and a client area of the
+// given size in twips under the menu bar (build the menu first). The client
+// is named after the window with "Client" appended.
+QWidget *fixedClient(QMainWindow *window, const QString &name, const QString &title, int clientWidth,
+                     int clientHeight);
+void centreOnScreen(QWidget *window);
 
 // A label showing a picture.
 QLabel *picture(QWidget *parent, const QPixmap &pm, const QRect &geometry, const QString &objectName);
@@ -34,6 +44,14 @@ struct TitleBanner {
 };
 TitleBanner titleBanner(QWidget *parent, const QRect &geometry, const QString &first, const QString &second);
 inline constexpr quint32 TitleGreen = 0x008000;
+
+// Frame1 of a calculation window: the prompt to feed the values, and the
+// picture buttons prginfor (the program information) and Helpz (the help).
+struct PromptFrame {
+    QGroupBox *frame = nullptr;
+    QToolButton *prginfor = nullptr, *Helpz = nullptr;
+};
+PromptFrame promptFrame(QWidget *parent, const QRect &geometry, const QPixmap &info, const QPixmap &help);
 
 // Buttons whose ground turns a colour of their own while the pointer is
 // over them, until the pointer reaches one of the grounds that set them back

@@ -3,6 +3,7 @@
 #include "pelltrax/mainwindow/mainpictures.h"
 #include "pelltrax/state/program.h"
 #include "pelltrax/state/statusbar.h"
+#include "pelltrax/state/windowparts.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
@@ -52,22 +53,13 @@ WindingTemper::WindingTemper(QWidget *parent) : suite::WorkWindow(windows(), QSt
 
 void WindingTemper::build()
 {
-    setObjectName(QStringLiteral("WindingTemper"));
-    setWindowTitle(QStringLiteral("Winding Temperature of Transformers"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(suite::controls::captionFont());
     Back = addMenuCommand(QStringLiteral("&Back"), QStringLiteral("Back"), [this] { goHome(Leaving::Hide); });
     About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
                            [] { windows().show(QStringLiteral("prginfo")); });
     // The help menu has no action.
     Helpzm = addMenuCommand(QStringLiteral("Hel&p"), QStringLiteral("Helpzm"), [] {});
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("WindingTemperClient"));
+    QWidget *client = parts::fixedClient(this, QStringLiteral("WindingTemper"), QStringLiteral("Winding Temperature of Transformers"), ClientWidth, ClientHeight);
     client->installEventFilter(this);
-    setCentralWidget(client);
-    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
-    setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight) + menuBar()->sizeHint().height());
     title = parts::titleBanner(client, suite::twipsRect(60, 30, 9900, 1080),
                                QStringLiteral("CALCULATION OF WINDING TEMPERATURE OF "), QStringLiteral("TRANSFORMERS"));
     title.box->installEventFilter(this);
@@ -85,25 +77,19 @@ void WindingTemper::build()
     m_hover.addGround(client);
     for (QWidget *b : std::initializer_list<QWidget *>{Execute, Helpz, TestValues, FormulaShow, prginfor})
         b->installEventFilter(this);
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    parts::centreOnScreen(this);
 }
 
 void WindingTemper::buildInputs()
 {
     QWidget *client = centralWidget();
-    Frame1 = new QGroupBox(client);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    suite::setTwipsGeometry(Frame1, 60, 1170, 6000, 570);
-    suite::controls::label(Frame1, QStringLiteral("You are required to feed the following informations"),
-                           suite::twipsRect(120, 150, 4200, 330));
-    const QRect info = suite::twipsRect(4860, 90, 480, 420), help = suite::twipsRect(5400, 90, 480, 420);
-    prginfor = parts::pictureButton(Frame1, mainpictures::infoPicture(info.size()), info, QStringLiteral("prginfor"),
-                                    QStringLiteral("About Program"), true);
-    Helpz = parts::pictureButton(Frame1, mainpictures::helpPicture(help.size()), help, QStringLiteral("Helpz"),
-                                 QStringLiteral("Help"), true);
-    connect(prginfor, &QToolButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
-    connect(Helpz, &QToolButton::clicked, this, [this] { suite::showHelpContents(this); });
+    const QSize button(suite::px(480), suite::px(420));
+    const parts::PromptFrame prompt = parts::promptFrame(client, suite::twipsRect(60, 1170, 6000, 570),
+                                                         mainpictures::infoPicture(button),
+                                                         mainpictures::helpPicture(button));
+    Frame1 = prompt.frame;
+    prginfor = prompt.prginfor;
+    Helpz = prompt.Helpz;
     // The two small pictures beside the prompt.
     for (int k = 0; k < 2; ++k) {
         const QRect r = suite::twipsRect(4260 + k * 300, 150, 270, 270);
