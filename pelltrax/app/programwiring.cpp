@@ -1,5 +1,6 @@
 #include "pelltrax/app/programwiring.h"
 
+#include "pelltrax/connections/connectionswindow.h"
 #include "pelltrax/faultcurrent/symmetricalcurwindow.h"
 #include "pelltrax/impedance/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
@@ -62,6 +63,10 @@ void wireProgram(MainT *main)
     r.add(QStringLiteral("SymmetricalCur"), suite::WindowRegistry::slotEntry(symmetricalCurSlot()));
     r.add(QStringLiteral("WindingTemper"), suite::WindowRegistry::slotEntry(windingTemperSlot()));
     r.add(QStringLiteral("StarDelta"), suite::WindowRegistry::slotEntry(starDeltaSlot()));
+    // The vector groups open on Dd0 every time the hub shows them.
+    Entry connections = suite::WindowRegistry::slotEntry(connectionsSlot());
+    connections.show = [] { connectionsSlot().show()->openOnFirstGroup(); };
+    r.add(QStringLiteral("Connections"), connections);
 
     // A work window of a part not in this build: the hub, which hid itself
     // for it, comes back once the option's handler is done, and says so.

@@ -1,5 +1,6 @@
 // The program's wiring: the hub opens its real windows and gets them back.
 #include "pelltrax/app/programwiring.h"
+#include "pelltrax/connections/connectionswindow.h"
 #include "pelltrax/impedance/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
 #include "pelltrax/state/program.h"
@@ -9,6 +10,7 @@
 #include "tests/pelltrax/pelltraxcase.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,7 +40,7 @@ private slots:
     void init() { c = std::make_unique<PelltraxCase>(false); }
     void cleanup()
     {
-        for (const char *name : {"PercentZ", "StdSizeImp", "SymmetricalCur", "WindingTemper", "StarDelta"})
+        for (const char *name : {"PercentZ", "StdSizeImp", "SymmetricalCur", "WindingTemper", "StarDelta", "Connections"})
             windows().unload(QString::fromLatin1(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
@@ -88,6 +90,7 @@ private slots:
         QTest::newRow("short-circuit current") << "Option7" << "SymmetricalCur" << true;
         QTest::newRow("winding temperature") << "Option3" << "WindingTemper" << true;
         QTest::newRow("star-delta") << "Option9" << "StarDelta" << true;
+        QTest::newRow("vector groups") << "Option2" << "Connections" << true;
     }
     void workWindowsOpenAndComeBack()
     {
@@ -115,13 +118,29 @@ private slots:
         QVERIFY(!c->log().isEmpty());
     }
 
-    void windowNotBuiltBringsTheHubBack()
+    void vectorGroupsOpenOnDd0()
     {
         MainT *m = start();
         m->Option2->click();
+        auto *v = connectionsSlot().get();
+        v->showGroup(9);
+        v->Back->trigger();
+        QVERIFY(m->isVisible());
+        m->Option2->click();
+        QCOMPARE(connectionsSlot().get(), v);
+        QCOMPARE(v->shownGroup(), 0);
+        QVERIFY(v->Image1.at(0)->isVisible());
+        QVERIFY(v->Image1.at(9)->isHidden());
+        QCOMPARE(v->statusPanels.at(0)->text(), QStringLiteral("Dd0 (Delta - Delta Zero Hour)"));
+    }
+
+    void windowNotBuiltBringsTheHubBack()
+    {
+        MainT *m = start();
+        m->Option1->click();
         QTRY_VERIFY(m->isVisible());
         QCOMPARE(c->responder().messages().size(), 1);
-        QVERIFY(c->responder().last().text.contains(QStringLiteral("Connections")));
+        QVERIFY(c->responder().last().text.contains(QStringLiteral("PowerBalance")));
     }
 
     void readmeStartsAtItsPage()
