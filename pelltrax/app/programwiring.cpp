@@ -1,5 +1,6 @@
 #include "pelltrax/app/programwiring.h"
 
+#include "pelltrax/balance/powerbalancewindow.h"
 #include "pelltrax/connections/connectionswindow.h"
 #include "pelltrax/faultcurrent/symmetricalcurwindow.h"
 #include "pelltrax/impedance/percentzwindow.h"
@@ -67,6 +68,7 @@ void wireProgram(MainT *main)
     Entry connections = suite::WindowRegistry::slotEntry(connectionsSlot());
     connections.show = [] { connectionsSlot().show()->openOnFirstGroup(); };
     r.add(QStringLiteral("Connections"), connections);
+    r.add(QStringLiteral("PowerBalance"), suite::WindowRegistry::slotEntry(powerBalanceSlot()));
 
     // A work window of a part not in this build: the hub, which hid itself
     // for it, comes back once the option's handler is done, and says so.

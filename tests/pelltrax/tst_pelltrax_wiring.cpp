@@ -40,7 +40,7 @@ private slots:
     void init() { c = std::make_unique<PelltraxCase>(false); }
     void cleanup()
     {
-        for (const char *name : {"PercentZ", "StdSizeImp", "SymmetricalCur", "WindingTemper", "StarDelta", "Connections"})
+        for (const char *name : {"PercentZ", "StdSizeImp", "SymmetricalCur", "WindingTemper", "StarDelta", "Connections", "PowerBalance"})
             windows().unload(QString::fromLatin1(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
@@ -91,6 +91,7 @@ private slots:
         QTest::newRow("winding temperature") << "Option3" << "WindingTemper" << true;
         QTest::newRow("star-delta") << "Option9" << "StarDelta" << true;
         QTest::newRow("vector groups") << "Option2" << "Connections" << true;
+        QTest::newRow("power balance") << "Option1" << "PowerBalance" << true;
     }
     void workWindowsOpenAndComeBack()
     {
@@ -102,7 +103,10 @@ private slots:
         QWidget *w = windows().loaded(window);
         QVERIFY(w && w->isVisible());
         QVERIFY(m->isHidden());
-        w->findChild<QAction *>(QStringLiteral("Back"))->trigger();
+        if (QAction *back = w->findChild<QAction *>(QStringLiteral("Back")))
+            back->trigger();
+        else
+            w->findChild<QPushButton *>(QStringLiteral("GoBack"))->click();
         QVERIFY(m->isVisible());
         QCOMPARE(windows().loaded(window) != nullptr, keptOnBack);
         QVERIFY(c->responder().messages().isEmpty());
@@ -137,10 +141,10 @@ private slots:
     void windowNotBuiltBringsTheHubBack()
     {
         MainT *m = start();
-        m->Option1->click();
+        m->Option4->click();
         QTRY_VERIFY(m->isVisible());
         QCOMPARE(c->responder().messages().size(), 1);
-        QVERIFY(c->responder().last().text.contains(QStringLiteral("PowerBalance")));
+        QVERIFY(c->responder().last().text.contains(QStringLiteral("Factors")));
     }
 
     void readmeStartsAtItsPage()
