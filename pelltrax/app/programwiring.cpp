@@ -2,6 +2,7 @@
 
 #include "pelltrax/balance/powerbalancewindow.h"
 #include "pelltrax/connections/connectionswindow.h"
+#include "pelltrax/factors/factorswindow.h"
 #include "pelltrax/faultcurrent/symmetricalcurwindow.h"
 #include "pelltrax/impedance/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
@@ -69,6 +70,7 @@ void wireProgram(MainT *main)
     connections.show = [] { connectionsSlot().show()->openOnFirstGroup(); };
     r.add(QStringLiteral("Connections"), connections);
     r.add(QStringLiteral("PowerBalance"), suite::WindowRegistry::slotEntry(powerBalanceSlot()));
+    r.add(QStringLiteral("Factors"), suite::WindowRegistry::slotEntry(factorsSlot()));
 
     // A work window of a part not in this build: the hub, which hid itself
     // for it, comes back once the option's handler is done, and says so.

@@ -40,7 +40,7 @@ private slots:
     void init() { c = std::make_unique<PelltraxCase>(false); }
     void cleanup()
     {
-        for (const char *name : {"PercentZ", "StdSizeImp", "SymmetricalCur", "WindingTemper", "StarDelta", "Connections", "PowerBalance"})
+        for (const char *name : {"PercentZ", "StdSizeImp", "SymmetricalCur", "WindingTemper", "StarDelta", "Connections", "PowerBalance", "Factors"})
             windows().unload(QString::fromLatin1(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
@@ -92,6 +92,7 @@ private slots:
         QTest::newRow("star-delta") << "Option9" << "StarDelta" << true;
         QTest::newRow("vector groups") << "Option2" << "Connections" << true;
         QTest::newRow("power balance") << "Option1" << "PowerBalance" << true;
+        QTest::newRow("factors") << "Option4" << "Factors" << true;
     }
     void workWindowsOpenAndComeBack()
     {
@@ -103,8 +104,11 @@ private slots:
         QWidget *w = windows().loaded(window);
         QVERIFY(w && w->isVisible());
         QVERIFY(m->isHidden());
+        // Back is a menu command or a button.
         if (QAction *back = w->findChild<QAction *>(QStringLiteral("Back")))
             back->trigger();
+        else if (QPushButton *button = w->findChild<QPushButton *>(QStringLiteral("Back")))
+            button->click();
         else
             w->findChild<QPushButton *>(QStringLiteral("GoBack"))->click();
         QVERIFY(m->isVisible());
@@ -141,6 +145,8 @@ private slots:
     void windowNotBuiltBringsTheHubBack()
     {
         MainT *m = start();
+        // A part left out of an installation.
+        windows().remove(QStringLiteral("Factors"));
         m->Option4->click();
         QTRY_VERIFY(m->isVisible());
         QCOMPARE(c->responder().messages().size(), 1);
