@@ -13,18 +13,10 @@
 using namespace pelltrax;
 using suite::test::PelltraxCase;
 
-class TestConnections : public QObject {
+class TestConnections : public QObject, suite::test::WindowTest<Connections> {
     Q_OBJECT
 
-    std::unique_ptr<PelltraxCase> c;
-    std::unique_ptr<Connections> w;
-
-    Connections *open()
-    {
-        w = std::make_unique<Connections>();
-        w->show();
-        return w.get();
-    }
+    Connections *open() { return openWindow(); }
     int visibleDiagrams() const
     {
         int n = 0;
@@ -36,12 +28,8 @@ class TestConnections : public QObject {
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
-    void init() { c = std::make_unique<PelltraxCase>(); }
-    void cleanup()
-    {
-        w.reset();
-        c.reset();
-    }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     void sixteenGroups()
     {

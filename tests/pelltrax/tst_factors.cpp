@@ -18,18 +18,10 @@
 using namespace pelltrax;
 using suite::test::PelltraxCase;
 
-class TestFactors : public QObject {
+class TestFactors : public QObject, suite::test::WindowTest<Factors> {
     Q_OBJECT
 
-    std::unique_ptr<PelltraxCase> c;
-    std::unique_ptr<Factors> w;
-
-    Factors *open()
-    {
-        w = std::make_unique<Factors>();
-        w->show();
-        return w.get();
-    }
+    Factors *open() { return openWindow(); }
     // A definition picture in the test's program folder: one colour, so
     // that the view shows which one it is.
     QImage placeDefinition(int index, const QColor &colour, int height = 1200)
@@ -47,12 +39,8 @@ class TestFactors : public QObject {
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
-    void init() { c = std::make_unique<PelltraxCase>(); }
-    void cleanup()
-    {
-        w.reset();
-        c.reset();
-    }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     void opensOnTheTitlePage()
     {

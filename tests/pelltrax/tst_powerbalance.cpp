@@ -12,27 +12,19 @@
 using namespace pelltrax;
 using suite::test::PelltraxCase;
 
-class TestPowerBalance : public QObject {
+class TestPowerBalance : public QObject, suite::test::WindowTest<PowerBalance> {
     Q_OBJECT
-
-    std::unique_ptr<PelltraxCase> c;
-    std::unique_ptr<PowerBalance> w;
     QStringList opened;
     bool openerStarts = true;
 
-    PowerBalance *open()
-    {
-        w = std::make_unique<PowerBalance>();
-        w->show();
-        return w.get();
-    }
+    PowerBalance *open() { return openWindow(); }
     QString workbook() const { return c->folder().file(QStringLiteral("Power Balance.xls")); }
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
     void init()
     {
-        c = std::make_unique<PelltraxCase>();
+        start();
         opened.clear();
         openerStarts = true;
         setDocumentOpener([this](const QString &path) {
@@ -43,8 +35,7 @@ private slots:
     void cleanup()
     {
         setDocumentOpener({});
-        w.reset();
-        c.reset();
+        finish();
     }
 
     void texts()

@@ -32,18 +32,10 @@ bool hasText(const QImage &image, const QPointF &topLeft)
 
 }  // namespace
 
-class TestStarDeltaWindow : public QObject {
+class TestStarDeltaWindow : public QObject, suite::test::WindowTest<StarDelta> {
     Q_OBJECT
 
-    std::unique_ptr<PelltraxCase> c;
-    std::unique_ptr<StarDelta> w;
-
-    StarDelta *open()
-    {
-        w = std::make_unique<StarDelta>();
-        w->show();
-        return w.get();
-    }
+    StarDelta *open() { return openWindow(); }
     static void setRow(const QList<QLineEdit *> &r, const QList<QLineEdit *> &x, int row, const QString &rText,
                        const QString &xText)
     {
@@ -74,12 +66,8 @@ class TestStarDeltaWindow : public QObject {
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
-    void init() { c = std::make_unique<PelltraxCase>(); }
-    void cleanup()
-    {
-        w.reset();
-        c.reset();
-    }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     void opensDeltaToStar()
     {

@@ -19,17 +19,13 @@
 using namespace pelltrax;
 using suite::test::PelltraxCase;
 
-class TestStdSizeImp : public QObject {
+class TestStdSizeImp : public QObject, suite::test::WindowTest<StdSizeImp> {
     Q_OBJECT
-
-    std::unique_ptr<PelltraxCase> c;
-    std::unique_ptr<StdSizeImp> w;
 
     StdSizeImp *open()
     {
         LoadStandardData();
-        w = std::make_unique<StdSizeImp>();
-        return w.get();
+        return openWindow(false);
     }
     QStringList row(int r) const
     {
@@ -50,12 +46,8 @@ class TestStdSizeImp : public QObject {
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
-    void init() { c = std::make_unique<PelltraxCase>(); }
-    void cleanup()
-    {
-        w.reset();
-        c.reset();
-    }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     void opensOnTheStandardCapacities()
     {

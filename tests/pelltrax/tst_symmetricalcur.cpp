@@ -16,30 +16,21 @@
 using namespace pelltrax;
 using suite::test::PelltraxCase;
 
-class TestSymmetricalCur : public QObject {
+class TestSymmetricalCur : public QObject, suite::test::WindowTest<SymmetricalCur> {
     Q_OBJECT
-
-    std::unique_ptr<PelltraxCase> c;
-    std::unique_ptr<SymmetricalCur> w;
 
     SymmetricalCur *open()
     {
         LoadStandardData();
-        w = std::make_unique<SymmetricalCur>();
-        w->show();
-        return w.get();
+        return openWindow();
     }
     QLineEdit *box(int i) const { return w->Text.at(i); }
     bool resultShown() const { return w->Label11->isVisible() && w->Label12->isVisible(); }
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
-    void init() { c = std::make_unique<PelltraxCase>(); }
-    void cleanup()
-    {
-        w.reset();
-        c.reset();
-    }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     void opensWithTheDefaults()
     {

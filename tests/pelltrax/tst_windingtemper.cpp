@@ -16,18 +16,10 @@
 using namespace pelltrax;
 using suite::test::PelltraxCase;
 
-class TestWindingTemper : public QObject {
+class TestWindingTemper : public QObject, suite::test::WindowTest<WindingTemper> {
     Q_OBJECT
 
-    std::unique_ptr<PelltraxCase> c;
-    std::unique_ptr<WindingTemper> w;
-
-    WindingTemper *open()
-    {
-        w = std::make_unique<WindingTemper>();
-        w->show();
-        return w.get();
-    }
+    WindingTemper *open() { return openWindow(); }
     bool resultsShown() const
     {
         return w->Label7->isVisible() && w->Label6->isVisible() && w->Label11->isVisible() && w->Label5->isVisible();
@@ -39,12 +31,8 @@ class TestWindingTemper : public QObject {
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
-    void init() { c = std::make_unique<PelltraxCase>(); }
-    void cleanup()
-    {
-        w.reset();
-        c.reset();
-    }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     void opensWithAluminium()
     {
