@@ -1,8 +1,15 @@
 #include "pelltrax/app/programwiring.h"
 
+#include "pelltrax/balance/powerbalancewindow.h"
+#include "pelltrax/connections/connectionswindow.h"
+#include "pelltrax/factors/factorswindow.h"
+#include "pelltrax/faultcurrent/symmetricalcurwindow.h"
 #include "pelltrax/impedance/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
+#include "pelltrax/stardelta/stardeltawindow.h"
+#include "pelltrax/standards/stdsizeimpwindow.h"
 #include "pelltrax/state/program.h"
+#include "pelltrax/temperature/windingtemperwindow.h"
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"
 #include "shared/ui/prompt.h"
@@ -54,6 +61,16 @@ void wireProgram(MainT *main)
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
                                      [] { showInFront(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
     r.add(QStringLiteral("PercentZ"), suite::WindowRegistry::slotEntry(percentZSlot()));
+    r.add(QStringLiteral("StdSizeImp"), suite::WindowRegistry::slotEntry(stdSizeImpSlot()));
+    r.add(QStringLiteral("SymmetricalCur"), suite::WindowRegistry::slotEntry(symmetricalCurSlot()));
+    r.add(QStringLiteral("WindingTemper"), suite::WindowRegistry::slotEntry(windingTemperSlot()));
+    r.add(QStringLiteral("StarDelta"), suite::WindowRegistry::slotEntry(starDeltaSlot()));
+    // The vector groups open on Dd0 every time the hub shows them.
+    Entry connections = suite::WindowRegistry::slotEntry(connectionsSlot());
+    connections.show = [] { connectionsSlot().show()->openOnFirstGroup(); };
+    r.add(QStringLiteral("Connections"), connections);
+    r.add(QStringLiteral("PowerBalance"), suite::WindowRegistry::slotEntry(powerBalanceSlot()));
+    r.add(QStringLiteral("Factors"), suite::WindowRegistry::slotEntry(factorsSlot()));
 
     // A work window of a part not in this build: the hub, which hid itself
     // for it, comes back once the option's handler is done, and says so.

@@ -1,6 +1,8 @@
 #include "pelltrax/impedance/percentzwindow.h"
 
 #include "pelltrax/state/program.h"
+#include "pelltrax/state/statusbar.h"
+#include "pelltrax/state/windowparts.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
@@ -31,7 +33,6 @@ namespace {
 
 constexpr int ClientWidth = 11790;
 constexpr int ClientHeight = 7665;
-constexpr int StatusHeight = 345;
 
 // The buttons along the foot of the input frame and their hover colours.
 struct FootButton {
@@ -67,24 +68,14 @@ PercentZ::PercentZ(QWidget *parent) : suite::WorkWindow(windows(), QStringLitera
 
 void PercentZ::build()
 {
-    setObjectName(QStringLiteral("PercentZ"));
-    setWindowTitle(QStringLiteral("Percentage Impedance and Calculation of Losses"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(suite::controls::captionFont());
     buildMenus();
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("PercentZClient"));
+    QWidget *client = parts::fixedClient(this, QStringLiteral("PercentZ"), QStringLiteral("Percentage Impedance and Calculation of Losses"), ClientWidth, ClientHeight);
     client->setMouseTracking(true);
     client->installEventFilter(this);
-    setCentralWidget(client);
-    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
-    setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight) + menuBar()->sizeHint().height());
     buildInputs();
     buildResults();
     buildStatusBar();
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    parts::centreOnScreen(this);
 }
 
 void PercentZ::buildMenus()
@@ -219,22 +210,12 @@ void PercentZ::buildResults()
 
 void PercentZ::buildStatusBar()
 {
-    auto *status = new QWidget(centralWidget());
-    suite::setTwipsGeometry(status, 0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
-    const int widths[] = {4800, 3000, 2000, 1990};
     const QDateTime now = suite::clock::now();
-    const QString texts[] = {QStringLiteral("Percentage Impedance & Losses in Transformers"),
-                             QStringLiteral("Brindacore Software"), suite::dates::shortDate(now.date()),
-                             suite::dates::longTime(now.time())};
-    int left = 30;
-    for (int i = 0; i < 4; ++i) {
-        QLabel *panel = suite::controls::label(status, texts[i], suite::twipsRect(left, 30, widths[i] - 30, 300));
-        panel->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
-        panel->setIndent(4);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        left += widths[i];
-        statusPanels << panel;
-    }
+    statusPanels = buildStatusPanels(centralWidget(), ClientWidth, ClientHeight,
+                                     {{4800, QStringLiteral("Percentage Impedance & Losses in Transformers")},
+                                      {3000, QStringLiteral("Brindacore Software")},
+                                      {2000, suite::dates::shortDate(now.date())},
+                                      {1990, suite::dates::longTime(now.time())}});
 }
 
 // --- Execute ---------------------------------------------------------------

@@ -84,6 +84,23 @@ QPixmap badge(const QSize &size, const QColor &from, const QColor &to, const QSt
     return pm;
 }
 
+// A letter in white on a coloured disc.
+QPixmap discPicture(const QSize &size, const QColor &disc, const QString &letter, const QFont &font)
+{
+    QPixmap pm = canvas(size, QColor(0xE8, 0xE8, 0xE8));
+    QPainter p(&pm);
+    antialiased(p);
+    const double d = qMin(size.width(), size.height()) * 0.8;
+    const QRectF round((size.width() - d) / 2, (size.height() - d) / 2, d, d);
+    p.setBrush(disc);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(round);
+    p.setPen(Qt::white);
+    p.setFont(font);
+    p.drawText(round, Qt::AlignCenter, letter);
+    return pm;
+}
+
 }  // namespace
 
 QPixmap titlePicture(const QSize &size)
@@ -199,18 +216,8 @@ QPixmap coilPicture(const QSize &size)
 
 QPixmap infoPicture(const QSize &size)
 {
-    QPixmap pm = canvas(size, QColor(0xE8, 0xE8, 0xE8));
-    QPainter p(&pm);
-    antialiased(p);
-    const double d = qMin(size.width(), size.height()) * 0.8;
-    const QRectF disc((size.width() - d) / 2, (size.height() - d) / 2, d, d);
-    p.setBrush(QColor(0x20, 0x60, 0xC0));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(disc);
-    p.setPen(Qt::white);
-    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 18, true, true));
-    p.drawText(disc, Qt::AlignCenter, QStringLiteral("i"));
-    return pm;
+    return discPicture(size, QColor(0x20, 0x60, 0xC0), QStringLiteral("i"),
+                       suite::designFont(QStringLiteral("Times New Roman"), 18, true, true));
 }
 
 QPixmap releaseBadge(const QSize &size)
@@ -264,6 +271,189 @@ QPixmap toolbarIcon(int index)
         p.drawText(box, Qt::AlignCenter, QString::fromLatin1(letters[(index - 5) % 3]));
         break;
     }
+    }
+    return pm;
+}
+
+QPixmap helpPicture(const QSize &size)
+{
+    return discPicture(size, QColor(0x20, 0x90, 0x40), QStringLiteral("?"),
+                       suite::designFont(QStringLiteral("Arial"), 14.25, true));
+}
+
+QPixmap transformerPicture(const QSize &size)
+{
+    QPixmap pm = canvas(size, QColor(0xF4, 0xF0, 0xE4));
+    QPainter p(&pm);
+    antialiased(p);
+    drawCore(p, QRectF(size.width() * 0.22, size.height() * 0.12, size.width() * 0.56, size.height() * 0.76));
+    return pm;
+}
+
+QPixmap deltaStarFrame(const QSize &size, int step)
+{
+    QPixmap pm = canvas(size, Qt::black);
+    QPainter p(&pm);
+    antialiased(p);
+    const double w = size.width(), h = size.height();
+    const QColor phases[] = {QColor(0xFF, 0x30, 0x30), QColor(0xFF, 0xE0, 0x30), QColor(0x40, 0x70, 0xFF)};
+    const double r = h * 0.36;
+    const QPointF dc(w * 0.27, h * 0.52), sc(w * 0.73, h * 0.52);
+    QPointF corners[3];
+    for (int i = 0; i < 3; ++i) {
+        const double a = qDegreesToRadians(90.0 - 120.0 * i);
+        corners[i] = QPointF(dc.x() + r * std::cos(a), dc.y() - r * std::sin(a));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QColor &c = phases[(i + step) % 3];
+        p.setPen(QPen(c, 3));
+        p.drawLine(corners[i], corners[(i + 1) % 3]);
+        const double a = qDegreesToRadians(90.0 - 120.0 * i);
+        p.drawLine(sc, QPointF(sc.x() + r * std::cos(a), sc.y() - r * std::sin(a)));
+    }
+    return pm;
+}
+
+QPixmap turnArrow(const QSize &size, bool clockwise)
+{
+    QPixmap pm = canvas(size, QColor(0xE0, 0xE0, 0xE0));
+    QPainter p(&pm);
+    antialiased(p);
+    const QRectF ring = QRectF(pm.rect()).adjusted(5, 4, -5, -4);
+    const QColor colour(0x20, 0x40, 0xA0);
+    p.setPen(QPen(colour, 2));
+    p.drawArc(ring, 30 * 16, 300 * 16);
+    // The head at the open end the arrow turns to.
+    const double a = qDegreesToRadians(clockwise ? 30.0 : 330.0);
+    const QPointF end(ring.center().x() + ring.width() / 2 * std::cos(a),
+                      ring.center().y() - ring.height() / 2 * std::sin(a));
+    drawArrow(p, end + QPointF(0, clockwise ? -4 : 4), clockwise ? -90 : 90, 4, colour, 2);
+    return pm;
+}
+
+QPixmap sideArrow(const QSize &size, bool right)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    antialiased(p);
+    const double w = size.width(), h = size.height();
+    QPolygonF arrow{QPointF(0, h * 0.35), QPointF(w * 0.6, h * 0.35), QPointF(w * 0.6, h * 0.1), QPointF(w, h * 0.5),
+                    QPointF(w * 0.6, h * 0.9), QPointF(w * 0.6, h * 0.65), QPointF(0, h * 0.65)};
+    if (!right)
+        for (QPointF &pt : arrow)
+            pt.setX(w - pt.x());
+    p.setPen(QPen(QColor(0x00, 0x00, 0x80), 1));
+    p.setBrush(QColor(0x20, 0x60, 0xE0));
+    p.drawPolygon(arrow);
+    return pm;
+}
+
+QPixmap markerPicture(const QSize &size)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    antialiased(p);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(QColor(0xE0, 0x20, 0x20));
+    p.drawEllipse(QRectF(pm.rect()).adjusted(1, 1, -1, -1));
+    return pm;
+}
+
+QPixmap resultPanel(const QSize &size, const QStringList &words)
+{
+    QPixmap pm = canvas(size, QColor(0x00, 0x80, 0x80));
+    QPainter p(&pm);
+    antialiased(p);
+    const double w = size.width(), h = size.height();
+    p.setPen(Qt::white);
+    double y = h * 0.05;
+    for (const QString &word : words) {
+        p.setFont(suite::designFont(QStringLiteral("Arial"), 12, true));
+        const QRectF line(w * 0.05, y, w * 0.9, h * 0.16);
+        p.drawText(line, Qt::AlignCenter | Qt::TextWordWrap, word);
+        y += h * 0.16;
+    }
+    p.setFont(suite::designFont(QStringLiteral("Arial"), 8.25, false, true));
+    p.drawText(QRectF(w * 0.05, y, w * 0.9, h * 0.12), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("Press Execute after filling in the data"));
+    p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 0x60), 1));
+    p.drawLine(QPointF(w * 0.1, y + h * 0.13), QPointF(w * 0.9, y + h * 0.13));
+    return pm;
+}
+
+QPixmap windingFormula(const QSize &size)
+{
+    QPixmap pm = canvas(size, Qt::white);
+    QPainter p(&pm);
+    antialiased(p);
+    const double w = size.width(), h = size.height();
+    p.setPen(QColor(0x80, 0x00, 0x00));
+    p.setFont(suite::designFont(QStringLiteral("Arial"), 12, true));
+    p.drawText(QRectF(w * 0.05, h * 0.04, w * 0.9, h * 0.08), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Formula:"));
+    p.setPen(Qt::black);
+    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 14.25, false, true));
+    const QRectF left(w * 0.05, h * 0.16, w * 0.18, h * 0.14);
+    p.drawText(left, Qt::AlignCenter, QStringLiteral("θh ="));
+    const QRectF top(w * 0.23, h * 0.16, w * 0.2, h * 0.07), bottom(w * 0.23, h * 0.23, w * 0.2, h * 0.07);
+    p.drawText(top, Qt::AlignCenter, QStringLiteral("Rh"));
+    p.drawLine(QPointF(top.left(), top.bottom()), QPointF(top.right(), top.bottom()));
+    p.drawText(bottom, Qt::AlignCenter, QStringLiteral("Rc"));
+    p.drawText(QRectF(w * 0.43, h * 0.16, w * 0.55, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("(K + θa) − K"));
+    p.setFont(suite::designFont(QStringLiteral("Arial"), 9.75));
+    const char *legend[] = {"θh  winding temperature in °C", "Rh  hot resistance in ohms",
+                            "Rc  cold resistance in ohms", "θa  ambient temperature in °C",
+                            "K   225 for aluminium,", "      235 for copper"};
+    double y = h * 0.38;
+    for (const char *line : legend) {
+        p.drawText(QRectF(w * 0.06, y, w * 0.9, h * 0.07), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(line));
+        y += h * 0.08;
+    }
+    return pm;
+}
+
+QPixmap networkPicture(const QSize &size, bool delta)
+{
+    QPixmap pm = canvas(size, Qt::black);
+    QPainter p(&pm);
+    antialiased(p);
+    const double w = size.width(), h = size.height();
+    const QColor red(0xFF, 0x30, 0x30), yellow(0xFF, 0xE0, 0x30), blue(0x40, 0x70, 0xFF);
+    p.setFont(suite::designFont(QStringLiteral("Arial"), 12, true));
+    auto node = [&](QPointF at, const QString &name, QPointF textOffset) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(at, 4, 4);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(at + textOffset - QPointF(12, 10), QSizeF(24, 20)), Qt::AlignCenter, name);
+    };
+    if (delta) {
+        const QPointF a(w * 0.5, h * 0.12), b(w * 0.82, h * 0.72), c(w * 0.18, h * 0.72);
+        p.setPen(QPen(red, 4));
+        p.drawLine(c, b);
+        p.setPen(QPen(yellow, 4));
+        p.drawLine(a, b);
+        p.setPen(QPen(blue, 4));
+        p.drawLine(a, c);
+        node(a, QStringLiteral("A"), QPointF(0, -16));
+        node(b, QStringLiteral("B"), QPointF(16, 8));
+        node(c, QStringLiteral("C"), QPointF(-16, 8));
+    } else {
+        const QPointF n(w * 0.5, h * 0.45), a(w * 0.5, h * 0.08), b(w * 0.82, h * 0.8), c(w * 0.18, h * 0.8);
+        p.setPen(QPen(red, 4));
+        p.drawLine(n, a);
+        p.setPen(QPen(blue, 4));
+        p.drawLine(n, b);
+        p.setPen(QPen(yellow, 4));
+        p.drawLine(n, c);
+        node(n, QStringLiteral("N"), QPointF(-18, 0));
+        node(a, QStringLiteral("a"), QPointF(16, 0));
+        node(b, QStringLiteral("b"), QPointF(16, 8));
+        node(c, QStringLiteral("c"), QPointF(-16, 8));
     }
     return pm;
 }

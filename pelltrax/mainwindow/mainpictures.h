@@ -1,11 +1,13 @@
 #pragma once
 
-// The pictures of the main window, drawn rather than loaded: the three
-// pictures of the picture area, the two black panels and their animated
-// phasor icons, the small pictures beside the buttons and the toolbar icons.
+// The pictures of the program's windows, drawn rather than loaded. The main
+// window: the three pictures of the picture area, the two black panels and
+// their animated phasor icons, the small pictures beside the buttons and the
+// toolbar icons. The work windows: the pictures listed after them.
 
 #include <QPixmap>
 #include <QSize>
+#include <QStringList>
 
 namespace pelltrax::mainpictures {
 
@@ -22,4 +24,24 @@ QPixmap releaseBadge(const QSize &size);  // Image3
 QPixmap aboutBadge(const QSize &size);    // Image2: opens the program information
 QPixmap toolbarIcon(int index);           // 1..7, 20 x 20
 
+// A question mark on a disc: opens the help.
+QPixmap helpPicture(const QSize &size);
+// A core-type transformer: its core with a winding pair on each limb.
+QPixmap transformerPicture(const QSize &size);
+// A delta winding beside a star winding on black, the three phases red,
+// yellow and blue moved on by `step` (0..2) phases.
+QPixmap deltaStarFrame(const QSize &size, int step);
+// A round arrow, clockwise or anticlockwise.
+QPixmap turnArrow(const QSize &size, bool clockwise);
+// A straight arrow pointing right or left.
+QPixmap sideArrow(const QSize &size, bool right);
+// A small marker laid over a picture's corner.
+QPixmap markerPicture(const QSize &size);
+// The teal panel under a calculation's result: its words from the top, and
+// the request to press Execute.
+QPixmap resultPanel(const QSize &size, const QStringList &words);
+// The formula of the winding temperature by the resistance method.
+QPixmap windingFormula(const QSize &size);
+// The delta network (corners A, B, C) or the star network (N and legs a, b, c).
+QPixmap networkPicture(const QSize &size, bool delta);
 }  // namespace pelltrax::mainpictures

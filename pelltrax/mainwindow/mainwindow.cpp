@@ -3,6 +3,7 @@
 #include "pelltrax/mainwindow/mainwindow.h"
 
 #include "pelltrax/mainwindow/mainpictures.h"
+#include "pelltrax/state/statusbar.h"
 #include "pelltrax/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/ui/controls.h"
@@ -28,7 +29,6 @@ QPointer<MainT> g_main;
 // The client area below the menu bar, in twips.
 constexpr int ClientWidth = 11790;
 constexpr int ClientHeight = 7215;
-constexpr int StatusHeight = 345;
 }  // namespace
 
 MainT *mainWindow()
@@ -350,22 +350,13 @@ void MainT::buildButtons()
 
 void MainT::buildStatusBar()
 {
-    auto *status = new QWidget(centralWidget());
-    suite::setTwipsGeometry(status, 0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
-    const int widths[] = {5400, 1800, 2200, 2390};
-    const QString texts[] = {QStringLiteral("Pelltrax Version 2.00 for Transformers & Energy Audit"),
-                             QStringLiteral("Released Mar-2004"), QStringLiteral("Brindacore Software"),
-                             suite::dates::shortDate(suite::clock::today())};
-    int left = 30;
-    for (int i = 0; i < 4; ++i) {
-        QLabel *panel = suite::controls::label(status, texts[i], suite::twipsRect(left, 30, widths[i] - 30, 300));
-        panel->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
-        panel->setIndent(4);
-        left += widths[i];
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusPanels = buildStatusPanels(centralWidget(), ClientWidth, ClientHeight,
+                                     {{5400, QStringLiteral("Pelltrax Version 2.00 for Transformers & Energy Audit")},
+                                      {1800, QStringLiteral("Released Mar-2004")},
+                                      {2200, QStringLiteral("Brindacore Software")},
+                                      {2390, suite::dates::shortDate(suite::clock::today())}});
+    for (QLabel *panel : statusPanels)
         panel->installEventFilter(this);
-        statusPanels.append(panel);
-    }
 }
 
 QLabel *MainT::animationIcon(int number) const

@@ -54,4 +54,29 @@ private:
     QStringList m_launched;
 };
 
+// What a test of one work window holds: the case and the window, made by
+// openWindow() and dropped, window first, by finish(). A test class derives
+// from it beside QObject and calls start() and finish() from init() and
+// cleanup().
+template <typename W>
+class WindowTest {
+protected:
+    std::unique_ptr<PelltraxCase> c;
+    std::unique_ptr<W> w;
+
+    void start() { c = std::make_unique<PelltraxCase>(); }
+    void finish()
+    {
+        w.reset();
+        c.reset();
+    }
+    W *openWindow(bool shown = true)
+    {
+        w = std::make_unique<W>();
+        if (shown)
+            w->show();
+        return w.get();
+    }
+};
+
 }  // namespace suite::test

@@ -1,5 +1,6 @@
 // The program's wiring: the hub opens its real windows and gets them back.
 #include "pelltrax/app/programwiring.h"
+#include "pelltrax/connections/connectionswindow.h"
 #include "pelltrax/impedance/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
 #include "pelltrax/state/program.h"
@@ -9,6 +10,7 @@
 #include "tests/pelltrax/pelltraxcase.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,7 +40,8 @@ private slots:
     void init() { c = std::make_unique<PelltraxCase>(false); }
     void cleanup()
     {
-        windows().unload(QStringLiteral("PercentZ"));
+        for (const char *name : {"PercentZ", "StdSizeImp", "SymmetricalCur", "WindingTemper", "StarDelta", "Connections", "PowerBalance", "Factors"})
+            windows().unload(QString::fromLatin1(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
         c.reset();
@@ -78,13 +81,76 @@ private slots:
         QVERIFY(c->exits().isEmpty());
     }
 
+    void workWindowsOpenAndComeBack_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("keptOnBack");
+        QTest::newRow("standard sizes") << "Option6" << "StdSizeImp" << false;
+        QTest::newRow("short-circuit current") << "Option7" << "SymmetricalCur" << true;
+        QTest::newRow("winding temperature") << "Option3" << "WindingTemper" << true;
+        QTest::newRow("star-delta") << "Option9" << "StarDelta" << true;
+        QTest::newRow("vector groups") << "Option2" << "Connections" << true;
+        QTest::newRow("power balance") << "Option1" << "PowerBalance" << true;
+        QTest::newRow("factors") << "Option4" << "Factors" << true;
+    }
+    void workWindowsOpenAndComeBack()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, window);
+        QFETCH(bool, keptOnBack);
+        MainT *m = start();
+        m->findChild<QRadioButton *>(option)->click();
+        QWidget *w = windows().loaded(window);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(m->isHidden());
+        // Back is a menu command or a button.
+        if (QAction *back = w->findChild<QAction *>(QStringLiteral("Back")))
+            back->trigger();
+        else if (QPushButton *button = w->findChild<QPushButton *>(QStringLiteral("Back")))
+            button->click();
+        else
+            w->findChild<QPushButton *>(QStringLiteral("GoBack"))->click();
+        QVERIFY(m->isVisible());
+        QCOMPARE(windows().loaded(window) != nullptr, keptOnBack);
+        QVERIFY(c->responder().messages().isEmpty());
+        QVERIFY(c->exits().isEmpty());
+    }
+
+    void starDeltaCloseBoxEndsTheProgram()
+    {
+        MainT *m = start();
+        m->Option9->click();
+        windows().loaded(QStringLiteral("StarDelta"))->close();
+        QCOMPARE(c->exits(), QList<int>{0});
+        QVERIFY(!c->log().isEmpty());
+    }
+
+    void vectorGroupsOpenOnDd0()
+    {
+        MainT *m = start();
+        m->Option2->click();
+        auto *v = connectionsSlot().get();
+        v->showGroup(9);
+        v->Back->trigger();
+        QVERIFY(m->isVisible());
+        m->Option2->click();
+        QCOMPARE(connectionsSlot().get(), v);
+        QCOMPARE(v->shownGroup(), 0);
+        QVERIFY(v->Image1.at(0)->isVisible());
+        QVERIFY(v->Image1.at(9)->isHidden());
+        QCOMPARE(v->statusPanels.at(0)->text(), QStringLiteral("Dd0 (Delta - Delta Zero Hour)"));
+    }
+
     void windowNotBuiltBringsTheHubBack()
     {
         MainT *m = start();
-        m->Option6->click();
+        // A part left out of an installation.
+        windows().remove(QStringLiteral("Factors"));
+        m->Option4->click();
         QTRY_VERIFY(m->isVisible());
         QCOMPARE(c->responder().messages().size(), 1);
-        QVERIFY(c->responder().last().text.contains(QStringLiteral("StdSizeImp")));
+        QVERIFY(c->responder().last().text.contains(QStringLiteral("Factors")));
     }
 
     void readmeStartsAtItsPage()

@@ -1,0 +1,10 @@
+# The reference sheet of standard transformer sizes and system fault levels:
+# the texts of its two tables and of the saved table ...
+suite_library(pelltrax_standards_core CORE
+  SOURCES standardtables.h standardtables.cpp
+  LIBS pelltrax_state_core suite_core Qt6::Core)
+
+# ... and the window that shows them.
+suite_library(pelltrax_standards_windows
+  SOURCES stdsizeimpwindow.h stdsizeimpwindow.cpp
+  LIBS pelltrax_standards_core pelltrax_mainwindow pelltrax_state_windows suite_dialogs suite_grid suite_ui)

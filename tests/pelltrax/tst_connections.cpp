@@ -1,0 +1,114 @@
+// The vector groups window: a caption click colours it and shows its
+// diagram; Back keeps the group, the close box returns to Dd0.
+#include "pelltrax/connections/connectionswindow.h"
+#include "pelltrax/connections/vectordiagram.h"
+#include "shared/ui/application.h"
+#include "tests/pelltrax/pelltraxcase.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+using namespace pelltrax;
+using suite::test::PelltraxCase;
+
+class TestConnections : public QObject, suite::test::WindowTest<Connections> {
+    Q_OBJECT
+
+    Connections *open() { return openWindow(); }
+    int visibleDiagrams() const
+    {
+        int n = 0;
+        for (QLabel *d : w->Image1)
+            n += d->isVisible() ? 1 : 0;
+        return n;
+    }
+    QColor colour(int k) const { return w->Label1.at(k)->palette().color(QPalette::WindowText); }
+
+private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+    void init() { start(); }
+    void cleanup() { finish(); }
+
+    void sixteenGroups()
+    {
+        Connections *v = open();
+        QCOMPARE(v->windowTitle(), QStringLiteral("General Transformer Connections"));
+        QCOMPARE(v->Label1.size(), 16);
+        QCOMPARE(v->Label1.at(0)->text(), QStringLiteral("Dd0 (Delta - Delta Zero Hour)"));
+        QCOMPARE(v->Label1.at(7)->text(), QStringLiteral("YY6 (Star - Star Six Hour)"));
+        QCOMPARE(v->Label1.at(8)->text(), QStringLiteral("DY1 (Delta - Star One Hour)"));
+        QCOMPARE(v->Label1.at(15)->text(), QStringLiteral("YD11 (Star - Delta Eleven Hour)"));
+        QCOMPARE(v->Label1.at(7)->parentWidget(), v->Frame1);
+        QCOMPARE(v->Label1.at(8)->parentWidget(), v->Frame2);
+        QCOMPARE(visibleDiagrams(), 1);
+        QVERIFY(v->Image1.at(0)->isVisible());
+        QCOMPARE(colour(0), suite::vbColor(0xFF));
+        // Every caption fits its frame.
+        for (QLabel *l : v->Label1)
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
+    }
+
+    void captionClicks_data()
+    {
+        QTest::addColumn<int>("group");
+        for (int k : {0, 5, 8, 15})
+            QTest::newRow(qPrintable(QString::number(k))) << k;
+    }
+    void captionClicks()
+    {
+        QFETCH(int, group);
+        Connections *v = open();
+        for (int twice = 0; twice < 2; ++twice) {
+            QTest::mouseClick(v->Label1.at(group), Qt::LeftButton);
+            QCOMPARE(v->shownGroup(), group);
+            QCOMPARE(colour(group), suite::vbColor(0xFF));
+            for (int k = 0; k < 16; ++k) {
+                if (k != group)
+                    QCOMPARE(colour(k), QColor(Qt::black));
+            }
+            QCOMPARE(visibleDiagrams(), 1);
+            QVERIFY(v->Image1.at(group)->isVisible());
+            QCOMPARE(v->statusPanels.at(0)->text(), v->Label1.at(group)->text());
+        }
+    }
+
+    void diagramsDiffer()
+    {
+        const QSize size(504, 174);
+        QSet<QByteArray> pictures;
+        for (const VectorGroup &g : vectorGroups()) {
+            const QImage image = vectorDiagram(g, size);
+            QVERIFY(PelltraxCase::painted(image));
+            pictures.insert(QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
+        }
+        QCOMPARE(pictures.size(), 16);
+    }
+
+    void backKeepsTheGroupCloseReturnsToDd0()
+    {
+        Connections *v = open();
+        v->showGroup(12);
+        v->Back->trigger();
+        QVERIFY(v->isHidden());
+        QCOMPARE(v->shownGroup(), 12);
+        v->show();
+        v->close();
+        QCOMPARE(v->shownGroup(), 0);
+        QVERIFY(v->Image1.at(0)->isVisibleTo(v));
+        QCOMPARE(c->windowRecords(), (QStringList{"show Main", "show Main"}));
+    }
+
+    void screenshot()
+    {
+        Connections *v = open();
+        v->showGroup(11);
+        const QImage picture = v->grab().toImage();
+        QVERIFY(PelltraxCase::painted(picture));
+        suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_connections.png"));
+    }
+};
+
+QTEST_MAIN(TestConnections)
+#include "tst_connections.moc"

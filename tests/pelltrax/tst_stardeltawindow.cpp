@@ -1,0 +1,303 @@
+// The star-delta window: modes, both conversions, their messages, the drawn
+// phasor diagrams and the close box that ends the program.
+#include "pelltrax/stardelta/stardeltawindow.h"
+#include "pelltrax/state/program.h"
+#include "shared/ui/application.h"
+#include "tests/pelltrax/pelltraxcase.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace pelltrax;
+using suite::test::PelltraxCase;
+
+namespace {
+
+bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }
+
+// Whether any pixel of a block of the picture (in twips) is dark: text.
+bool hasText(const QImage &image, const QPointF &topLeft)
+{
+    const int x0 = int(topLeft.x() / 15), y0 = int(topLeft.y() / 15);
+    for (int y = y0; y < y0 + 14 && y < image.height(); ++y)
+        for (int x = std::max(0, x0); x < x0 + 60 && x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 80)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+class TestStarDeltaWindow : public QObject, suite::test::WindowTest<StarDelta> {
+    Q_OBJECT
+
+    StarDelta *open() { return openWindow(); }
+    static void setRow(const QList<QLineEdit *> &r, const QList<QLineEdit *> &x, int row, const QString &rText,
+                       const QString &xText)
+    {
+        r.at(row)->setText(rText);
+        x.at(row)->setText(xText);
+    }
+    static QStringList texts(const QList<QLineEdit *> &boxes)
+    {
+        QStringList t;
+        for (QLineEdit *b : boxes)
+            t << b->text();
+        return t;
+    }
+    static QStringList captions(const QList<QLabel *> &labels)
+    {
+        QStringList t;
+        for (QLabel *l : labels)
+            t << l->text();
+        return t;
+    }
+    // The red phasor A reaches its length and no further.
+    static void checkPhasorA(const QImage &picture, double length)
+    {
+        const int y = qRound(2000 / 15.0);
+        QVERIFY(isRed(picture.pixel(int((2500 + 0.9 * length) / 15), y)));
+        QVERIFY(!isRed(picture.pixel(int((2500 + length) / 15) + 4, y)));
+    }
+
+private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+    void init() { start(); }
+    void cleanup() { finish(); }
+
+    void opensDeltaToStar()
+    {
+        StarDelta *s = open();
+        QCOMPARE(s->windowTitle(), QStringLiteral("Delta Star Conversion"));
+        QVERIFY(s->Option4->isChecked());
+        QVERIFY(s->ConvertToStar->isEnabled());
+        QVERIFY(s->VectorsD->isEnabled());
+        QVERIFY(!s->ConvertToDelta->isEnabled());
+        QVERIFY(!s->VectorsS->isEnabled());
+        QVERIFY(s->Text3.at(0)->isReadOnly());
+        QVERIFY(!s->Text1.at(0)->isReadOnly());
+        QVERIFY(s->Picture1->isHidden());
+        QVERIFY(s->Picture2->isHidden());
+        QCOMPARE(s->Label2->text(), QStringLiteral("DELTA To STAR"));
+        QCOMPARE(captions(s->Label1), (QStringList{"0 + j 0", "0 + j 0", "0 + j 0"}));
+        QCOMPARE(s->statusPanels.at(0)->text(), QStringLiteral("Delta to Star Conversion"));
+        QVERIFY(!s->Option1->isEnabled());
+    }
+
+    void modes()
+    {
+        StarDelta *s = open();
+        s->Option3->click();
+        QVERIFY(!s->ConvertToStar->isEnabled());
+        QVERIFY(s->ConvertToDelta->isEnabled());
+        QVERIFY(s->VectorsS->isEnabled());
+        QVERIFY(!s->VectorsD->isEnabled());
+        QVERIFY(s->Text1.at(2)->isReadOnly());
+        QVERIFY(!s->Text4.at(2)->isReadOnly());
+        QCOMPARE(s->Label2->text(), QStringLiteral("STAR To DELTA"));
+        QVERIFY(s->Image3->isVisible());
+        QVERIFY(s->Image4->isHidden());
+        QCOMPARE(s->statusPanels.at(0)->text(), QStringLiteral("Star to Delta Conversion"));
+        s->Option4->click();
+        QVERIFY(s->Image4->isVisible());
+        QCOMPARE(s->statusPanels.at(0)->text(), QStringLiteral("Delta to Star Conversion"));
+    }
+
+    void defaultRoundTrip()
+    {
+        StarDelta *s = open();
+        s->ConvertToStar->click();
+        QVERIFY(c->responder().records().isEmpty());
+        QCOMPARE(texts(s->Text3), (QStringList{"1.67", "1.67", "1.67"}));
+        QCOMPARE(texts(s->Text4), (QStringList{"2.67", "2.67", "2.67"}));
+        QCOMPARE(captions(s->Label4), (QStringList{"1.67 + j 2.67", "1.67 + j 2.67", "1.67 + j 2.67"}));
+        QCOMPARE(captions(s->Label1), (QStringList{"5.01 + j 8.01", "5.01 + j 8.01", "5.01 + j 8.01"}));
+        s->Option3->click();
+        for (QLineEdit *b : s->Text1)
+            b->setText(QString());
+        s->ConvertToDelta->click();
+        QCOMPARE(texts(s->Text1), (QStringList{"5.01", "5.01", "5.01"}));
+        QCOMPARE(texts(s->Text2), (QStringList{"8.01", "8.01", "8.01"}));
+    }
+
+    void starOneTwoThree()
+    {
+        StarDelta *s = open();
+        s->Option3->click();
+        for (int i = 0; i < 3; ++i)
+            setRow(s->Text3, s->Text4, i, QString::number(i + 1), QStringLiteral("0"));
+        s->ConvertToDelta->click();
+        QCOMPARE(texts(s->Text1), (QStringList{"11.00", "5.50", "3.67"}));
+        QCOMPARE(texts(s->Text2), (QStringList{"0.00", "0.00", "0.00"}));
+        QCOMPARE(s->Label1.at(2)->text(), QStringLiteral("3.67 + j 0.00"));
+    }
+
+    void starRowOfZero()
+    {
+        StarDelta *s = open();
+        s->Option3->click();
+        setRow(s->Text3, s->Text4, 1, QStringLiteral("0"), QStringLiteral("abc"));
+        const QStringList before = texts(s->Text1);
+        s->ConvertToDelta->click();
+        QCOMPARE(c->responder().messageTexts(), QStringList{"Check elements of the star connection."});
+        QCOMPARE(c->responder().last().icon, suite::prompt::Icon::Warning);
+        QCOMPARE(texts(s->Text1), before);
+        QCOMPARE(captions(s->Label1), (QStringList{"0 + j 0", "0 + j 0", "0 + j 0"}));
+    }
+
+    void deltaSumOfZero()
+    {
+        StarDelta *s = open();
+        setRow(s->Text1, s->Text2, 0, QStringLiteral("1"), QStringLiteral("1"));
+        setRow(s->Text1, s->Text2, 1, QStringLiteral("-1"), QStringLiteral("-1"));
+        setRow(s->Text1, s->Text2, 2, QStringLiteral("0"), QStringLiteral("0"));
+        s->ConvertToStar->click();
+        QCOMPARE(c->responder().messageTexts(), QStringList{"Sum of elements is zero, can't execute."});
+        QCOMPARE(c->responder().last().icon, suite::prompt::Icon::Warning);
+        QCOMPARE(texts(s->Text3), (QStringList{"1.67", "1.67", "1.67"}));
+        QVERIFY(!s->deltaDiagram);
+    }
+
+    void boxTextsReadTheirLeadingNumber()
+    {
+        StarDelta *s = open();
+        for (int i = 0; i < 3; ++i)
+            setRow(s->Text1, s->Text2, i, QStringLiteral("12abc"), QStringLiteral("abc"));
+        s->ConvertToStar->click();
+        QCOMPARE(s->delta[0].r, 12.0);
+        QCOMPARE(s->delta[0].x, 0.0);
+        QCOMPARE(texts(s->Text3), (QStringList{"4.00", "4.00", "4.00"}));
+        QCOMPARE(s->Label1.at(0)->text(), QStringLiteral("12.00 + j 0.00"));
+    }
+
+    void vectorsOfTheDefaults_data()
+    {
+        QTest::addColumn<bool>("starSide");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("magnitude");
+        QTest::newRow("delta") << false << 213 << "9.45" << std::sqrt(5.01 * 5.01 + 8.01 * 8.01);
+        QTest::newRow("star") << true << 640 << "3.15" << std::sqrt(1.67 * 1.67 + 2.67 * 2.67);
+    }
+    void vectorsOfTheDefaults()
+    {
+        QFETCH(bool, starSide);
+        QFETCH(int, scale);
+        QFETCH(QString, text);
+        QFETCH(double, magnitude);
+        StarDelta *s = open();
+        if (starSide)
+            s->Option3->click();
+        QPushButton *button = starSide ? s->VectorsS : s->VectorsD;
+        QLabel *picture = starSide ? s->Picture2 : s->Picture1;
+        button->click();
+        QVERIFY(picture->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("Hide Vectors"));
+        const std::optional<PhasorDiagram> &d = starSide ? s->starDiagram : s->deltaDiagram;
+        QVERIFY(d);
+        QCOMPARE(d->scale, scale);
+        const QImage &image = starSide ? s->starPicture : s->deltaPicture;
+        checkPhasorA(image, scale * magnitude);
+        const char *names[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(d->lines[i].text, QString::fromLatin1(names[i]) + QStringLiteral(" (") + text + QLatin1Char(')'));
+            QVERIFY(hasText(image, d->lines[i].textAt));
+        }
+        QCOMPARE(d->heading, starSide ? QStringLiteral("STAR COMPONENTS") : QStringLiteral("DELTA COMPONENTS"));
+        QVERIFY(hasText(image, d->headingAt));
+        // The picture on screen is the one drawn.
+        QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32), image);
+        suite::test::saveScreenshot(s->grab(), starSide ? QStringLiteral("pelltrax_stardelta_star.png")
+                                                        : QStringLiteral("pelltrax_stardelta_delta.png"));
+        button->click();
+        QVERIFY(picture->isHidden());
+        QCOMPARE(button->text(), QStringLiteral("Show Vectors"));
+        // A mode switch does not hide a shown diagram.
+        button->click();
+        (starSide ? s->Option4 : s->Option3)->click();
+        QVERIFY(picture->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("Hide Vectors"));
+    }
+
+    void smallStarConvertsThenWarns()
+    {
+        StarDelta *s = open();
+        s->Option3->click();
+        for (int i = 0; i < 3; ++i)
+            setRow(s->Text3, s->Text4, i, QStringLiteral("0.05"), QStringLiteral("0"));
+        s->VectorsS->click();
+        QCOMPARE(c->responder().messageTexts(), QStringList{"Check elements of the star connection."});
+        QCOMPARE(texts(s->Text1), (QStringList{"0.15", "0.15", "0.15"}));
+        QVERIFY(!s->starDiagram);
+        QVERIFY(!PelltraxCase::painted(s->starPicture));
+        QVERIFY(s->Picture2->isVisible());
+        QCOMPARE(s->VectorsS->text(), QStringLiteral("Hide Vectors"));
+    }
+
+    void smallDeltaConvertsThenWarns()
+    {
+        StarDelta *s = open();
+        s->ConvertToStar->click();
+        QVERIFY(s->deltaDiagram);
+        for (int i = 0; i < 3; ++i)
+            setRow(s->Text1, s->Text2, i, QStringLiteral("0.03"), QStringLiteral("0"));
+        s->ConvertToStar->click();
+        QCOMPARE(c->responder().messageTexts(), QStringList{"Check elements of the delta connection."});
+        QCOMPARE(texts(s->Text3), (QStringList{"0.01", "0.01", "0.01"}));
+        QVERIFY(!s->deltaDiagram);
+        QVERIFY(!PelltraxCase::painted(s->deltaPicture));
+        QVERIFY(s->isVisible());
+        QVERIFY(c->exits().isEmpty());
+    }
+
+    void deltaTooLargeForADouble()
+    {
+        StarDelta *s = open();
+        setRow(s->Text1, s->Text2, 0, QStringLiteral("1e400"), QStringLiteral("0"));
+        s->ConvertToStar->click();
+        QCOMPARE(c->responder().messageTexts(), QStringList{"Check elements of the delta connection."});
+        QCOMPARE(texts(s->Text3), (QStringList{"1.67", "1.67", "1.67"}));
+        QVERIFY(c->exits().isEmpty());
+    }
+
+    void vectorsWithAZeroSumShowTheEmptyPicture()
+    {
+        StarDelta *s = open();
+        for (int i = 0; i < 3; ++i)
+            setRow(s->Text1, s->Text2, i, QStringLiteral("0"), QStringLiteral("0"));
+        s->VectorsD->click();
+        QCOMPARE(c->responder().messageTexts(), QStringList{"Sum of elements is zero, can't execute."});
+        QVERIFY(s->Picture1->isVisible());
+        QVERIFY(!PelltraxCase::painted(s->deltaPicture));
+        QCOMPARE(s->VectorsD->text(), QStringLiteral("Hide Vectors"));
+    }
+
+    void homeHidesAndTheCloseBoxEndsTheProgram()
+    {
+        StarDelta *s = open();
+        s->About->trigger();
+        s->Back->trigger();
+        QCOMPARE(c->windowRecords(), (QStringList{"show prginfo", "show Main"}));
+        QVERIFY(s->isHidden());
+        s->show();
+        s->close();
+        QCOMPARE(c->exits(), QList<int>{0});
+        QVERIFY(!c->log().isEmpty());
+    }
+
+    void screenshot()
+    {
+        StarDelta *s = open();
+        s->ConvertToStar->click();
+        const QImage picture = s->grab().toImage();
+        QVERIFY(PelltraxCase::painted(picture));
+        suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_stardelta.png"));
+    }
+};
+
+QTEST_MAIN(TestStarDeltaWindow)
+#include "tst_stardeltawindow.moc"
