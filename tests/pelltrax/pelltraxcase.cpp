@@ -55,8 +55,6 @@ void PelltraxCase::writeLog(const QList<int> &sessions, const QByteArray &extraL
     m_folder.write(QString::fromLatin1(usagelog::PelltraxLog), bytes);
 }
 
-bool PelltraxCase::painted(const QImage &picture) { return suite::test::painted(picture); }
-
 void PelltraxCase::pointerOver(QWidget *w)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,

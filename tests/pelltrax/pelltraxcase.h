@@ -41,8 +41,6 @@ public:
     void writeLog(const QList<int> &sessions, const QByteArray &extraLine = {});
     QByteArray log() const;
 
-    // Whether a window's picture shows anything (is not all one colour).
-    static bool painted(const QImage &picture);
     // The pointer moving over a control, as the window's feedback sees it.
     static void pointerOver(QWidget *w);
 

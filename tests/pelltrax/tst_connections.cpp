@@ -80,7 +80,7 @@ private slots:
         QSet<QByteArray> pictures;
         for (const VectorGroup &g : vectorGroups()) {
             const QImage image = vectorDiagram(g, size);
-            QVERIFY(PelltraxCase::painted(image));
+            QVERIFY(suite::test::painted(image));
             pictures.insert(QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
         }
         QCOMPARE(pictures.size(), 16);
@@ -105,7 +105,7 @@ private slots:
         Connections *v = open();
         v->showGroup(11);
         const QImage picture = v->grab().toImage();
-        QVERIFY(PelltraxCase::painted(picture));
+        QVERIFY(suite::test::painted(picture));
         suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_connections.png"));
     }
 };

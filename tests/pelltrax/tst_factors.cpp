@@ -130,7 +130,7 @@ private slots:
         Factors *f = open();
         f->Option.at(1)->click();
         const QImage picture = f->grab().toImage();
-        QVERIFY(PelltraxCase::painted(picture));
+        QVERIFY(suite::test::painted(picture));
         suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_factors.png"));
     }
 };

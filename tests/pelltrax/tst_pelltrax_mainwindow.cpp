@@ -417,7 +417,7 @@ private slots:
         c->writeLog({1, 2, 3, 4, 5, 6, 7});
         MainT *m = start();
         const QImage waiting = m->grab().toImage();
-        QVERIFY(PelltraxCase::painted(waiting));
+        QVERIFY(suite::test::painted(waiting));
         suite::test::saveScreenshot(waiting, QStringLiteral("pelltrax_main_waiting.png"));
         m->KavroIn->click();
         suite::test::saveScreenshot(m->grab(), QStringLiteral("pelltrax_main.png"));

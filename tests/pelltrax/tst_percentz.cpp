@@ -328,7 +328,7 @@ private slots:
     {
         PercentZ *z = open();
         const QImage picture = z->grab().toImage();
-        QVERIFY(PelltraxCase::painted(picture));
+        QVERIFY(suite::test::painted(picture));
         suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_percentz.png"));
         z->ShowCalculations->trigger();
         suite::test::saveScreenshot(z->grab(), QStringLiteral("pelltrax_percentz_sheet.png"));

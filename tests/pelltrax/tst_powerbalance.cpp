@@ -106,7 +106,7 @@ private slots:
     {
         PowerBalance *p = open();
         const QImage picture = p->grab().toImage();
-        QVERIFY(PelltraxCase::painted(picture));
+        QVERIFY(suite::test::painted(picture));
         suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_powerbalance.png"));
     }
 };

@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(c->responder().messageTexts(), QStringList{"Check elements of the star connection."});
         QCOMPARE(texts(s->Text1), (QStringList{"0.15", "0.15", "0.15"}));
         QVERIFY(!s->starDiagram);
-        QVERIFY(!PelltraxCase::painted(s->starPicture));
+        QVERIFY(!suite::test::painted(s->starPicture));
         QVERIFY(s->Picture2->isVisible());
         QCOMPARE(s->VectorsS->text(), QStringLiteral("Hide Vectors"));
     }
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(c->responder().messageTexts(), QStringList{"Check elements of the delta connection."});
         QCOMPARE(texts(s->Text3), (QStringList{"0.01", "0.01", "0.01"}));
         QVERIFY(!s->deltaDiagram);
-        QVERIFY(!PelltraxCase::painted(s->deltaPicture));
+        QVERIFY(!suite::test::painted(s->deltaPicture));
         QVERIFY(s->isVisible());
         QVERIFY(c->exits().isEmpty());
     }
@@ -272,7 +272,7 @@ private slots:
         s->VectorsD->click();
         QCOMPARE(c->responder().messageTexts(), QStringList{"Sum of elements is zero, can't execute."});
         QVERIFY(s->Picture1->isVisible());
-        QVERIFY(!PelltraxCase::painted(s->deltaPicture));
+        QVERIFY(!suite::test::painted(s->deltaPicture));
         QCOMPARE(s->VectorsD->text(), QStringLiteral("Hide Vectors"));
     }
 
@@ -294,7 +294,7 @@ private slots:
         StarDelta *s = open();
         s->ConvertToStar->click();
         const QImage picture = s->grab().toImage();
-        QVERIFY(PelltraxCase::painted(picture));
+        QVERIFY(suite::test::painted(picture));
         suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_stardelta.png"));
     }
 };

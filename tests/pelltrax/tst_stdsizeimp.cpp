@@ -227,7 +227,7 @@ private slots:
         StdSizeImp *s = open();
         s->show();
         const QImage capacities = s->grab().toImage();
-        QVERIFY(PelltraxCase::painted(capacities));
+        QVERIFY(suite::test::painted(capacities));
         suite::test::saveScreenshot(capacities, QStringLiteral("pelltrax_stdsizeimp.png"));
         s->cmdScMVA->click();
         suite::test::saveScreenshot(s->grab(), QStringLiteral("pelltrax_stdsizeimp_fault.png"));

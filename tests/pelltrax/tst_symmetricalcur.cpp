@@ -221,7 +221,7 @@ private slots:
         s->TestValues->click();
         s->Execute->click();
         const QImage picture = s->grab().toImage();
-        QVERIFY(PelltraxCase::painted(picture));
+        QVERIFY(suite::test::painted(picture));
         suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_symmetricalcur.png"));
     }
 };

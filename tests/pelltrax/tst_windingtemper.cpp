@@ -170,7 +170,7 @@ private slots:
         WindingTemper *t = open();
         t->Execute->click();
         const QImage picture = t->grab().toImage();
-        QVERIFY(PelltraxCase::painted(picture));
+        QVERIFY(suite::test::painted(picture));
         suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_windingtemper.png"));
     }
 };
