@@ -1,7 +1,10 @@
 # The bill window: the boxes of one HT bill and what fills them, and the
-# addition of a meter to the meter list ...
+# addition of a meter to the meter list, the checking and calculation of
+# the bill and its calculation sheet ...
 suite_library(caldrimont_electricbill_core CORE
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/electricbill.h ${CMAKE_CURRENT_LIST_DIR}/electricbill.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/billcalc.h ${CMAKE_CURRENT_LIST_DIR}/billcalc.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/billcals.h ${CMAKE_CURRENT_LIST_DIR}/billcals.cpp
   LIBS caldrimont_billdb_core caldrimont_state_core suite_core)
 
 # ... and the window itself.

@@ -1,5 +1,6 @@
 #include "caldrimont/bills/electricbillwindow.h"
 
+#include "caldrimont/bills/billcals.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/billsideloads.h"
 #include "caldrimont/bills/billwindowstartup.h"
@@ -7,6 +8,10 @@
 #include "caldrimont/state/program.h"
 #include "caldrimont/state/session.h"
 #include "shared/core/dates.h"
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
@@ -19,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -237,6 +243,25 @@ void ElectricBill::buildSide(QWidget *central)
                                     QStringLiteral("Clear"));
     Clear->setFont(suite::controls::captionFont());
     connect(Clear, &QPushButton::clicked, this, [this] { Clear_Click(); });
+    CheckData = suite::controls::button(central, QStringLiteral("Execute"), twipsRect(12510, 2790, 2370, 450),
+                                        QStringLiteral("CheckData"));
+    AddDatabase = suite::controls::button(central, QStringLiteral("Save Record"), twipsRect(12510, 3330, 2370, 450),
+                                          QStringLiteral("AddDatabase"));
+    for (QPushButton *b : {CheckData, AddDatabase})
+        b->setFont(suite::controls::captionFont());
+    AddDatabase->setEnabled(false);
+    connect(CheckData, &QPushButton::clicked, this, [this] { CheckData_Click(); });
+
+    // The calculation sheet covers the results while it is shown.
+    Text7 = new QPlainTextEdit(central);
+    Text7->setObjectName(QStringLiteral("Text7"));
+    Text7->setGeometry(Frame4->geometry());
+    Text7->setReadOnly(true);
+    Text7->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text7->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
+    Text7->setAccessibleName(QStringLiteral("Calculation sheet"));
+    suite::controls::setBoxColours(Text7, QColor(0, 0, 128), QColor(255, 255, 0));
+    Text7->hide();
 }
 
 void ElectricBill::buildIdealPfFrame(QWidget *central)
@@ -307,6 +332,9 @@ void ElectricBill::buildMenus()
         connect(a, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
     }
     addMenuCommand(QStringLiteral("Test &Data"), QStringLiteral("TestValues"), [this] { TestValues_Click(); });
+    ShowCalc = addMenuCommand(QStringLiteral("Show Calculations"), QStringLiteral("ShowCalc"),
+                              [this] { ShowCalc_Click(); });
+    ShowCalc->setEnabled(false);
     addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
                    [] { windows().show(QStringLiteral("prginfo")); });
     addMenuCommand(QStringLiteral("&Help"), QStringLiteral("Help"), [this] { suite::showHelpContents(this); });
@@ -402,7 +430,96 @@ void ElectricBill::Clear_Click()
         payDateList(electricBillLists().payment);
         showChoice(Combo3, electricBillLists().payment);
         Frame2->setTitle(QString());
+        // A cleared bill is no bill to save; the sheet may be asked for
+        // again once a new Execute has a total.
+        AddDatabase->setEnabled(false);
+        CheckData->setEnabled(true);
+        ShowCalc->setEnabled(true);
+        ShowCalc->setText(QStringLiteral("Show Calculations"));
+        Text7->hide();
     });
+}
+
+void ElectricBill::setCalculated(bool calculated)
+{
+    AddDatabase->setEnabled(calculated);
+    ShowCalc->setEnabled(calculated);
+}
+
+void ElectricBill::applyCalculation(const BillCalcOutcome &o)
+{
+    BillFigures = o.figures;
+    BillRates = o.rates;
+    for (auto it = o.boxes.cbegin(); it != o.boxes.cend(); ++it)
+        Text1[size_t(it.key())]->setText(it.value());
+    for (auto it = o.red.cbegin(); it != o.red.cend(); ++it)
+        suite::controls::setTextColour(Text1[size_t(it.key())], it.value() ? DefectColour : ResultColour);
+}
+
+void ElectricBill::CheckData_Click()
+{
+    // Nothing of an earlier bill stays ready to save or to be worked out
+    // while this one is checked; only a finished calculation enables them.
+    setCalculated(false);
+    suite::prompt::guarded(this, [this] {
+        BillCalcInput in;
+        in.boxes = boxTexts();
+        in.payment = Combo3->currentText();
+        in.today = suite::clock::today();
+        in.rates = BillRates;
+        in.timelyRebatePaise = TariffRates[0];
+        in.figures = BillFigures;
+        BillCalcOutcome o = caldrimont::CheckData(in);
+        using K = BillCalcOutcome::Kind;
+        if (o.kind == K::AskSplit) {
+            applyCalculation(o);  // the metered units stand in box 25 while the question is asked
+            const bool yes = suite::prompt::message(this, o.message, suite::prompt::Icon::Warning,
+                                                    suite::prompt::Buttons::YesNo) == suite::prompt::Answer::Yes;
+            in.split = yes ? BillCalcInput::Split::Accepted : BillCalcInput::Split::Declined;
+            o = caldrimont::CheckData(in);
+        }
+        applyCalculation(o);
+        if (o.kind == K::Refused)
+            suite::prompt::message(this, o.message, suite::prompt::Icon::Warning);
+        else if (o.kind == K::Failed)
+            suite::prompt::errorMessage(this, o.errorNumber, o.message.value(0));
+        else if (o.kind == K::Calculated)
+            setCalculated(true);
+    });
+}
+
+void ElectricBill::ShowCalc_Click()
+{
+    if (suite::leadingNumber(Text1[31]->text()) == 0)
+        return;
+    const bool show = Text7->isHidden();
+    ShowCalc->setText(show ? QStringLiteral("Hide Calculations") : QStringLiteral("Show Calculations"));
+    Text7->setVisible(show);
+    if (show)
+        Text7->raise();
+
+    // Composed in memory and shown from memory: the file is a copy for the
+    // user, and one that cannot be written is said so, never shown stale.
+    BillCalsInput in;
+    in.boxes = boxTexts();
+    in.month = Combo1->currentText();
+    in.year = Combo2->currentText();
+    in.payment = Combo3->currentText();
+    in.meter = Combo4->currentText();
+    in.supplyCoName = SupplyCoName;
+    std::copy_n(TariffRates.begin(), in.tariffSlots.size(), in.tariffSlots.begin());
+    in.rates = BillRates;
+    in.figures = BillFigures;
+    in.executedAt = suite::clock::now();
+    const QStringList lines = composeBillCals(in);
+    QString display = billCalsDisplayText(lines);
+    display.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text7->setPlainText(display);
+    try {
+        suite::saveWholeFile(suite::folders::inResults(QLatin1String(BillCalsFileName)), billCalsBytes(lines));
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::errorMessage(this, e.number(), e.description(), suite::prompt::Icon::Warning);
+    }
 }
 
 void ElectricBill::TestValues_Click()

@@ -1,3 +1,8 @@
 # The bill window and the addition of a meter.
 suite_test(tst_electricbillwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_electricbillwindow.cpp
   LIBS caldrimont_electricbill_windows caldrimont_testcase)
+# Execute's checks and calculation, and the calculation sheet.
+suite_test(tst_billcalc SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billcalc.cpp ${CMAKE_CURRENT_LIST_DIR}/billcalcinput.h
+  LIBS caldrimont_electricbill_core)
+suite_test(tst_billcals SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billcals.cpp ${CMAKE_CURRENT_LIST_DIR}/billcalcinput.h
+  LIBS caldrimont_electricbill_core)
