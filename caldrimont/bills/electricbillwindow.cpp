@@ -258,6 +258,8 @@ void ElectricBill::buildSide(QWidget *central)
     Text7->setGeometry(Frame4->geometry());
     Text7->setReadOnly(true);
     Text7->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text7->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
     Text7->setAccessibleName(QStringLiteral("Calculation sheet"));
     suite::controls::setBoxColours(Text7, QColor(0, 0, 128), QColor(255, 255, 0));
