@@ -1,5 +1,6 @@
 #include "caldrimont/bills/billcals.h"
 
+#include "caldrimont/bills/tariffsfile.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/core/textfile.h"
@@ -45,16 +46,8 @@ void appendInputs(const Sheet &s)
     o << L("Meter ID No. = ") + in.meter;
     for (int n : {5, 3, 4, 6, 11, 12, 8, 9, 24, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 43})
         box(n);
-    const char *const rateLines[6] = {
-        "Rebate/ kWh on Energy Charge for Timely Payment (paise)",
-        "Penalty/ kWh on Energy Charge for Late Payment (paise)",
-        "Rate of Surcharge for Late Payment/month or part (%)",
-        "Penalty on shortfall of cons. below 20% LF (Paise/kWh)",
-        "Rebate on excess cons./kWh  above 80% LF in paise",
-        "Rate of Penalty for Exceeding CD on Net Energy Bill (%)",
-    };
     for (int k = 0; k < 6; ++k)
-        o << L(rateLines[k]) + L(" = ") + P(in.tariffSlots[size_t(k)]);
+        o << L(RateLabels[k]) + L(" = ") + P(in.tariffSlots[size_t(k)]);
     o << QString();
 }
 
@@ -253,10 +246,9 @@ QStringList composeBillCals(const BillCalsInput &in)
 
 QByteArray billCalsBytes(const QStringList &lines)
 {
-    suite::TextFileWriter w;
-    for (const QString &l : lines)
-        w.line(l);
-    return w.bytes();
+    if (lines.isEmpty())
+        return {};
+    return suite::toLatin1Bytes(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 QString billCalsDisplayText(const QStringList &lines)

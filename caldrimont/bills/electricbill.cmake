@@ -5,7 +5,7 @@ suite_library(caldrimont_electricbill_core CORE
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/electricbill.h ${CMAKE_CURRENT_LIST_DIR}/electricbill.cpp
           ${CMAKE_CURRENT_LIST_DIR}/billcalc.h ${CMAKE_CURRENT_LIST_DIR}/billcalc.cpp
           ${CMAKE_CURRENT_LIST_DIR}/billcals.h ${CMAKE_CURRENT_LIST_DIR}/billcals.cpp
-  LIBS caldrimont_billdb_core caldrimont_state_core suite_core)
+  LIBS caldrimont_billdb_core caldrimont_tariffs_core caldrimont_state_core suite_core)
 
 # ... and the window itself.
 suite_library(caldrimont_electricbill_windows
