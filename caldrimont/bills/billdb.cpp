@@ -50,7 +50,7 @@ QString driverText(const QSqlError &e)
     return text.trimmed();
 }
 
-void raiseQueryError(const QSqlQuery &q)
+[[noreturn]] void raiseQueryError(const QSqlQuery &q)
 {
     QString text = driverText(q.lastError());
     if (text.isEmpty())
@@ -69,6 +69,10 @@ QSqlDatabase openConnection()
 }
 
 }  // namespace
+
+QSqlDatabase openBillConnection() { return openConnection(); }
+
+void raiseBillQueryError(const QSqlQuery &query) { raiseQueryError(query); }
 
 QString DbUser()
 {

@@ -18,6 +18,7 @@
 #include "shared/ui/window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -146,6 +147,7 @@ void ElectricBill::addBox(QWidget *parent, int n, const QRect &caption, const QR
         suite::controls::setTextColour(e, TotalColour);
         break;
     }
+    connect(e, &QLineEdit::textEdited, this, [this] { billChanged(); });
     // The box guard: an emptied box holds "0".
     connect(e, &QLineEdit::textChanged, this, [e](const QString &t) {
         if (t.isEmpty())
@@ -186,6 +188,8 @@ void ElectricBill::buildHeader(QWidget *central)
         connect(combo, &QComboBox::currentIndexChanged, combo,
                 [member](int i) { (electricBillLists().*member).current = i; });
     };
+    for (QComboBox *c : {Combo1, Combo2, Combo3, Combo4})
+        connect(c, &QComboBox::activated, this, [this] { billChanged(); });
     follow(Combo1, &ElectricBillLists::month);
     follow(Combo2, &ElectricBillLists::year);
     follow(Combo3, &ElectricBillLists::payment);
@@ -251,6 +255,7 @@ void ElectricBill::buildSide(QWidget *central)
         b->setFont(suite::controls::captionFont());
     AddDatabase->setEnabled(false);
     connect(CheckData, &QPushButton::clicked, this, [this] { CheckData_Click(); });
+    connect(AddDatabase, &QPushButton::clicked, this, [this] { AddDatabase_Click(); });
 
     // The calculation sheet covers the results while it is shown.
     Text7 = new QPlainTextEdit(central);
@@ -317,6 +322,11 @@ void ElectricBill::buildAddMeterFrame(QWidget *central)
 void ElectricBill::buildMenus()
 {
     addMenuCommand(QStringLiteral("&Home"), QStringLiteral("Home"), [this] { Home_Click(); });
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File"));
+    QAction *saveText = file->addAction(QStringLiteral("Save As &Text File"));
+    saveText->setObjectName(QStringLiteral("SaveText"));
+    connect(saveText, &QAction::triggered, this, [this] { SaveText_Click(); });
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("Options"));
     const struct {
@@ -432,6 +442,7 @@ void ElectricBill::Clear_Click()
         payDateList(electricBillLists().payment);
         showChoice(Combo3, electricBillLists().payment);
         Frame2->setTitle(QString());
+        billChanged();
         // A cleared bill is no bill to save; the sheet may be asked for
         // again once a new Execute has a total.
         AddDatabase->setEnabled(false);
@@ -448,6 +459,8 @@ void ElectricBill::setCalculated(bool calculated)
     ShowCalc->setEnabled(calculated);
 }
 
+void ElectricBill::billChanged() { DisputedBillName.clear(); }
+
 void ElectricBill::applyCalculation(const BillCalcOutcome &o)
 {
     BillFigures = o.figures;
@@ -463,6 +476,7 @@ void ElectricBill::CheckData_Click()
     // Nothing of an earlier bill stays ready to save or to be worked out
     // while this one is checked; only a finished calculation enables them.
     setCalculated(false);
+    billChanged();
     suite::prompt::guarded(this, [this] {
         BillCalcInput in;
         in.boxes = boxTexts();
@@ -597,6 +611,117 @@ void ElectricBill::Add_Mtr_ID_Click()
         if (o.closesFrame())
             Frame1->hide();
     });
+}
+
+BillRecordInput ElectricBill::recordInput() const
+{
+    BillRecordInput bill;
+    bill.boxes = boxTexts();
+    bill.monthName = Combo1->currentText();
+    bill.month = Combo1->currentIndex() + 1;
+    bill.year = Combo2->currentText().toInt();
+    bill.payment = Combo3->currentText();
+    bill.meter = Combo4->currentText();
+    return bill;
+}
+
+void ElectricBill::AddDatabase_Click()
+{
+    using suite::prompt::Icon;
+    suite::BusyCursor busy;
+    const BillRecordInput bill = recordInput();
+    const QDate month = billMonth(bill);
+    bool exists = false;
+    try {
+        if (!month.isValid())
+            throw suite::RuntimeError(suite::err::InvalidCall);
+        exists = billExists(openBillConnection(), bill.meter, month);
+    } catch (const suite::RuntimeError &) {
+        suite::prompt::message(this, QStringLiteral("Error in Duplicate Section"), Icon::Critical);
+        return;
+    }
+    if (exists) {
+        suite::prompt::message(this, duplicateMessage(month, bill.meter), Icon::Critical);
+        return;
+    }
+    if (suite::prompt::message(this,
+                               QStringList{QStringLiteral("You are going to append Bill Data to the existing Database File."),
+                                           QStringLiteral("Would you like to Continue?")},
+                               Icon::Question, suite::prompt::Buttons::OkCancel) != suite::prompt::Answer::Ok)
+        return;
+    // Every value of the row is worked out before anything is written.
+    DerivedColumns derived;
+    try {
+        const std::optional<double> kva = meterKva(bill.meter);
+        if (!kva)
+            throw suite::RuntimeError(suite::err::SubscriptOutOfRange,
+                                      QStringLiteral("Meter ID ") + bill.meter + QStringLiteral(" is not in the meter list."));
+        derived = deriveColumns(bill.boxes, *kva, IdealPF);
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::message(this, fatalSaveMessage(e.number(), e.description()), Icon::Critical);
+        return;
+    }
+    AddDatabase->setEnabled(false);
+    try {
+        insertBill(openBillConnection(), bill, derived);
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::message(this, fatalSaveMessage(e.number(), e.description()), Icon::Critical);
+        return;
+    }
+    RecordCount += 1;
+    billWindowState().recordCounter = QString::number(RecordCount);
+    Label9->setText(billWindowState().recordCounter);
+    DisputedBillName = disputedBillName(bill.monthName, bill.year, bill.meter);
+    SavedDerived = derived;
+    suite::prompt::message(this,
+                           QStringList{QStringLiteral("Currently Executed Results of Energy Bill appended to the Database."),
+                                       QStringLiteral("Now, the Bill list will be updated and First Record of the List"),
+                                       QStringLiteral("will be displayed on the screen.")},
+                           Icon::Information);
+    if (Label14->text() != QLatin1String(NotOkMark))
+        return;
+    if (suite::prompt::message(
+            this,
+            QStringList{QStringLiteral("You have indicated this Bill Record as disputed/ not tallying with the supply"),
+                        QStringLiteral("company's bill. Would you save this file in 'Disputed Bills' directory?")},
+            Icon::Warning, suite::prompt::Buttons::YesNo) != suite::prompt::Answer::Yes)
+        return;
+    QDir().mkpath(suite::folders::inProgramFolder(QLatin1String(DisputedBillsFolder)));
+    SaveDisputed();
+}
+
+void ElectricBill::SaveText_Click()
+{
+    if (DisputedBillName.isEmpty()) {
+        suite::prompt::message(this, QStringLiteral("Execute & Save Record before Saving in Text format."),
+                               suite::prompt::Icon::Critical);
+        return;
+    }
+    SaveDisputed();
+}
+
+void ElectricBill::SaveDisputed()
+{
+    try {
+        // The name holds a meter ID; it must not lead out of the folder.
+        if (!isSafeDisputedBillName(DisputedBillName))
+            throw suite::RuntimeError(suite::err::BadFileName);
+        const QString path = QDir(suite::folders::inProgramFolder(QLatin1String(DisputedBillsFolder)))
+                                 .filePath(DisputedBillName + QStringLiteral(".txt"));
+        suite::TextFileWriter w;
+        for (const QString &line : disputedBillText(recordInput(), SavedDerived, IdealPF))
+            w.line(line);
+        suite::saveWholeFile(path, w.bytes());
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::message(this,
+                               QStringList{QStringLiteral("ERROR, File could not be saved."), QString::number(e.number()),
+                                           e.description()},
+                               suite::prompt::Icon::Critical);
+        return;
+    }
+    DisputedBillName.clear();
+    suite::prompt::message(this, QStringLiteral("File Saved successfully in the 'Disputed Bills' directory."),
+                           suite::prompt::Icon::Information);
 }
 
 void ElectricBill::Label14_Click() { Label14->setText(toggledMark(Label14->text())); }

@@ -12,6 +12,7 @@
 // billdb.h, tariffs.h).
 
 #include "caldrimont/bills/billcalc.h"
+#include "caldrimont/bills/billrecord.h"
 #include "caldrimont/bills/electricbill.h"
 #include "shared/ui/registry.h"
 #include "shared/ui/workwindow.h"
@@ -75,6 +76,11 @@ public:
     double MeterTransKVA = 0;
     // The figures of the bill in hand, as the last Execute left them.
     BillFigureValues BillFigures;
+    // The name of the disputed-bill text of the last saved bill, and the
+    // values derived at that save; emptied whenever the bill on view
+    // changes, so that one bill's text never takes another's name.
+    QString DisputedBillName;
+    DerivedColumns SavedDerived;
 
     // Handlers, public so that tests run what the controls and menus run.
     void Form_Load();
@@ -82,6 +88,12 @@ public:
     void TestValues_Click();
     void CheckData_Click();
     void ShowCalc_Click();
+    void AddDatabase_Click();
+    void SaveText_Click();
+    void SaveDisputed();
+
+    // The bill on view as Save Record writes it.
+    BillRecordInput recordInput() const;
     void Combo4_Click();
     void Idealpf_Click();
     void Command1_Click();
@@ -118,6 +130,7 @@ private:
     void showRecordState();
     void applyCalculation(const BillCalcOutcome &o);
     void setCalculated(bool calculated);
+    void billChanged();
 };
 
 // The program's one bill window.

@@ -3,6 +3,8 @@
 // load factor, the availability, the months late and the rounding.
 
 #include "caldrimont/bills/billcalc.h"
+#include "caldrimont/bills/billrecord.h"
+#include "shared/core/errors.h"
 #include "tests/caldrimont/bills/billcalcinput.h"
 
 #include <QTest>
@@ -343,6 +345,58 @@ private slots:
         QCOMPARE(o.kind, Kind::Failed);
         QCOMPARE(o.errorNumber, 6);
         QVERIFY(o.boxes.isEmpty());
+    }
+
+    // The values derived at saving: 72000 units, 720 hours with 20 interrupted, PF 0.8 and a
+    // 315 kVA transformer give 72000 x 100 / (700 x 0.8 x 315) = 40.816 -> 40.8; 400 kW and
+    // 500 kVA give sqrt(500² - 400²) = 300, and at 0.96 400 x 0.28 / 0.96 = 116.67 -> 117.
+    void derivedColumns()
+    {
+        BillBoxTexts boxes = exampleBill();
+        boxes[25] = QStringLiteral("72500");
+        boxes[18] = QStringLiteral("500");
+        boxes[24] = QStringLiteral("720");
+        boxes[13] = QStringLiteral("20");
+        boxes[26] = QStringLiteral("0.80");
+        boxes[11] = QStringLiteral("400");
+        boxes[12] = QStringLiteral("500");
+        const DerivedColumns d = deriveColumns(boxes, 315, 0.96);
+        QCOMPARE(d.TransLoadingPct, 40.8);
+        QCOMPARE(d.MeterTransKVA, 315.0);
+        QCOMPARE(d.KVArPresent, 300.0);
+        QCOMPARE(d.KVArIdeal, 117.0);
+
+        const auto errorOf = [&](double kva, double idealPf) {
+            try {
+                deriveColumns(boxes, kva, idealPf);
+            } catch (const suite::RuntimeError &e) {
+                return e.number();
+            }
+            return 0;
+        };
+        QCOMPARE(errorOf(0, 0.96), 11);
+        QCOMPARE(errorOf(315, 0), 5);
+        QCOMPARE(errorOf(315, 1.01), 5);
+        QCOMPARE(errorOf(315, 1), 0);
+    }
+
+    void disputedBillNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("a bill") << disputedBillName(QStringLiteral("March"), 2004, QStringLiteral("M1")) << true;
+        QTest::newRow("../x") << "../x" << false;
+        QTest::newRow(".x") << ".x" << false;
+        QTest::newRow("a/b") << "a/b" << false;
+        QTest::newRow("a\\b") << "a\\b" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void disputedBillNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, safe);
+        QCOMPARE(isSafeDisputedBillName(name), safe);
+        QCOMPARE(disputedBillName(QStringLiteral("March"), 2004, QStringLiteral("M1")), QStringLiteral("Mar_2004 M1"));
     }
 };
 
