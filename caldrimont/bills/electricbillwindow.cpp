@@ -2,6 +2,7 @@
 
 #include "caldrimont/bills/billcals.h"
 #include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billfile.h"
 #include "caldrimont/bills/billsideloads.h"
 #include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
@@ -327,6 +328,19 @@ void ElectricBill::buildMenus()
     QAction *saveText = file->addAction(QStringLiteral("Save As &Text File"));
     saveText->setObjectName(QStringLiteral("SaveText"));
     connect(saveText, &QAction::triggered, this, [this] { SaveText_Click(); });
+    const struct {
+        const char *caption;
+        const char *name;
+        void (ElectricBill::*handler)();
+    } fileItems[] = {
+        {"&Save As .BLL File", "Save", &ElectricBill::Save_Click},
+        {"O&pen *.BLL Files", "Open", &ElectricBill::Open_Click},
+    };
+    for (const auto &item : fileItems) {
+        QAction *a = file->addAction(QString::fromLatin1(item.caption));
+        a->setObjectName(QString::fromLatin1(item.name));
+        connect(a, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
+    }
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("Options"));
     const struct {
@@ -722,6 +736,93 @@ void ElectricBill::SaveDisputed()
     DisputedBillName.clear();
     suite::prompt::message(this, QStringLiteral("File Saved successfully in the 'Disputed Bills' directory."),
                            suite::prompt::Icon::Information);
+}
+
+namespace {
+
+suite::prompt::FileRequest billFileRequest(bool saving)
+{
+    suite::prompt::FileRequest r;
+    r.filter = QLatin1String(BillFileFilter);
+    r.folder = suite::folders::resultsFolder();
+    r.defaultExtension = QStringLiteral("bll");
+    r.overwritePrompt = false;
+    r.mustExist = !saving;
+    return r;
+}
+
+void showFailure(QWidget *parent, const suite::RuntimeError &e)
+{
+    suite::prompt::message(parent, QStringList{QString::number(e.number()), e.description()});
+}
+
+}  // namespace
+
+void ElectricBill::Save_Click()
+{
+    if (BillFigures.BillTotal == 0 || BillFigures.ClosingReading == 0 || BillFigures.BilledCD == 0) {
+        suite::prompt::message(this, QStringLiteral("No valid data found to Save. Execute & then Try Saving."),
+                               suite::prompt::Icon::Warning);
+        return;
+    }
+    try {
+        const std::optional<QString> path = suite::prompt::saveFile(this, billFileRequest(true));
+        if (!path || path->isEmpty())
+            return;
+        BillFileContents b;
+        b.meter = Combo4->currentText();
+        b.meterIndex = Combo4->currentIndex();
+        b.month = Combo1->currentText();
+        b.monthIndex = Combo1->currentIndex();
+        b.year = Combo2->currentText();
+        b.yearIndex = Combo2->currentIndex();
+        b.payment = Combo3->currentText();
+        b.paymentIndex = Combo3->currentIndex();
+        b.boxes = boxTexts();
+        suite::saveWholeFile(*path, billFileBytes(b));
+    } catch (const suite::RuntimeError &e) {
+        showFailure(this, e);
+    }
+}
+
+void ElectricBill::Open_Click()
+{
+    BillFileContents b;
+    try {
+        const std::optional<QString> path = suite::prompt::openFile(this, billFileRequest(false));
+        if (!path || path->isEmpty())
+            return;
+        b = readBillFile(suite::readWholeFile(*path));
+        // Every position is checked before any list changes, so that a
+        // refused file leaves the window as it was.
+        if (b.monthIndex < 0 || b.monthIndex >= Combo1->count() || b.yearIndex < 0 || b.yearIndex >= Combo2->count()
+            || b.paymentIndex < 0 || b.paymentIndex >= Combo3->count())
+            throw suite::RuntimeError(suite::err::InvalidPropertyValue);
+    } catch (const suite::RuntimeError &e) {
+        if (e.number() == suite::err::InputPastEnd)
+            suite::prompt::message(this, QStringLiteral("Insufficiant Data or Corrupt File."),
+                                   suite::prompt::Icon::Warning);
+        else
+            showFailure(this, e);
+        return;
+    }
+    const int meter = Combo4->findText(b.meter, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (meter < 0) {
+        suite::prompt::message(this, QStringLiteral("Meter not Registered in the List."), suite::prompt::Icon::Warning);
+        Clear_Click();
+        return;
+    }
+    Combo1->setCurrentIndex(b.monthIndex);
+    Combo2->setCurrentIndex(b.yearIndex);
+    Combo3->setCurrentIndex(b.paymentIndex);
+    Combo4->setCurrentIndex(meter);
+    Combo4_Click();
+    setBoxTexts(b.boxes);
+    // The bill is shown as it was stored: not recalculated, not saved again,
+    // and no dispute text of another bill takes its figures.
+    CheckData->setEnabled(false);
+    setCalculated(false);
+    billChanged();
 }
 
 void ElectricBill::Label14_Click() { Label14->setText(toggledMark(Label14->text())); }

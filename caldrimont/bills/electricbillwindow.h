@@ -91,6 +91,8 @@ public:
     void AddDatabase_Click();
     void SaveText_Click();
     void SaveDisputed();
+    void Save_Click();
+    void Open_Click();
 
     // The bill on view as Save Record writes it.
     BillRecordInput recordInput() const;

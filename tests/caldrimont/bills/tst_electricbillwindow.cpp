@@ -543,6 +543,81 @@ private slots:
         QVERIFY(suite::test::saveScreenshot(sheet, QStringLiteral("electricbill-sheet.png")));
     }
 
+    void billFileRefusedAfterClear()
+    {
+        startOnBillDay();
+        w->Clear->click();
+        w->Save_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList{"No valid data found to Save. Execute & then Try Saving."});
+        QCOMPARE(prompts().last().icon, Icon::Warning);
+    }
+
+    // Saved, then opened with the meter at another place in the list.
+    void billFileRoundTrip()
+    {
+        startOnBillDay();
+        w->Combo1->setCurrentIndex(2);
+        w->Combo3->setCurrentIndex(1);
+        w->Combo4->setCurrentIndex(1);
+        w->Combo4_Click();
+        w->CheckData->click();
+        const BillBoxTexts saved = w->boxTexts();
+        const QString path = m_case->folder().file(QStringLiteral("Results/march.bll"));
+        prompts().fileName(path);
+        w->Save_Click();
+        QCOMPARE(prompts().last().kind, suite::prompt::Record::SaveFile);
+        QCOMPARE(prompts().last().text, QStringLiteral("Electric Bill Files (*.bll)|*.bll"));
+        const QByteArray bytes = suite::readWholeFile(path);
+        QCOMPARE(bytes.count("\r\n"), 105);
+        QVERIFY(bytes.startsWith("\"Meter ID No.\"\r\n\"Mtr-2\"\r\n1\r\n\"Bill Cycle\"\r\n\"March\"\r\n2\r\n"));
+        QVERIFY(bytes.contains("\"Rebate for timely payment (\xb1)\"\r\n\"-2649.00\"\r\n"));
+
+        // Another run: the meter list in another order, the bill cleared.
+        w.reset();
+        start("Mtr-2\r\n1000\r\nMTR1\r\n500\r\n");
+        w->show();
+        prompts().fileName(path);
+        w->Open_Click();
+        QCOMPARE(w->boxTexts(), saved);
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("March"));
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("After due Date"));
+        QCOMPARE(w->Combo4->currentIndex(), 0);
+        QCOMPARE(w->Label18->text(), QStringLiteral("1000"));
+        QVERIFY(!w->CheckData->isEnabled());
+        QVERIFY(!w->AddDatabase->isEnabled());
+        QVERIFY(!w->ShowCalc->isEnabled());
+    }
+
+    void billFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short file") << QByteArray("\"Meter ID No.\"\r\n\"MTR1\"\r\n0\r\n") << "Insufficiant Data or Corrupt File.";
+        QTest::newRow("another text") << QByteArray("just a line of notes\r\n") << "Insufficiant Data or Corrupt File.";
+        QByteArray unknown = "\"Meter ID No.\"\r\n\"M-9\"\r\n0\r\n\"Bill Cycle\"\r\n\"May\"\r\n4\r\n\"2004\"\r\n24\r\n"
+                             "\"Payment made\"\r\n\"Before due Date\"\r\n0\r\n";
+        for (int n = 0; n < 47; ++n)
+            unknown += "\"c\"\r\n\"5\"\r\n";
+        QTest::newRow("unknown meter") << unknown << "Meter not Registered in the List.";
+        QByteArray position = unknown;
+        position.replace("M-9", "MTR1").replace("\r\n4\r\n", "\r\n12\r\n");
+        QTest::newRow("month position 12") << position << "380\r\nInvalid property value";
+    }
+    void billFileRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        startOnBillDay();
+        w->Text1[0]->setText(QStringLiteral("kept"));
+        m_case->folder().write(QStringLiteral("Results/bad.bll"), bytes);
+        prompts().fileName(m_case->folder().file(QStringLiteral("Results/bad.bll")));
+        w->Open_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList{message});
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("January"));
+        // A meter not listed clears the window; anything else leaves it as it was.
+        QCOMPARE(w->Text1[0]->text(), message.startsWith(QStringLiteral("Meter")) ? QStringLiteral("0") : QStringLiteral("kept"));
+    }
+
     void screenshot()
     {
         start();
