@@ -6,6 +6,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/electricbillwindow.h"
 #include "shared/core/dates.h"
+#include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/application.h"
@@ -29,6 +30,7 @@ using suite::test::OdbcFixture;
 class TestBillSaveWindow : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<suite::test::PostgresServer> m_pg;
     std::unique_ptr<OdbcFixture> m_odbc;
     std::unique_ptr<suite::test::CaldrimontCase> m_case;
     std::unique_ptr<ElectricBill> w;
@@ -37,15 +39,32 @@ class TestBillSaveWindow : public QObject {
 
     // The database open, the window loaded with the meter list, the clock at
     // 20 March 2004 and the example bill of March 2004 executed.
-    void start(const QByteArray &meters = "M1\r\n315\r\nM2\r\n500\r\n")
+    // On PostgreSQL when `postgres`, on SQLite otherwise.
+    void start(const QByteArray &meters = "M1\r\n315\r\nM2\r\n500\r\n", bool postgres = false)
     {
         m_odbc = std::make_unique<OdbcFixture>();
-        m_odbc->addDataSource(QStringLiteral("Brindacore"), m_odbc->createDatabase(QStringLiteral("bills.db")));
+        if (postgres) {
+            m_pg = std::make_unique<suite::test::PostgresServer>();
+            QVERIFY2(m_pg->ok(), qPrintable(m_pg->output()));
+            QVERIFY2(m_pg->createDatabase(QStringLiteral("bills")), qPrintable(m_pg->output()));
+            m_odbc->addPostgresDataSource(QStringLiteral("Brindacore"), m_pg->socketFolder(),
+                                          suite::test::PostgresServer::Port, QStringLiteral("bills"));
+        } else {
+            m_odbc->addDataSource(QStringLiteral("Brindacore"), m_odbc->createDatabase(QStringLiteral("bills.db")));
+        }
         m_case = suite::test::billSideWindowCase(true);
         billWindowState() = BillWindowState();
         RecordCount = 0;
+        // psqlODBC takes a braced UID literally, so on PostgreSQL the user
+        // comes from the data source's own entry.
+        if (postgres)
+            setDbUser(QString());
         suite::clock::setFixed(QDateTime(QDate(2004, 3, 20), QTime(9, 0)));
-        OpenBillDatabase();
+        try {
+            OpenBillDatabase();
+        } catch (const suite::RuntimeError &e) {
+            QFAIL(qPrintable(e.description()));
+        }
         m_case->folder().write(QStringLiteral("Mtr_Ids.txt"), meters);
         FillMonthNames();
         w = std::make_unique<ElectricBill>();
@@ -66,6 +85,7 @@ class TestBillSaveWindow : public QObject {
         CloseBillConnection();
         m_case.reset();
         m_odbc.reset();
+        m_pg.reset();
         suite::clock::setFixed(QDateTime());
     }
     int rows()
@@ -80,13 +100,9 @@ class TestBillSaveWindow : public QObject {
         return QDir(suite::folders::inProgramFolder(QLatin1String(DisputedBillsFolder))).filePath(name);
     }
 
-private slots:
-    void initTestCase() { suite::installFontSubstitutions(); }
-
-    void saveStoresTheRow()
+    // Save, then the same meter and month again.
+    void saveAndDuplicate()
     {
-        SUITE_ODBC_ISOLATED();
-        start();
         w->Label14_Click();  // "OK": no disputed-bill question
         prompts().answer(Answer::Ok);
         w->AddDatabase->click();
@@ -131,6 +147,30 @@ private slots:
         QCOMPARE(prompts().last().icon, Icon::Critical);
         QVERIFY(w->AddDatabase->isEnabled());
         QCOMPARE(rows(), 1);
+        // The search list shows the columns as the schema spells them.
+        QCOMPARE(billFieldNames().mid(0, 3), (QStringList{"MeterNo", "BillCycle", "BillNumber"}));
+        QCOMPARE(billFieldNames().last(), QStringLiteral("kVAr_Ideal"));
+    }
+
+private slots:
+    void initTestCase() { suite::installFontSubstitutions(); }
+
+    void saveStoresTheRow()
+    {
+        SUITE_ODBC_ISOLATED();
+        start();
+        saveAndDuplicate();
+        finish();
+    }
+
+    // The same save on PostgreSQL through psqlODBC, on a server of the test's own.
+    void saveOnPostgres()
+    {
+        SUITE_ODBC_ISOLATED();
+        start("M1\r\n315\r\nM2\r\n500\r\n", true);
+        if (QTest::currentTestFailed())
+            return;
+        saveAndDuplicate();
         finish();
     }
 
