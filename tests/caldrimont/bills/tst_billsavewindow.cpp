@@ -82,7 +82,12 @@ class TestBillSaveWindow : public QObject {
     void finish()
     {
         w.reset();
-        CloseBillConnection();
+        if (billConnectionCreated()) {
+            try {
+                CloseBillConnection();
+            } catch (const suite::RuntimeError &) {
+            }
+        }
         m_case.reset();
         m_odbc.reset();
         m_pg.reset();
@@ -171,6 +176,19 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         saveAndDuplicate();
+        finish();
+    }
+
+    // A duplicate check that cannot run stops the save before it asks anything.
+    void duplicateCheckFails()
+    {
+        SUITE_ODBC_ISOLATED();
+        start();
+        QSqlQuery(billDatabase()).exec(QStringLiteral("DROP TABLE Table1"));
+        w->AddDatabase->click();
+        QCOMPARE(prompts().messageTexts(), QStringList{"Error in Duplicate Section"});
+        QCOMPARE(prompts().last().icon, Icon::Critical);
+        QVERIFY(w->AddDatabase->isEnabled());
         finish();
     }
 
