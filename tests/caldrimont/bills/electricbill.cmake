@@ -10,3 +10,4 @@ suite_test(tst_billcals SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billcals.cpp ${CMA
 suite_test(tst_billsavewindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billsavewindow.cpp
   LIBS caldrimont_electricbill_windows caldrimont_testcase)
 target_compile_definitions(tst_billsavewindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+suite_test(tst_billfile SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billfile.cpp LIBS caldrimont_electricbill_core)
