@@ -155,7 +155,6 @@ bool chargeEnergy(BillCalcOutcome &o)
     // The load factor divides by the power factor as the box shows it; one
     // that shows 0.00 would give no load factor at all.
     if (suite::leadingNumber(pfText) <= 0) {
-        o.boxes.clear();
         o = refused(o, -1, QString(),
                     {QStringLiteral("Check Maximum Demand values. The power factor (kW / kVA) shows as 0.00,"),
                      QStringLiteral("so the load factor cannot be worked out.")});

@@ -259,10 +259,14 @@ private slots:
     {
         SUITE_ODBC_ISOLATED();
         start();
-        QVERIFY(QDir().mkpath(suite::folders::inProgramFolder(QLatin1String(DisputedBillsFolder))));
         prompts().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::No);
         w->AddDatabase->click();
-        QVERIFY(!QFile::exists(disputedPath(QStringLiteral("Mar_2004 M1.txt"))));
+        // The menu does not make the folder: the missing path is told and the name kept.
+        prompts().clear();
+        w->SaveText_Click();
+        QVERIFY(prompts().last().text.startsWith(QStringLiteral("ERROR, File could not be saved.\r\n76\r\n")));
+        QCOMPARE(w->DisputedBillName, QStringLiteral("Mar_2004 M1"));
+        QVERIFY(QDir().mkpath(suite::folders::inProgramFolder(QLatin1String(DisputedBillsFolder))));
         w->SaveText_Click();
         QVERIFY(QFile::exists(disputedPath(QStringLiteral("Mar_2004 M1.txt"))));
 
