@@ -6,6 +6,7 @@
 #include "tests/support/testfolder.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace caldrimont;
 
@@ -74,6 +75,51 @@ private slots:
     {
         QFETCH(BillCalcInput, bill);
         QFETCH(int, lines);
+        QCOMPARE(sheetFor(bill).size(), lines);
+    }
+
+    // Every combination of the sheet's conditions: load factor 10, 50 or
+    // 95 %, paid before the due date, 45 days late or on the due date
+    // (late, no months), availability 100 or 87 %, demand within or above
+    // the contract demand.
+    void everyCombination_data()
+    {
+        QTest::addColumn<BillCalcInput>("bill");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("loadFactor");
+        const struct {
+            const char *name;
+            bool late;
+            int days;
+            bool surcharged;
+        } payments[] = {{"before", false, 0, false}, {"45 days late", true, 45, true}, {"late, 0 months", true, 0, false}};
+        for (double lf : {10.0, 50.0, 95.0})
+            for (const auto &pay : payments)
+                for (double interruption : {0.0, 13.0})
+                    for (double kva : {100.0, 101.0}) {
+                        const double pf = std::round(100 / kva * 100) / 100;
+                        const double cd = std::max(100.0, kva);
+                        const double units = std::round(lf * (100 - interruption) * cd * pf / 100);
+                        BillCalcInput in = suite::test::simpleBillInput(units, interruption);
+                        in.boxes[12] = QString::number(kva);
+                        if (pay.late) {
+                            in.payment = QLatin1String(AfterDueDate);
+                            in.today = QDate(2004, 3, 27).addDays(pay.days);
+                        }
+                        const int lines = 122 + (lf == 50 ? 1 : 3) + 5 + (interruption > 0 ? 3 : 2) + 3
+                                          + (pay.surcharged ? 4 : 1);
+                        QTest::addRow("LF %g, %s, interruption %g, %g kVA", lf, pay.name, interruption, kva)
+                            << in << lines << lf;
+                    }
+    }
+    void everyCombination()
+    {
+        QFETCH(BillCalcInput, bill);
+        QFETCH(int, lines);
+        QFETCH(double, loadFactor);
+        const BillCalcOutcome o = CheckData(bill);
+        QCOMPARE(o.kind, BillCalcOutcome::Calculated);
+        QVERIFY(std::abs(o.figures.BillLF - loadFactor) < 1);
         QCOMPARE(sheetFor(bill).size(), lines);
     }
 
