@@ -13,8 +13,9 @@ namespace caldrimont {
 
 namespace {
 
-// Where a column's value comes from: a box, or one of the bill's other values.
-enum class Source { Box, Month, Meter, Payment, Loading, TransKva, KVArPresent, KVArIdeal };
+// Where a column's value comes from: a box of a text column, a box of a
+// numeric column, or one of the bill's other values.
+enum class Source { Text, Box, Month, Meter, Payment, Loading, TransKva, KVArPresent, KVArIdeal };
 struct Column {
     const char *name;
     Source source;
@@ -23,8 +24,8 @@ struct Column {
 
 using S = Source;
 const Column Columns[] = {
-    {"BillNumber", S::Box, 0},       {"BillCycle", S::Month, -1},      {"MeterNo", S::Meter, -1},
-    {"DueDate", S::Box, 1},          {"PymtDate", S::Payment, -1},     {"SupplyVoltage", S::Box, 5},
+    {"BillNumber", S::Text, 0},        {"BillCycle", S::Month, -1},      {"MeterNo", S::Meter, -1},
+    {"DueDate", S::Text, 1},          {"PymtDate", S::Payment, -1},     {"SupplyVoltage", S::Box, 5},
     {"Mtr_rent", S::Box, 23},        {"Open_read", S::Box, 8},         {"Close_read", S::Box, 9},
     {"MF_kWh", S::Box, 3},           {"MF_MD", S::Box, 4},             {"ContractDemand", S::Box, 6},
     {"MD_kW", S::Box, 11},           {"MD_kVA", S::Box, 12},           {"Hours_Tot", S::Box, 24},
@@ -57,8 +58,10 @@ QVariant boxValue(const QString &text)
 QVariant columnValue(const Column &c, const BillRecordInput &bill, const DerivedColumns &d)
 {
     switch (c.source) {
+    case S::Text:
+        return bill.boxes[size_t(c.box)];
     case S::Box:
-        return c.box <= 1 ? QVariant(bill.boxes[size_t(c.box)]) : boxValue(bill.boxes[size_t(c.box)]);
+        return boxValue(bill.boxes[size_t(c.box)]);
     case S::Month:
         return billMonth(bill);
     case S::Meter:
