@@ -322,41 +322,29 @@ void ElectricBill::buildAddMeterFrame(QWidget *central)
 
 void ElectricBill::buildMenus()
 {
+    struct Item {
+        const char *caption;
+        const char *name;
+        void (ElectricBill::*handler)();
+    };
+    const auto menu = [this](const char *caption, const char *name, std::initializer_list<Item> items) {
+        QMenu *m = menuBar()->addMenu(QString::fromLatin1(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        for (const Item &item : items) {
+            QAction *a = m->addAction(QString::fromLatin1(item.caption));
+            a->setObjectName(QString::fromLatin1(item.name));
+            connect(a, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
+        }
+    };
     addMenuCommand(QStringLiteral("&Home"), QStringLiteral("Home"), [this] { Home_Click(); });
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File"));
-    QAction *saveText = file->addAction(QStringLiteral("Save As &Text File"));
-    saveText->setObjectName(QStringLiteral("SaveText"));
-    connect(saveText, &QAction::triggered, this, [this] { SaveText_Click(); });
-    const struct {
-        const char *caption;
-        const char *name;
-        void (ElectricBill::*handler)();
-    } fileItems[] = {
-        {"&Save As .BLL File", "Save", &ElectricBill::Save_Click},
-        {"O&pen *.BLL Files", "Open", &ElectricBill::Open_Click},
-    };
-    for (const auto &item : fileItems) {
-        QAction *a = file->addAction(QString::fromLatin1(item.caption));
-        a->setObjectName(QString::fromLatin1(item.name));
-        connect(a, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
-    }
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("Options"));
-    const struct {
-        const char *caption;
-        const char *name;
-        void (ElectricBill::*handler)();
-    } items[] = {
-        {"Add Meter Number", "AddMtrNo", &ElectricBill::AddMtrNo_Click},
-        {"Edit Electricity Tariff", "Tariffs", &ElectricBill::Tariffs_Click},
-        {"Set Ideal PF (Max)", "Idealpf", &ElectricBill::Idealpf_Click},
-    };
-    for (const auto &item : items) {
-        QAction *a = options->addAction(QString::fromLatin1(item.caption));
-        a->setObjectName(QString::fromLatin1(item.name));
-        connect(a, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
-    }
+    menu("&File", "File",
+         {{"Save As &Text File", "SaveText", &ElectricBill::SaveText_Click},
+          {"&Save As .BLL File", "Save", &ElectricBill::Save_Click},
+          {"O&pen *.BLL Files", "Open", &ElectricBill::Open_Click}});
+    menu("&Options", "Options",
+         {{"Add Meter Number", "AddMtrNo", &ElectricBill::AddMtrNo_Click},
+          {"Edit Electricity Tariff", "Tariffs", &ElectricBill::Tariffs_Click},
+          {"Set Ideal PF (Max)", "Idealpf", &ElectricBill::Idealpf_Click}});
     addMenuCommand(QStringLiteral("Test &Data"), QStringLiteral("TestValues"), [this] { TestValues_Click(); });
     ShowCalc = addMenuCommand(QStringLiteral("Show Calculations"), QStringLiteral("ShowCalc"),
                               [this] { ShowCalc_Click(); });
