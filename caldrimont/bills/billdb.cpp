@@ -50,7 +50,7 @@ QString driverText(const QSqlError &e)
     return text.trimmed();
 }
 
-void raiseQueryError(const QSqlQuery &q)
+[[noreturn]] void raiseQueryError(const QSqlQuery &q)
 {
     QString text = driverText(q.lastError());
     if (text.isEmpty())
@@ -69,6 +69,10 @@ QSqlDatabase openConnection()
 }
 
 }  // namespace
+
+QSqlDatabase openBillConnection() { return openConnection(); }
+
+void raiseBillQueryError(const QSqlQuery &query) { raiseQueryError(query); }
 
 QString DbUser()
 {
@@ -173,6 +177,31 @@ qint32 countBillRecords()
     return qint32(n);
 }
 
+namespace {
+
+// The columns after ID in the schema's own spelling. A data source that
+// folds unquoted names to lower case (PostgreSQL) reports them so; the
+// search list shows them as the schema writes them.
+const char *const SchemaFieldNames[] = {
+    "MeterNo", "BillCycle", "BillNumber", "DueDate", "PymtDate", "SupplyVoltage", "Mtr_rent", "Open_read",
+    "Close_read", "MF_kWh", "MF_MD", "ContractDemand", "MD_kW", "MD_kVA", "Hours_Tot", "Hours_intr",
+    "Hours_Rbt", "Trfz", "Units_Dom", "Units_Ind", "Units_Com", "Units_cons", "Units_Exmp", "IndDuty_rate",
+    "DomDuty_rate", "Int_rate", "Avail_rate", "PF", "LF", "Enr_chg", "LF_penalty", "Dmd_penalty",
+    "Rbt_Pay_dt", "Net_Charge", "Int_chg", "Int_chg_Dom", "Tot_Enr_ch", "Duty_Dom_Interim",
+    "Duty_Ind_Interim", "Duty_Com_Interim", "Duty_Net_Intr", "Duty_Ind", "Duty_Dom", "Duty_Com", "Duty_net",
+    "Avail_comp", "delay_surch", "Tot_Bill", "Prod_Te", "SpEnCons", "Trans_Loading", "Trans_kVA",
+    "kVAr_pres", "kVAr_Ideal"};
+
+QString schemaSpelling(const QString &name)
+{
+    for (const char *known : SchemaFieldNames)
+        if (name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+            return QLatin1String(known);
+    return name;
+}
+
+}  // namespace
+
 QStringList billFieldNames()
 {
     QSqlQuery q(openConnection());
@@ -183,7 +212,7 @@ QStringList billFieldNames()
     const QSqlRecord rec = q.record();
     QStringList names;
     for (int i = 1; i < rec.count(); ++i)
-        names.append(rec.fieldName(i));
+        names.append(schemaSpelling(rec.fieldName(i)));
     return names;
 }
 

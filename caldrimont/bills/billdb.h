@@ -3,6 +3,7 @@
 #include "caldrimont/state/billstate.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -53,6 +54,12 @@ bool billConnectionCreated();
 // Closes BillConnection: error 91 when it was never created, 3704 when its
 // opening failed; afterwards no connection object exists.
 void CloseBillConnection();
+
+// The open connection for a query on Table1: error 91 when it was never
+// created, 3704 when it is closed.
+QSqlDatabase openBillConnection();
+// A failed query as RuntimeError(BillQueryFailed, the driver's text).
+[[noreturn]] void raiseBillQueryError(const QSqlQuery &query);
 
 // "Select count(*) from Table1" on BillConnection; a failed query raises
 // RuntimeError(BillQueryFailed), no connection 91, a closed one 3704.

@@ -1,24 +1,32 @@
 #include "caldrimont/bills/electricbillwindow.h"
 
+#include "caldrimont/bills/billcals.h"
 #include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billfile.h"
 #include "caldrimont/bills/billsideloads.h"
 #include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/state/program.h"
 #include "caldrimont/state/session.h"
 #include "shared/core/dates.h"
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -140,6 +148,7 @@ void ElectricBill::addBox(QWidget *parent, int n, const QRect &caption, const QR
         suite::controls::setTextColour(e, TotalColour);
         break;
     }
+    connect(e, &QLineEdit::textEdited, this, [this] { billChanged(); });
     // The box guard: an emptied box holds "0".
     connect(e, &QLineEdit::textChanged, this, [e](const QString &t) {
         if (t.isEmpty())
@@ -180,6 +189,8 @@ void ElectricBill::buildHeader(QWidget *central)
         connect(combo, &QComboBox::currentIndexChanged, combo,
                 [member](int i) { (electricBillLists().*member).current = i; });
     };
+    for (QComboBox *c : {Combo1, Combo2, Combo3, Combo4})
+        connect(c, &QComboBox::activated, this, [this] { billChanged(); });
     follow(Combo1, &ElectricBillLists::month);
     follow(Combo2, &ElectricBillLists::year);
     follow(Combo3, &ElectricBillLists::payment);
@@ -237,6 +248,28 @@ void ElectricBill::buildSide(QWidget *central)
                                     QStringLiteral("Clear"));
     Clear->setFont(suite::controls::captionFont());
     connect(Clear, &QPushButton::clicked, this, [this] { Clear_Click(); });
+    CheckData = suite::controls::button(central, QStringLiteral("Execute"), twipsRect(12510, 2790, 2370, 450),
+                                        QStringLiteral("CheckData"));
+    AddDatabase = suite::controls::button(central, QStringLiteral("Save Record"), twipsRect(12510, 3330, 2370, 450),
+                                          QStringLiteral("AddDatabase"));
+    for (QPushButton *b : {CheckData, AddDatabase})
+        b->setFont(suite::controls::captionFont());
+    AddDatabase->setEnabled(false);
+    connect(CheckData, &QPushButton::clicked, this, [this] { CheckData_Click(); });
+    connect(AddDatabase, &QPushButton::clicked, this, [this] { AddDatabase_Click(); });
+
+    // The calculation sheet covers the results while it is shown.
+    Text7 = new QPlainTextEdit(central);
+    Text7->setObjectName(QStringLiteral("Text7"));
+    Text7->setGeometry(Frame4->geometry());
+    Text7->setReadOnly(true);
+    Text7->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text7->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
+    Text7->setAccessibleName(QStringLiteral("Calculation sheet"));
+    suite::controls::setBoxColours(Text7, QColor(0, 0, 128), QColor(255, 255, 0));
+    Text7->hide();
 }
 
 void ElectricBill::buildIdealPfFrame(QWidget *central)
@@ -289,24 +322,33 @@ void ElectricBill::buildAddMeterFrame(QWidget *central)
 
 void ElectricBill::buildMenus()
 {
-    addMenuCommand(QStringLiteral("&Home"), QStringLiteral("Home"), [this] { Home_Click(); });
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("Options"));
-    const struct {
+    struct Item {
         const char *caption;
         const char *name;
         void (ElectricBill::*handler)();
-    } items[] = {
-        {"Add Meter Number", "AddMtrNo", &ElectricBill::AddMtrNo_Click},
-        {"Edit Electricity Tariff", "Tariffs", &ElectricBill::Tariffs_Click},
-        {"Set Ideal PF (Max)", "Idealpf", &ElectricBill::Idealpf_Click},
     };
-    for (const auto &item : items) {
-        QAction *a = options->addAction(QString::fromLatin1(item.caption));
-        a->setObjectName(QString::fromLatin1(item.name));
-        connect(a, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
-    }
+    const auto menu = [this](const char *caption, const char *name, std::initializer_list<Item> items) {
+        QMenu *m = menuBar()->addMenu(QString::fromLatin1(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        for (const Item &item : items) {
+            QAction *a = m->addAction(QString::fromLatin1(item.caption));
+            a->setObjectName(QString::fromLatin1(item.name));
+            connect(a, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
+        }
+    };
+    addMenuCommand(QStringLiteral("&Home"), QStringLiteral("Home"), [this] { Home_Click(); });
+    menu("&File", "File",
+         {{"Save As &Text File", "SaveText", &ElectricBill::SaveText_Click},
+          {"&Save As .BLL File", "Save", &ElectricBill::Save_Click},
+          {"O&pen *.BLL Files", "Open", &ElectricBill::Open_Click}});
+    menu("&Options", "Options",
+         {{"Add Meter Number", "AddMtrNo", &ElectricBill::AddMtrNo_Click},
+          {"Edit Electricity Tariff", "Tariffs", &ElectricBill::Tariffs_Click},
+          {"Set Ideal PF (Max)", "Idealpf", &ElectricBill::Idealpf_Click}});
     addMenuCommand(QStringLiteral("Test &Data"), QStringLiteral("TestValues"), [this] { TestValues_Click(); });
+    ShowCalc = addMenuCommand(QStringLiteral("Show Calculations"), QStringLiteral("ShowCalc"),
+                              [this] { ShowCalc_Click(); });
+    ShowCalc->setEnabled(false);
     addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
                    [] { windows().show(QStringLiteral("prginfo")); });
     addMenuCommand(QStringLiteral("&Help"), QStringLiteral("Help"), [this] { suite::showHelpContents(this); });
@@ -402,7 +444,100 @@ void ElectricBill::Clear_Click()
         payDateList(electricBillLists().payment);
         showChoice(Combo3, electricBillLists().payment);
         Frame2->setTitle(QString());
+        billChanged();
+        // A cleared bill is no bill to save; the sheet may be asked for
+        // again once a new Execute has a total.
+        AddDatabase->setEnabled(false);
+        CheckData->setEnabled(true);
+        ShowCalc->setEnabled(true);
+        ShowCalc->setText(QStringLiteral("Show Calculations"));
+        Text7->hide();
     });
+}
+
+void ElectricBill::setCalculated(bool calculated)
+{
+    AddDatabase->setEnabled(calculated);
+    ShowCalc->setEnabled(calculated);
+}
+
+void ElectricBill::billChanged() { DisputedBillName.clear(); }
+
+void ElectricBill::applyCalculation(const BillCalcOutcome &o)
+{
+    BillFigures = o.figures;
+    BillRates = o.rates;
+    for (auto it = o.boxes.cbegin(); it != o.boxes.cend(); ++it)
+        Text1[size_t(it.key())]->setText(it.value());
+    for (auto it = o.red.cbegin(); it != o.red.cend(); ++it)
+        suite::controls::setTextColour(Text1[size_t(it.key())], it.value() ? DefectColour : ResultColour);
+}
+
+void ElectricBill::CheckData_Click()
+{
+    // Nothing of an earlier bill stays ready to save or to be worked out
+    // while this one is checked; only a finished calculation enables them.
+    setCalculated(false);
+    billChanged();
+    suite::prompt::guarded(this, [this] {
+        BillCalcInput in;
+        in.boxes = boxTexts();
+        in.payment = Combo3->currentText();
+        in.today = suite::clock::today();
+        in.rates = BillRates;
+        in.timelyRebatePaise = TariffRates[0];
+        in.figures = BillFigures;
+        BillCalcOutcome o = caldrimont::CheckData(in);
+        using K = BillCalcOutcome::Kind;
+        if (o.kind == K::AskSplit) {
+            applyCalculation(o);  // the metered units stand in box 25 while the question is asked
+            const bool yes = suite::prompt::message(this, o.message, suite::prompt::Icon::Warning,
+                                                    suite::prompt::Buttons::YesNo) == suite::prompt::Answer::Yes;
+            in.split = yes ? BillCalcInput::Split::Accepted : BillCalcInput::Split::Declined;
+            o = caldrimont::CheckData(in);
+        }
+        applyCalculation(o);
+        if (o.kind == K::Refused)
+            suite::prompt::message(this, o.message, suite::prompt::Icon::Warning);
+        else if (o.kind == K::Failed)
+            suite::prompt::errorMessage(this, o.errorNumber, o.message.value(0));
+        else if (o.kind == K::Calculated)
+            setCalculated(true);
+    });
+}
+
+void ElectricBill::ShowCalc_Click()
+{
+    if (suite::leadingNumber(Text1[31]->text()) == 0)
+        return;
+    const bool show = Text7->isHidden();
+    ShowCalc->setText(show ? QStringLiteral("Hide Calculations") : QStringLiteral("Show Calculations"));
+    Text7->setVisible(show);
+    if (show)
+        Text7->raise();
+
+    // Composed in memory and shown from memory: the file is a copy for the
+    // user, and one that cannot be written is said so, never shown stale.
+    BillCalsInput in;
+    in.boxes = boxTexts();
+    in.month = Combo1->currentText();
+    in.year = Combo2->currentText();
+    in.payment = Combo3->currentText();
+    in.meter = Combo4->currentText();
+    in.supplyCoName = SupplyCoName;
+    std::copy_n(TariffRates.begin(), in.tariffSlots.size(), in.tariffSlots.begin());
+    in.rates = BillRates;
+    in.figures = BillFigures;
+    in.executedAt = suite::clock::now();
+    const QStringList lines = composeBillCals(in);
+    QString display = billCalsDisplayText(lines);
+    display.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text7->setPlainText(display);
+    try {
+        suite::saveWholeFile(suite::folders::inResults(QLatin1String(BillCalsFileName)), billCalsBytes(lines));
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::errorMessage(this, e.number(), e.description(), suite::prompt::Icon::Warning);
+    }
 }
 
 void ElectricBill::TestValues_Click()
@@ -478,6 +613,204 @@ void ElectricBill::Add_Mtr_ID_Click()
         if (o.closesFrame())
             Frame1->hide();
     });
+}
+
+BillRecordInput ElectricBill::recordInput() const
+{
+    BillRecordInput bill;
+    bill.boxes = boxTexts();
+    bill.monthName = Combo1->currentText();
+    bill.month = Combo1->currentIndex() + 1;
+    bill.year = Combo2->currentText().toInt();
+    bill.payment = Combo3->currentText();
+    bill.meter = Combo4->currentText();
+    return bill;
+}
+
+void ElectricBill::AddDatabase_Click()
+{
+    using suite::prompt::Icon;
+    suite::BusyCursor busy;
+    const BillRecordInput bill = recordInput();
+    const QDate month = billMonth(bill);
+    bool exists = false;
+    try {
+        if (!month.isValid())
+            throw suite::RuntimeError(suite::err::InvalidCall);
+        exists = billExists(openBillConnection(), bill.meter, month);
+    } catch (const suite::RuntimeError &) {
+        suite::prompt::message(this, QStringLiteral("Error in Duplicate Section"), Icon::Critical);
+        return;
+    }
+    if (exists) {
+        suite::prompt::message(this, duplicateMessage(month, bill.meter), Icon::Critical);
+        return;
+    }
+    if (suite::prompt::message(this,
+                               QStringList{QStringLiteral("You are going to append Bill Data to the existing Database File."),
+                                           QStringLiteral("Would you like to Continue?")},
+                               Icon::Question, suite::prompt::Buttons::OkCancel) != suite::prompt::Answer::Ok)
+        return;
+    // Every value of the row is worked out before anything is written.
+    DerivedColumns derived;
+    try {
+        const std::optional<double> kva = meterKva(bill.meter);
+        if (!kva)
+            throw suite::RuntimeError(suite::err::SubscriptOutOfRange,
+                                      QStringLiteral("Meter ID ") + bill.meter + QStringLiteral(" is not in the meter list."));
+        derived = deriveColumns(bill.boxes, *kva, IdealPF);
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::message(this, fatalSaveMessage(e.number(), e.description()), Icon::Critical);
+        return;
+    }
+    AddDatabase->setEnabled(false);
+    try {
+        insertBill(openBillConnection(), bill, derived);
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::message(this, fatalSaveMessage(e.number(), e.description()), Icon::Critical);
+        return;
+    }
+    RecordCount += 1;
+    billWindowState().recordCounter = QString::number(RecordCount);
+    Label9->setText(billWindowState().recordCounter);
+    DisputedBillName = disputedBillName(bill.monthName, bill.year, bill.meter);
+    SavedDerived = derived;
+    suite::prompt::message(this,
+                           QStringList{QStringLiteral("Currently Executed Results of Energy Bill appended to the Database."),
+                                       QStringLiteral("Now, the Bill list will be updated and First Record of the List"),
+                                       QStringLiteral("will be displayed on the screen.")},
+                           Icon::Information);
+    if (Label14->text() != QLatin1String(NotOkMark))
+        return;
+    if (suite::prompt::message(
+            this,
+            QStringList{QStringLiteral("You have indicated this Bill Record as disputed/ not tallying with the supply"),
+                        QStringLiteral("company's bill. Would you save this file in 'Disputed Bills' directory?")},
+            Icon::Warning, suite::prompt::Buttons::YesNo) != suite::prompt::Answer::Yes)
+        return;
+    QDir().mkpath(suite::folders::inProgramFolder(QLatin1String(DisputedBillsFolder)));
+    SaveDisputed();
+}
+
+void ElectricBill::SaveText_Click()
+{
+    if (DisputedBillName.isEmpty()) {
+        suite::prompt::message(this, QStringLiteral("Execute & Save Record before Saving in Text format."),
+                               suite::prompt::Icon::Critical);
+        return;
+    }
+    SaveDisputed();
+}
+
+void ElectricBill::SaveDisputed()
+{
+    try {
+        // The name holds a meter ID; it must not lead out of the folder.
+        if (!isSafeDisputedBillName(DisputedBillName))
+            throw suite::RuntimeError(suite::err::BadFileName);
+        const QString path = QDir(suite::folders::inProgramFolder(QLatin1String(DisputedBillsFolder)))
+                                 .filePath(DisputedBillName + QStringLiteral(".txt"));
+        suite::TextFileWriter w;
+        for (const QString &line : disputedBillText(recordInput(), SavedDerived, IdealPF))
+            w.line(line);
+        suite::saveWholeFile(path, w.bytes());
+    } catch (const suite::RuntimeError &e) {
+        suite::prompt::message(this,
+                               QStringList{QStringLiteral("ERROR, File could not be saved."), QString::number(e.number()),
+                                           e.description()},
+                               suite::prompt::Icon::Critical);
+        return;
+    }
+    DisputedBillName.clear();
+    suite::prompt::message(this, QStringLiteral("File Saved successfully in the 'Disputed Bills' directory."),
+                           suite::prompt::Icon::Information);
+}
+
+namespace {
+
+suite::prompt::FileRequest billFileRequest(bool saving)
+{
+    suite::prompt::FileRequest r;
+    r.filter = QLatin1String(BillFileFilter);
+    r.folder = suite::folders::resultsFolder();
+    r.defaultExtension = QStringLiteral("bll");
+    r.overwritePrompt = false;
+    r.mustExist = !saving;
+    return r;
+}
+
+void showFailure(QWidget *parent, const suite::RuntimeError &e)
+{
+    suite::prompt::message(parent, QStringList{QString::number(e.number()), e.description()});
+}
+
+}  // namespace
+
+void ElectricBill::Save_Click()
+{
+    if (BillFigures.BillTotal == 0 || BillFigures.ClosingReading == 0 || BillFigures.BilledCD == 0) {
+        suite::prompt::message(this, QStringLiteral("No valid data found to Save. Execute & then Try Saving."),
+                               suite::prompt::Icon::Warning);
+        return;
+    }
+    try {
+        const std::optional<QString> path = suite::prompt::saveFile(this, billFileRequest(true));
+        if (!path || path->isEmpty())
+            return;
+        BillFileContents b;
+        b.meter = Combo4->currentText();
+        b.meterIndex = Combo4->currentIndex();
+        b.month = Combo1->currentText();
+        b.monthIndex = Combo1->currentIndex();
+        b.year = Combo2->currentText();
+        b.yearIndex = Combo2->currentIndex();
+        b.payment = Combo3->currentText();
+        b.paymentIndex = Combo3->currentIndex();
+        b.boxes = boxTexts();
+        suite::saveWholeFile(*path, billFileBytes(b));
+    } catch (const suite::RuntimeError &e) {
+        showFailure(this, e);
+    }
+}
+
+void ElectricBill::Open_Click()
+{
+    BillFileContents b;
+    try {
+        const std::optional<QString> path = suite::prompt::openFile(this, billFileRequest(false));
+        if (!path || path->isEmpty())
+            return;
+        b = readBillFile(suite::readWholeFile(*path));
+        // Every position is checked before any list changes, so that a
+        // refused file leaves the window as it was.
+        if (b.monthIndex < 0 || b.monthIndex >= Combo1->count() || b.yearIndex < 0 || b.yearIndex >= Combo2->count()
+            || b.paymentIndex < 0 || b.paymentIndex >= Combo3->count())
+            throw suite::RuntimeError(suite::err::InvalidPropertyValue);
+    } catch (const suite::RuntimeError &e) {
+        if (e.number() == suite::err::InputPastEnd)
+            suite::prompt::message(this, QStringLiteral("Insufficiant Data or Corrupt File."),
+                                   suite::prompt::Icon::Warning);
+        else
+            showFailure(this, e);
+        return;
+    }
+    const int meter = Combo4->findText(b.meter, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (meter < 0) {
+        suite::prompt::message(this, QStringLiteral("Meter not Registered in the List."), suite::prompt::Icon::Warning);
+        Clear_Click();
+        return;
+    }
+    Combo1->setCurrentIndex(b.monthIndex);
+    Combo2->setCurrentIndex(b.yearIndex);
+    Combo3->setCurrentIndex(b.paymentIndex);
+    Combo4->setCurrentIndex(meter);
+    Combo4_Click();
+    setBoxTexts(b.boxes);
+    // The bill is shown as it was stored: not recalculated, not saved again,
+    // and no dispute text of another bill takes its figures.
+    CheckData->setEnabled(false);
+    setCalculated(false);
+    billChanged();
 }
 
 void ElectricBill::Label14_Click() { Label14->setText(toggledMark(Label14->text())); }

@@ -3,13 +3,16 @@
 // The bill window "Electric Bill Analysis and Appending Records in
 // Database": the 47 boxes of one HT bill with their captions, the bill
 // header with the month, year, payment and meter lists, ClearCells and Test
-// Data, the ideal power factor, the Checked mark, the frame that adds a
-// meter, and the status bar with the selected agency. Start-up loads it
+// Data, Execute (the checking and calculation of the bill) with its
+// calculation sheet, the ideal power factor, the Checked mark, the frame
+// that adds a meter, and the status bar with the selected agency. Start-up loads it
 // hidden and it lives for the whole run: Home and the refused close box
 // bring the hub back and only hide it. The lists, the tariff boxes and the
 // status panel follow the bill side's data layer (billwindowstartup.h,
 // billdb.h, tariffs.h).
 
+#include "caldrimont/bills/billcalc.h"
+#include "caldrimont/bills/billrecord.h"
 #include "caldrimont/bills/electricbill.h"
 #include "shared/ui/registry.h"
 #include "shared/ui/workwindow.h"
@@ -19,7 +22,9 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QAction;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace caldrimont {
@@ -44,6 +49,12 @@ public:
     QLabel *Label8 = nullptr, *Label9 = nullptr;    // record counter
     QLabel *Label13 = nullptr;                      // "HT"
     QPushButton *Clear = nullptr;
+    QPushButton *CheckData = nullptr;    // Execute
+    QPushButton *AddDatabase = nullptr;  // Save Record
+
+    // The calculation sheet: the menu command and its pane.
+    QAction *ShowCalc = nullptr;
+    QPlainTextEdit *Text7 = nullptr;
 
     // Ideal power factor.
     QGroupBox *Frame7 = nullptr;
@@ -63,11 +74,28 @@ public:
 
     // The selected meter's transformer kVA.
     double MeterTransKVA = 0;
+    // The figures of the bill in hand, as the last Execute left them.
+    BillFigureValues BillFigures;
+    // The name of the disputed-bill text of the last saved bill, and the
+    // values derived at that save; emptied whenever the bill on view
+    // changes, so that one bill's text never takes another's name.
+    QString DisputedBillName;
+    DerivedColumns SavedDerived;
 
     // Handlers, public so that tests run what the controls and menus run.
     void Form_Load();
     void Clear_Click();
     void TestValues_Click();
+    void CheckData_Click();
+    void ShowCalc_Click();
+    void AddDatabase_Click();
+    void SaveText_Click();
+    void SaveDisputed();
+    void Save_Click();
+    void Open_Click();
+
+    // The bill on view as Save Record writes it.
+    BillRecordInput recordInput() const;
     void Combo4_Click();
     void Idealpf_Click();
     void Command1_Click();
@@ -102,6 +130,9 @@ private:
     void showMeters();
     void showTariff();
     void showRecordState();
+    void applyCalculation(const BillCalcOutcome &o);
+    void setCalculated(bool calculated);
+    void billChanged();
 };
 
 // The program's one bill window.

@@ -24,22 +24,6 @@ namespace {
 
 using suite::twipsRect;
 
-// The labels of rates 0 to 12, the same on every agency's tab.
-const char *const RateLabels[RateCount] = {
-    "Rebate/ kWh on Energy Charge for Timely Payment (paise)",
-    "Penalty/ kWh on Energy Charge for Late Payment (paise)",
-    "Rate of Surcharge for Late Payment/month or part (%)",
-    "Penalty on shortfall of cons. below 20% LF (Paise/kWh)",
-    "Rebate on excess cons./kWh  above 80% LF in paise",
-    "Rate of Penalty for Exceeding CD on Net Energy Bill (%)",
-    "Energy Charge per kWh of Consumption in Rupees",
-    "Interim Energy Charge per kWh of Consumption (Paise)",
-    "Government's Duty Rate on Industrial Consumption (%)",
-    "Government's Duty Rate on Domestic Consumption (%)",
-    "Government's Duty Rate on Commercial Consumption (%)",
-    "Meter Rent per Month in Rupees",
-    "Compensation below 90% availability time on net enr. bill (%)",
-};
 // The meter rent's row also holds the supply voltage.
 constexpr int VoltageRow = 11;
 

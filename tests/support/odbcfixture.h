@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace suite::test {
 
 // The driver manager caches what it read of the ini files for the life of the
@@ -48,6 +51,8 @@ inline bool runOdbcChild(const char *function, QByteArray *output)
     } while (false)
 
 inline constexpr const char *SqliteOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+inline constexpr const char *PostgresOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
+inline constexpr const char *PostgresBin = "/usr/lib/postgresql/15/bin";
 
 class OdbcFixture {
 public:
@@ -63,7 +68,8 @@ public:
         const QString sys = qEnvironmentVariable("ODBCSYSINI");
         writeFile(QDir(sys).filePath(QStringLiteral("odbcinst.ini")),
                   QByteArray("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=") + SqliteOdbcDriver +
-                      "\nUsageCount=1\n");
+                      "\nUsageCount=1\n\n[PostgreSQL]\nDescription=PostgreSQL ODBC driver (Unicode)\nDriver=" +
+                      PostgresOdbcDriver + "\nUsageCount=1\n");
         writeFile(QDir(sys).filePath(QStringLiteral("odbc.ini")), QByteArray());
         writeFile(m_userIni, QByteArray());
     }
@@ -78,6 +84,17 @@ public:
         QFile f(m_userIni);
         QVERIFY(f.open(QIODevice::Append));
         f.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\n\n").arg(dsn, database).toUtf8());
+    }
+
+    // Adds a user data source on psqlODBC for a database of a server that
+    // listens on a Unix socket in `socketFolder` only, as the role "sa".
+    void addPostgresDataSource(const QString &dsn, const QString &socketFolder, int port, const QString &database)
+    {
+        QFile f(m_userIni);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(QStringLiteral("[%1]\nDriver=PostgreSQL\nServername=%2\nPort=%3\nDatabase=%4\nUsername=sa\n\n")
+                    .arg(dsn, socketFolder, QString::number(port), database)
+                    .toUtf8());
     }
 
     // A database file holding an empty Table1 built by the schema script,
@@ -118,6 +135,83 @@ private:
 
     QTemporaryDir m_dir;
     QString m_userIni;
+};
+
+// A PostgreSQL server of the test's own: a cluster in a temporary folder,
+// listening on a Unix socket there and on no network address, with trust
+// for the role "sa" (the bill side's default user). initdb refuses to run as
+// the superuser, which CI uses, so the server then runs as "nobody".
+class PostgresServer {
+public:
+    static constexpr int Port = 5432;
+
+    PostgresServer()
+    {
+        m_ok = m_dir.isValid() && QFileInfo::exists(QStringLiteral("%1/initdb").arg(QLatin1String(PostgresBin)));
+        if (!m_ok)
+            return;
+        if (::geteuid() == 0) {
+            const passwd *pw = ::getpwnam("nobody");
+            m_ok = pw && ::chown(qPrintable(m_dir.path()), pw->pw_uid, pw->pw_gid) == 0;
+            m_prefix = {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                        QStringLiteral("--clear-groups"), QStringLiteral("--")};
+        }
+        m_ok = m_ok && run(QStringLiteral("initdb"), {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("sa"),
+                                                      QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8")})
+               && run(QStringLiteral("pg_ctl"),
+                      {QStringLiteral("-D"), data(), QStringLiteral("-w"), QStringLiteral("-l"), m_dir.filePath(QStringLiteral("log")),
+                       QStringLiteral("-o"),
+                       QStringLiteral("-k %1 -c listen_addresses= -p %2").arg(socketFolder()).arg(Port),
+                       QStringLiteral("start")});
+        m_started = m_ok;
+    }
+    ~PostgresServer()
+    {
+        if (m_started)
+            run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"),
+                                           QStringLiteral("-w"), QStringLiteral("stop")});
+    }
+    bool ok() const { return m_ok; }
+    QString socketFolder() const { return m_dir.path(); }
+    QString output() const { return m_output; }
+
+    // A database holding Table1 of the schema script.
+    bool createDatabase(const QString &name)
+    {
+        return psql(QStringLiteral("postgres"), {QStringLiteral("-c"), QStringLiteral("CREATE DATABASE %1").arg(name)})
+               && psql(name, {QStringLiteral("-f"), QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_postgresql.sql")});
+    }
+
+private:
+    QString data() const { return m_dir.filePath(QStringLiteral("data")); }
+    bool psql(const QString &db, const QStringList &args)
+    {
+        QProcess p;
+        p.start(QStringLiteral("psql"), QStringList{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                                                    QStringLiteral("-h"), socketFolder(), QStringLiteral("-p"), QString::number(Port),
+                                                    QStringLiteral("-U"), QStringLiteral("sa"), QStringLiteral("-d"), db} + args);
+        p.waitForFinished(30000);
+        m_output += QString::fromLocal8Bit(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    bool run(const QString &tool, const QStringList &args)
+    {
+        QStringList command = m_prefix;
+        command << QStringLiteral("%1/%2").arg(QLatin1String(PostgresBin), tool) << args;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(m_dir.path());
+        p.start(command.takeFirst(), command);
+        p.waitForFinished(60000);
+        m_output += QString::fromLocal8Bit(p.readAll());
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_prefix;
+    QString m_output;
+    bool m_ok = false;
+    bool m_started = false;
 };
 
 // Two bills of one meter, as Save Record leaves them.

@@ -2,22 +2,31 @@
 // Test Data, the box guard, the mark, the defects, the ideal power factor,
 // the meter list and Add Meter, Home and the refused close.
 
+#include "caldrimont/bills/billcals.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/electricbillwindow.h"
 #include "caldrimont/bills/tariffs.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
+#include "shared/core/dates.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/textfile.h"
+#include "tests/caldrimont/bills/billcalcinput.h"
 #include "tests/caldrimont/bills/billsidecase.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 Q_DECLARE_METATYPE(suite::prompt::Icon)
+Q_DECLARE_METATYPE(suite::prompt::Answer)
 
 using namespace caldrimont;
 using suite::prompt::Icon;
@@ -66,7 +75,19 @@ private slots:
     {
         w.reset();
         m_case.reset();
+        suite::clock::setFixed(QDateTime());
     }
+
+    // The start-up's part with the clock at 20 March 2004, a week before
+    // the example bill is due.
+    void startOnBillDay()
+    {
+        suite::clock::setFixed(QDateTime(QDate(2004, 3, 20), QTime(9, 5, 7)));
+        start();
+        w->show();
+    }
+
+    QColor textColour(int box) const { return w->Text1[size_t(box)]->palette().color(QPalette::Text); }
 
     void firstShowingShowsTheExampleBill()
     {
@@ -334,6 +355,267 @@ private slots:
         QCOMPARE(w->Text1[0]->text(), QStringLiteral("123"));
         w->Tariffs_Click();
         QCOMPARE(m_case->windowRecords(), (QStringList{"show Main", "show Main", "show RatesInfo"}));
+    }
+
+    void executeDefaultBill()
+    {
+        startOnBillDay();
+        QVERIFY(!w->AddDatabase->isEnabled());
+        QVERIFY(!w->ShowCalc->isEnabled());
+        w->CheckData->click();
+        QVERIFY(prompts().records().isEmpty());
+        QCOMPARE(w->Text1[25]->text(), QStringLiteral("26490"));
+        QCOMPARE(w->Text1[26]->text(), QStringLiteral("0.61"));
+        QCOMPARE(w->Text1[46]->text(), QStringLiteral("22.1"));
+        QCOMPARE(w->Text1[31]->text(), QStringLiteral("90009.00"));
+        QCOMPARE(w->BillFigures.BillTotal, 90009.0);
+        QCOMPARE(BillRates.RebateTimely, 0.1);
+        QCOMPARE(textColour(7), QColor(Qt::red));
+        QCOMPARE(textColour(2), QColor(Qt::blue));
+        QCOMPARE(textColour(40), QColor(Qt::blue));
+        QVERIFY(w->AddDatabase->isEnabled());
+        QVERIFY(w->ShowCalc->isEnabled());
+        QCOMPARE(w->Label14->text(), QStringLiteral("Not OK"));
+    }
+
+    void executeAfterDueDate()
+    {
+        startOnBillDay();
+        suite::clock::setFixed(QDateTime(QDate(2004, 3, 27).addDays(45), QTime(12, 0)));
+        w->Combo3->setCurrentIndex(1);
+        w->CheckData->click();
+        QCOMPARE(w->Text1[2]->text(), QStringLiteral("-2649.00"));
+        QCOMPARE(w->Text1[39]->text(), QStringLiteral("2388.00"));
+        QCOMPARE(w->Text1[31]->text(), QStringLiteral("97894.00"));
+        QCOMPARE(textColour(2), QColor(Qt::red));
+        QCOMPARE(textColour(39), QColor(Qt::red));
+        QCOMPARE(int(w->BillFigures.MonthsLate), 2);
+    }
+
+    void executeChecks_data() { suite::test::addCheckRows(); }
+    void executeChecks()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, reset);
+        startOnBillDay();
+        w->CheckData->click();  // an earlier bill, ready to save
+        QVERIFY(w->AddDatabase->isEnabled());
+        w->Text1[size_t(box)]->setText(text);
+        w->CheckData->click();
+        if (message.isEmpty()) {
+            QVERIFY(prompts().records().isEmpty());
+            QVERIFY(w->AddDatabase->isEnabled());
+            return;
+        }
+        QCOMPARE(prompts().messageTexts(), QStringList{message});
+        QCOMPARE(prompts().last().icon, Icon::Warning);
+        QCOMPARE(w->Text1[size_t(box)]->text(), reset);
+        // Stopped: nothing of the earlier bill is left ready to save or to work out.
+        QVERIFY(!w->AddDatabase->isEnabled());
+        QVERIFY(!w->ShowCalc->isEnabled());
+        QCOMPARE(w->BillFigures.BillTotal, 0.0);
+        QCOMPARE(w->Text1[31]->text(), QStringLiteral("90009.00"));
+    }
+
+    void splitQuestion_data()
+    {
+        QTest::addColumn<suite::prompt::Answer>("answer");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("saveable");
+        QTest::newRow("No") << suite::prompt::Answer::No << "0.00" << false;
+        // 26500 units billed: energy 3.0743 x 26500 = 81468.95 -> 81469, LF 13.76 % with a penalty of
+        // 0.2 x 400 x 6.2353 x 789.02 x 0.61 / 100 = 2400.8 -> 2401, rebate 2650, net 81220; interim
+        // 1590 (domestic 0.6 -> 1), duties 5909 and 2.97 -> 3, interim duties 119 and 0.1 -> 0;
+        // total 81220 + 1590 + 119 + 5909 + 3 + 1200 = 90041.
+        QTest::newRow("Yes") << suite::prompt::Answer::Yes << "90041.00" << true;
+    }
+    void splitQuestion()
+    {
+        QFETCH(suite::prompt::Answer, answer);
+        QFETCH(QString, total);
+        QFETCH(bool, saveable);
+        startOnBillDay();
+        w->Text1[15]->setText(QStringLiteral("10"));
+        prompts().answer(answer);
+        w->CheckData->click();
+        QCOMPARE(prompts().messages().size(), 1);
+        QCOMPARE(prompts().last().buttons, suite::prompt::Buttons::YesNo);
+        QVERIFY(prompts().last().text.endsWith(QStringLiteral("WOULD YOU LIKE TO CONTINUE..?")));
+        QCOMPARE(w->Text1[25]->text(), QStringLiteral("26490"));
+        QCOMPARE(w->Text1[31]->text(), total);
+        QCOMPARE(w->AddDatabase->isEnabled(), saveable);
+    }
+
+    void powerFactorShowingZeroRefused()
+    {
+        startOnBillDay();
+        w->Text1[11]->setText(QStringLiteral("1"));
+        w->Text1[12]->setText(QStringLiteral("399"));
+        w->CheckData->click();
+        QCOMPARE(prompts().messages().size(), 1);
+        QCOMPARE(prompts().last().icon, Icon::Warning);
+        QCOMPARE(w->Text1[27]->text(), QStringLiteral("0.00"));
+        QCOMPARE(w->Text1[31]->text(), QStringLiteral("0.00"));
+        QVERIFY(!w->AddDatabase->isEnabled());
+    }
+
+    void showAndHideCalculations()
+    {
+        startOnBillDay();
+        w->CheckData->click();
+        w->ShowCalc->trigger();
+        QCOMPARE(w->ShowCalc->text(), QStringLiteral("Hide Calculations"));
+        QVERIFY(w->Text7->isVisible());
+        const QString path = suite::folders::inResults(QLatin1String(BillCalsFileName));
+        const QByteArray written = suite::readWholeFile(path);
+        QCOMPARE(written.count("\r\n"), 136);
+        QVERIFY(written.contains("Meter ID No. = MTR1\r\n"));
+        QVERIFY(written.contains("Power Supply Company   = ComA\r\n"));
+        QVERIFY(written.contains("\t= 90009.00\r\n"));
+        const QString pane = w->Text7->toPlainText();
+        QVERIFY(pane.startsWith(QStringLiteral("CALCULATION RESULTS FOR ELECTRICITY BILL\n   \t(Data executed on 20/03/04")));
+        QVERIFY(prompts().records().isEmpty());
+
+        // Hiding writes the sheet again, with the window as it stands.
+        w->Text1[0]->setText(QStringLiteral("999"));
+        w->ShowCalc->trigger();
+        QCOMPARE(w->ShowCalc->text(), QStringLiteral("Show Calculations"));
+        QVERIFY(!w->Text7->isVisible());
+        QVERIFY(suite::readWholeFile(path).contains("Bill No. = 999\r\n"));
+
+        // Clear hides nothing more and a click with a TOTAL of 0 does nothing.
+        w->ShowCalc->trigger();
+        w->Clear->click();
+        QVERIFY(!w->Text7->isVisible());
+        QCOMPARE(w->ShowCalc->text(), QStringLiteral("Show Calculations"));
+        QFile::remove(path);
+        w->ShowCalc->trigger();
+        QVERIFY(!w->Text7->isVisible());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!w->AddDatabase->isEnabled());
+    }
+
+    // A sheet that cannot be written is reported, and the pane shows the
+    // bill on view, never an earlier sheet.
+    void unwritableResultsFolder()
+    {
+        startOnBillDay();
+        w->CheckData->click();
+        w->ShowCalc->trigger();
+        w->ShowCalc->trigger();
+        const QString folder = suite::folders::resultsFolder();
+        const QString path = suite::folders::inResults(QLatin1String(BillCalsFileName));
+        const QByteArray earlier = suite::readWholeFile(path);
+        // The folder read-only, and the sheet's name taken by a folder, which
+        // stops a superuser too.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir(folder).mkdir(QLatin1String(BillCalsFileName)));
+        QFile(folder).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+
+        w->TestValues_Click();
+        w->CheckData->click();
+        QVERIFY(prompts().records().isEmpty());
+        w->ShowCalc->trigger();
+        QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(prompts().messages().size(), 1);
+        QCOMPARE(prompts().last().icon, Icon::Warning);
+        QVERIFY(w->Text7->isVisible());
+        const QString pane = w->Text7->toPlainText();
+        QVERIFY(pane.contains(QStringLiteral("Bill No. = 51040200052")));
+        QVERIFY(pane.contains(QStringLiteral("\t= 889187.00")));
+        QVERIFY(!pane.contains(QStringLiteral("90009")));
+        QVERIFY(earlier.contains("90009.00"));
+    }
+
+    void screenshotWithCalculations()
+    {
+        startOnBillDay();
+        w->CheckData->click();
+        const QImage calculated = w->grab().toImage();
+        QVERIFY(suite::test::hasContent(calculated));
+        QVERIFY(suite::test::saveScreenshot(calculated, QStringLiteral("electricbill-executed.png")));
+        w->ShowCalc->trigger();
+        QCOMPARE(suite::test::unnamedControl(w.get()), QString());
+        const QImage sheet = w->grab().toImage();
+        QVERIFY(suite::test::hasContent(sheet));
+        QVERIFY(suite::test::saveScreenshot(sheet, QStringLiteral("electricbill-sheet.png")));
+    }
+
+    void billFileRefusedAfterClear()
+    {
+        startOnBillDay();
+        w->Clear->click();
+        w->Save_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList{"No valid data found to Save. Execute & then Try Saving."});
+        QCOMPARE(prompts().last().icon, Icon::Warning);
+    }
+
+    // Saved, then opened with the meter at another place in the list.
+    void billFileRoundTrip()
+    {
+        startOnBillDay();
+        w->Combo1->setCurrentIndex(2);
+        w->Combo3->setCurrentIndex(1);
+        w->Combo4->setCurrentIndex(1);
+        w->Combo4_Click();
+        w->CheckData->click();
+        const BillBoxTexts saved = w->boxTexts();
+        const QString path = m_case->folder().file(QStringLiteral("Results/march.bll"));
+        prompts().fileName(path);
+        w->Save_Click();
+        QCOMPARE(prompts().last().kind, suite::prompt::Record::SaveFile);
+        QCOMPARE(prompts().last().text, QStringLiteral("Electric Bill Files (*.bll)|*.bll"));
+        const QByteArray bytes = suite::readWholeFile(path);
+        QCOMPARE(bytes.count("\r\n"), 105);
+        QVERIFY(bytes.startsWith("\"Meter ID No.\"\r\n\"Mtr-2\"\r\n1\r\n\"Bill Cycle\"\r\n\"March\"\r\n2\r\n"));
+        QVERIFY(bytes.contains("\"Rebate for timely payment (\xb1)\"\r\n\"-2649.00\"\r\n"));
+
+        // Another run: the meter list in another order, the bill cleared.
+        w.reset();
+        start("Mtr-2\r\n1000\r\nMTR1\r\n500\r\n");
+        w->show();
+        prompts().fileName(path);
+        w->Open_Click();
+        QCOMPARE(w->boxTexts(), saved);
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("March"));
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("After due Date"));
+        QCOMPARE(w->Combo4->currentIndex(), 0);
+        QCOMPARE(w->Label18->text(), QStringLiteral("1000"));
+        QVERIFY(!w->CheckData->isEnabled());
+        QVERIFY(!w->AddDatabase->isEnabled());
+        QVERIFY(!w->ShowCalc->isEnabled());
+    }
+
+    void billFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short file") << QByteArray("\"Meter ID No.\"\r\n\"MTR1\"\r\n0\r\n") << "Insufficiant Data or Corrupt File.";
+        QTest::newRow("another text") << QByteArray("just a line of notes\r\n") << "Insufficiant Data or Corrupt File.";
+        QByteArray unknown = "\"Meter ID No.\"\r\n\"M-9\"\r\n0\r\n\"Bill Cycle\"\r\n\"May\"\r\n4\r\n\"2004\"\r\n24\r\n"
+                             "\"Payment made\"\r\n\"Before due Date\"\r\n0\r\n";
+        for (int n = 0; n < 47; ++n)
+            unknown += "\"c\"\r\n\"5\"\r\n";
+        QTest::newRow("unknown meter") << unknown << "Meter not Registered in the List.";
+        QByteArray position = unknown;
+        position.replace("M-9", "MTR1").replace("\r\n4\r\n", "\r\n12\r\n");
+        QTest::newRow("month position 12") << position << "380\r\nInvalid property value";
+    }
+    void billFileRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        startOnBillDay();
+        w->Text1[0]->setText(QStringLiteral("kept"));
+        m_case->folder().write(QStringLiteral("Results/bad.bll"), bytes);
+        prompts().fileName(m_case->folder().file(QStringLiteral("Results/bad.bll")));
+        w->Open_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList{message});
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("January"));
+        // A meter not listed clears the window; anything else leaves it as it was.
+        QCOMPARE(w->Text1[0]->text(), message.startsWith(QStringLiteral("Meter")) ? QStringLiteral("0") : QStringLiteral("kept"));
     }
 
     void screenshot()

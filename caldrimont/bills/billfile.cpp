@@ -1,0 +1,57 @@
+#include "caldrimont/bills/billfile.h"
+
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/core/textfile.h"
+
+#include <QStringList>
+
+namespace caldrimont {
+
+namespace {
+
+QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+}  // namespace
+
+QByteArray billFileBytes(const BillFileContents &bill)
+{
+    suite::TextFileWriter w;
+    w.line(quoted(QStringLiteral("Meter ID No."))).line(quoted(bill.meter)).line(QString::number(bill.meterIndex));
+    w.line(quoted(QStringLiteral("Bill Cycle"))).line(quoted(bill.month)).line(QString::number(bill.monthIndex));
+    w.line(quoted(bill.year)).line(QString::number(bill.yearIndex));
+    w.line(quoted(QStringLiteral("Payment made"))).line(quoted(bill.payment)).line(QString::number(bill.paymentIndex));
+    for (int n = 0; n < BillBoxCount; ++n)
+        w.line(quoted(QString::fromUtf8(billBoxes()[size_t(n)].caption))).line(quoted(bill.boxes[size_t(n)]));
+    return w.bytes();
+}
+
+BillFileContents readBillFile(const QByteArray &bytes)
+{
+    // Every item is read as text first, so that a file of another kind that
+    // is too short ends as such (62) whatever its items are.
+    suite::ItemReader r(bytes);
+    QStringList items;
+    for (int i = 0; i < BillFileItems; ++i)
+        items << r.readText();
+    const auto position = [&](int line) {
+        const std::optional<double> v = suite::numericValue(items.at(line - 1));
+        if (!v)
+            throw suite::RuntimeError(suite::err::TypeMismatch);
+        return int(suite::toInt16(*v));
+    };
+    BillFileContents b;
+    b.meter = items.at(1);
+    b.meterIndex = position(3);
+    b.month = items.at(4);
+    b.monthIndex = position(6);
+    b.year = items.at(6);
+    b.yearIndex = position(8);
+    b.payment = items.at(9);
+    b.paymentIndex = position(11);
+    for (int n = 0; n < BillBoxCount; ++n)
+        b.boxes[size_t(n)] = items.at(12 + 2 * n);
+    return b;
+}
+
+}  // namespace caldrimont

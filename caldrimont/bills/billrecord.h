@@ -1,0 +1,73 @@
+#pragma once
+
+// Save Record of the bill window as far as it is data: the four values
+// derived at saving, the duplicate check and the one INSERT of the bill's
+// row into Table1 on the bill connection, and the disputed-bill text with
+// its name. Nothing here asks the user anything; a failed query raises
+// RuntimeError(BillQueryFailed, the driver's text).
+
+#include "caldrimont/bills/electricbill.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace caldrimont {
+
+// The bill on view as Save Record writes it.
+struct BillRecordInput {
+    BillBoxTexts boxes;
+    QString monthName;   // Combo1 ("March")
+    int month = 0;       // 1 to 12
+    int year = 0;        // Combo2
+    QString payment;     // Combo3
+    QString meter;       // Combo4
+};
+// The first day of the bill month, bound as a date.
+QDate billMonth(const BillRecordInput &bill);
+
+// The values worked out at saving.
+struct DerivedColumns {
+    double TransLoadingPct = 0;
+    double MeterTransKVA = 0;
+    double KVArPresent = 0;
+    double KVArIdeal = 0;
+};
+// From the bill's own boxes (units less the exempted units, hours, power
+// factor, demands), the meter's transformer kVA and the ideal power factor.
+// A value that cannot be worked out raises its run-time error before
+// anything is written: a transformer kVA or available hours x PF of 0 (11),
+// a demand in kVA below the one in kW or an ideal PF outside (0, 1] (5).
+DerivedColumns deriveColumns(const BillBoxTexts &boxes, double meterTransKva, double idealPf);
+
+// "Fatal Error (n), Record not saved, check Transformer kVA" and the
+// description, the two lines of a save that failed.
+QStringList fatalSaveMessage(int number, const QString &description);
+
+// The transformer kVA of a listed meter; nothing for an unknown one.
+std::optional<double> meterKva(const QString &meter);
+
+// Check_Duplicate: whether Table1 holds a row of the meter for the month.
+bool billExists(const QSqlDatabase &db, const QString &meter, const QDate &month);
+// The critical message of a refused duplicate.
+QStringList duplicateMessage(const QDate &month, const QString &meter);
+
+// The 53 columns of the row, in the order they are written.
+const QStringList &billRecordColumns();
+// Appends the row; its ID comes from the database and is returned (0 when
+// the driver does not tell it).
+qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const DerivedColumns &derived);
+
+// --- Disputed bills ---------------------------------------------------------
+inline constexpr const char *DisputedBillsFolder = "Disputed Bills";
+// "Mar_2004 M1": the month's first three letters, "_", the year, a blank, the meter.
+QString disputedBillName(const QString &monthName, int year, const QString &meter);
+// A name that stays inside the folder: not empty, no "/" or "\", no "..",
+// no leading dot.
+bool isSafeDisputedBillName(const QString &name);
+// The 48 lines of the disputed-bill text.
+QStringList disputedBillText(const BillRecordInput &bill, const DerivedColumns &derived, double idealPf);
+
+}  // namespace caldrimont
