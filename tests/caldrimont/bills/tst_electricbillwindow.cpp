@@ -534,12 +534,12 @@ private slots:
         startOnBillDay();
         w->CheckData->click();
         const QImage calculated = w->grab().toImage();
-        QVERIFY(suite::test::hasContent(calculated));
+        QVERIFY(suite::test::painted(calculated));
         QVERIFY(suite::test::saveScreenshot(calculated, QStringLiteral("electricbill-executed.png")));
         w->ShowCalc->trigger();
         QCOMPARE(suite::test::unnamedControl(w.get()), QString());
         const QImage sheet = w->grab().toImage();
-        QVERIFY(suite::test::hasContent(sheet));
+        QVERIFY(suite::test::painted(sheet));
         QVERIFY(suite::test::saveScreenshot(sheet, QStringLiteral("electricbill-sheet.png")));
     }
 
