@@ -2,7 +2,7 @@
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
-#include "tests/shared/commalocale.h"
+#include "tests/support/commalocale.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>

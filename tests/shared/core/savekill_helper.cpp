@@ -5,7 +5,7 @@
 // saveKillContent(generation, bytes).
 
 #include "shared/core/textfile.h"
-#include "tests/shared/savekill.h"
+#include "tests/shared/core/savekill.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/textfile.h"
-#include "tests/shared/commalocale.h"
+#include "tests/support/commalocale.h"
 
 #include <QTest>
 #include <cmath>

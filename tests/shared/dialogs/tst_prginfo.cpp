@@ -225,4 +225,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPrgInfo)
-#include "dialogs_prginfo.moc"
+#include "tst_prginfo.moc"

@@ -133,4 +133,4 @@ private slots:
 };
 
 QTEST_MAIN(TestReadme)
-#include "dialogs_readme.moc"
+#include "tst_readme.moc"

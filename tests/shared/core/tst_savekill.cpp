@@ -1,4 +1,4 @@
-#include "tests/shared/savekill.h"
+#include "tests/shared/core/savekill.h"
 #include "tests/support/testfolder.h"
 
 #include <QDeadlineTimer>

@@ -234,4 +234,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSession)
-#include "dialogs_session.moc"
+#include "tst_session.moc"
