@@ -7,6 +7,7 @@
 #include "shared/core/usagelog.h"
 #include "shared/exit/programexit.h"
 #include "shared/ui/application.h"
+#include "tests/support/pointer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -57,21 +58,12 @@ void PelltraxCase::writeLog(const QList<int> &sessions, const QByteArray &extraL
 
 bool PelltraxCase::painted(const QImage &picture)
 {
-    const QRgb first = picture.pixel(0, 0);
-    for (int y = 0; y < picture.height(); y += 3) {
-        for (int x = 0; x < picture.width(); x += 3) {
-            if (picture.pixel(x, y) != first)
-                return true;
-        }
-    }
-    return false;
+    return suite::test::painted(picture);
 }
 
 void PelltraxCase::pointerOver(QWidget *w)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
+    suite::test::pointerOver(w);
 }
 
 QByteArray PelltraxCase::log() const

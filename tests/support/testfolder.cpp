@@ -64,6 +64,18 @@ bool saveScreenshot(const QImage &image, const QString &name)
 
 bool saveScreenshot(const QPixmap &picture, const QString &name) { return saveScreenshot(picture.toImage(), name); }
 
+bool painted(const QImage &picture)
+{
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); y += 3) {
+        for (int x = 0; x < picture.width(); x += 3) {
+            if (picture.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool keepForReview(const QString &name, const QByteArray &bytes)
 {
     const QString path = reviewPath(name);

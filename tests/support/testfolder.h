@@ -38,6 +38,8 @@ QString fixturePath(const QString &relativePath);
 bool saveScreenshot(const QImage &image, const QString &name);
 bool saveScreenshot(const QPixmap &picture, const QString &name);
 bool keepForReview(const QString &name, const QByteArray &bytes);
+// Whether a window's picture shows anything (is not all one colour).
+bool painted(const QImage &picture);
 
 // Shows where two byte strings first differ, for golden-file comparisons.
 QString firstDifference(const QByteArray &actual, const QByteArray &expected);
