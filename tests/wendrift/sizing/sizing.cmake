@@ -1,0 +1,3 @@
+# The cable choice: checks, derating, selections, parameters, grid texts,
+# the cable file and the report (core only) ...
+suite_test(tst_cablechoice SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cablechoice.cpp LIBS wendrift_sizing_core)

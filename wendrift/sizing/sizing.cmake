@@ -1,0 +1,7 @@
+# The cable choice: the checks of the inputs, the derating, the three
+# selections, the parameters of the chosen cable, the results grid's texts,
+# the cable file and the report ...
+suite_library(wendrift_sizing_core CORE
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/cablechoice.h ${CMAKE_CURRENT_LIST_DIR}/cablechoice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cablechoicefiles.h ${CMAKE_CURRENT_LIST_DIR}/cablechoicefiles.cpp
+  LIBS wendrift_state_core suite_core Qt6::Core)
