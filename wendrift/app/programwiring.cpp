@@ -3,6 +3,7 @@
 #include "shared/dialogs/prginfo.h"
 #include "shared/ui/prompt.h"
 #include "wendrift/mainwindow/maincablewindow.h"
+#include "wendrift/sizing/inputsectionwindow.h"
 #include "wendrift/state/cablelistwindow.h"
 #include "wendrift/state/program.h"
 
@@ -39,6 +40,7 @@ void wireProgram(MainCable *main)
            []() -> QWidget * { return suite::dialogs::prgInfoWindow(); }, {},
            [] { suite::dialogs::showPrgInfo(suite::dialogs::wendriftInfo()); }, {}, {}});
     r.add(QStringLiteral("CablesList"), suite::WindowRegistry::slotEntry(cablesListSlot()));
+    r.add(QStringLiteral("InputSection"), suite::WindowRegistry::slotEntry(inputSectionSlot()));
 
     // A work window of a part not in this build: the hub, which hid itself
     // for it, comes back once the option's handler is done, and says so.

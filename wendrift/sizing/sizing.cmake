@@ -5,3 +5,8 @@ suite_library(wendrift_sizing_core CORE
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/cablechoice.h ${CMAKE_CURRENT_LIST_DIR}/cablechoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cablechoicefiles.h ${CMAKE_CURRENT_LIST_DIR}/cablechoicefiles.cpp
   LIBS wendrift_state_core suite_core Qt6::Core)
+# ... and the window that gathers the inputs and shows the answers.
+suite_library(wendrift_sizing_windows
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/inputsectionwindow.h ${CMAKE_CURRENT_LIST_DIR}/inputsectionwindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/inputsectionfiles.cpp
+  LIBS wendrift_sizing_core wendrift_state_windows suite_dialogs suite_grid suite_ui)
