@@ -259,6 +259,36 @@ private slots:
         QVERIFY(w->isHidden());
     }
 
+    void moreThanFiveCablesKeepsTheRecommendation()
+    {
+        w->Execute->click();
+        const QString shown = w->MSFlexGrid1->textMatrix(1, 2);
+        // Six cables by fault current.
+        w->Text1[9]->setText(QStringLiteral("30"));
+        w->Text1[10]->setText(QStringLiteral("1.2"));
+        w->Text1[1]->setText(QStringLiteral("11"));
+        w->Text1[2]->setText(QStringLiteral("9"));
+        w->Execute->click();
+        QCOMPARE(c->responder().messageTexts(),
+                 QStringList{QStringLiteral("The number of parallel cables are more than 5. You should\r\n"
+                                            "check the input data or look for other alternative.")});
+        QCOMPARE(c->responder().last().icon, suite::prompt::Icon::None);
+        QVERIFY(w->selections.fault.count > 5);
+        QCOMPARE(w->Label17->text(), answerCaption(w->selections.fault));
+        QCOMPARE(w->Label20->text(), QStringLiteral("2 Cable(s) of 50 sq.mm."));
+        QCOMPARE(w->MSFlexGrid1->textMatrix(1, 2), shown);
+        QVERIFY(!w->SaveAsText->isEnabled());
+        QTest::mouseClick(w->Label18, Qt::LeftButton);  // a single answer still evaluates
+        QCOMPARE(w->Label22->text(), QStringLiteral("Calculated Cable parameters Based on RMS Current"));
+        QVERIFY(w->SaveAsText->isEnabled());
+    }
+
+    void closeBoxShowsTheHub()
+    {
+        w->close();
+        QCOMPARE(c->windowRecords().first(), QStringLiteral("show Main"));
+    }
+
     void cableCodes()
     {
         w->StandardCableSize->click();
