@@ -3,6 +3,7 @@
 #include "shared/dialogs/prginfo.h"
 #include "wendrift/mainwindow/maincablewindow.h"
 #include "wendrift/sizing/inputsectionwindow.h"
+#include "wendrift/sizing/propertiescablewindow.h"
 #include "wendrift/state/cablelistwindow.h"
 #include "wendrift/state/program.h"
 
@@ -19,6 +20,7 @@ void wireProgram(MainCable *main)
     r.add(QStringLiteral("prginfo"), suite::dialogs::prgInfoEntry(suite::dialogs::wendriftInfo()));
     r.add(QStringLiteral("CablesList"), suite::WindowRegistry::slotEntry(cablesListSlot()));
     r.add(QStringLiteral("InputSection"), suite::WindowRegistry::slotEntry(inputSectionSlot()));
+    r.add(QStringLiteral("PropertiesCable"), suite::WindowRegistry::slotEntry(propertiesCableSlot()));
 
     suite::reportUnavailableWindows(r, Hub);
 }

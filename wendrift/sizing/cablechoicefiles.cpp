@@ -4,6 +4,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/textfile.h"
+#include "wendrift/sizing/quotedfile.h"
 
 namespace wendrift {
 
@@ -24,17 +25,10 @@ CableFileBytes cableFileBytes(const CableCase &c)
 {
     CableFileBytes out;
     const QStringList all = items(c);
-    for (const QString &item : all) {
-        if (item.contains(QLatin1Char('"'))) {
-            out.refusal = QStringLiteral("A text holds a double quote (\"), which a cable file cannot keep:") +
-                          QStringLiteral("\r\n") + item.left(60) + QStringLiteral("\r\nRemove it and save again.");
-            return out;
-        }
-    }
-    suite::TextFileWriter file;
-    for (const QString &item : all)
-        file.line(suite::DataLine().text(item));
-    out.bytes = file.bytes();
+    if (const std::optional<QString> bad = unquotableItem(all))
+        out.refusal = doubleQuoteRefusal(*bad);
+    else
+        out.bytes = quotedItemsBytes(all);
     return out;
 }
 
@@ -48,24 +42,10 @@ std::optional<CableCase> readCableFile(const QByteArray &bytes)
         for (int k = 0; k < 4; ++k)
             c.answers << reader.readText();
         c.heading = reader.readText();
-        // The grid block: its row breaks are line ends inside the quotes, so
-        // it is read line by line up to its closing quote.
-        if (reader.atEnd())
+        const std::optional<QString> grid = readQuotedGridText(reader);
+        if (!grid)
             return std::nullopt;
-        QStringList lines;
-        QString line = reader.readLine();
-        if (!line.startsWith(QLatin1Char('"')))
-            return std::nullopt;
-        line.remove(0, 1);
-        while (!line.endsWith(QLatin1Char('"'))) {
-            lines << line;
-            if (reader.atEnd())
-                return std::nullopt;
-            line = reader.readLine();
-        }
-        line.chop(1);
-        lines << line;
-        c.gridText = lines.join(QLatin1Char('\r'));
+        c.gridText = *grid;
     } catch (const suite::RuntimeError &) {
         return std::nullopt;
     }
