@@ -2,6 +2,7 @@
 
 #include "shared/dialogs/prginfo.h"
 #include "wendrift/mainwindow/maincablewindow.h"
+#include "wendrift/regulation/cablecostwindow.h"
 #include "wendrift/sizing/inputsectionwindow.h"
 #include "wendrift/sizing/propertiescablewindow.h"
 #include "wendrift/state/cablelistwindow.h"
@@ -21,6 +22,7 @@ void wireProgram(MainCable *main)
     r.add(QStringLiteral("CablesList"), suite::WindowRegistry::slotEntry(cablesListSlot()));
     r.add(QStringLiteral("InputSection"), suite::WindowRegistry::slotEntry(inputSectionSlot()));
     r.add(QStringLiteral("PropertiesCable"), suite::WindowRegistry::slotEntry(propertiesCableSlot()));
+    r.add(QStringLiteral("CableCost"), suite::WindowRegistry::slotEntry(cableCostSlot()));
 
     suite::reportUnavailableWindows(r, Hub);
 }

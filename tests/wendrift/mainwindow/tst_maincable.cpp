@@ -304,7 +304,7 @@ private slots:
         wireProgram(w);
         w->About->trigger();
         QVERIFY(windows().loaded(QStringLiteral("prginfo")));
-        w->Option7->click();
+        w->Option3->click();
         QTRY_VERIFY(w->isVisible());  // a part not built yet: the hub comes back and says so
         QCOMPARE(c->responder().messageTexts().size(), 1);
         windows().remove(QStringLiteral("Main"));
