@@ -310,6 +310,39 @@ private slots:
         windows().remove(QStringLiteral("Main"));
     }
 
+    void wiredWorkWindowsComeBackToTheHub_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("properties") << "Option1" << "PropertiesCable";
+        QTest::newRow("choice") << "Option2" << "InputSection";
+        QTest::newRow("cost") << "Option7" << "CableCost";
+    }
+    void wiredWorkWindowsComeBackToTheHub()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, window);
+        c.reset();
+        c = std::make_unique<WendriftCase>(false);
+        c->folder().write(QStringLiteral("RateCons.txt"), " 2.703 \r\n 8.93 \r\n 120 \r\n 200 \r\n .11 \r\n");
+        MainCable *w = start();
+        wireProgram(w);
+        w->findChild<QRadioButton *>(option)->click();
+        QVERIFY(w->isHidden());
+        QWidget *opened = windows().loaded(window);
+        QVERIFY(opened);
+        QTRY_VERIFY(opened->isVisible());
+        QVERIFY(c->responder().records().isEmpty());
+        // Every one of them has its Home (the cable choice calls it Back).
+        opened->findChild<QAction *>(window == QLatin1String("PropertiesCable") ? QStringLiteral("Back")
+                                                                               : QStringLiteral("Home"))
+            ->trigger();
+        QVERIFY(w->isVisible());
+        windows().unload(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        windows().remove(QStringLiteral("Main"));
+    }
+
     void looksAsDesigned()
     {
         MainCable *w = start();
