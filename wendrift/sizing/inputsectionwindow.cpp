@@ -8,6 +8,7 @@
 #include "shared/grid/gridmenu.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/pictures.h"
 #include "shared/ui/prompt.h"
 #include "wendrift/state/cablelistwindow.h"
 #include "wendrift/state/program.h"
@@ -29,7 +30,7 @@ namespace {
 const QString NotExecuted = QStringLiteral("Program Not Executed");
 const QColor AnswerShown = Qt::blue;
 
-constexpr int ClientWidth = 1010, ClientHeight = 600;
+constexpr int ClientWidth = 1010, ClientHeight = 636;
 
 // The neutral laying values of a cable in air: their factors are exactly 1.
 const QString NeutralGround = QStringLiteral("30");
@@ -96,6 +97,30 @@ void InputSection::build()
     buildBoxes();
     buildResults();
     buildFooter();
+    buildIcons();
+}
+
+void InputSection::buildIcons()
+{
+    // Under the pointer an icon makes way for its lit twin beneath it.
+    const QColor lit[] = {Qt::darkGreen, Qt::darkBlue, Qt::darkRed, Qt::darkCyan, Qt::darkMagenta, Qt::darkYellow};
+    const char *letters[] = {"W", "E", "N", "D", "R", "T"};
+    for (int k = 0; k < 6; ++k) {
+        const QRect place(8 + k * 36, 600, 30, 30);
+        for (bool top : {false, true}) {
+            auto *l = new QLabel(centralWidget());
+            l->setObjectName(QStringLiteral("%1_%2").arg(top ? QLatin1String("Image3") : QLatin1String("Image1")).arg(k));
+            l->setGeometry(place);
+            l->setPixmap(suite::pictures::letterDisc(top ? QColor(Qt::gray) : lit[k], QString::fromLatin1(letters[k]))
+                             .pixmap(30, 30));
+            l->setAccessibleName(QStringLiteral("Icon %1").arg(k + 1));
+            (top ? Image3 : Image1) << l;
+            if (top) {
+                l->setMouseTracking(true);
+                l->installEventFilter(this);
+            }
+        }
+    }
 }
 
 void InputSection::buildBoxes()
@@ -390,6 +415,11 @@ void InputSection::ShowCableResults()
 
 bool InputSection::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseMove && Image3.contains(static_cast<QLabel *>(watched))) {
+        for (QLabel *l : std::as_const(Image3))
+            l->setVisible(l != watched);
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const QList<QLabel *> heads = {Label13, Label14, Label15, Label16};

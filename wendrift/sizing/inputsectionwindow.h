@@ -41,6 +41,7 @@ public:
            *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr,
            *Label22 = nullptr, *Label23 = nullptr;
     QList<QLabel *> deratingCaptions;  // Label28 to Label31
+    QList<QLabel *> Image1, Image3;   // six icons, each Image3 over its Image1
     QPushButton *TestData = nullptr, *Execute = nullptr, *StandardCableSize = nullptr;
     suite::FlexGrid *MSFlexGrid1 = nullptr;
     suite::GridMenu *popin = nullptr;
@@ -76,6 +77,7 @@ private:
     void buildBoxes();
     void buildResults();
     void buildFooter();
+    void buildIcons();
     void boxChanged();
     void writeBoxes(const CableBoxTexts &texts);
     void resetAnswers();

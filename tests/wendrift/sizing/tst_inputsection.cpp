@@ -3,6 +3,7 @@
 
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
+#include "tests/support/pointer.h"
 #include "tests/wendrift/wendriftcase.h"
 #include "wendrift/sizing/inputsectionwindow.h"
 #include "wendrift/state/cablemodule.h"
@@ -312,6 +313,16 @@ private slots:
         w->popin->run(suite::GridCommand::ClearSelection);
         QCOMPARE(w->MSFlexGrid1->row(), 1);
         QCOMPARE(w->MSFlexGrid1->col(), 1);
+    }
+
+    void iconsShowTheirTwins()
+    {
+        suite::test::pointerOver(w->Image3.at(2));
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(w->Image3.at(k)->isHidden(), k == 2);
+        suite::test::pointerOver(w->Image3.at(4));
+        QVERIFY(!w->Image3.at(2)->isHidden());
+        QVERIFY(w->Image3.at(4)->isHidden());
     }
 
     void looksAsDesigned()
