@@ -1,17 +1,26 @@
+// Wendrift: power-cable calculations. The program starts with its main
+// window, which records the session, fills the cable tables and is the hub of
+// every other window; every way out ends it through EndProgram.
+
 #include "shared/ui/application.h"
+#include "wendrift/app/programwiring.h"
+#include "wendrift/mainwindow/maincablewindow.h"
+#include "wendrift/state/program.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     suite::initProgram(QStringLiteral("Wendrift"), QStringLiteral("Wendrift"));
-    suite::installTerminationHandler({});
+    // A request of the system to end the program ends it the way its own
+    // exit does: the session is logged.
+    suite::installTerminationHandler([] { wendrift::EndProgram(); });
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Cables Main Option Window"));
-    window.resize(794, 553);
-    window.show();
-    return app.exec();
+    auto *main = new wendrift::MainCable;
+    wendrift::wireProgram(main);
+    main->startUp();
+    const int code = app.exec();
+    delete main;
+    return code;
 }

@@ -601,6 +601,12 @@ PrgInfo *showPrgInfo(const PrgInfoVariant &variant)
     return w;
 }
 
+WindowRegistry::Entry prgInfoEntry(const PrgInfoVariant &variant)
+{
+    return {[variant]() -> QWidget * { return prgInfoLoad(variant); }, []() -> QWidget * { return prgInfoWindow(); },
+            {}, [variant] { showPrgInfo(variant); }, {}, {}};
+}
+
 void unloadPrgInfo()
 {
     if (g_info) {

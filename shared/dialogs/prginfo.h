@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/ui/windowlayer.h"
+#include "shared/ui/registry.h"
 
 // prginfo: the program-information ("About") dialog of the engineering
 // programs. It presents the suite on five tabs: the suite with a frame
@@ -114,6 +115,8 @@ private:
 PrgInfo *prgInfoWindow();
 PrgInfo *prgInfoLoad(const PrgInfoVariant &variant);
 PrgInfo *showPrgInfo(const PrgInfoVariant &variant);
+// The dialog's entry in a program's window registry ("prginfo").
+WindowRegistry::Entry prgInfoEntry(const PrgInfoVariant &variant);
 void unloadPrgInfo();
 
 // The pictures the dialogs draw.

@@ -93,7 +93,7 @@ ExitVariant pelltraxExit()
 ExitVariant wendriftExit()
 {
     return {QString::fromLatin1(suite::usagelog::WendriftLog), false, ExitVariant::FileOpenMessage::ThreeLines,
-            ExitVariant::OtherFailure::ReturnToCaller};
+            ExitVariant::OtherFailure::ShowErrorAndEnd};
 }
 
 QStringList fileOpenMessageLines(ExitVariant::FileOpenMessage form)

@@ -40,7 +40,7 @@ struct ExitVariant {
 
 ExitVariant caldrimontExit();  // "Popul.ppl", closes the bill database
 ExitVariant pelltraxExit();    // "Vivizaz.ppl", shows any other error and ends
-ExitVariant wendriftExit();    // "DedIru.ppl", three-line message
+ExitVariant wendriftExit();    // "DedIru.ppl", three-line message, shows any other error and ends
 
 // The critical message shown when the log is already open.
 QStringList fileOpenMessageLines(ExitVariant::FileOpenMessage form);

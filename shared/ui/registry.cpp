@@ -1,6 +1,43 @@
 #include "shared/ui/registry.h"
 
+#include "shared/ui/prompt.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
 namespace suite {
+
+WindowRegistry::Entry WindowRegistry::hubEntry(QWidget *hub)
+{
+    QPointer<QWidget> h(hub);
+    return {[h]() -> QWidget * { return h.data(); }, [h]() -> QWidget * { return h.data(); }, {},
+            [h] { showInFront(h); }, {}, {}};
+}
+
+void showInFront(QWidget *w)
+{
+    if (!w)
+        return;
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void reportUnavailableWindows(WindowRegistry &registry, const QString &hubName)
+{
+    registry.setUnknownHandler([&registry, hubName](const QString &verb, const QString &name) {
+        if (verb != QLatin1String("show"))
+            return;
+        QTimer::singleShot(0, qApp, [&registry, hubName, name] {
+            registry.show(hubName);
+            prompt::message(
+                registry.loaded(hubName),
+                QStringLiteral("This part of the program (%1) is not available in this installation.").arg(name),
+                prompt::Icon::Information);
+        });
+    });
+}
 
 void WindowRegistry::add(const QString &name, Entry entry) { m_entries.insert(name, std::move(entry)); }
 

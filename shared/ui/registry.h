@@ -35,6 +35,10 @@ public:
                 {}, {}, {}, [&slot] { slot.unload(); }};
     }
 
+    // The entry of a program's hub, which lives as long as the program:
+    // shown modeless in front, never unloaded.
+    static Entry hubEntry(QWidget *hub);
+
     void add(const QString &name, Entry entry);
     void remove(const QString &name);
     bool contains(const QString &name) const;
@@ -64,5 +68,12 @@ private:
     UnknownHandler m_unknown;
     Recorder m_recorder;
 };
+
+// Shown modeless, in front.
+void showInFront(QWidget *w);
+
+// A request to show a window of a part not in this build: the hub, which hid
+// itself for it, comes back once the current handler is done, and says so.
+void reportUnavailableWindows(WindowRegistry &registry, const QString &hubName);
 
 }  // namespace suite

@@ -7,6 +7,7 @@
 #include "shared/core/usagelog.h"
 #include "shared/exit/programexit.h"
 #include "shared/ui/application.h"
+#include "tests/support/pointer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -57,9 +58,7 @@ void PelltraxCase::writeLog(const QList<int> &sessions, const QByteArray &extraL
 
 void PelltraxCase::pointerOver(QWidget *w)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
+    suite::test::pointerOver(w);
 }
 
 QByteArray PelltraxCase::log() const

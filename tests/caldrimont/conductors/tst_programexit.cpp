@@ -227,7 +227,8 @@ private slots:
         QTest::addColumn<QString>("failureMessage");
         QTest::newRow("Pelltrax") << 0 << "Vivizaz.ppl" << 1
                                   << QString(QStringLiteral("75\r\n") + suite::errorDescription(75));
-        QTest::newRow("Wendrift") << 1 << "DedIru.ppl" << 0 << QString();
+        QTest::newRow("Wendrift") << 1 << "DedIru.ppl" << 1
+                                  << QString(QStringLiteral("75\r\n") + suite::errorDescription(75));
     }
     void variants()
     {

@@ -1,0 +1,4 @@
+# The hub: start-up, session numbering, options, exit, usage-log viewer,
+# disclaimer, animation and pointer feedback; and the program's wiring.
+suite_test(tst_maincable SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_maincable.cpp
+  LIBS wendrift_wiring wendrift_testcase)

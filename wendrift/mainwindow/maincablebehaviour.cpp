@@ -1,0 +1,260 @@
+// MainCable: start-up, the options, the usage log, help, the disclaimer, the
+// animation and the pointer feedback.
+
+#include "wendrift/mainwindow/maincablewindow.h"
+
+#include "shared/core/dates.h"
+#include "shared/core/numtext.h"
+#include "shared/core/programfolder.h"
+#include "shared/core/usagelog.h"
+#include "shared/dialogs/session.h"
+#include "shared/ui/application.h"
+#include "shared/ui/controls.h"
+#include "wendrift/state/cablemodule.h"
+#include "wendrift/state/program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace wendrift {
+
+void MainCable::startUp()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    SessionStart = suite::clock::now();
+    show();
+    ReadPopul();
+    InitCableTables();
+    for (QTimer *t : {Timer1, Timer2, Timer3})
+        t->start();
+}
+
+void MainCable::ReadPopul()
+{
+    // A missing or unreadable log counts from the session number as it
+    // stands, without a message.
+    try {
+        SessionCount = qint32(suite::usagelog::lastSessionNumber(
+            suite::folders::inProgramFolder(QString::fromLatin1(suite::usagelog::WendriftLog))));
+    } catch (...) {
+    }
+    SessionCount = suite::addInt32(SessionCount, 1);
+    Label4->setText(QString::number(SessionCount));
+}
+
+void MainCable::optionClicked(QRadioButton *option)
+{
+    const auto found = std::find_if(m_options.cbegin(), m_options.cend(),
+                                    [option](const HubOption &o) { return o.button == option; });
+    if (found == m_options.cend())
+        return;
+    if (found->window.isEmpty()) {
+        EndProgram();
+        return;
+    }
+    hide();
+    suite::controls::setBackground(option, Frame1->palette().color(QPalette::Window));
+    Option4->setChecked(true);
+    // The regulation window asks for the number of cables in parallel only
+    // when it was opened for several cables.
+    if (option == Option3 || option == Option6)
+        RegulationForParallelCables = option == Option6;
+    windows().show(found->window);
+}
+
+void MainCable::closeEvent(QCloseEvent *event)
+{
+    // Should the exit routine come back, the close box still closes.
+    EndProgram();
+    event->accept();
+}
+
+void MainCable::ResetColor()
+{
+    suite::controls::setTextColour(Frame1, Qt::red);
+    const QColor ground = Frame1->palette().color(QPalette::Window);
+    for (const HubOption &o : std::as_const(m_options)) {
+        suite::controls::setBackground(o.button, ground);
+        suite::controls::setTextColour(o.button, Qt::black);
+    }
+    suite::controls::setTextColour(Label1, Qt::black);
+    suite::controls::setTextColour(Label6, Qt::black);
+}
+
+void MainCable::setStatusText(const QString &text)
+{
+    statusPanels.at(0)->setText(text);
+}
+
+void MainCable::hoverOption(QRadioButton *option)
+{
+    suite::controls::setBackground(option, OptionHover);
+    suite::controls::setTextColour(option, Qt::blue);
+    const auto found = std::find_if(m_options.cbegin(), m_options.cend(),
+                                    [option](const HubOption &o) { return o.button == option; });
+    setStatusText(found->caption);
+}
+
+void MainCable::ShowSessionLog()
+{
+    suite::dialogs::SessionVariant v = suite::dialogs::wendriftSession();
+    // The columns are measured in the main window's font.
+    v.widthFont = font();
+    suite::dialogs::ShowSessionLog(v);
+}
+
+void MainCable::TotalTime()
+{
+    suite::dialogs::TotalTime();
+}
+
+void MainCable::Help_Click()
+{
+    suite::showHelpContents(this);
+}
+
+QString MainCable::disclaimerText()
+{
+    const QStringList paragraphs = {
+        QStringLiteral("Congratulations User!"),
+        QStringLiteral("The results of this package have been tested against hand calculations, cable makers' "
+                       "data and site measurements ever since its introduction, and it has been developed further "
+                       "with new calculations and an easier way of working. This program can be run on any Windows "
+                       "Version after Windows 95."),
+        QStringLiteral("In spite of all our best efforts, this product may have some un-experienced bugs. Any bugs, if "
+                       "identified by any user, will be warmly welcomed."),
+        QStringLiteral("Terms of use: the vendors, authors, proprietors and their authorised persons are not "
+                       "responsible for any loss or damage suffered directly or indirectly due to the use, misuse or "
+                       "non-performance of this software, or due to the application of its results to any cable, "
+                       "installation or decision. No claims can be made as to its suitability for a particular "
+                       "purpose."),
+    };
+    return paragraphs.join(QStringLiteral("\r\n\r\n"));
+}
+
+void MainCable::Disclaimer_Click()
+{
+    const bool show = !DisclaimerShown;
+    Text1->setVisible(show);
+    Label7->setVisible(show);
+    if (show)
+        Text1->raise();
+    Disclaimer->setText(show ? QStringLiteral("Hide Disclaimer") : QStringLiteral("Show Disclaimer"));
+    Text1->setPlainText(disclaimerText());
+    DisclaimerShown = show;
+}
+
+void MainCable::NoImageVisible()
+{
+    for (QLabel *l : std::as_const(Image4))
+        l->hide();
+}
+
+void MainCable::AnimateIcon()
+{
+    // The frames turn 9, 8, ... 1, 0, 10 and back to 9.
+    static const int order[] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 10};
+    constexpr int count = int(std::size(order));
+    for (int k = 0; k < count; ++k) {
+        if (!Image4.at(order[k])->isHidden()) {
+            NoImageVisible();
+            Image4.at(order[(k + 1) % count])->show();
+            return;
+        }
+    }
+}
+
+void MainCable::Image4_Click()
+{
+    if (Timer1->isActive())
+        Timer1->stop();
+    else
+        Timer1->start(500);
+}
+
+void MainCable::Timer2_Timer()
+{
+    const QColor now = Label3->palette().color(QPalette::WindowText);
+    if (now == CreditGreen)
+        suite::controls::setTextColour(Label3, CreditLight);
+    else if (now == CreditLight)
+        suite::controls::setTextColour(Label3, CreditGreen);
+}
+
+void MainCable::Timer3_Timer()
+{
+    statusPanels.at(1)->setEnabled(!statusPanels.at(1)->isEnabled());
+    const QColor now = Label5->palette().color(QPalette::WindowText);
+    const QColor cycle[] = {Qt::red, Qt::yellow, Qt::blue};
+    for (int k = 0; k < 3; ++k) {
+        if (now == cycle[k]) {
+            suite::controls::setTextColour(Label5, cycle[(k + 1) % 3]);
+            return;
+        }
+    }
+}
+
+void MainCable::Label5_Click()
+{
+    if (Timer3->isActive()) {
+        Timer3->stop();
+        suite::controls::setTextColour(Label5, Qt::black);
+    } else {
+        suite::controls::setTextColour(Label5, Qt::red);
+        Timer3->start(2000);
+    }
+}
+
+bool MainCable::click(QObject *watched)
+{
+    if (watched == Label3)
+        windows().show(QStringLiteral("prginfo"));
+    else if (watched == Label4)
+        ShowSessionLog();
+    else if (watched == Label5)
+        Label5_Click();
+    else if (Image4.contains(static_cast<QLabel *>(watched)))
+        Image4_Click();
+    else
+        return false;
+    return true;
+}
+
+bool MainCable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (auto *o = qobject_cast<QRadioButton *>(watched); o && o != Option4) {
+            hoverOption(o);
+            return true;
+        }
+        if (watched == centralWidget()) {
+            ResetColor();
+            setStatusText(QStringLiteral("Select one of the Options"));
+        } else if (watched == Frame1 || watched == Frame2 || watched == Frame3) {
+            ResetColor();
+        } else if (watched == Label1) {
+            suite::controls::setTextColour(Label1, Qt::blue);
+            return true;  // the frame beneath would undo it at once
+        } else if (watched == Label6) {
+            suite::controls::setTextColour(Label6, Qt::blue);
+            setStatusText(Label6->text());
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && click(watched)) {
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace wendrift

@@ -1,0 +1,324 @@
+// MainCable: its controls as designed, and its pictures.
+
+#include "wendrift/mainwindow/maincablewindow.h"
+
+#include "shared/ui/controls.h"
+#include "shared/ui/window.h"
+#include "wendrift/state/program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtMath>
+
+namespace wendrift {
+
+namespace {
+QPointer<MainCable> g_main;
+
+constexpr int ClientWidth = 11595;
+constexpr int ClientHeight = 6990;
+constexpr int IconFrames = 11;
+
+// Three cores in their sheath: the picture beside the options.
+QPixmap cablePicture(const QSize &size)
+{
+    QPixmap pm(size);
+    pm.fill(QColor(0xE8, 0xF0, 0xF8));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(size.width() / 2.0, size.height() / 2.0);
+    const double r = std::min(size.width(), size.height()) * 0.42;
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(0x30, 0x30, 0x30));  // outer sheath
+    p.drawEllipse(c, r, r);
+    p.setBrush(QColor(0xA0, 0xA0, 0xA0));  // armour
+    p.drawEllipse(c, r * 0.9, r * 0.9);
+    p.setBrush(QColor(0xF0, 0xF0, 0xE0));  // filler
+    p.drawEllipse(c, r * 0.82, r * 0.82);
+    const QColor insulation[] = {QColor(0xD0, 0x20, 0x20), QColor(0xE0, 0xC0, 0x20), QColor(0x20, 0x40, 0xC0)};
+    for (int k = 0; k < 3; ++k) {
+        const double a = qDegreesToRadians(90.0 + 120.0 * k);
+        const QPointF core(c.x() + r * 0.4 * std::cos(a), c.y() - r * 0.4 * std::sin(a));
+        p.setBrush(insulation[k]);
+        p.drawEllipse(core, r * 0.36, r * 0.36);
+        p.setBrush(QColor(0xC8, 0x70, 0x30));  // copper
+        p.drawEllipse(core, r * 0.22, r * 0.22);
+    }
+    return pm;
+}
+
+// One frame of the turning icon: a phasor at 36 degrees a frame.
+QPixmap iconFrame(int frame, const QSize &size)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(size.width() / 2.0, size.height() / 2.0);
+    const double r = std::min(size.width(), size.height()) / 2.0 - 2;
+    p.setPen(QPen(QColor(0, 0, 0x80), 2));
+    p.setBrush(QColor(0xFF, 0xFF, 0xC0));
+    p.drawEllipse(c, r, r);
+    const double a = qDegreesToRadians(36.0 * frame);
+    p.setPen(QPen(Qt::red, 3));
+    p.drawLine(c, QPointF(c.x() + r * 0.8 * std::cos(a), c.y() - r * 0.8 * std::sin(a)));
+    return pm;
+}
+}  // namespace
+
+const QColor MainCable::OptionHover(0xC0, 0xFF, 0xC0);  // &HC0FFC0
+const QColor MainCable::CreditGreen(0x00, 0x80, 0x00);  // &H8000
+const QColor MainCable::CreditLight(0x80, 0xFF, 0x80);  // &H80FF80
+
+MainCable *mainWindow()
+{
+    return g_main;
+}
+
+MainCable::MainCable(QWidget *parent) : QMainWindow(parent)
+{
+    g_main = this;
+    build();
+}
+
+MainCable::~MainCable()
+{
+    if (g_main == this)
+        g_main = nullptr;
+}
+
+void MainCable::watch(QWidget *w)
+{
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+}
+
+void MainCable::build()
+{
+    setObjectName(QStringLiteral("MainCable"));
+    setWindowTitle(QStringLiteral("Cables Main Option Window"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    buildMenus();
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("MainCableClient"));
+    watch(client);
+    setCentralWidget(client);
+    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
+
+    buildOptions();
+    buildRightSide();
+    buildFooter();
+    buildTimers();
+
+    QStatusBar *bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    const char *panels[] = {"Option Selection", "Brindacore"};
+    for (const char *text : panels) {
+        auto *l = new QLabel(QString::fromLatin1(text));
+        l->setFont(suite::controls::captionFont());
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        statusPanels << l;
+    }
+    bar->addWidget(statusPanels.at(0), 1);
+    bar->addPermanentWidget(statusPanels.at(1));
+    statusPanels.at(1)->setMinimumWidth(suite::px(2400));
+    statusPanels.at(1)->setAlignment(Qt::AlignCenter);
+    setFixedSize(suite::px(ClientWidth),
+                 suite::px(ClientHeight) + menuBar()->sizeHint().height() + bar->sizeHint().height());
+}
+
+void MainCable::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setFont(suite::controls::captionFont());
+    struct Command {
+        QAction **member;
+        const char *name, *caption;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {&Exitz, "Exitz", "E&xit", [] { EndProgram(); }},
+        {&About, "About", "&About", [] { windows().show(QStringLiteral("prginfo")); }},
+        {&Help, "Help", "&Help", [this] { Help_Click(); }},
+        {&Disclaimer, "Disclaimer", "&Show Disclaimer", [this] { Disclaimer_Click(); }},
+    };
+    for (const Command &c : commands) {
+        QAction *a = bar->addAction(QString::fromLatin1(c.caption));
+        a->setObjectName(QString::fromLatin1(c.name));
+        connect(a, &QAction::triggered, this, c.run);
+        *c.member = a;
+    }
+}
+
+void MainCable::buildOptions()
+{
+    QWidget *client = centralWidget();
+    Label5 = suite::controls::label(client, QStringLiteral("CABLES"), suite::twipsRect(240, 60, 5400, 660),
+                                    {Qt::AlignCenter});
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 24, true));
+    Label5->setToolTip(QStringLiteral("Stop..Start"));
+    suite::controls::setTextColour(Label5, Qt::blue);
+    watch(Label5);
+
+    Frame1 = new QGroupBox(QStringLiteral("Select from the Options:"), client);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(suite::controls::captionFont());
+    Frame1->setGeometry(suite::twipsRect(240, 780, 5400, 4860));
+    watch(Frame1);
+
+    struct Design {
+        QRadioButton **member;
+        const char *name, *window, *caption;
+    };
+    const Design designs[] = {
+        {&Option1, "Option1", "PropertiesCable",
+         "Cable properties and constants at different Temperatures and Frequencies for Copper and Aluminium"},
+        {&Option2, "Option2", "InputSection", "Wendrift for feeding a 3-phase Load"},
+        {&Option3, "Option3", "VdropRegul",
+         "Single 3-Core Cable's Voltage Regulation, Drop, Line Losses, Efficiency etc. feeding a 3-phase load"},
+        {&Option6, "Option6", "VdropRegul",
+         "Multiple 3-Core Cable's Voltage Regulation, Drop, Line Losses, Efficiency etc. feeding a 3-phase load"},
+        {&Option7, "Option7", "CableCost",
+         "Cable Costing for 1.1kV, 3.3kV, 6.6kV, 11kV and 33kV grade PVC, XLPE and PILC Cables"},
+        {&Option5, "Option5", "", "Exit from this program"},
+    };
+    const int width = suite::px(5100);
+    int top = 360;
+    for (const Design &d : designs) {
+        const QString caption = QString::fromUtf8(d.caption);
+        QRadioButton *o = suite::controls::option(Frame1, {}, suite::twipsRect(150, top, 5100, 660),
+                                                  QString::fromLatin1(d.name));
+        o->setText(suite::controls::wrappedCaption(caption, o->font(), width - suite::px(400)));
+        o->setAccessibleName(caption);
+        o->setAutoFillBackground(true);
+        watch(o);
+        connect(o, &QRadioButton::clicked, this, [this, o] { optionClicked(o); });
+        *d.member = o;
+        m_options.append({o, QString::fromLatin1(d.name), caption, QString::fromLatin1(d.window)});
+        top += 690;
+    }
+    // Selected in place of the clicked option, so that none stays selected.
+    Option4 = suite::controls::option(Frame1, {}, suite::twipsRect(150, top, 300, 300),
+                                      QStringLiteral("Option4"));
+    Option4->setAccessibleName(QStringLiteral("No option selected"));
+    Option4->setChecked(true);
+
+    Frame3 = new QGroupBox(client);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setGeometry(suite::twipsRect(240, 5700, 5400, 780));
+    watch(Frame3);
+    Label6 = suite::controls::label(Frame3, QStringLiteral("SUITABLE FOR NETWORK ANALYSIS AND ENERGY AUDITS"),
+                                    suite::twipsRect(60, 180, 5280, 480), {Qt::AlignCenter});
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setFont(suite::controls::captionFont());
+    watch(Label6);
+}
+
+void MainCable::buildRightSide()
+{
+    QWidget *client = centralWidget();
+    const QRect picture = suite::twipsRect(5880, 420, 5460, 4080);
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(picture);
+    Image1->setPixmap(cablePicture(picture.size()));
+    Image1->setAccessibleName(QStringLiteral("A three-core power cable"));
+
+    Text1 = new QPlainTextEdit(client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(picture);
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75));
+    Text1->hide();
+
+    Label7 = suite::controls::label(client, QStringLiteral("Disclaimer: Terms of using this Software"),
+                                    suite::twipsRect(5880, 120, 5460, 300), {Qt::AlignCenter});
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setFont(suite::controls::captionFont());
+    suite::controls::setTextColour(Label7, Qt::red);
+    Label7->hide();
+
+    Frame2 = new QGroupBox(QStringLiteral("Important"), client);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFont(suite::controls::captionFont());
+    Frame2->setGeometry(suite::twipsRect(5880, 4620, 5460, 1860));
+    watch(Frame2);
+    Label1 = suite::controls::label(
+        Frame2,
+        QStringLiteral("Every result holds for three-core PVC, XLPE or PILC power cables of the standard sizes "
+                       "listed by the program. Check the laying conditions, the fault level of the supply and the "
+                       "protection before a cable is ordered."),
+        suite::twipsRect(120, 300, 5220, 1440), {Qt::AlignLeft | Qt::AlignTop, true});
+    Label1->setObjectName(QStringLiteral("Label1"));
+    watch(Label1);
+}
+
+void MainCable::buildFooter()
+{
+    QWidget *client = centralWidget();
+    // Under the note, the credit line, the session number and the icon.
+    Label3 = suite::controls::label(client, QStringLiteral("A Brindacore Product"),
+                                    suite::twipsRect(5880, 6540, 3000, 300), {Qt::AlignLeft | Qt::AlignVCenter});
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(suite::controls::captionFont());
+    Label3->setToolTip(QStringLiteral("Click for more"));
+    suite::controls::setTextColour(Label3, CreditGreen);
+    watch(Label3);
+
+    Label4 = suite::controls::label(client, QStringLiteral("0"), suite::twipsRect(9300, 6540, 1200, 300),
+                                    {Qt::AlignCenter});
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setFont(suite::controls::captionFont());
+    Label4->setToolTip(QStringLiteral("Click for details"));
+    watch(Label4);
+
+    const QRect spot = suite::twipsRect(10800, 6480, 480, 480);
+    for (int i = 0; i < IconFrames; ++i) {
+        auto *l = new QLabel(client);
+        l->setObjectName(QStringLiteral("Image4_%1").arg(i));
+        l->setGeometry(spot);
+        l->setPixmap(iconFrame(i, l->size()));
+        l->setToolTip(QStringLiteral("Click to Stop"));
+        l->setAccessibleName(QStringLiteral("Animated icon"));
+        watch(l);
+        Image4 << l;
+    }
+}
+
+void MainCable::buildTimers()
+{
+    struct Design {
+        QTimer **member;
+        const char *name;
+        int interval;
+        void (MainCable::*tick)();
+    };
+    const Design designs[] = {
+        {&Timer1, "Timer1", 500, &MainCable::AnimateIcon},
+        {&Timer2, "Timer2", 2250, &MainCable::Timer2_Timer},
+        {&Timer3, "Timer3", 2000, &MainCable::Timer3_Timer},
+    };
+    for (const Design &d : designs) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(d.name));
+        t->setInterval(d.interval);
+        connect(t, &QTimer::timeout, this, d.tick);
+        *d.member = t;
+    }
+}
+
+}  // namespace wendrift

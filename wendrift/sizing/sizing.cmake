@@ -1,0 +1,15 @@
+# The cable choice: the checks of the inputs, the derating, the three
+# selections, the parameters of the chosen cable, the results grid's texts,
+# the cable file and the report; the cable properties and their files ...
+suite_library(wendrift_sizing_core CORE
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/cablechoice.h ${CMAKE_CURRENT_LIST_DIR}/cablechoice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cablechoicefiles.h ${CMAKE_CURRENT_LIST_DIR}/cablechoicefiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/quotedfile.h ${CMAKE_CURRENT_LIST_DIR}/quotedfile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cableproperties.h ${CMAKE_CURRENT_LIST_DIR}/cableproperties.cpp
+  LIBS wendrift_state_core suite_core Qt6::Core)
+# ... and the window that gathers the inputs and shows the answers.
+suite_library(wendrift_sizing_windows
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/inputsectionwindow.h ${CMAKE_CURRENT_LIST_DIR}/inputsectionwindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/inputsectionfiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/propertiescablewindow.h ${CMAKE_CURRENT_LIST_DIR}/propertiescablewindow.cpp
+  LIBS wendrift_sizing_core wendrift_state_windows suite_dialogs suite_grid suite_ui)

@@ -1,0 +1,20 @@
+#pragma once
+
+// Wendrift's windows as the rest of the program reaches them, and its exit.
+
+#include "shared/ui/registry.h"
+
+namespace wendrift {
+
+// The program's windows by their names: "Main" (MainCable, the hub to which
+// every work window returns), "prginfo", "CablesList", "InputSection" and the
+// work windows to come. The program's wiring fills it at start-up; a name it
+// does not hold says its part is not available.
+suite::WindowRegistry &windows();
+
+// The exit routine: appends the session record to "DedIru.ppl" and ends the
+// process through suite::exitProcess. A failure is shown and the process ends
+// all the same, so no caller goes on with a session it could not record.
+void EndProgram();
+
+}  // namespace wendrift
