@@ -44,7 +44,7 @@ void wireProgram(MainT *main)
     r.add(QStringLiteral("WindingTemper"), suite::WindowRegistry::slotEntry(windingTemperSlot()));
     r.add(QStringLiteral("StarDelta"), suite::WindowRegistry::slotEntry(starDeltaSlot()));
     // The vector groups open on Dd0 every time the hub shows them.
-    Entry connections = suite::WindowRegistry::slotEntry(connectionsSlot());
+    suite::WindowRegistry::Entry connections = suite::WindowRegistry::slotEntry(connectionsSlot());
     connections.show = [] { connectionsSlot().show()->openOnFirstGroup(); };
     r.add(QStringLiteral("Connections"), connections);
     r.add(QStringLiteral("PowerBalance"), suite::WindowRegistry::slotEntry(powerBalanceSlot()));
