@@ -42,26 +42,6 @@ suite::dialogs::ReadmeVariant readmeVariant()
     return v;
 }
 
-void raise(QWidget *w)
-{
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
-// A window whose part of the program is not in this build: say so and bring
-// the hub back, so that the user is never left without a window.
-void notAvailable(const QString &name)
-{
-    QTimer::singleShot(0, qApp, [name] {
-        windows().show(QStringLiteral("Main"));
-        suite::prompt::message(mainWindow(),
-                               QStringLiteral("This part of the program (%1) is not available in this installation.")
-                                   .arg(name),
-                               suite::prompt::Icon::Information);
-    });
-}
-
 // A window that is shown only through a function of its own.
 Entry shownBy(std::function<void()> show)
 {
@@ -77,7 +57,7 @@ Entry billWindow(const QString &name, std::function<void()> load)
                 load();
                 return nullptr;
             },
-            {}, {}, [name] { notAvailable(name); }, {}, {}};
+            {}, {}, [name] { suite::reportUnavailable(windows(), QStringLiteral("Main"), name); }, {}, {}};
 }
 
 }  // namespace
@@ -85,18 +65,8 @@ Entry billWindow(const QString &name, std::function<void()> load)
 void wireProgram(Main *main)
 {
     suite::WindowRegistry &r = windows();
-    QPointer<Main> m(main);
-    r.add(QStringLiteral("Main"), {[m]() -> QWidget * { return m.data(); }, [m]() -> QWidget * { return m.data(); },
-                                   {},
-                                   [m] {
-                                       if (m) {
-                                           m->show();
-                                           m->raise();
-                                       }
-                                   },
-                                   {}, {}});
-    r.add(QStringLiteral("prginfo"),
-          shownBy([] { suite::dialogs::showPrgInfo(suite::dialogs::caldrimontInfo()); }));
+    r.add(QStringLiteral("Main"), suite::WindowRegistry::hubEntry(main));
+    r.add(QStringLiteral("prginfo"), suite::dialogs::prgInfoEntry(suite::dialogs::caldrimontInfo()));
     r.add(QStringLiteral("GenData"), suite::WindowRegistry::slotEntry(genDataSlot()));
     r.add(QStringLiteral("AddCond"), suite::WindowRegistry::slotEntry(addCondSlot()));
     r.add(QStringLiteral("inputs"), {[]() -> QWidget * { return loadInputsWindow(); },
@@ -131,17 +101,14 @@ void wireProgram(Main *main)
     r.add(QStringLiteral("Readme"), {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
                                      []() -> QWidget * { return suite::dialogs::readmeWindow(); },
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
-                                     [] { raise(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
+                                     [] { suite::showInFront(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
 
     r.add(QStringLiteral("RatesInfo"), ratesInfoEntry());
     r.add(QStringLiteral("ElectricBill"), electricBillEntry());
     r.add(QStringLiteral("ElBillRpt"), billWindow(QStringLiteral("ElBillRpt"), [] { ElBillRpt_Load(); }));
     r.add(QStringLiteral("ElBillCht"), billWindow(QStringLiteral("ElBillCht"), [] { ElBillCht_Load(); }));
 
-    r.setUnknownHandler([](const QString &verb, const QString &name) {
-        if (verb == QLatin1String("show"))
-            notAvailable(name);
-    });
+    suite::reportUnavailableWindows(r, QStringLiteral("Main"));
 }
 
 }  // namespace caldrimont

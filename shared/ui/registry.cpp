@@ -24,18 +24,21 @@ void showInFront(QWidget *w)
     w->activateWindow();
 }
 
+void reportUnavailable(WindowRegistry &registry, const QString &hubName, const QString &name)
+{
+    QTimer::singleShot(0, qApp, [&registry, hubName, name] {
+        registry.show(hubName);
+        prompt::message(registry.loaded(hubName),
+                        QStringLiteral("This part of the program (%1) is not available in this installation.").arg(name),
+                        prompt::Icon::Information);
+    });
+}
+
 void reportUnavailableWindows(WindowRegistry &registry, const QString &hubName)
 {
     registry.setUnknownHandler([&registry, hubName](const QString &verb, const QString &name) {
-        if (verb != QLatin1String("show"))
-            return;
-        QTimer::singleShot(0, qApp, [&registry, hubName, name] {
-            registry.show(hubName);
-            prompt::message(
-                registry.loaded(hubName),
-                QStringLiteral("This part of the program (%1) is not available in this installation.").arg(name),
-                prompt::Icon::Information);
-        });
+        if (verb == QLatin1String("show"))
+            reportUnavailable(registry, hubName, name);
     });
 }
 

@@ -72,8 +72,10 @@ private:
 // Shown modeless, in front.
 void showInFront(QWidget *w);
 
-// A request to show a window of a part not in this build: the hub, which hid
+// A window of a part not in this build was asked for: the hub, which hid
 // itself for it, comes back once the current handler is done, and says so.
+void reportUnavailable(WindowRegistry &registry, const QString &hubName, const QString &name);
+// Every request to show a window the registry does not hold is answered so.
 void reportUnavailableWindows(WindowRegistry &registry, const QString &hubName);
 
 }  // namespace suite
