@@ -72,7 +72,7 @@ QSqlDatabase openConnection()
 
 QString DbUser()
 {
-    return QSettings().value(QLatin1String(DbUserKey), QStringLiteral("sa")).toString();
+    return QSettings().value(QLatin1String(DbUserKey), QString()).toString();
 }
 
 void setDbUser(const QString &user)
@@ -82,6 +82,19 @@ void setDbUser(const QString &user)
 
 QString odbcQuoted(const QString &value)
 {
+    const auto needsBraces = [](const QString &v) {
+        if (v.isEmpty())
+            return true;
+        if (v.front().isSpace() || v.back().isSpace())
+            return true;
+        for (const QChar c : v) {
+            if (c == QLatin1Char(';') || c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('='))
+                return true;
+        }
+        return false;
+    };
+    if (!needsBraces(value))
+        return value;
     QString v = value;
     v.replace(QLatin1Char('}'), QStringLiteral("}}"));
     return QLatin1Char('{') + v + QLatin1Char('}');
@@ -183,8 +196,43 @@ QStringList billFieldNames()
     const QSqlRecord rec = q.record();
     QStringList names;
     for (int i = 1; i < rec.count(); ++i)
-        names.append(rec.fieldName(i));
+        names.append(billColumnName(rec.fieldName(i)));
     return names;
+}
+
+const QStringList &billColumnNames()
+{
+    static const QStringList names = {
+        QStringLiteral("ID"),               QStringLiteral("MeterNo"),          QStringLiteral("BillCycle"),
+        QStringLiteral("BillNumber"),       QStringLiteral("DueDate"),          QStringLiteral("PymtDate"),
+        QStringLiteral("SupplyVoltage"),    QStringLiteral("Mtr_rent"),         QStringLiteral("Open_read"),
+        QStringLiteral("Close_read"),       QStringLiteral("MF_kWh"),           QStringLiteral("MF_MD"),
+        QStringLiteral("ContractDemand"),   QStringLiteral("MD_kW"),            QStringLiteral("MD_kVA"),
+        QStringLiteral("Hours_Tot"),        QStringLiteral("Hours_intr"),       QStringLiteral("Hours_Rbt"),
+        QStringLiteral("Trfz"),             QStringLiteral("Units_Dom"),        QStringLiteral("Units_Ind"),
+        QStringLiteral("Units_Com"),        QStringLiteral("Units_cons"),       QStringLiteral("Units_Exmp"),
+        QStringLiteral("IndDuty_rate"),     QStringLiteral("DomDuty_rate"),     QStringLiteral("Int_rate"),
+        QStringLiteral("Avail_rate"),       QStringLiteral("PF"),               QStringLiteral("LF"),
+        QStringLiteral("Enr_chg"),          QStringLiteral("LF_penalty"),       QStringLiteral("Dmd_penalty"),
+        QStringLiteral("Rbt_Pay_dt"),       QStringLiteral("Net_Charge"),       QStringLiteral("Int_chg"),
+        QStringLiteral("Int_chg_Dom"),      QStringLiteral("Tot_Enr_ch"),       QStringLiteral("Duty_Dom_Interim"),
+        QStringLiteral("Duty_Ind_Interim"), QStringLiteral("Duty_Com_Interim"), QStringLiteral("Duty_Net_Intr"),
+        QStringLiteral("Duty_Ind"),         QStringLiteral("Duty_Dom"),         QStringLiteral("Duty_Com"),
+        QStringLiteral("Duty_net"),         QStringLiteral("Avail_comp"),       QStringLiteral("delay_surch"),
+        QStringLiteral("Tot_Bill"),         QStringLiteral("Prod_Te"),          QStringLiteral("SpEnCons"),
+        QStringLiteral("Trans_Loading"),    QStringLiteral("Trans_kVA"),        QStringLiteral("kVAr_pres"),
+        QStringLiteral("kVAr_Ideal")};
+    return names;
+}
+
+QString billColumnName(const QString &reported)
+{
+    // No two columns differ only in case, so the match is unambiguous.
+    for (const QString &name : billColumnNames()) {
+        if (name.compare(reported, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return reported;
 }
 
 BillWindowState &billWindowState()

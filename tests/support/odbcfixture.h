@@ -1,9 +1,10 @@
 #pragma once
 
 // A private ODBC setup for one test: its own odbcinst.ini naming the SQLite3
-// driver, its own user odbc.ini, and SQLite databases built from the schema
-// script of tools/db, so that the program's connection runs through the real
-// driver manager and driver without touching the user's data sources.
+// and PostgreSQL drivers, its own user odbc.ini, and SQLite databases built
+// from the schema script of tools/db, so that the program's connection runs
+// through the real driver manager and driver without touching the user's data
+// sources. PostgresServer below is a PostgreSQL server of the test's own.
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,6 +16,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace suite::test {
 
@@ -48,6 +53,9 @@ inline bool runOdbcChild(const char *function, QByteArray *output)
     } while (false)
 
 inline constexpr const char *SqliteOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+// Debian's odbc-postgresql, under the name its package registers.
+inline constexpr const char *PostgresOdbcDriverName = "PostgreSQL Unicode";
+inline constexpr const char *PostgresOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
 
 class OdbcFixture {
 public:
@@ -63,6 +71,8 @@ public:
         const QString sys = qEnvironmentVariable("ODBCSYSINI");
         writeFile(QDir(sys).filePath(QStringLiteral("odbcinst.ini")),
                   QByteArray("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=") + SqliteOdbcDriver +
+                      "\nUsageCount=1\n\n[" + PostgresOdbcDriverName +
+                      "]\nDescription=PostgreSQL ODBC driver (Unicode version)\nDriver=" + PostgresOdbcDriver +
                       "\nUsageCount=1\n");
         writeFile(QDir(sys).filePath(QStringLiteral("odbc.ini")), QByteArray());
         writeFile(m_userIni, QByteArray());
@@ -78,6 +88,20 @@ public:
         QFile f(m_userIni);
         QVERIFY(f.open(QIODevice::Append));
         f.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\n\n").arg(dsn, database).toUtf8());
+    }
+
+    // Adds a user data source on psqlODBC, as the README's shared-database
+    // steps write it.
+    void addPostgresDataSource(const QString &dsn, int port, const QString &database, const QString &user,
+                               const QString &password)
+    {
+        QFile f(m_userIni);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(QStringLiteral("[%1]\nDriver=%2\nServername=127.0.0.1\nPort=%3\nDatabase=%4\n"
+                               "Username=%5\nPassword=%6\n\n")
+                    .arg(dsn, QLatin1String(PostgresOdbcDriverName), QString::number(port), database, user,
+                         password)
+                    .toUtf8());
     }
 
     // A database file holding an empty Table1 built by the schema script,
@@ -118,6 +142,173 @@ private:
 
     QTemporaryDir m_dir;
     QString m_userIni;
+};
+
+// A PostgreSQL 15 server of the test's own: a new cluster in a temporary
+// folder, listening on a free port of 127.0.0.1 only and on a socket in that
+// folder, owned and run by an unprivileged user (the server refuses to run
+// as root: under root, "nobody" runs it), and stopped when the object goes.
+// The superuser "postgres" may connect through the socket without a
+// password; over TCP every role needs its password.
+class PostgresServer {
+public:
+    static QString binDir() { return QStringLiteral("/usr/lib/postgresql/15/bin"); }
+
+    // Empty when the server and psqlODBC are installed, else what is missing.
+    static QString missing()
+    {
+        QStringList lacking;
+        for (const char *tool : {"initdb", "pg_ctl", "psql"}) {
+            if (!QFileInfo(QDir(binDir()).filePath(QLatin1String(tool))).isExecutable())
+                lacking << QDir(binDir()).filePath(QLatin1String(tool));
+        }
+        if (!QFileInfo::exists(QLatin1String(PostgresOdbcDriver)))
+            lacking << QLatin1String(PostgresOdbcDriver);
+        return lacking.join(QStringLiteral(", "));
+    }
+
+    PostgresServer()
+    {
+        if (!m_dir.isValid()) {
+            m_error = QStringLiteral("no temporary folder");
+            return;
+        }
+        const QString data = path(QStringLiteral("data"));
+        QDir().mkpath(socketDir());
+        if (::geteuid() == 0) {
+            // The folder and what is in it belong to the server's user.
+            if (!run(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:"), m_dir.path()}, false))
+                return;
+        }
+        if (!run(tool("initdb"),
+                 {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"),
+                  QStringLiteral("--auth-local=trust"), QStringLiteral("--auth-host=scram-sha-256"),
+                  QStringLiteral("--locale=C"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                  QStringLiteral("--no-sync"), QStringLiteral("--no-instructions")},
+                 true))
+            return;
+        // A test's server needs no durability; it must be reachable from
+        // this machine only.
+        QFile conf(QDir(data).filePath(QStringLiteral("postgresql.conf")));
+        if (!conf.open(QIODevice::Append)) {
+            m_error = QStringLiteral("cannot write postgresql.conf");
+            return;
+        }
+        conf.write("listen_addresses = '127.0.0.1'\n"
+                   "unix_socket_directories = '" + socketDir().toUtf8() + "'\n"
+                   "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n");
+        conf.close();
+        // A port found free may be taken before the server binds it: try again.
+        for (int attempt = 0; attempt < 5 && !m_running; ++attempt) {
+            m_port = freePort();
+            m_running = run(tool("pg_ctl"),
+                            {QStringLiteral("-D"), data, QStringLiteral("-l"), path(QStringLiteral("server.log")),
+                             QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("30"), QStringLiteral("-o"),
+                             QStringLiteral("-p %1").arg(m_port), QStringLiteral("start")},
+                            true);
+        }
+        if (m_running)
+            m_error.clear();
+    }
+    ~PostgresServer()
+    {
+        if (m_running)
+            run(tool("pg_ctl"),
+                {QStringLiteral("-D"), path(QStringLiteral("data")), QStringLiteral("-m"), QStringLiteral("fast"),
+                 QStringLiteral("-w"), QStringLiteral("stop")},
+                true);
+    }
+    PostgresServer(const PostgresServer &) = delete;
+    PostgresServer &operator=(const PostgresServer &) = delete;
+
+    bool running() const { return m_running; }
+    // Why the server is not running, or the last failure of psql.
+    QString error() const { return m_error; }
+    int port() const { return m_port; }
+    QString socketDir() const { return path(QStringLiteral("socket")); }
+
+    // Runs a script with psql as the superuser through the socket, stopping
+    // at its first error.
+    bool psql(const QString &database, const QByteArray &script)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(tool("psql"),
+                {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                 QStringLiteral("-h"), socketDir(), QStringLiteral("-p"), QString::number(m_port),
+                 QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), database});
+        p.write(script);
+        p.closeWriteChannel();
+        const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!ok)
+            m_error = QString::fromLocal8Bit(p.readAll());
+        return ok;
+    }
+
+    // A role that logs in with its password and a database it owns, holding
+    // the empty Table1 that the schema script makes when run as that role.
+    // The names are the test's own plain identifiers.
+    bool createBillDatabase(const QString &database, const QString &role, const QString &password)
+    {
+        QFile schema(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_postgresql.sql"));
+        if (!schema.open(QIODevice::ReadOnly)) {
+            m_error = QStringLiteral("schema script missing");
+            return false;
+        }
+        const QByteArray r = role.toUtf8();
+        const QByteArray roleScript = "SELECT 'CREATE ROLE " + r + " LOGIN PASSWORD ''" + password.toUtf8() +
+                                      "''' WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '" + r +
+                                      "')\\gexec\nCREATE DATABASE " + database.toUtf8() + " OWNER " + r + ";\n";
+        return psql(QStringLiteral("postgres"), roleScript) &&
+               psql(database, "SET ROLE " + r + ";\n" + schema.readAll());
+    }
+
+private:
+    static QString tool(const char *name) { return QDir(binDir()).filePath(QLatin1String(name)); }
+    QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+
+    // Runs a program, as the server's user when asServer and this is root.
+    bool run(const QString &program, const QStringList &args, bool asServer)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        // The server's user may not be allowed into the test's own folder.
+        p.setWorkingDirectory(m_dir.path());
+        if (asServer && ::geteuid() == 0)
+            p.start(QStringLiteral("runuser"),
+                    QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), program} + args);
+        else
+            p.start(program, args);
+        const bool ok = p.waitForFinished(45000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!ok) {
+            m_error = program + QStringLiteral(": ") + QString::fromLocal8Bit(p.readAll());
+            QFile log(path(QStringLiteral("server.log")));
+            if (log.open(QIODevice::ReadOnly))
+                m_error += QString::fromLocal8Bit(log.readAll().right(2000));
+        }
+        return ok;
+    }
+
+    static int freePort()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        int port = 0;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) == 0)
+            port = ntohs(addr.sin_port);
+        if (fd >= 0)
+            ::close(fd);
+        return port;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_error = QStringLiteral("not started");
+    int m_port = 0;
+    bool m_running = false;
 };
 
 // Two bills of one meter, as Save Record leaves them.
