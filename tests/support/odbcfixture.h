@@ -26,7 +26,8 @@ namespace suite::test {
 // The driver manager caches what it read of the ini files for the life of the
 // process, so every test that sets up data sources runs in a child process of
 // its own: SUITE_ODBC_ISOLATED() at the top of a test function reruns the
-// test binary with just that function and returns its verdict.
+// test binary with just that function (and its current row of data) and
+// returns its verdict.
 inline bool inOdbcChild() { return qEnvironmentVariableIsSet("SUITE_ODBC_CHILD"); }
 
 inline bool runOdbcChild(const char *function, QByteArray *output)
@@ -42,11 +43,20 @@ inline bool runOdbcChild(const char *function, QByteArray *output)
     return finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// "function" or "function:row", as QtTest takes it on its command line.
+inline QByteArray currentOdbcCase()
+{
+    QByteArray name = QTest::currentTestFunction();
+    if (const char *row = QTest::currentDataTag())
+        name += ':' + QByteArray(row);
+    return name;
+}
+
 #define SUITE_ODBC_ISOLATED()                                                           \
     do {                                                                                \
         if (!suite::test::inOdbcChild()) {                                              \
             QByteArray out_;                                                            \
-            const bool ok_ = suite::test::runOdbcChild(QTest::currentTestFunction(), &out_); \
+            const bool ok_ = suite::test::runOdbcChild(suite::test::currentOdbcCase().constData(), &out_); \
             QVERIFY2(ok_, out_.constData());                                            \
             return;                                                                     \
         }                                                                               \

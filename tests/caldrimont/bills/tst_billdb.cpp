@@ -1,4 +1,5 @@
 #include "caldrimont/bills/billdb.h"
+#include "tests/caldrimont/bills/billdbchecks.h"
 #include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "tests/support/odbcfixture.h"
@@ -224,6 +225,15 @@ private slots:
         QVERIFY(q.value(2).isNull());
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 2);
+        CloseBillConnection();
+    }
+
+    void savedBillIsFoundAfterARestart()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        odbc.addDataSource("Brindacore", odbc.createDatabase("bills.db"));
+        suite::test::checkSavedBillFoundAfterRestart();
         CloseBillConnection();
     }
 

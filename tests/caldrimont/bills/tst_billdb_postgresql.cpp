@@ -9,6 +9,7 @@
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/errors.h"
+#include "tests/caldrimont/bills/billdbchecks.h"
 #include "tests/caldrimont/bills/billsidecase.h"
 #include "tests/support/odbcfixture.h"
 
@@ -17,9 +18,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -115,19 +113,7 @@ private slots:
         addBrindacore(odbc, EmptyDb);
         // No user name in the program: the data source's own applies.
         QVERIFY(DbUser().isEmpty());
-        OpenBillDatabase();
-        CountRecord();
-        Combo5_data();
-        const BillWindowState &w = billWindowState();
-        QCOMPARE(w.recordCounter, QStringLiteral("0"));
-        QCOMPARE(RecordCount, 0);
-        // The names in the schema's spelling, not as psqlODBC folds them.
-        QCOMPARE(w.searchFields.size(), 54);
-        QCOMPARE(w.searchFields, billColumnNames().mid(1));
-        QCOMPARE(w.searchFields.first(), QStringLiteral("MeterNo"));
-        QCOMPARE(w.searchFields.last(), QStringLiteral("kVAr_Ideal"));
-        QCOMPARE(w.searchFields.value(w.searchFieldIndex), QStringLiteral("BillNumber"));
-        QVERIFY(BillConnection && BillConnection->isOpen());
+        suite::test::checkBillStartUp(0);
     }
 
     void userNameOfTheProgram_data()
@@ -163,45 +149,7 @@ private slots:
         SUITE_ODBC_ISOLATED();
         OdbcFixture odbc;
         addBrindacore(odbc, SavedDb);
-        OpenBillDatabase();
-        {
-            // The writer names the bill month "billcycle"; this engine wants
-            // the first day of the month.
-            QSqlQuery ins(billDatabase());
-            QVERIFY(ins.prepare("INSERT INTO Table1 (MeterNo, billcycle, BillNumber, PymtDate, Tot_Bill, Trans_kVA) "
-                                "VALUES (?, ?, ?, ?, ?, ?)"));
-            ins.addBindValue(QStringLiteral("M-101"));
-            ins.addBindValue(QDate(2004, 3, 1));
-            ins.addBindValue(QStringLiteral("B/2004/031"));
-            ins.addBindValue(QStringLiteral("Before due Date"));
-            ins.addBindValue(QStringLiteral("125000"));
-            ins.addBindValue(500.0);
-            QVERIFY2(ins.exec(), qPrintable(ins.lastError().text()));
-        }
-        CloseBillConnection();
-
-        // The program starts again.
-        OpenBillDatabase();
-        CountRecord();
-        QCOMPARE(RecordCount, 1);
-        QSqlQuery q(billDatabase());
-        QVERIFY(q.prepare("Select * from Table1 where MeterNo = ? and BillCycle = ?"));
-        q.addBindValue(QStringLiteral("M-101"));
-        q.addBindValue(QDate(2004, 3, 1));
-        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-        QVERIFY(q.next());
-        const QSqlRecord rec = q.record();
-        QCOMPARE(rec.count(), BillColumnCount);
-        for (int i = 0; i < rec.count(); ++i)
-            QCOMPARE(billColumnName(rec.fieldName(i)), billColumnNames().at(i));
-        // The row key comes from the database; values by position and by name.
-        QVERIFY(q.value(0).toInt() > 0);
-        QCOMPARE(q.value(2).toDate(), QDate(2004, 3, 1));
-        QCOMPARE(q.value(3).toString(), QStringLiteral("B/2004/031"));
-        QCOMPARE(q.value(rec.indexOf(QStringLiteral("Tot_Bill"))).toDouble(), 125000.0);
-        QCOMPARE(q.value(52).toDouble(), 500.0);
-        QVERIFY(q.value(36).isNull());  // Int_chg_Dom is never written
-        QVERIFY(!q.next());
+        suite::test::checkSavedBillFoundAfterRestart();
     }
 
     void programStartsWithEveryOption()
