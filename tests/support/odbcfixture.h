@@ -237,16 +237,23 @@ public:
     int port() const { return m_port; }
     QString socketDir() const { return path(QStringLiteral("socket")); }
 
-    // Runs a script with psql as the superuser through the socket, stopping
-    // at its first error.
-    bool psql(const QString &database, const QByteArray &script)
+    // Runs a script with psql, stopping at its first error: as the superuser
+    // through the socket, or as `role` with its password over TCP.
+    bool psql(const QString &database, const QByteArray &script, const QString &role = QString(),
+              const QString &password = QString())
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(tool("psql"),
-                {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                 QStringLiteral("-h"), socketDir(), QStringLiteral("-p"), QString::number(m_port),
-                 QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), database});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!password.isEmpty())
+            env.insert(QStringLiteral("PGPASSWORD"), password);
+        p.setProcessEnvironment(env);
+        const bool superuser = role.isEmpty();
+        p.start(tool("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                               QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
+                               superuser ? socketDir() : QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
+                               QString::number(m_port), QStringLiteral("-U"),
+                               superuser ? QStringLiteral("postgres") : role, QStringLiteral("-d"), database});
         p.write(script);
         p.closeWriteChannel();
         const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -255,9 +262,9 @@ public:
         return ok;
     }
 
-    // A role that logs in with its password and a database it owns, holding
-    // the empty Table1 that the schema script makes when run as that role.
-    // The names are the test's own plain identifiers.
+    // The README's steps on this server: a role that logs in with its
+    // password, a database it owns, and the schema script run by that role
+    // over TCP. The names are the test's own plain identifiers.
     bool createBillDatabase(const QString &database, const QString &role, const QString &password)
     {
         QFile schema(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_postgresql.sql"));
@@ -269,8 +276,7 @@ public:
         const QByteArray roleScript = "SELECT 'CREATE ROLE " + r + " LOGIN PASSWORD ''" + password.toUtf8() +
                                       "''' WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '" + r +
                                       "')\\gexec\nCREATE DATABASE " + database.toUtf8() + " OWNER " + r + ";\n";
-        return psql(QStringLiteral("postgres"), roleScript) &&
-               psql(database, "SET ROLE " + r + ";\n" + schema.readAll());
+        return psql(QStringLiteral("postgres"), roleScript) && psql(database, schema.readAll(), role, password);
     }
 
 private:

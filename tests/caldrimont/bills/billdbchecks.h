@@ -4,14 +4,27 @@
 // each engine's test sets up the data source "Brindacore", then runs these.
 
 #include "caldrimont/bills/billdb.h"
+#include "shared/core/errors.h"
 
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <functional>
 
 namespace suite::test {
+
+// The error number that `f` raised, 0 when it raised none.
+inline int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const suite::RuntimeError &e) {
+        return e.number();
+    }
+    return 0;
+}
 
 // The start button's bill-side steps on a table of `records` rows: the
 // connection opens, the record counter shows the count and the search-field

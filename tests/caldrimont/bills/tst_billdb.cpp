@@ -16,19 +16,10 @@
 #include <QTest>
 
 using namespace caldrimont;
+using suite::test::errorOf;
 using suite::test::OdbcFixture;
 
 namespace {
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const suite::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 const QStringList ExpectedFields = {
     "MeterNo", "BillCycle", "BillNumber", "DueDate", "PymtDate", "SupplyVoltage", "Mtr_rent", "Open_read",

@@ -14,14 +14,15 @@
 #include "tests/support/odbcfixture.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
 using namespace caldrimont;
+using suite::test::errorOf;
 using suite::test::OdbcFixture;
 using suite::test::PostgresServer;
 
@@ -34,16 +35,6 @@ const char *const EmptyDb = "bills_empty";
 const char *const TwoBillsDb = "bills_two";
 const char *const SavedDb = "bills_saved";
 const char *const ProgramDb = "bills_program";
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const suite::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 int serverPort() { return qEnvironmentVariableIntValue("SUITE_PG_PORT"); }
 
