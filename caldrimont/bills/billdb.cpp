@@ -76,7 +76,7 @@ void raiseBillQueryError(const QSqlQuery &query) { raiseQueryError(query); }
 
 QString DbUser()
 {
-    return QSettings().value(QLatin1String(DbUserKey), QStringLiteral("sa")).toString();
+    return QSettings().value(QLatin1String(DbUserKey), QString()).toString();
 }
 
 void setDbUser(const QString &user)
@@ -86,6 +86,19 @@ void setDbUser(const QString &user)
 
 QString odbcQuoted(const QString &value)
 {
+    const auto needsBraces = [](const QString &v) {
+        if (v.isEmpty())
+            return true;
+        if (v.front().isSpace() || v.back().isSpace())
+            return true;
+        for (const QChar c : v) {
+            if (c == QLatin1Char(';') || c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('='))
+                return true;
+        }
+        return false;
+    };
+    if (!needsBraces(value))
+        return value;
     QString v = value;
     v.replace(QLatin1Char('}'), QStringLiteral("}}"));
     return QLatin1Char('{') + v + QLatin1Char('}');
@@ -177,31 +190,6 @@ qint32 countBillRecords()
     return qint32(n);
 }
 
-namespace {
-
-// The columns after ID in the schema's own spelling. A data source that
-// folds unquoted names to lower case (PostgreSQL) reports them so; the
-// search list shows them as the schema writes them.
-const char *const SchemaFieldNames[] = {
-    "MeterNo", "BillCycle", "BillNumber", "DueDate", "PymtDate", "SupplyVoltage", "Mtr_rent", "Open_read",
-    "Close_read", "MF_kWh", "MF_MD", "ContractDemand", "MD_kW", "MD_kVA", "Hours_Tot", "Hours_intr",
-    "Hours_Rbt", "Trfz", "Units_Dom", "Units_Ind", "Units_Com", "Units_cons", "Units_Exmp", "IndDuty_rate",
-    "DomDuty_rate", "Int_rate", "Avail_rate", "PF", "LF", "Enr_chg", "LF_penalty", "Dmd_penalty",
-    "Rbt_Pay_dt", "Net_Charge", "Int_chg", "Int_chg_Dom", "Tot_Enr_ch", "Duty_Dom_Interim",
-    "Duty_Ind_Interim", "Duty_Com_Interim", "Duty_Net_Intr", "Duty_Ind", "Duty_Dom", "Duty_Com", "Duty_net",
-    "Avail_comp", "delay_surch", "Tot_Bill", "Prod_Te", "SpEnCons", "Trans_Loading", "Trans_kVA",
-    "kVAr_pres", "kVAr_Ideal"};
-
-QString schemaSpelling(const QString &name)
-{
-    for (const char *known : SchemaFieldNames)
-        if (name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
-            return QLatin1String(known);
-    return name;
-}
-
-}  // namespace
-
 QStringList billFieldNames()
 {
     QSqlQuery q(openConnection());
@@ -212,8 +200,43 @@ QStringList billFieldNames()
     const QSqlRecord rec = q.record();
     QStringList names;
     for (int i = 1; i < rec.count(); ++i)
-        names.append(schemaSpelling(rec.fieldName(i)));
+        names.append(billColumnName(rec.fieldName(i)));
     return names;
+}
+
+const QStringList &billColumnNames()
+{
+    static const QStringList names = {
+        QStringLiteral("ID"),               QStringLiteral("MeterNo"),          QStringLiteral("BillCycle"),
+        QStringLiteral("BillNumber"),       QStringLiteral("DueDate"),          QStringLiteral("PymtDate"),
+        QStringLiteral("SupplyVoltage"),    QStringLiteral("Mtr_rent"),         QStringLiteral("Open_read"),
+        QStringLiteral("Close_read"),       QStringLiteral("MF_kWh"),           QStringLiteral("MF_MD"),
+        QStringLiteral("ContractDemand"),   QStringLiteral("MD_kW"),            QStringLiteral("MD_kVA"),
+        QStringLiteral("Hours_Tot"),        QStringLiteral("Hours_intr"),       QStringLiteral("Hours_Rbt"),
+        QStringLiteral("Trfz"),             QStringLiteral("Units_Dom"),        QStringLiteral("Units_Ind"),
+        QStringLiteral("Units_Com"),        QStringLiteral("Units_cons"),       QStringLiteral("Units_Exmp"),
+        QStringLiteral("IndDuty_rate"),     QStringLiteral("DomDuty_rate"),     QStringLiteral("Int_rate"),
+        QStringLiteral("Avail_rate"),       QStringLiteral("PF"),               QStringLiteral("LF"),
+        QStringLiteral("Enr_chg"),          QStringLiteral("LF_penalty"),       QStringLiteral("Dmd_penalty"),
+        QStringLiteral("Rbt_Pay_dt"),       QStringLiteral("Net_Charge"),       QStringLiteral("Int_chg"),
+        QStringLiteral("Int_chg_Dom"),      QStringLiteral("Tot_Enr_ch"),       QStringLiteral("Duty_Dom_Interim"),
+        QStringLiteral("Duty_Ind_Interim"), QStringLiteral("Duty_Com_Interim"), QStringLiteral("Duty_Net_Intr"),
+        QStringLiteral("Duty_Ind"),         QStringLiteral("Duty_Dom"),         QStringLiteral("Duty_Com"),
+        QStringLiteral("Duty_net"),         QStringLiteral("Avail_comp"),       QStringLiteral("delay_surch"),
+        QStringLiteral("Tot_Bill"),         QStringLiteral("Prod_Te"),          QStringLiteral("SpEnCons"),
+        QStringLiteral("Trans_Loading"),    QStringLiteral("Trans_kVA"),        QStringLiteral("kVAr_pres"),
+        QStringLiteral("kVAr_Ideal")};
+    return names;
+}
+
+QString billColumnName(const QString &reported)
+{
+    // No two columns differ only in case, so the match is unambiguous.
+    for (const QString &name : billColumnNames()) {
+        if (name.compare(reported, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return reported;
 }
 
 BillWindowState &billWindowState()

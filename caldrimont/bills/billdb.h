@@ -24,20 +24,32 @@ inline constexpr int BillColumnCount = 55;
 inline constexpr int BillQueryFailed = -2147217900;
 
 // The bill part's settings of the data source. DbUser is passed as UID
-// ("sa" until the user sets another; set it empty to use the user name of
-// the data source's own entry). No password is ever stored by the
-// program: when the data source needs one, its own odbc.ini entry carries it
-// (that file is kept at mode 0600).
+// when it is not empty; it is empty until the user gives one, so that the
+// user name of the data source's own entry applies (a "sa" stored by an
+// earlier installation is passed on as it stands: the SQLite driver ignores
+// it). No password is ever stored by the program: when the data source needs
+// one, its own odbc.ini entry carries it (that file is kept at mode 0600).
 QString DbUser();
 void setDbUser(const QString &user);
 
-// A value for an ODBC connection string: braced, with '}' doubled, so that no
-// value can end its entry early or add a keyword of its own.
+// A value for an ODBC connection string. An ordinary value goes as it is
+// typed, because some drivers (psqlODBC) take a braced value literally. A
+// value that could end its entry early or be read otherwise (it holds ';',
+// '{', '}' or '=', or begins or ends with a blank) is braced, with '}'
+// doubled, so that it can add no keyword of its own.
 QString odbcQuoted(const QString &value);
-// "DSN=Brindacore;UID={sa};" (UID only for a user name, PWD only when a
+// "DSN=Brindacore;UID=engineer;" (UID only for a user name, PWD only when a
 // password is given, so that the data source's entry supplies what is left
 // out).
 QString billConnectionString(const QString &user, const QString &password = QString());
+
+// The columns of Table1 in their physical order, in the schema's own
+// spelling: "ID", "MeterNo", "BillCycle", ... "kVAr_Ideal".
+const QStringList &billColumnNames();
+// A column name as a driver reports it, in the schema's spelling: psqlODBC
+// returns the names folded to lower case ("meterno"). A name that is not a
+// column of Table1 is returned as it stands.
+QString billColumnName(const QString &reported);
 
 // Creates BillConnection (the handle of billstate.h, which EndProgram
 // closes) and opens it on "Brindacore". Any failure (no such data source,
@@ -64,7 +76,8 @@ QSqlDatabase openBillConnection();
 // "Select count(*) from Table1" on BillConnection; a failed query raises
 // RuntimeError(BillQueryFailed), no connection 91, a closed one 3704.
 qint32 countBillRecords();
-// The names of the columns of Table1 from position 1 to the last, in order.
+// The names of the columns of Table1 from position 1 to the last, in order,
+// in the schema's spelling whatever the engine.
 QStringList billFieldNames();
 
 // The bill window's two start-up operations, on the program's state: the

@@ -1,9 +1,10 @@
 #pragma once
 
 // A private ODBC setup for one test: its own odbcinst.ini naming the SQLite3
-// driver, its own user odbc.ini, and SQLite databases built from the schema
-// script of tools/db, so that the program's connection runs through the real
-// driver manager and driver without touching the user's data sources.
+// and PostgreSQL drivers, its own user odbc.ini, and SQLite databases built
+// from the schema script of tools/db, so that the program's connection runs
+// through the real driver manager and driver without touching the user's data
+// sources. PostgresServer below is a PostgreSQL server of the test's own.
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,7 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <pwd.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace suite::test {
@@ -24,7 +26,8 @@ namespace suite::test {
 // The driver manager caches what it read of the ini files for the life of the
 // process, so every test that sets up data sources runs in a child process of
 // its own: SUITE_ODBC_ISOLATED() at the top of a test function reruns the
-// test binary with just that function and returns its verdict.
+// test binary with just that function (and its current row of data) and
+// returns its verdict.
 inline bool inOdbcChild() { return qEnvironmentVariableIsSet("SUITE_ODBC_CHILD"); }
 
 inline bool runOdbcChild(const char *function, QByteArray *output)
@@ -40,19 +43,29 @@ inline bool runOdbcChild(const char *function, QByteArray *output)
     return finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// "function" or "function:row", as QtTest takes it on its command line.
+inline QByteArray currentOdbcCase()
+{
+    QByteArray name = QTest::currentTestFunction();
+    if (const char *row = QTest::currentDataTag())
+        name += ':' + QByteArray(row);
+    return name;
+}
+
 #define SUITE_ODBC_ISOLATED()                                                           \
     do {                                                                                \
         if (!suite::test::inOdbcChild()) {                                              \
             QByteArray out_;                                                            \
-            const bool ok_ = suite::test::runOdbcChild(QTest::currentTestFunction(), &out_); \
+            const bool ok_ = suite::test::runOdbcChild(suite::test::currentOdbcCase().constData(), &out_); \
             QVERIFY2(ok_, out_.constData());                                            \
             return;                                                                     \
         }                                                                               \
     } while (false)
 
 inline constexpr const char *SqliteOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+// Debian's odbc-postgresql, under the name its package registers.
+inline constexpr const char *PostgresOdbcDriverName = "PostgreSQL Unicode";
 inline constexpr const char *PostgresOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
-inline constexpr const char *PostgresBin = "/usr/lib/postgresql/15/bin";
 
 class OdbcFixture {
 public:
@@ -68,8 +81,9 @@ public:
         const QString sys = qEnvironmentVariable("ODBCSYSINI");
         writeFile(QDir(sys).filePath(QStringLiteral("odbcinst.ini")),
                   QByteArray("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=") + SqliteOdbcDriver +
-                      "\nUsageCount=1\n\n[PostgreSQL]\nDescription=PostgreSQL ODBC driver (Unicode)\nDriver=" +
-                      PostgresOdbcDriver + "\nUsageCount=1\n");
+                      "\nUsageCount=1\n\n[" + PostgresOdbcDriverName +
+                      "]\nDescription=PostgreSQL ODBC driver (Unicode version)\nDriver=" + PostgresOdbcDriver +
+                      "\nUsageCount=1\n");
         writeFile(QDir(sys).filePath(QStringLiteral("odbc.ini")), QByteArray());
         writeFile(m_userIni, QByteArray());
     }
@@ -86,14 +100,17 @@ public:
         f.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\n\n").arg(dsn, database).toUtf8());
     }
 
-    // Adds a user data source on psqlODBC for a database of a server that
-    // listens on a Unix socket in `socketFolder` only, as the role "sa".
-    void addPostgresDataSource(const QString &dsn, const QString &socketFolder, int port, const QString &database)
+    // Adds a user data source on psqlODBC, as the README's shared-database
+    // steps write it.
+    void addPostgresDataSource(const QString &dsn, int port, const QString &database, const QString &user,
+                               const QString &password)
     {
         QFile f(m_userIni);
         QVERIFY(f.open(QIODevice::Append));
-        f.write(QStringLiteral("[%1]\nDriver=PostgreSQL\nServername=%2\nPort=%3\nDatabase=%4\nUsername=sa\n\n")
-                    .arg(dsn, socketFolder, QString::number(port), database)
+        f.write(QStringLiteral("[%1]\nDriver=%2\nServername=127.0.0.1\nPort=%3\nDatabase=%4\n"
+                               "Username=%5\nPassword=%6\n\n")
+                    .arg(dsn, QLatin1String(PostgresOdbcDriverName), QString::number(port), database, user,
+                         password)
                     .toUtf8());
     }
 
@@ -137,81 +154,177 @@ private:
     QString m_userIni;
 };
 
-// A PostgreSQL server of the test's own: a cluster in a temporary folder,
-// listening on a Unix socket there and on no network address, with trust
-// for the role "sa" (the bill side's default user). initdb refuses to run as
-// the superuser, which CI uses, so the server then runs as "nobody".
+// A PostgreSQL 15 server of the test's own: a new cluster in a temporary
+// folder, listening on a free port of 127.0.0.1 only and on a socket in that
+// folder, owned and run by an unprivileged user (the server refuses to run
+// as root: under root, "nobody" runs it), and stopped when the object goes.
+// The superuser "postgres" may connect through the socket without a
+// password; over TCP every role needs its password.
 class PostgresServer {
 public:
-    static constexpr int Port = 5432;
+    static QString binDir() { return QStringLiteral("/usr/lib/postgresql/15/bin"); }
+
+    // Empty when the server and psqlODBC are installed, else what is missing.
+    static QString missing()
+    {
+        QStringList lacking;
+        for (const char *tool : {"initdb", "pg_ctl", "psql"}) {
+            if (!QFileInfo(QDir(binDir()).filePath(QLatin1String(tool))).isExecutable())
+                lacking << QDir(binDir()).filePath(QLatin1String(tool));
+        }
+        if (!QFileInfo::exists(QLatin1String(PostgresOdbcDriver)))
+            lacking << QLatin1String(PostgresOdbcDriver);
+        return lacking.join(QStringLiteral(", "));
+    }
 
     PostgresServer()
     {
-        m_ok = m_dir.isValid() && QFileInfo::exists(QStringLiteral("%1/initdb").arg(QLatin1String(PostgresBin)));
-        if (!m_ok)
+        if (!m_dir.isValid()) {
+            m_error = QStringLiteral("no temporary folder");
             return;
-        if (::geteuid() == 0) {
-            const passwd *pw = ::getpwnam("nobody");
-            m_ok = pw && ::chown(qPrintable(m_dir.path()), pw->pw_uid, pw->pw_gid) == 0;
-            m_prefix = {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                        QStringLiteral("--clear-groups"), QStringLiteral("--")};
         }
-        m_ok = m_ok && run(QStringLiteral("initdb"), {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("sa"),
-                                                      QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8")})
-               && run(QStringLiteral("pg_ctl"),
-                      {QStringLiteral("-D"), data(), QStringLiteral("-w"), QStringLiteral("-l"), m_dir.filePath(QStringLiteral("log")),
-                       QStringLiteral("-o"),
-                       QStringLiteral("-k %1 -c listen_addresses= -p %2").arg(socketFolder()).arg(Port),
-                       QStringLiteral("start")});
-        m_started = m_ok;
+        const QString data = path(QStringLiteral("data"));
+        QDir().mkpath(socketDir());
+        if (::geteuid() == 0) {
+            // The folder and what is in it belong to the server's user.
+            if (!run(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:"), m_dir.path()}, false))
+                return;
+        }
+        if (!run(tool("initdb"),
+                 {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"),
+                  QStringLiteral("--auth-local=trust"), QStringLiteral("--auth-host=scram-sha-256"),
+                  QStringLiteral("--locale=C"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                  QStringLiteral("--no-sync"), QStringLiteral("--no-instructions")},
+                 true))
+            return;
+        // A test's server needs no durability; it must be reachable from
+        // this machine only.
+        QFile conf(QDir(data).filePath(QStringLiteral("postgresql.conf")));
+        if (!conf.open(QIODevice::Append)) {
+            m_error = QStringLiteral("cannot write postgresql.conf");
+            return;
+        }
+        conf.write("listen_addresses = '127.0.0.1'\n"
+                   "unix_socket_directories = '" + socketDir().toUtf8() + "'\n"
+                   "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n");
+        conf.close();
+        // A port found free may be taken before the server binds it: try again.
+        for (int attempt = 0; attempt < 5 && !m_running; ++attempt) {
+            m_port = freePort();
+            m_running = run(tool("pg_ctl"),
+                            {QStringLiteral("-D"), data, QStringLiteral("-l"), path(QStringLiteral("server.log")),
+                             QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("30"), QStringLiteral("-o"),
+                             QStringLiteral("-p %1").arg(m_port), QStringLiteral("start")},
+                            true);
+        }
+        if (m_running)
+            m_error.clear();
     }
     ~PostgresServer()
     {
-        if (m_started)
-            run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"),
-                                           QStringLiteral("-w"), QStringLiteral("stop")});
+        if (m_running)
+            run(tool("pg_ctl"),
+                {QStringLiteral("-D"), path(QStringLiteral("data")), QStringLiteral("-m"), QStringLiteral("fast"),
+                 QStringLiteral("-w"), QStringLiteral("stop")},
+                true);
     }
-    bool ok() const { return m_ok; }
-    QString socketFolder() const { return m_dir.path(); }
-    QString output() const { return m_output; }
+    PostgresServer(const PostgresServer &) = delete;
+    PostgresServer &operator=(const PostgresServer &) = delete;
 
-    // A database holding Table1 of the schema script.
-    bool createDatabase(const QString &name)
+    bool running() const { return m_running; }
+    // Why the server is not running, or the last failure of psql.
+    QString error() const { return m_error; }
+    int port() const { return m_port; }
+    QString socketDir() const { return path(QStringLiteral("socket")); }
+
+    // Runs a script with psql, stopping at its first error: as the superuser
+    // through the socket, or as `role` with its password over TCP.
+    bool psql(const QString &database, const QByteArray &script, const QString &role = QString(),
+              const QString &password = QString())
     {
-        return psql(QStringLiteral("postgres"), {QStringLiteral("-c"), QStringLiteral("CREATE DATABASE %1").arg(name)})
-               && psql(name, {QStringLiteral("-f"), QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_postgresql.sql")});
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!password.isEmpty())
+            env.insert(QStringLiteral("PGPASSWORD"), password);
+        p.setProcessEnvironment(env);
+        const bool superuser = role.isEmpty();
+        p.start(tool("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                               QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
+                               superuser ? socketDir() : QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
+                               QString::number(m_port), QStringLiteral("-U"),
+                               superuser ? QStringLiteral("postgres") : role, QStringLiteral("-d"), database});
+        p.write(script);
+        p.closeWriteChannel();
+        const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!ok)
+            m_error = QString::fromLocal8Bit(p.readAll());
+        return ok;
+    }
+
+    // The README's steps on this server: a role that logs in with its
+    // password, a database it owns, and the schema script run by that role
+    // over TCP. The names are the test's own plain identifiers.
+    bool createBillDatabase(const QString &database, const QString &role, const QString &password)
+    {
+        QFile schema(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_postgresql.sql"));
+        if (!schema.open(QIODevice::ReadOnly)) {
+            m_error = QStringLiteral("schema script missing");
+            return false;
+        }
+        const QByteArray r = role.toUtf8();
+        const QByteArray roleScript = "SELECT 'CREATE ROLE " + r + " LOGIN PASSWORD ''" + password.toUtf8() +
+                                      "''' WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '" + r +
+                                      "')\\gexec\nCREATE DATABASE " + database.toUtf8() + " OWNER " + r + ";\n";
+        return psql(QStringLiteral("postgres"), roleScript) && psql(database, schema.readAll(), role, password);
     }
 
 private:
-    QString data() const { return m_dir.filePath(QStringLiteral("data")); }
-    bool psql(const QString &db, const QStringList &args)
+    static QString tool(const char *name) { return QDir(binDir()).filePath(QLatin1String(name)); }
+    QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+
+    // Runs a program, as the server's user when asServer and this is root.
+    bool run(const QString &program, const QStringList &args, bool asServer)
     {
-        QProcess p;
-        p.start(QStringLiteral("psql"), QStringList{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                                                    QStringLiteral("-h"), socketFolder(), QStringLiteral("-p"), QString::number(Port),
-                                                    QStringLiteral("-U"), QStringLiteral("sa"), QStringLiteral("-d"), db} + args);
-        p.waitForFinished(30000);
-        m_output += QString::fromLocal8Bit(p.readAllStandardError());
-        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-    bool run(const QString &tool, const QStringList &args)
-    {
-        QStringList command = m_prefix;
-        command << QStringLiteral("%1/%2").arg(QLatin1String(PostgresBin), tool) << args;
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
+        // The server's user may not be allowed into the test's own folder.
         p.setWorkingDirectory(m_dir.path());
-        p.start(command.takeFirst(), command);
-        p.waitForFinished(60000);
-        m_output += QString::fromLocal8Bit(p.readAll());
-        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (asServer && ::geteuid() == 0)
+            p.start(QStringLiteral("runuser"),
+                    QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), program} + args);
+        else
+            p.start(program, args);
+        const bool ok = p.waitForFinished(45000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!ok) {
+            m_error = program + QStringLiteral(": ") + QString::fromLocal8Bit(p.readAll());
+            QFile log(path(QStringLiteral("server.log")));
+            if (log.open(QIODevice::ReadOnly))
+                m_error += QString::fromLocal8Bit(log.readAll().right(2000));
+        }
+        return ok;
+    }
+
+    static int freePort()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        int port = 0;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) == 0)
+            port = ntohs(addr.sin_port);
+        if (fd >= 0)
+            ::close(fd);
+        return port;
     }
 
     QTemporaryDir m_dir;
-    QStringList m_prefix;
-    QString m_output;
-    bool m_ok = false;
-    bool m_started = false;
+    QString m_error = QStringLiteral("not started");
+    int m_port = 0;
+    bool m_running = false;
 };
 
 // Two bills of one meter, as Save Record leaves them.

@@ -1,4 +1,5 @@
 #include "caldrimont/bills/billdb.h"
+#include "tests/caldrimont/bills/billdbchecks.h"
 #include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "tests/support/odbcfixture.h"
@@ -15,19 +16,10 @@
 #include <QTest>
 
 using namespace caldrimont;
+using suite::test::errorOf;
 using suite::test::OdbcFixture;
 
 namespace {
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const suite::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 const QStringList ExpectedFields = {
     "MeterNo", "BillCycle", "BillNumber", "DueDate", "PymtDate", "SupplyVoltage", "Mtr_rent", "Open_read",
@@ -60,10 +52,19 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("quoted");
-        QTest::newRow("plain") << "sa" << "{sa}";
+        // An ordinary value reaches the driver as typed: psqlODBC would ask
+        // the server for the role "{sa}".
+        QTest::newRow("plain") << "sa" << "sa";
+        QTest::newRow("inner blank and dot") << "J. Rao" << "J. Rao";
         QTest::newRow("empty") << "" << "{}";
         QTest::newRow("semicolon stays inside") << "a;PWD=x" << "{a;PWD=x}";
         QTest::newRow("closing brace doubled") << "a};DSN={b" << "{a}};DSN={b}";
+        QTest::newRow("opening brace") << "{a" << "{{a}";
+        QTest::newRow("closing brace") << "a}" << "{a}}}";
+        QTest::newRow("equals sign") << "a=b" << "{a=b}";
+        QTest::newRow("leading blank") << " a" << "{ a}";
+        QTest::newRow("trailing blank") << "a " << "{a }";
+        QTest::newRow("trailing tab") << "a\t" << "{a\t}";
     }
     void quoting()
     {
@@ -74,14 +75,16 @@ private slots:
 
     void connectionString()
     {
-        QCOMPARE(billConnectionString("sa"), QStringLiteral("DSN=Brindacore;UID={sa};"));
-        QCOMPARE(billConnectionString("sa", "p;w}"), QStringLiteral("DSN=Brindacore;UID={sa};PWD={p;w}}};"));
+        QCOMPARE(billConnectionString("sa"), QStringLiteral("DSN=Brindacore;UID=sa;"));
+        QCOMPARE(billConnectionString("kavro", "p;w}"), QStringLiteral("DSN=Brindacore;UID=kavro;PWD={p;w}}};"));
         QCOMPARE(billConnectionString(""), QStringLiteral("DSN=Brindacore;"));
     }
 
-    void userDefaultsToSa()
+    void userDefaultsToTheDataSourcesOwn()
     {
-        QCOMPARE(DbUser(), QStringLiteral("sa"));
+        // Empty: the user name of the data source's entry applies.
+        QVERIFY(DbUser().isEmpty());
+        QCOMPARE(billConnectionString(DbUser()), QStringLiteral("DSN=Brindacore;"));
         setDbUser("engineer");
         QCOMPARE(DbUser(), QStringLiteral("engineer"));
         // The program stores no password of the data source anywhere.
@@ -163,6 +166,38 @@ private slots:
         QVERIFY(!BillConnection->isOpen());
     }
 
+    void storedSaStillOpensSqlite()
+    {
+        // An earlier installation stored "sa"; the SQLite driver ignores it.
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        odbc.addDataSource("Brindacore", odbc.createDatabase("bills.db", suite::test::twoBillRows()));
+        setDbUser("sa");
+        OpenBillDatabase();
+        CountRecord();
+        QCOMPARE(RecordCount, 2);
+        CloseBillConnection();
+    }
+
+    void columnNamesInTheSchemasSpelling_data()
+    {
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as created") << "BillCycle" << "BillCycle";
+        QTest::newRow("folded") << "billcycle" << "BillCycle";
+        QTest::newRow("key") << "id" << "ID";
+        QTest::newRow("upper") << "KVAR_IDEAL" << "kVAr_Ideal";
+        QTest::newRow("not a column") << "count" << "count";
+    }
+    void columnNamesInTheSchemasSpelling()
+    {
+        QFETCH(QString, reported);
+        QFETCH(QString, name);
+        QCOMPARE(billColumnName(reported), name);
+        QCOMPARE(billColumnNames().size(), BillColumnCount);
+        QCOMPARE(billColumnNames().mid(1), ExpectedFields);
+    }
+
     void twoRows()
     {
         SUITE_ODBC_ISOLATED();
@@ -181,6 +216,15 @@ private slots:
         QVERIFY(q.value(2).isNull());
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 2);
+        CloseBillConnection();
+    }
+
+    void savedBillIsFoundAfterARestart()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        odbc.addDataSource("Brindacore", odbc.createDatabase("bills.db"));
+        suite::test::checkSavedBillFoundAfterRestart();
         CloseBillConnection();
     }
 

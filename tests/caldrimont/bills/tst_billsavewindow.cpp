@@ -45,20 +45,17 @@ class TestBillSaveWindow : public QObject {
         m_odbc = std::make_unique<OdbcFixture>();
         if (postgres) {
             m_pg = std::make_unique<suite::test::PostgresServer>();
-            QVERIFY2(m_pg->ok(), qPrintable(m_pg->output()));
-            QVERIFY2(m_pg->createDatabase(QStringLiteral("bills")), qPrintable(m_pg->output()));
-            m_odbc->addPostgresDataSource(QStringLiteral("Brindacore"), m_pg->socketFolder(),
-                                          suite::test::PostgresServer::Port, QStringLiteral("bills"));
+            QVERIFY2(m_pg->running(), qPrintable(m_pg->error()));
+            QVERIFY2(m_pg->createBillDatabase(QStringLiteral("bills"), QStringLiteral("kavro"), QStringLiteral("pw-7")),
+                     qPrintable(m_pg->error()));
+            m_odbc->addPostgresDataSource(QStringLiteral("Brindacore"), m_pg->port(), QStringLiteral("bills"),
+                                          QStringLiteral("kavro"), QStringLiteral("pw-7"));
         } else {
             m_odbc->addDataSource(QStringLiteral("Brindacore"), m_odbc->createDatabase(QStringLiteral("bills.db")));
         }
         m_case = suite::test::billSideWindowCase(true);
         billWindowState() = BillWindowState();
         RecordCount = 0;
-        // psqlODBC takes a braced UID literally, so on PostgreSQL the user
-        // comes from the data source's own entry.
-        if (postgres)
-            setDbUser(QString());
         suite::clock::setFixed(QDateTime(QDate(2004, 3, 20), QTime(9, 0)));
         try {
             OpenBillDatabase();

@@ -1,0 +1,184 @@
+// The shared bill database as the README sets it up: a PostgreSQL server,
+// a role and a database of its own, Table1 made by the schema script, and a
+// user data source on psqlODBC that carries the role and its password. The
+// server is the test's own (see PostgresServer); each case runs in a child
+// process with its own data sources, all on the one server of the parent.
+#include "caldrimont/app/programwiring.h"
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/electricbillwindow.h"
+#include "caldrimont/mainwindow/mainwindow.h"
+#include "caldrimont/state/program.h"
+#include "shared/core/errors.h"
+#include "tests/caldrimont/bills/billdbchecks.h"
+#include "tests/caldrimont/bills/billsidecase.h"
+#include "tests/support/odbcfixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace caldrimont;
+using suite::test::errorOf;
+using suite::test::OdbcFixture;
+using suite::test::PostgresServer;
+
+namespace {
+
+const char *const Role = "kavro";
+const char *const RolePassword = "Brindacore-7";
+// One database per case, all made before the cases run.
+const char *const EmptyDb = "bills_empty";
+const char *const TwoBillsDb = "bills_two";
+const char *const SavedDb = "bills_saved";
+const char *const ProgramDb = "bills_program";
+
+int serverPort() { return qEnvironmentVariableIntValue("SUITE_PG_PORT"); }
+
+// The README's data-source entry for one of the databases, under the name
+// the program opens.
+void addBrindacore(OdbcFixture &odbc, const char *database)
+{
+    odbc.addPostgresDataSource(QLatin1String(BillDataSourceName), serverPort(), QLatin1String(database),
+                               QLatin1String(Role), QLatin1String(RolePassword));
+}
+
+}  // namespace
+
+class TestBillDbPostgresql : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PostgresServer> m_server;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        if (suite::test::inOdbcChild())
+            return;
+        const QString missing = PostgresServer::missing();
+        if (!missing.isEmpty()) {
+            const QByteArray why = "PostgreSQL 15 or psqlODBC is not installed (tools/setup installs them): " +
+                                   missing.toLocal8Bit();
+            // A CI run must exercise the shared database, never skip it.
+            if (qgetenv("CI") == "true")
+                QFAIL(why.constData());
+            QSKIP(why.constData());
+        }
+        m_server = std::make_unique<PostgresServer>();
+        QVERIFY2(m_server->running(), qPrintable(m_server->error()));
+        for (const char *db : {EmptyDb, TwoBillsDb, SavedDb, ProgramDb})
+            QVERIFY2(m_server->createBillDatabase(QLatin1String(db), QLatin1String(Role), QLatin1String(RolePassword)),
+                     qPrintable(m_server->error()));
+        QByteArray rows;
+        for (const QString &row : suite::test::twoBillRows())
+            rows += row.toUtf8() + ";\n";
+        for (const char *db : {TwoBillsDb, ProgramDb})
+            QVERIFY2(m_server->psql(QLatin1String(db), rows), qPrintable(m_server->error()));
+        // The children find the server through the environment.
+        qputenv("SUITE_PG_PORT", QByteArray::number(m_server->port()));
+    }
+
+    void cleanupTestCase() { m_server.reset(); }
+
+    void init()
+    {
+        QSettings().clear();
+        RecordCount = 0;
+        billWindowState() = BillWindowState();
+    }
+
+    void cleanup()
+    {
+        if (billConnectionCreated())
+            errorOf(CloseBillConnection);
+    }
+
+    void startUpOnTheDataSourcesOwnUser()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, EmptyDb);
+        // No user name in the program: the data source's own applies.
+        QVERIFY(DbUser().isEmpty());
+        suite::test::checkBillStartUp(0);
+    }
+
+    void userNameOfTheProgram_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("error");
+        QTest::newRow("none: the data source's") << "" << 0;
+        // Passed as typed: a braced value would be taken literally.
+        QTest::newRow("the role itself") << "kavro" << 0;
+        QTest::newRow("the same role in capitals") << "KAVRO" << int(suite::err::DataSourceMissing);
+        // The old default names a role this server does not have.
+        QTest::newRow("sa") << "sa" << int(suite::err::DataSourceMissing);
+    }
+    void userNameOfTheProgram()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(QString, user);
+        QFETCH(int, error);
+        OdbcFixture odbc;
+        addBrindacore(odbc, TwoBillsDb);
+        setDbUser(user);
+        QCOMPARE(errorOf(OpenBillDatabase), error);
+        if (error == 0) {
+            CountRecord();
+            QCOMPARE(RecordCount, 2);
+        } else {
+            QVERIFY(!BillConnection->isOpen());
+        }
+    }
+
+    void savedBillIsFoundAfterARestart()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, SavedDb);
+        suite::test::checkSavedBillFoundAfterRestart();
+    }
+
+    void programStartsWithEveryOption()
+    {
+        // The whole program on the shared database: the start button opens
+        // it, every option stays enabled and the bill window shows the count.
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, ProgramDb);
+        auto programCase = suite::test::billSideWindowCase();
+        auto m = std::make_unique<Main>();
+        wireProgram(m.get());
+        m->startUp();
+        suite::prompt::ScriptedResponder &prompts = programCase->responder();
+        prompts.clear();
+        QTest::mouseClick(m->KavroIn, Qt::LeftButton);
+        QVERIFY2(prompts.records().isEmpty(), qPrintable(prompts.records().value(0).text));
+        QCOMPARE(m->optionButtons().size(), 13);
+        for (QRadioButton *o : m->optionButtons())
+            QVERIFY2(o->isEnabled(), qPrintable(o->objectName()));
+        QCOMPARE(RecordCount, 2);
+        // The bill-entry option shows the bill window with the count.
+        m->Option2->click();
+        ElectricBill *bill = electricBillSlot().get();
+        QVERIFY(bill && bill->isVisible());
+        QVERIFY2(prompts.records().isEmpty(), qPrintable(prompts.records().value(0).text));
+        const QImage picture = bill->grab().toImage();
+        QVERIFY(suite::test::painted(picture));
+        QVERIFY(suite::test::saveScreenshot(picture, QStringLiteral("billwindow_postgresql.png")));
+        QCOMPARE(bill->Label9->text(), QStringLiteral("2"));
+        QCOMPARE(bill->Combo5->count(), 54);
+        QCOMPARE(bill->Combo5->currentText(), QStringLiteral("BillNumber"));
+        QCOMPARE(bill->Combo5->itemText(1), QStringLiteral("BillCycle"));
+        windows().unload(QStringLiteral("RatesInfo"));
+        electricBillSlot().unload();
+        m.reset();
+    }
+};
+
+QTEST_MAIN(TestBillDbPostgresql)
+#include "tst_billdb_postgresql.moc"
