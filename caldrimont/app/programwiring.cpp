@@ -6,6 +6,7 @@
 #include "caldrimont/analyses/mwkmwindow.h"
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/billanalysis/billanalysisstartup.h"
+#include "caldrimont/billanalysis/billreportwindow.h"
 #include "caldrimont/bills/billsideloads.h"
 #include "caldrimont/bills/electricbillwindow.h"
 #include "caldrimont/bills/ratesinfowindow.h"
@@ -135,7 +136,7 @@ void wireProgram(Main *main)
 
     r.add(QStringLiteral("RatesInfo"), ratesInfoEntry());
     r.add(QStringLiteral("ElectricBill"), electricBillEntry());
-    r.add(QStringLiteral("ElBillRpt"), billWindow(QStringLiteral("ElBillRpt"), [] { ElBillRpt_Load(); }));
+    r.add(QStringLiteral("ElBillRpt"), elBillRptEntry());
     r.add(QStringLiteral("ElBillCht"), billWindow(QStringLiteral("ElBillCht"), [] { ElBillCht_Load(); }));
 
     r.setUnknownHandler([](const QString &verb, const QString &name) {

@@ -1,0 +1,73 @@
+#pragma once
+
+// The selection panel down the left side of the bill report and bill chart
+// windows: the report period, the fourteen field boxes with "ALL FIELDS",
+// and the meter list with "Check All". Each window has its own panel and
+// its own BillChoice; the panel turns its controls into that choice.
+
+#include "caldrimont/billanalysis/billanalysisstartup.h"
+#include "caldrimont/billanalysis/billselection.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+
+namespace caldrimont {
+
+class BillSelectionPanel : public QWidget {
+    Q_OBJECT
+public:
+    // `period` is the window's start-up state of its period lists, which the
+    // panel shows and keeps up to date with the user's choice.
+    BillSelectionPanel(BillPeriodLists &period, QWidget *parent = nullptr);
+
+    QGroupBox *FramePeriod = nullptr, *FrameFrom = nullptr, *FrameTo = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;  // FROM month and year
+    QComboBox *Combo3 = nullptr, *Combo4 = nullptr;  // TO month and year
+    QLabel *Label2 = nullptr;
+    QGroupBox *FrameFields = nullptr;
+    QCheckBox *Check2 = nullptr;  // "ALL FIELDS"
+    std::array<QPushButton *, BillFieldBoxCount> Check1{};
+    QGroupBox *FrameMeters = nullptr;
+    QListWidget *List1 = nullptr;
+    QPushButton *CmdCheck = nullptr;
+
+    // The procedures of the panel, on the window's BillChoice.
+    void TestPeriod(BillChoice &choice) const;
+    void CheckFields(BillChoice &choice) const;
+    void CheckMeters(BillChoice &choice) const;
+    void CmdCheck_Click();
+    // The period lists and the meter list (sorted) as the state holds them.
+    void showPeriod();
+    void showMeters();
+
+    // The meter list's entries and their marks, in list order.
+    QStringList meterEntries() const;
+    void setMeterChecked(int entry, bool checked);
+
+signals:
+    // "Meter Selection Index - " and the entry, for the status bar.
+    void meterSelected(const QString &text);
+
+private:
+    void buildPeriod();
+    void buildFields();
+    void buildMeters();
+    BillPeriodLists &m_period;
+};
+
+// The room the panel needs, in twips, from the window's left edge.
+inline constexpr int BillPanelWidth = 2640;
+
+// The four panels of a bill analysis window's status bar: its title,
+// "Brindacore", the date and the agency ("Company" until one is chosen).
+std::array<QLabel *, 4> addBillStatusPanels(QStatusBar *bar, const QString &title);
+
+}  // namespace caldrimont
