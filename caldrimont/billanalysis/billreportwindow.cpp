@@ -111,7 +111,12 @@ void ElBillRpt::buildGrid(QWidget *central)
     // Fixed row heights keep a report of many bills quick to scroll.
     RptGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     RptGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
-    RptGrid1->horizontalHeader()->setDefaultSectionSize(suite::px(960));
+    QFont bold = RptGrid1->font();
+    bold.setBold(true);
+    Grid->setBoldFont(bold);
+    // Wide enough for the bold legends.
+    RptGrid1->horizontalHeader()->setDefaultSectionSize(
+        std::max(suite::px(960), QFontMetrics(bold).horizontalAdvance(QStringLiteral("AVERAGE")) + 16));
     RptGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     RptGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RptGrid1->setWordWrap(false);
@@ -264,10 +269,13 @@ void ElBillRpt::ShowReport_Click()
 
 void ElBillRpt::WriteHeader()
 {
-    const QFontMetrics fm(font());
+    // The widths are measured in bold, so the bold GRAND TOTAL labels fit too.
+    QFont bold = RptGrid1->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
     const char *widths[] = {"ZZZZ", "ZZZZZZZZZZZZZZZZZZZZ", "ZZZZZZZZZ", "ZZZZZZZZZZZ"};
     for (int c = 0; c < 4; ++c)
-        RptGrid1->setColumnWidth(c, fm.horizontalAdvance(QLatin1String(widths[c])) + 6);
+        RptGrid1->setColumnWidth(c, fm.horizontalAdvance(QLatin1String(widths[c])) + 8);
     if (Grid->rowCount() > 0 && Grid->columnCount() > 0)
         Grid->setText(0, 0, QStringLiteral("S.N."));
 }

@@ -47,6 +47,15 @@ QComboBox *periodList(QWidget *parent, const QRect &geometry, const QString &obj
     return c;
 }
 
+// A frame's caption colour is its palette's, which its controls would take
+// over; they keep the ordinary black.
+void keepControlsBlack(QGroupBox *f)
+{
+    for (QWidget *child : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<QGroupBox *>(child))
+            suite::controls::setTextColour(child, Qt::black);
+}
+
 void showChoice(QComboBox *combo, const ChoiceList &choice)
 {
     const QSignalBlocker block(combo);
@@ -88,6 +97,9 @@ void BillSelectionPanel::buildPeriod()
     Combo3 = periodList(FrameTo, twipsRect(90, 300, 1290, 330), QStringLiteral("Combo3"), QStringLiteral("TO month"));
     Combo4 = periodList(FrameTo, twipsRect(1440, 300, 840, 330), QStringLiteral("Combo4"), QStringLiteral("TO year"));
 
+    for (QGroupBox *f : {FramePeriod, FrameFrom, FrameTo})
+        keepControlsBlack(f);
+
     auto follow = [](QComboBox *combo, ChoiceList &list) {
         connect(combo, &QComboBox::currentIndexChanged, combo, [&list](int i) { list.current = i; });
     };
@@ -114,6 +126,7 @@ void BillSelectionPanel::buildFields()
             b->setFont(textFont());
             Check1[size_t(box)] = b;
         }
+    keepControlsBlack(FrameFields);
 }
 
 void BillSelectionPanel::buildMeters()
@@ -129,6 +142,7 @@ void BillSelectionPanel::buildMeters()
     List1->setMouseTracking(true);
     CmdCheck = suite::controls::button(FrameMeters, QStringLiteral("Check All"), twipsRect(120, 1650, 2310, 330),
                                        QStringLiteral("CmdCheck"));
+    keepControlsBlack(FrameMeters);
     connect(CmdCheck, &QPushButton::clicked, this, [this] { CmdCheck_Click(); });
     connect(List1, &QListWidget::itemClicked, this, [this] {
         if (QListWidgetItem *item = List1->currentItem())

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QBrush>
-#include <QFont>
 #include <QPalette>
 
 namespace caldrimont {
@@ -25,13 +24,8 @@ QVariant ReportGridModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         return m_table.text(r, c);
-    case Qt::FontRole: {
-        if (!m_table.style(r, c).bold)
-            return {};
-        QFont f = QApplication::font();
-        f.setBold(true);
-        return f;
-    }
+    case Qt::FontRole:
+        return m_table.style(r, c).bold ? QVariant(m_bold) : QVariant();
     case Qt::BackgroundRole:
         switch (m_table.style(r, c).shade) {
         case CellShade::Total:

@@ -8,6 +8,7 @@
 #include "caldrimont/billanalysis/billreport.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 namespace caldrimont {
 
@@ -20,6 +21,9 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
+    // The type of the bold cells (the grid's own font in bold).
+    void setBoldFont(const QFont &font) { m_bold = font; }
+
     const ReportTable &table() const { return m_table; }
     void setTable(ReportTable table);
     // Texts and cell formats cleared, the extent kept.
@@ -29,6 +33,7 @@ public:
 
 private:
     ReportTable m_table;
+    QFont m_bold;
 };
 
 }  // namespace caldrimont
