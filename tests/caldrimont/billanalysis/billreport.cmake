@@ -5,3 +5,7 @@ suite_test(tst_billreport SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billreport.cpp
 suite_test(tst_billreportwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billreportwindow.cpp
   LIBS caldrimont_billanalysis_windows caldrimont_billdb_core caldrimont_testcase)
 target_compile_definitions(tst_billreportwindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# A large report against the data source's own shell.
+suite_test(tst_billreport_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billreport_benchmark.cpp
+  LIBS caldrimont_billanalysis_windows caldrimont_billdb_core caldrimont_testcase)
+target_compile_definitions(tst_billreport_benchmark PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
