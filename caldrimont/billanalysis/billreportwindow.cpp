@@ -120,9 +120,8 @@ void ElBillRpt::buildGrid(QWidget *central)
     RptGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     RptGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RptGrid1->setWordWrap(false);
-    RptGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RptGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { pop->popup(RptGrid1->viewport()->mapToGlobal(p)); });
+    // The pop-up menu opens where the right button is released.
+    RptGrid1->viewport()->installEventFilter(this);
     Grid->setTable([] {
         ReportTable t;
         t.resize(3, 8);
@@ -234,6 +233,11 @@ bool ElBillRpt::eventFilter(QObject *watched, QEvent *event)
         Text1_DblClick();
         return true;
     }
+    if (watched == RptGrid1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        pop->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return true;
+    }
     if (watched == Panel->Label2 && event->type() == QEvent::MouseButtonRelease) {
         suite::prompt::guarded(this, [this] { Panel->TestPeriod(Choice); });
         return false;
@@ -286,19 +290,16 @@ void ElBillRpt::showReport(BillReport report)
     WriteHeader();
 }
 
-void ElBillRpt::Search_Selected()
+void ElBillRpt::runReport(const std::function<BillReport(BillRows)> &build, bool clearWhenNone)
 {
     const suite::BusyCursor busy;
-    Grid->clear();
-    WriteHeader();
     std::optional<BillReport> report;
-    if (!suite::prompt::guarded(this, [&] {
-            report = selectedFieldsReport(readChosenBills(billDatabase(), Choice), Choice.FieldPositions,
-                                          Choice.MeterCount);
-        }))
+    if (!suite::prompt::guarded(this, [&] { report = build(readChosenBills(billDatabase(), Choice)); }))
         return;
     ReportColCount = report->colCount;
     if (!report->found) {
+        if (clearWhenNone)
+            cmdClear_Click();
         Label1->clear();
         showReport(emptyReport());
         suite::prompt::message(this, QLatin1String(NoRecordMessage), Icon::Information);
@@ -309,23 +310,19 @@ void ElBillRpt::Search_Selected()
     showReport(std::move(*report));
 }
 
+void ElBillRpt::Search_Selected()
+{
+    Grid->clear();
+    WriteHeader();
+    runReport([this](BillRows bills) {
+        return selectedFieldsReport(std::move(bills), Choice.FieldPositions, Choice.MeterCount);
+    }, false);
+}
+
+// Without a bill it does what Clear does, so the save menus are disabled.
 void ElBillRpt::Searcher_AllTitle()
 {
-    const suite::BusyCursor busy;
-    std::optional<BillReport> report;
-    if (!suite::prompt::guarded(
-            this, [&] { report = allFieldsReport(readChosenBills(billDatabase(), Choice), Choice.MeterCount); }))
-        return;
-    ReportColCount = report->colCount;
-    if (!report->found) {
-        cmdClear_Click();
-        showReport(emptyReport());
-        suite::prompt::message(this, QLatin1String(NoRecordMessage), Icon::Information);
-        return;
-    }
-    ReportRowCount = report->rowCount;
-    Label1->setText(report->heading);
-    showReport(std::move(*report));
+    runReport([this](BillRows bills) { return allFieldsReport(std::move(bills), Choice.MeterCount); }, true);
 }
 
 void ElBillRpt::cmdClear_Click()

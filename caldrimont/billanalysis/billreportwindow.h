@@ -13,6 +13,7 @@
 #include "shared/ui/workwindow.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QMenu;
@@ -83,6 +84,9 @@ private:
     void buildButtons(QWidget *central);
     void buildMenus();
     void showReport(BillReport report);
+    // Reads the chosen bills, builds the report and shows it, or says that
+    // no bill was found (after what Clear does, when `clearWhenNone`).
+    void runReport(const std::function<BillReport(BillRows)> &build, bool clearWhenNone);
     void sortSelection(bool descending);
 };
 

@@ -96,8 +96,10 @@ BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice)
     BillRows out;
     const QSqlRecord record = q.record();
     const int columns = record.count();
-    for (int i = 0; i < columns; ++i)
-        out.names.append(record.fieldName(i));
+    // The headings are the bill layer's spelling of the column names, which
+    // stays the same whatever the data source does with their case.
+    out.names = billFieldNames();
+    out.names.prepend(record.fieldName(0));
     while (q.next()) {
         QList<QVariant> row;
         row.reserve(columns);

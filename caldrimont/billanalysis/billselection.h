@@ -50,7 +50,7 @@ void checkMeters(BillChoice &choice, const QStringList &meterList, const QList<b
 // ToDate, both included, in the order the data source gives them. A failed
 // query raises its error with the driver's text.
 struct BillRows {
-    QStringList names;           // the column names as the data source reports them
+    QStringList names;           // the column names (billFieldNames, after the ID)
     QList<QList<QVariant>> rows; // one list of values per bill; a NULL is a null QVariant
 };
 BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice);

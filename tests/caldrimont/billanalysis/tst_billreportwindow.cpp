@@ -445,6 +445,27 @@ private slots:
         QCOMPARE(captions, popItems);
     }
 
+    void popUpOnRightRelease()
+    {
+        start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::mouseRelease(w->RptGrid1->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(w->pop->isVisible());
+        w->pop->hide();
+    }
+
+    void meterClickNamesTheMeter()
+    {
+        start();
+        w->show();
+        QListWidget *list = w->Panel->List1;
+        const QRect r = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("Meter Selection Index - M-1"));
+        QCOMPARE(list->toolTip(), QStringLiteral("M-1"));
+    }
+
     void homeAndCloseOnlyHide()
     {
         start();
