@@ -6,6 +6,7 @@
 #include "caldrimont/analyses/mwkmwindow.h"
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/billanalysis/billanalysisstartup.h"
+#include "caldrimont/billanalysis/billchartwindow.h"
 #include "caldrimont/billanalysis/billreportwindow.h"
 #include "caldrimont/bills/billsideloads.h"
 #include "caldrimont/bills/electricbillwindow.h"
@@ -69,18 +70,6 @@ Entry shownBy(std::function<void()> show)
     return {[]() -> QWidget * { return nullptr; }, {}, {}, std::move(show), {}, {}};
 }
 
-// A bill window: its hidden load runs at start-up and keeps what the window
-// will show; the window itself is not in this build yet, so opening it says
-// so.
-Entry billWindow(const QString &name, std::function<void()> load)
-{
-    return {[load = std::move(load)]() -> QWidget * {
-                load();
-                return nullptr;
-            },
-            {}, {}, [name] { notAvailable(name); }, {}, {}};
-}
-
 }  // namespace
 
 void wireProgram(Main *main)
@@ -137,7 +126,7 @@ void wireProgram(Main *main)
     r.add(QStringLiteral("RatesInfo"), ratesInfoEntry());
     r.add(QStringLiteral("ElectricBill"), electricBillEntry());
     r.add(QStringLiteral("ElBillRpt"), elBillRptEntry());
-    r.add(QStringLiteral("ElBillCht"), billWindow(QStringLiteral("ElBillCht"), [] { ElBillCht_Load(); }));
+    r.add(QStringLiteral("ElBillCht"), elBillChtEntry());
 
     r.setUnknownHandler([](const QString &verb, const QString &name) {
         if (verb == QLatin1String("show"))

@@ -9,10 +9,11 @@ suite_library(caldrimont_billanalysis_core CORE
   LIBS caldrimont_billstartup_core caldrimont_billdb_core suite_core Qt6::Sql)
 
 # ... and the windows: the selection panel the report and chart windows
-# share, and the report window with its grid.
+# share, the report window with its grid and the chart window.
 suite_library(caldrimont_billanalysis_windows
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/billselectionpanel.h ${CMAKE_CURRENT_LIST_DIR}/billselectionpanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reportgridmodel.h ${CMAKE_CURRENT_LIST_DIR}/reportgridmodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/billreportwindow.h ${CMAKE_CURRENT_LIST_DIR}/billreportwindow.cpp
-  LIBS caldrimont_billanalysis_core caldrimont_tariffs_core caldrimont_state_windows suite_ui)
+    ${CMAKE_CURRENT_LIST_DIR}/billchartwindow.h ${CMAKE_CURRENT_LIST_DIR}/billchartwindow.cpp
+  LIBS caldrimont_billanalysis_core caldrimont_tariffs_core caldrimont_state_windows suite_ui Qt6::Charts)

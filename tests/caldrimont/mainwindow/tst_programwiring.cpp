@@ -107,7 +107,7 @@ private slots:
         suite::test::ProgramFolderFixture folder;
         suite::prompt::ScriptedResponder prompts;
         m->hide();
-        caldrimont::windows().show(QStringLiteral("ElBillCht"));  // the bill charts come with the bill side
+        caldrimont::windows().show(QStringLiteral("NotInThisBuild"));  // a window this build does not have
         QTRY_VERIFY(m->isVisible());
         QCOMPARE(prompts.messages().size(), 1);
     }
