@@ -337,6 +337,9 @@ void ElBillCht::setKind(Kind kind)
 {
     DisplayKind = kind;
     draw();
+    // This build draws no 3-D charts: the same data is shown in the 2-D kind.
+    if (kind == Kind::Line3d || kind == Kind::View3d)
+        suite::prompt::message(this, QLatin1String(No3dViewMessage), Icon::Information);
 }
 
 void ElBillCht::draw()

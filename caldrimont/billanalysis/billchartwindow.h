@@ -26,6 +26,9 @@ namespace caldrimont {
 
 class BillSelectionPanel;
 
+inline constexpr const char *No3dViewMessage =
+    "The 3-D view is not available in this installation; the chart is shown in 2-D.";
+
 class ElBillCht : public suite::WorkWindow {
     Q_OBJECT
 public:

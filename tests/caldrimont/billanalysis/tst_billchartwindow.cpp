@@ -196,6 +196,17 @@ private slots:
                                                        .replace(QLatin1Char('/'), QLatin1Char('_'))));
     }
 
+    // A 3-D kind shows the same data in 2-D and says so.
+    void threeDimensionalKinds()
+    {
+        start();
+        w->Option1[size_t(ElBillCht::Kind::View3d)]->click();
+        QCOMPARE(prompts().messageTexts(), QStringList{No3dViewMessage});
+        QCOMPARE(w->DisplayKind, ElBillCht::Kind::View3d);
+        w->Option1[size_t(ElBillCht::Kind::Line2d)]->click();
+        QCOMPARE(prompts().messageTexts().size(), 1);
+    }
+
     void quickHelp()
     {
         start();
