@@ -45,7 +45,6 @@ namespace {
 using suite::twipsRect;
 using suite::prompt::Icon;
 
-constexpr int CentralWidth = 11910, CentralHeight = 7800;
 
 struct ModeEntry {
     ElBillCht::Mode mode;
@@ -79,8 +78,6 @@ constexpr int LevelBoxes[] = {0, 1, 6, 7, 8, 10, 13};
 constexpr const char *KindCaptions[] = {"Bar Chart", "2d-Line", "3d-Line", "2d-Area", "3d-View", "Pie Chart"};
 const QColor FirstSeriesColour(120, 0, 0);
 
-QFont comicSans(double size) { return suite::designFont(QStringLiteral("Comic Sans MS"), size, true); }
-
 // The category axis; twelve month labels fit when they stand upright.
 QBarCategoryAxis *categoryAxis(const QStringList &labels)
 {
@@ -101,16 +98,8 @@ suite::WindowSlot<ElBillCht> &slot()
 
 ElBillCht::ElBillCht(QWidget *parent) : suite::WorkWindow(windows(), QLatin1String(Name), parent)
 {
-    setObjectName(QLatin1String(Name));
-    setWindowTitle(QStringLiteral(" Report Presentation, Bill Analysis and Graphical Display Section"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setCloseLeaving(Leaving::Hide);
-    setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    auto *central = new QWidget(this);
-    central->setFixedSize(suite::px(CentralWidth), suite::px(CentralHeight));
-    setCentralWidget(central);
-
+    QWidget *central = setUpBillAnalysisWindow(
+        this, QLatin1String(Name), QStringLiteral(" Report Presentation, Bill Analysis and Graphical Display Section"));
     Panel = new BillSelectionPanel(elBillCht().period, central);
     Panel->setGeometry(twipsRect(0, 0, BillPanelWidth, 7200));
     // "ALL FIELDS" has no meaning for a chart.
@@ -171,26 +160,10 @@ void ElBillCht::buildChartArea(QWidget *central)
     }
     Option1[0]->setChecked(true);
 
-    const QRect area = Frame6->geometry();
-    Text2 = new QLabel(QStringLiteral("VISUAL DISPLAY OF ENERGY BILL ANALYSIS RESULTS"), central);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(area.x(), area.y(), area.width(), 36);
-    Text2->setAlignment(Qt::AlignCenter);
-    Text2->setFont(comicSans(14.25));
-    Text2->setAutoFillBackground(true);
-    suite::controls::setBackground(Text2, QColor(0, 0, 0x80));
-    suite::controls::setTextColour(Text2, QColor(0xFF, 0xFF, 0));
-    Text2->hide();
-    Text1 = new QPlainTextEdit(central);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Quick Help"));
-    Text1->setGeometry(area.x(), area.y() + 36, area.width(), area.height() - 36);
-    Text1->setReadOnly(true);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setFont(comicSans(9.75));
-    suite::controls::setBoxColours(Text1, QColor(0, 0x80, 0), Qt::white);
-    Text1->viewport()->installEventFilter(this);
-    Text1->hide();
+    const QuickHelpPane pane = addQuickHelpPane(
+        central, Frame6->geometry(), QStringLiteral("VISUAL DISPLAY OF ENERGY BILL ANALYSIS RESULTS"), this);
+    Text1 = pane.text;
+    Text2 = pane.banner;
 }
 
 void ElBillCht::buildMenus()
@@ -411,19 +384,14 @@ void ElBillCht::draw()
 
 void ElBillCht::MayIHelpU_Click()
 {
-    Text1->show();
-    Text2->show();
-    Text1->raise();
-    Text2->raise();
+    QuickHelpPane{Text1, Text2}.show(chartHelpText());
     Frame6->hide();
     sChart->setEnabled(false);
-    Text1->setPlainText(chartHelpText().replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
 void ElBillCht::Text1_DblClick()
 {
-    Text1->hide();
-    Text2->hide();
+    QuickHelpPane{Text1, Text2}.hide();
     sChart->setEnabled(true);
     Frame6->show();
 }
@@ -436,20 +404,6 @@ void ElBillCht::GoReport_Click()
 
 ElBillCht *elBillChtWindow() { return slot().get(); }
 
-suite::WindowRegistry::Entry elBillChtEntry()
-{
-    suite::WindowRegistry::Entry e;
-    e.load = []() -> QWidget * {
-        ElBillCht_Load();
-        return slot().load();
-    };
-    e.loaded = []() -> QWidget * { return slot().get(); };
-    e.show = [] {
-        ElBillCht_Load();
-        slot().show();
-    };
-    e.unload = [] { slot().hide(); };
-    return e;
-}
+suite::WindowRegistry::Entry elBillChtEntry() { return billAnalysisEntry(slot(), &ElBillCht_Load); }
 
 }  // namespace caldrimont

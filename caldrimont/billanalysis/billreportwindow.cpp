@@ -41,7 +41,6 @@ namespace {
 using suite::twipsRect;
 using suite::prompt::Icon;
 
-constexpr int CentralWidth = 11910, CentralHeight = 7800;
 const QRect GridPlace(2670, 405, 9180, 7320);  // twips
 
 QFont comicSans(double size) { return suite::designFont(QStringLiteral("Comic Sans MS"), size, true); }
@@ -64,17 +63,8 @@ suite::WindowSlot<ElBillRpt> &slot()
 
 ElBillRpt::ElBillRpt(QWidget *parent) : suite::WorkWindow(windows(), QLatin1String(Name), parent)
 {
-    setObjectName(QLatin1String(Name));
-    setWindowTitle(QStringLiteral(" Report Presentation and Bill Analysis Section"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // The close box is refused: the window only hides and the hub comes back.
-    setCloseLeaving(Leaving::Hide);
-    setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    auto *central = new QWidget(this);
-    central->setFixedSize(suite::px(CentralWidth), suite::px(CentralHeight));
-    setCentralWidget(central);
-
+    QWidget *central = setUpBillAnalysisWindow(this, QLatin1String(Name),
+                                               QStringLiteral(" Report Presentation and Bill Analysis Section"));
     Panel = new BillSelectionPanel(elBillRpt().period, central);
     Panel->setGeometry(twipsRect(0, 0, BillPanelWidth, 7200));
     buildGrid(central);
@@ -128,27 +118,10 @@ void ElBillRpt::buildGrid(QWidget *central)
         return t;
     }());
 
-    const QRect grid = RptGrid1->geometry();
-    Text2 = new QLabel(QStringLiteral("CREATING PRESENTATION REPORT"), central);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(grid.x(), grid.y(), grid.width(), 36);
-    Text2->setAlignment(Qt::AlignCenter);
-    Text2->setFont(comicSans(14.25));
-    Text2->setAutoFillBackground(true);
-    suite::controls::setBackground(Text2, QColor(0, 0, 0x80));
-    suite::controls::setTextColour(Text2, QColor(0xFF, 0xFF, 0));
-    Text2->hide();
-
-    Text1 = new QPlainTextEdit(central);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Quick Help"));
-    Text1->setGeometry(grid.x(), grid.y() + 36, grid.width(), grid.height() - 36);
-    Text1->setReadOnly(true);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setFont(comicSans(9.75));
-    suite::controls::setBoxColours(Text1, QColor(0, 0x80, 0), Qt::white);
-    Text1->viewport()->installEventFilter(this);
-    Text1->hide();
+    const QuickHelpPane pane =
+        addQuickHelpPane(central, RptGrid1->geometry(), QStringLiteral("CREATING PRESENTATION REPORT"), this);
+    Text1 = pane.text;
+    Text2 = pane.banner;
 }
 
 void ElBillRpt::buildButtons(QWidget *central)
@@ -337,20 +310,14 @@ void ElBillRpt::cmdClear_Click()
 
 void ElBillRpt::Text1_DblClick()
 {
-    Text1->hide();
-    Text2->hide();
+    QuickHelpPane{Text1, Text2}.hide();
     ShowReport->setEnabled(true);
 }
 
 void ElBillRpt::MayIHelpU_Click()
 {
-    Text1->show();
-    Text2->show();
-    Text1->raise();
-    Text2->raise();
+    QuickHelpPane{Text1, Text2}.show(reportHelpText());
     ShowReport->setEnabled(false);
-    // The help's lines end in CR LF; the pane shows them as lines.
-    Text1->setPlainText(reportHelpText().replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
 void ElBillRpt::GoChart_Click()
@@ -476,20 +443,6 @@ void ElBillRpt::SaveRpt_Click()
 
 ElBillRpt *elBillRptWindow() { return slot().get(); }
 
-suite::WindowRegistry::Entry elBillRptEntry()
-{
-    suite::WindowRegistry::Entry e;
-    e.load = []() -> QWidget * {
-        ElBillRpt_Load();
-        return slot().load();
-    };
-    e.loaded = []() -> QWidget * { return slot().get(); };
-    e.show = [] {
-        ElBillRpt_Load();
-        slot().show();
-    };
-    e.unload = [] { slot().hide(); };
-    return e;
-}
+suite::WindowRegistry::Entry elBillRptEntry() { return billAnalysisEntry(slot(), &ElBillRpt_Load); }
 
 }  // namespace caldrimont

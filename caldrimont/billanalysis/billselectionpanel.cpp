@@ -3,6 +3,7 @@
 #include "caldrimont/state/billstate.h"
 #include "shared/core/dates.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/workwindow.h"
 #include "shared/ui/window.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -235,6 +237,62 @@ std::array<QLabel *, 4> addBillStatusPanels(QStatusBar *bar, const QString &titl
         panels[size_t(i)] = panel;
     }
     return panels;
+}
+
+QWidget *setUpBillAnalysisWindow(suite::WorkWindow *window, const QString &name, const QString &title)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The close box is refused: the window only hides and the hub comes back.
+    window->setCloseLeaving(suite::WorkWindow::Leaving::Hide);
+    window->setFont(textFont());
+    auto *central = new QWidget(window);
+    central->setFixedSize(suite::px(11910), suite::px(7800));
+    window->setCentralWidget(central);
+    return central;
+}
+
+QuickHelpPane addQuickHelpPane(QWidget *central, const QRect &area, const QString &banner, QObject *doubleClick)
+{
+    const QFont font = suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true);
+    QuickHelpPane pane;
+    pane.banner = new QLabel(banner, central);
+    pane.banner->setObjectName(QStringLiteral("Text2"));
+    pane.banner->setGeometry(area.x(), area.y(), area.width(), 36);
+    pane.banner->setAlignment(Qt::AlignCenter);
+    pane.banner->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 14.25, true));
+    pane.banner->setAutoFillBackground(true);
+    suite::controls::setBackground(pane.banner, QColor(0, 0, 0x80));
+    suite::controls::setTextColour(pane.banner, QColor(0xFF, 0xFF, 0));
+    pane.text = new QPlainTextEdit(central);
+    pane.text->setObjectName(QStringLiteral("Text1"));
+    pane.text->setAccessibleName(QStringLiteral("Quick Help"));
+    pane.text->setGeometry(area.x(), area.y() + 36, area.width(), area.height() - 36);
+    pane.text->setReadOnly(true);
+    pane.text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pane.text->setFont(font);
+    suite::controls::setBoxColours(pane.text, QColor(0, 0x80, 0), Qt::white);
+    pane.text->viewport()->installEventFilter(doubleClick);
+    pane.hide();
+    return pane;
+}
+
+void QuickHelpPane::show(const QString &help) const
+{
+    text->show();
+    banner->show();
+    text->raise();
+    banner->raise();
+    // The help's lines end in CR LF; the pane shows them as lines.
+    text->setPlainText(QString(help).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void QuickHelpPane::hide() const
+{
+    text->hide();
+    banner->hide();
 }
 
 }  // namespace caldrimont

@@ -8,6 +8,9 @@
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/billanalysis/billselection.h"
 
+#include "shared/ui/registry.h"
+#include "shared/ui/window.h"
+
 #include <QWidget>
 #include <array>
 
@@ -16,8 +19,13 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+
+namespace suite {
+class WorkWindow;
+}
 
 namespace caldrimont {
 
@@ -69,5 +77,38 @@ inline constexpr int BillPanelWidth = 2640;
 // The four panels of a bill analysis window's status bar: its title,
 // "Brindacore", the date and the agency ("Company" until one is chosen).
 std::array<QLabel *, 4> addBillStatusPanels(QStatusBar *bar, const QString &title);
+
+// What the report and chart windows share around their panel: the window
+// itself (a fixed window whose close box only hides it), and the Quick Help
+// pane with its banner, both hidden, over the display area. A double click
+// on the pane reaches `doubleClick`'s event filter.
+QWidget *setUpBillAnalysisWindow(suite::WorkWindow *window, const QString &name, const QString &title);
+struct QuickHelpPane {
+    QPlainTextEdit *text = nullptr;  // Text1
+    QLabel *banner = nullptr;        // Text2
+    // Shows both over the display with `help` (CR LF line ends).
+    void show(const QString &help) const;
+    void hide() const;
+};
+// The registry's entry of a bill analysis window: its load runs the start-up
+// load and builds the window hidden; it is never unloaded, only hidden.
+template <typename W>
+suite::WindowRegistry::Entry billAnalysisEntry(suite::WindowSlot<W> &slot, void (*startupLoad)())
+{
+    suite::WindowRegistry::Entry e;
+    e.load = [&slot, startupLoad]() -> QWidget * {
+        startupLoad();
+        return slot.load();
+    };
+    e.loaded = [&slot]() -> QWidget * { return slot.get(); };
+    e.show = [&slot, startupLoad] {
+        startupLoad();
+        slot.show();
+    };
+    e.unload = [&slot] { slot.hide(); };
+    return e;
+}
+
+QuickHelpPane addQuickHelpPane(QWidget *central, const QRect &area, const QString &banner, QObject *doubleClick);
 
 }  // namespace caldrimont
