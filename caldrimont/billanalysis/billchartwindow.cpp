@@ -117,19 +117,14 @@ ElBillCht::ElBillCht(QWidget *parent) : suite::WorkWindow(windows(), QLatin1Stri
     connect(sChart, &QPushButton::clicked, this, [this] { sChart_Click(); });
     buildChartArea(central);
     buildMenus();
-    StatusPanel = addBillStatusPanels(
-        statusBar(), QStringLiteral("Electric Bill Graphical Analysis (Set System Date to 'dd/MM/yy' Format)"));
-    StatusPanel[3]->setText(billTariffDisplay().chartPanel);
-    setFixedSize(sizeHint());
-
-    connect(Panel, &BillSelectionPanel::meterSelected, this, [this](const QString &t) { StatusPanel[0]->setText(t); });
-    connect(&session(), &Session::meterListLoaded, this, [this] { Panel->showMeters(); });
+    StatusPanel = finishBillAnalysisWindow(
+        this, Panel, Choice,
+        QStringLiteral("Electric Bill Graphical Analysis (Set System Date to 'dd/MM/yy' Format)"),
+        [] { return billTariffDisplay().chartPanel; });
     connect(&session(), &Session::billChartStartupChanged, this, [this] {
         Panel->showPeriod();
         ViewSetting->setEnabled(elBillCht().viewSettingEnabled);
     });
-    connect(&session(), &Session::billDisplayChanged, this,
-            [this] { StatusPanel[3]->setText(billTariffDisplay().chartPanel); });
     setMode(TwelveMonths);
 }
 

@@ -70,17 +70,10 @@ ElBillRpt::ElBillRpt(QWidget *parent) : suite::WorkWindow(windows(), QLatin1Stri
     buildGrid(central);
     buildButtons(central);
     buildMenus();
-    StatusPanel = addBillStatusPanels(
-        statusBar(), QStringLiteral("Electric Bill Analysis ( Set System Date to 'dd/MM/yy' format)"));
-    StatusPanel[3]->setText(billTariffDisplay().reportPanel);
-    setFixedSize(sizeHint());
-
-    connect(Panel, &BillSelectionPanel::meterSelected, this, [this](const QString &t) { StatusPanel[0]->setText(t); });
-    Panel->Label2->installEventFilter(this);
-    connect(&session(), &Session::meterListLoaded, this, [this] { Panel->showMeters(); });
+    StatusPanel = finishBillAnalysisWindow(
+        this, Panel, Choice, QStringLiteral("Electric Bill Analysis ( Set System Date to 'dd/MM/yy' format)"),
+        [] { return billTariffDisplay().reportPanel; });
     connect(&session(), &Session::billReportStartupChanged, this, [this] { Panel->showPeriod(); });
-    connect(&session(), &Session::billDisplayChanged, this,
-            [this] { StatusPanel[3]->setText(billTariffDisplay().reportPanel); });
 }
 
 void ElBillRpt::buildGrid(QWidget *central)
@@ -210,10 +203,6 @@ bool ElBillRpt::eventFilter(QObject *watched, QEvent *event)
         static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
         pop->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
-    }
-    if (watched == Panel->Label2 && event->type() == QEvent::MouseButtonRelease) {
-        suite::prompt::guarded(this, [this] { Panel->TestPeriod(Choice); });
-        return false;
     }
     return suite::WorkWindow::eventFilter(watched, event);
 }

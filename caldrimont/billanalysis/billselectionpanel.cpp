@@ -1,6 +1,8 @@
 #include "caldrimont/billanalysis/billselectionpanel.h"
 
 #include "caldrimont/state/billstate.h"
+#include "caldrimont/state/session.h"
+#include "shared/ui/prompt.h"
 #include "shared/core/dates.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/workwindow.h"
@@ -8,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -80,6 +83,14 @@ BillSelectionPanel::BillSelectionPanel(BillPeriodLists &period, QWidget *parent)
     buildMeters();
     showPeriod();
     showMeters();
+    Label2->installEventFilter(this);
+}
+
+bool BillSelectionPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease)
+        emit periodLabelClicked();
+    return QWidget::eventFilter(watched, event);
 }
 
 void BillSelectionPanel::buildPeriod()
@@ -252,6 +263,22 @@ QWidget *setUpBillAnalysisWindow(suite::WorkWindow *window, const QString &name,
     central->setFixedSize(suite::px(11910), suite::px(7800));
     window->setCentralWidget(central);
     return central;
+}
+
+std::array<QLabel *, 4> finishBillAnalysisWindow(suite::WorkWindow *window, BillSelectionPanel *panel,
+                                                 BillChoice &choice, const QString &title, QString (*agency)())
+{
+    const std::array<QLabel *, 4> status = addBillStatusPanels(window->statusBar(), title);
+    status[3]->setText(agency());
+    window->setFixedSize(window->sizeHint());
+    QObject::connect(panel, &BillSelectionPanel::meterSelected, status[0], &QLabel::setText);
+    QObject::connect(panel, &BillSelectionPanel::periodLabelClicked, window, [window, panel, &choice] {
+        suite::prompt::guarded(window, [&] { panel->TestPeriod(choice); });
+    });
+    QObject::connect(&session(), &Session::meterListLoaded, panel, [panel] { panel->showMeters(); });
+    QObject::connect(&session(), &Session::billDisplayChanged, status[3],
+                     [label = status[3], agency] { label->setText(agency()); });
+    return status;
 }
 
 QuickHelpPane addQuickHelpPane(QWidget *central, const QRect &area, const QString &banner, QObject *doubleClick)

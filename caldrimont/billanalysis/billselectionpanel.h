@@ -63,6 +63,11 @@ public:
 signals:
     // "Meter Selection Index - " and the entry, for the status bar.
     void meterSelected(const QString &text);
+    // A click on "Valid for dd/MM/yy".
+    void periodLabelClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildPeriod();
@@ -108,6 +113,15 @@ suite::WindowRegistry::Entry billAnalysisEntry(suite::WindowSlot<W> &slot, void 
     e.unload = [&slot] { slot.hide(); };
     return e;
 }
+
+// The rest of a bill analysis window's set-up once its controls are built:
+// the status bar (panel 4 from `agency` of billTariffDisplay(), kept up to
+// date), the fixed size, the meter list following the loaded meter list, the
+// status text of a clicked meter, and the click of "Valid for dd/MM/yy",
+// which forms the period of `choice` and nothing else.
+std::array<QLabel *, 4> finishBillAnalysisWindow(suite::WorkWindow *window, BillSelectionPanel *panel,
+                                                 BillChoice &choice, const QString &title,
+                                                 QString (*agency)());
 
 QuickHelpPane addQuickHelpPane(QWidget *central, const QRect &area, const QString &banner, QObject *doubleClick);
 
