@@ -6,6 +6,8 @@
 #include "caldrimont/analyses/mwkmwindow.h"
 #include "caldrimont/analyses/regdropwindow.h"
 #include "caldrimont/billanalysis/billanalysisstartup.h"
+#include "caldrimont/billanalysis/billchartwindow.h"
+#include "caldrimont/billanalysis/billreportwindow.h"
 #include "caldrimont/bills/billsideloads.h"
 #include "caldrimont/bills/electricbillwindow.h"
 #include "caldrimont/bills/ratesinfowindow.h"
@@ -46,18 +48,6 @@ suite::dialogs::ReadmeVariant readmeVariant()
 Entry shownBy(std::function<void()> show)
 {
     return {[]() -> QWidget * { return nullptr; }, {}, {}, std::move(show), {}, {}};
-}
-
-// A bill window: its hidden load runs at start-up and keeps what the window
-// will show; the window itself is not in this build yet, so opening it says
-// so.
-Entry billWindow(const QString &name, std::function<void()> load)
-{
-    return {[load = std::move(load)]() -> QWidget * {
-                load();
-                return nullptr;
-            },
-            {}, {}, [name] { suite::reportUnavailable(windows(), QStringLiteral("Main"), name); }, {}, {}};
 }
 
 }  // namespace
@@ -105,8 +95,8 @@ void wireProgram(Main *main)
 
     r.add(QStringLiteral("RatesInfo"), ratesInfoEntry());
     r.add(QStringLiteral("ElectricBill"), electricBillEntry());
-    r.add(QStringLiteral("ElBillRpt"), billWindow(QStringLiteral("ElBillRpt"), [] { ElBillRpt_Load(); }));
-    r.add(QStringLiteral("ElBillCht"), billWindow(QStringLiteral("ElBillCht"), [] { ElBillCht_Load(); }));
+    r.add(QStringLiteral("ElBillRpt"), elBillRptEntry());
+    r.add(QStringLiteral("ElBillCht"), elBillChtEntry());
 
     suite::reportUnavailableWindows(r, QStringLiteral("Main"));
 }

@@ -3,6 +3,7 @@
 // hidden, and the tariff and meter list reach them.
 #include "caldrimont/app/programwiring.h"
 #include "caldrimont/billanalysis/billanalysisstartup.h"
+#include "caldrimont/billanalysis/billreportwindow.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/electricbillwindow.h"
@@ -145,18 +146,21 @@ private slots:
         QCOMPARE(m->Label20->text(), QStringLiteral("Disclaimer: Terms of using this Software"));
     }
 
-    // The bill report option says it is not there yet and leaves the hub in
-    // front; the bill entry option shows the bill window.
-    void billOptionsNotYetAvailable()
+    // The bill report option shows the report window, loaded hidden at
+    // start-up with the agency in its status bar; the bill entry option
+    // shows the bill window.
+    void billReportOptionShowsTheReportWindow()
     {
         suite::prompt::ScriptedResponder &prompts = m_case->responder();
         startProgram();
+        ElBillRpt *w = elBillRptWindow();
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->StatusPanel[3]->text(), billTariffDisplay().reportPanel);
         m->Option13->setEnabled(true);
         m->optionClicked(m->Option13);
-        const QString text =
-            QStringLiteral("This part of the program (%1) is not available in this installation.").arg("ElBillRpt");
-        QTRY_VERIFY(prompts.messageTexts().contains(text));
-        QTRY_VERIFY(m->isVisible());
+        QTRY_VERIFY(w->isVisible());
+        QVERIFY(prompts.messageTexts().isEmpty());
     }
 
     void billEntryOptionShowsTheBillWindow()

@@ -146,9 +146,25 @@ private slots:
     {
         suite::test::ProgramFolderFixture folder;
         suite::prompt::ScriptedResponder prompts;
-        m->Option13->click();  // the bill report comes with the bill side
+        m->hide();
+        caldrimont::windows().show(QStringLiteral("NotInThisBuild"));  // a window this build does not have
         QTRY_VERIFY(m->isVisible());
         QCOMPARE(prompts.messages().size(), 1);
+    }
+
+    void billReportOptionShowsTheReportWindow()
+    {
+        suite::test::ProgramFolderFixture folder;
+        suite::prompt::ScriptedResponder prompts;
+        m->Option13->click();
+        QWidget *report = caldrimont::windows().loaded(QStringLiteral("ElBillRpt"));
+        QVERIFY(report);
+        QTRY_VERIFY(report->isVisible());
+        QVERIFY(prompts.messages().isEmpty());
+        report->close();  // the close box only hides it and brings the hub back
+        QTRY_VERIFY(m->isVisible());
+        QVERIFY(!report->isVisible());
+        QCOMPARE(caldrimont::windows().loaded(QStringLiteral("ElBillRpt")), report);
     }
 };
 

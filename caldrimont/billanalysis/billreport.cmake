@@ -1,0 +1,19 @@
+# The bill report and charts: the choice of period, fields and meters and the
+# bills it reads, the two report modes, sorting, the report files and the
+# chart builders ...
+suite_library(caldrimont_billanalysis_core CORE
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/billselection.h ${CMAKE_CURRENT_LIST_DIR}/billselection.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/billreport.h ${CMAKE_CURRENT_LIST_DIR}/billreport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/billchart.h ${CMAKE_CURRENT_LIST_DIR}/billchart.cpp
+  LIBS caldrimont_billstartup_core caldrimont_billdb_core suite_core Qt6::Sql)
+
+# ... and the windows: the selection panel the report and chart windows
+# share, the report window with its grid and the chart window.
+suite_library(caldrimont_billanalysis_windows
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/billselectionpanel.h ${CMAKE_CURRENT_LIST_DIR}/billselectionpanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reportgridmodel.h ${CMAKE_CURRENT_LIST_DIR}/reportgridmodel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/billreportwindow.h ${CMAKE_CURRENT_LIST_DIR}/billreportwindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/billchartwindow.h ${CMAKE_CURRENT_LIST_DIR}/billchartwindow.cpp
+  LIBS caldrimont_billanalysis_core caldrimont_tariffs_core caldrimont_state_windows suite_ui Qt6::Charts)

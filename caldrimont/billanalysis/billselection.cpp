@@ -1,0 +1,115 @@
+#include "caldrimont/billanalysis/billselection.h"
+
+#include "caldrimont/bills/billdb.h"
+#include "shared/core/errors.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace caldrimont {
+
+const std::array<BillFieldBox, BillFieldBoxCount> &billFieldBoxes()
+{
+    static const std::array<BillFieldBox, BillFieldBoxCount> boxes = {{
+        {"Cont. Demand", 12},
+        {"MD", 14},
+        {"Tot. Hours", 15},
+        {"Units Dom.", 19},
+        {"Units Indus.", 20},
+        {"Units Cons.", 22},
+        {"PF", 28},
+        {"LF (%)", 29},
+        {"% Tr. Loading", 51},
+        {"Penalty_Dmd", 32},
+        {"Trans_kVA", 52},
+        {"Production", 49},
+        {"Tot. Bill", 48},
+        {"Sp.Cons.", 50},
+    }};
+    return boxes;
+}
+
+void testPeriod(BillChoice &choice, int fromMonth, int fromYear, int toMonth, int toYear)
+{
+    const QDate from(fromYear, fromMonth, 1);
+    const QDate to(toYear, toMonth, 1);
+    if (!from.isValid() || !to.isValid())
+        throw suite::RuntimeError(suite::err::TypeMismatch);
+    choice.FromDate = from;
+    choice.ToDate = to;
+}
+
+void checkFields(BillChoice &choice, bool allFields, const std::array<bool, BillFieldBoxCount> &checked)
+{
+    if (allFields) {
+        choice.FieldCount = 1;
+        return;
+    }
+    choice.FieldPositions.clear();
+    for (int i = 0; i < BillFieldBoxCount; ++i)
+        if (checked[size_t(i)])
+            choice.FieldPositions.append(billFieldBoxes()[size_t(i)].position);
+    choice.FieldCount = int(choice.FieldPositions.size());
+}
+
+void checkMeters(BillChoice &choice, const QStringList &meterList, const QList<bool> &checked)
+{
+    choice.MeterEntries.clear();
+    QStringList ids;
+    for (qsizetype i = 0; i < meterList.size() && i < checked.size(); ++i)
+        if (checked[i]) {
+            choice.MeterEntries.append(int(i));
+            ids.append(meterList[i]);
+        }
+    choice.MeterCount = int(choice.MeterEntries.size());
+    if (choice.MeterCount > 0)
+        choice.MeterCondition = ids;
+}
+
+QString chosenBillsQuery(int meterCount)
+{
+    QStringList alternatives;
+    for (int i = 0; i < meterCount; ++i)
+        alternatives.append(QStringLiteral("MeterNo = ?"));
+    return QStringLiteral("SELECT * FROM %1 WHERE (%2) AND BillCycle BETWEEN ? AND ?")
+        .arg(QLatin1String(BillTableName), alternatives.join(QStringLiteral(" OR ")));
+}
+
+BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice)
+{
+    if (!db.isValid())
+        throw suite::RuntimeError(suite::err::ObjectNotSet);
+    if (!db.isOpen())
+        throw suite::RuntimeError(suite::err::ObjectClosed);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(chosenBillsQuery(int(choice.MeterCondition.size()))))
+        throw suite::RuntimeError(BillQueryFailed, q.lastError().text());
+    for (const QString &id : choice.MeterCondition)
+        q.addBindValue(id);
+    q.addBindValue(choice.FromDate);
+    q.addBindValue(choice.ToDate);
+    if (!q.exec())
+        throw suite::RuntimeError(BillQueryFailed, q.lastError().text());
+    BillRows out;
+    const QSqlRecord record = q.record();
+    const int columns = record.count();
+    // The headings are the bill layer's spelling of the column names, which
+    // stays the same whatever the data source does with their case.
+    out.names = billFieldNames();
+    out.names.prepend(record.fieldName(0));
+    while (q.next()) {
+        QList<QVariant> row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(q.value(i));
+        out.rows.append(std::move(row));
+    }
+    if (q.lastError().isValid())
+        throw suite::RuntimeError(BillQueryFailed, q.lastError().text());
+    return out;
+}
+
+}  // namespace caldrimont

@@ -1,0 +1,8 @@
+# The chart builders on bills of an ODBC data source, without a window.
+suite_test(tst_billchart SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billchart.cpp
+  LIBS caldrimont_billanalysis_core caldrimont_teststate)
+target_compile_definitions(tst_billchart PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# The chart window as the user works it.
+suite_test(tst_billchartwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billchartwindow.cpp
+  LIBS caldrimont_billanalysis_windows caldrimont_billdb_core caldrimont_testcase Qt6::Charts)
+target_compile_definitions(tst_billchartwindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
