@@ -27,7 +27,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTimer>
 
 namespace caldrimont {
 

@@ -191,7 +191,7 @@ private slots:
         QVERIFY(w->ViewSetting->isEnabled());
         w->show();
         const QImage image = w->grab().toImage();
-        QVERIFY(suite::test::hasContent(image));
+        QVERIFY(suite::test::painted(image));
         QVERIFY(suite::test::saveScreenshot(image, QStringLiteral("billchart-%1.png").arg(QTest::currentDataTag())
                                                        .replace(QLatin1Char('/'), QLatin1Char('_'))));
     }

@@ -319,7 +319,7 @@ private slots:
         // The pane lies over the grid.
         QVERIFY(w->RptGrid1->geometry().contains(w->Text1->geometry().center()));
         const QImage image = w->grab().toImage();
-        QVERIFY(suite::test::hasContent(image));
+        QVERIFY(suite::test::painted(image));
         QVERIFY(suite::test::saveScreenshot(image, QStringLiteral("billreport-quickhelp.png")));
         QTest::mouseDClick(w->Text1->viewport(), Qt::LeftButton);
         QVERIFY(!w->Text1->isVisible() && !w->Text2->isVisible());
@@ -484,7 +484,7 @@ private slots:
         w->show();
         QCOMPARE(suite::test::unnamedControl(w.get()), QString());
         const QImage image = w->grab().toImage();
-        QVERIFY(suite::test::hasContent(image));
+        QVERIFY(suite::test::painted(image));
         QVERIFY(suite::test::saveScreenshot(image, QStringLiteral("billreport.png")));
     }
 };
