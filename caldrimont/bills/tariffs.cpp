@@ -121,11 +121,9 @@ TariffReport SupplyCos_Click()
     RatesInfoModel &m = ratesInfo();
     TariffReport report;
     // 1. The password is kept as its digest; without a stored value the
-    // initial password stands in for it.
-    const QString initial = initialBillPassword();
-    BillSettings[0] = hasBillSetting(QLatin1String(BillPasswordKey)) ? billSetting(QLatin1String(BillPasswordKey))
-                      : initial.isEmpty()                          ? QString()
-                                                                   : billPasswordDigest(initial);
+    // initial password stands in for it. (Slot 0 is filled last: a first
+    // run stores the initial password's digest anyway, and stretching it
+    // twice would only cost time.)
     for (int s = 0; s < AgencyCount; ++s)
         BillSettings[size_t(s) + 1] = billSetting(QLatin1String(agencySlots()[size_t(s)].settingsKey));
     BillSettings[7] = billSetting(QLatin1String(SelectedAgencyKey));
@@ -134,9 +132,14 @@ TariffReport SupplyCos_Click()
         m.optionCaptions[size_t(s)] = BillSettings[size_t(s) + 1];
     // 3. First run (or the names lost): the defaults, and the password back
     // to the installation's.
-    if (BillSettings[1].isEmpty()) {
+    const bool firstRun = BillSettings[1].isEmpty();
+    if (firstRun)
         resetBillPassword();
-        BillSettings[0] = billSetting(QLatin1String(BillPasswordKey));
+    const QString initial = initialBillPassword();
+    BillSettings[0] = hasBillSetting(QLatin1String(BillPasswordKey)) ? billSetting(QLatin1String(BillPasswordKey))
+                      : initial.isEmpty()                          ? QString()
+                                                                   : billPasswordDigest(initial);
+    if (firstRun) {
         for (int s = 0; s < AgencyCount; ++s) {
             const QString name = QLatin1String(agencySlots()[size_t(s)].settingsKey);
             setBillSetting(name, name);
