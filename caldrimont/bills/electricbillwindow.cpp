@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -233,6 +235,29 @@ void ElectricBill::buildResults(QWidget *central)
     }
 }
 
+namespace {
+
+// The window's badge, 112 x 35 pixels; the two copies differ in colour only.
+QPixmap badge(const QColor &top, const QColor &bottom)
+{
+    QPixmap pm(112, 35);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, 35);
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    p.setPen(QPen(bottom.darker(140), 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 111, 34), 6, 6);
+    p.setPen(Qt::white);
+    p.setFont(suite::designFont(QStringLiteral("Times New Roman"), 11.25, true, true));
+    p.drawText(QRect(0, 0, 112, 35), Qt::AlignCenter, QStringLiteral("Brindacore"));
+    return pm;
+}
+
+}  // namespace
+
 void ElectricBill::buildSide(QWidget *central)
 {
     Label13 = suite::controls::label(central, QStringLiteral("HT"), twipsRect(12510, 120, 2370, 900), {Qt::AlignCenter});
@@ -257,6 +282,22 @@ void ElectricBill::buildSide(QWidget *central)
     AddDatabase->setEnabled(false);
     connect(CheckData, &QPushButton::clicked, this, [this] { CheckData_Click(); });
     connect(AddDatabase, &QPushButton::clicked, this, [this] { AddDatabase_Click(); });
+
+    // The badge at the foot of the side column: moving over it uncovers the
+    // copy beneath; moving over the window's ground covers it again.
+    Image1 = new QLabel(central);
+    Image1->setPixmap(badge(QColor(0x40, 0x70, 0xB0), QColor(0x10, 0x30, 0x70)));
+    Image2 = new QLabel(central);
+    Image2->setPixmap(badge(QColor(0x70, 0x40, 0xB0), QColor(0x30, 0x10, 0x70)));
+    for (QLabel *l : {Image1, Image2}) {
+        l->setGeometry(suite::px(12510) + (suite::px(2370) - 112) / 2, suite::px(CentralHeight) - 35 - 12, 112, 35);
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+    }
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2->setObjectName(QStringLiteral("Image2"));
+    central->setMouseTracking(true);
+    central->installEventFilter(this);
 
     // The calculation sheet covers the results while it is shown.
     Text7 = new QPlainTextEdit(central);
@@ -831,6 +872,16 @@ bool ElectricBill::eventFilter(QObject *watched, QEvent *event)
     if ((watched == Label14 || watched == Label15) && event->type() == QEvent::MouseButtonRelease) {
         Label14_Click();
         return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        // A move over a picture goes no further: the ground beneath would
+        // cover it again at once.
+        if (watched == Image2 || watched == Image1) {
+            Image2->hide();
+            return true;
+        }
+        if (watched == centralWidget())
+            Image2->show();
     }
     return suite::WorkWindow::eventFilter(watched, event);
 }

@@ -48,6 +48,7 @@ public:
     QLabel *Label14 = nullptr, *Label15 = nullptr;  // the mark and "Checked"
     QLabel *Label8 = nullptr, *Label9 = nullptr;    // record counter
     QLabel *Label13 = nullptr;                      // "HT"
+    QLabel *Image1 = nullptr, *Image2 = nullptr;    // the badge, Image2 over Image1
     QPushButton *Clear = nullptr;
     QPushButton *CheckData = nullptr;    // Execute
     QPushButton *AddDatabase = nullptr;  // Save Record

@@ -13,6 +13,7 @@
 #include "shared/core/textfile.h"
 #include "tests/caldrimont/bills/billcalcinput.h"
 #include "tests/caldrimont/bills/billsidecase.h"
+#include "tests/support/pointer.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -616,6 +617,25 @@ private slots:
         QCOMPARE(w->Combo1->currentText(), QStringLiteral("January"));
         // A meter not listed clears the window; anything else leaves it as it was.
         QCOMPARE(w->Text1[0]->text(), message.startsWith(QStringLiteral("Meter")) ? QStringLiteral("0") : QStringLiteral("kept"));
+    }
+
+    // The badge: the pointer over the upper copy uncovers the one beneath;
+    // over the window's ground it is covered again.
+    void badgeFeedback()
+    {
+        start();
+        w->show();
+        QVERIFY(w->Image1->isVisible());
+        QVERIFY(w->Image2->isVisible());
+        QCOMPARE(w->Image2->geometry(), w->Image1->geometry());
+        QCOMPARE(w->Image1->pixmap().size(), QSize(112, 35));
+        QVERIFY(w->Image1->pixmap().toImage() != w->Image2->pixmap().toImage());
+        QVERIFY(suite::test::painted(w->Image1->pixmap()));
+        suite::test::pointerOver(w->Image2);
+        QVERIFY(w->Image2->isHidden());
+        QVERIFY(w->Image1->isVisible());
+        suite::test::pointerOver(w->centralWidget());
+        QVERIFY(w->Image2->isVisible());
     }
 
     void screenshot()
