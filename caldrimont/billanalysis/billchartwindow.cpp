@@ -358,6 +358,8 @@ void ElBillCht::draw()
                 QAbstractSeries *series = line;
                 if (DisplayKind == Kind::Area2d) {
                     auto *area = new QAreaSeries(line);
+                    // An area series does not own its boundary line.
+                    line->setParent(area);
                     area->setName(line->name());
                     if (c == 0)
                         area->setColor(FirstSeriesColour);
