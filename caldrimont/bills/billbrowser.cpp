@@ -1,0 +1,137 @@
+#include "caldrimont/bills/billbrowser.h"
+
+#include "caldrimont/bills/billdb.h"
+#include "shared/core/errors.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace caldrimont {
+
+namespace {
+
+QSqlQuery prepared(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        raiseBillQueryError(q);
+    return q;
+}
+
+void run(QSqlQuery &q)
+{
+    if (!q.exec())
+        raiseBillQueryError(q);
+}
+
+QList<BillListEntry> entries(QSqlQuery &q)
+{
+    QList<BillListEntry> list;
+    while (q.next())
+        list.append({q.value(0).toLongLong(), q.value(1).toString()});
+    return list;
+}
+
+}  // namespace
+
+QList<BillListEntry> allBills(const QSqlDatabase &db)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("Select ID, BillNumber from Table1"));
+    run(q);
+    return entries(q);
+}
+
+QStringList registeredMeters(const QSqlDatabase &db)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("Select MeterNo from Table1 group by MeterNo"));
+    run(q);
+    QStringList meters;
+    while (q.next())
+        meters.append(q.value(0).toString());
+    return meters;
+}
+
+QList<BillListEntry> findBills(const QSqlDatabase &db, const QStringList &fields,
+                               const QString &column, const QString &text)
+{
+    // The column name is the one part of the statement that cannot be bound:
+    // only a name of the table itself may enter the SQL text.
+    if (!fields.contains(column))
+        throw suite::RuntimeError(BillQueryFailed, QStringLiteral("No column %1 in Table1").arg(column));
+    QSqlQuery q = prepared(db, QStringLiteral("Select ID, BillNumber from Table1 where CAST(%1 AS VARCHAR(255)) like ?")
+                                   .arg(column));
+    q.addBindValue(QStringLiteral("%") + text + QStringLiteral("%"));
+    run(q);
+    return entries(q);
+}
+
+std::optional<QSqlRecord> billRow(const QSqlDatabase &db, qint64 id)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("Select * from Table1 where ID = ?"));
+    q.addBindValue(id);
+    run(q);
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+int billYearIndex(int year)
+{
+    return year - FirstBillYear;
+}
+
+int billMonthIndex(int month)
+{
+    return month > 0 ? month - 1 : 0;
+}
+
+qint64 recordIdFromText(const QString &text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?\\d+)"));
+    const QRegularExpressionMatch m = leading.match(text);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+bool removeBill(const QSqlDatabase &db, qint64 id)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("Delete from Table1 where ID = ?"));
+    q.addBindValue(id);
+    run(q);
+    return q.numRowsAffected() > 0;
+}
+
+RemovalOutcome removeBillRecord(const QSqlDatabase &db, bool passwordAccepted, const QString &recordIdText)
+{
+    if (!passwordAccepted)
+        return RemovalOutcome::WrongPassword;
+    return removeBill(db, recordIdFromText(recordIdText)) ? RemovalOutcome::Removed : RemovalOutcome::NoSuchRecord;
+}
+
+QString removalMessage(RemovalOutcome outcome)
+{
+    switch (outcome) {
+    case RemovalOutcome::WrongPassword:
+        return QStringLiteral("Incorrect password, only authorised persons can delete\r\nall contents of the Database file");
+    case RemovalOutcome::Removed:
+        return QStringLiteral("One Record of the Database delected.");
+    case RemovalOutcome::NoSuchRecord:
+        break;
+    }
+    return QStringLiteral("There is no record to delete.");
+}
+
+PasswordStep passwordChangeStep(bool &currentPasswordVerified, bool typedIsCurrent)
+{
+    if (currentPasswordVerified) {
+        currentPasswordVerified = false;
+        return PasswordStep::Changed;
+    }
+    if (!typedIsCurrent)
+        return PasswordStep::WrongCurrent;
+    currentPasswordVerified = true;
+    return PasswordStep::AskNew;
+}
+
+}  // namespace caldrimont
