@@ -1,10 +1,13 @@
 #include "caldrimont/bills/billbrowser.h"
 
 #include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billrecord.h"
+#include "shared/core/numtext.h"
 #include "shared/core/errors.h"
 
-#include <QRegularExpression>
+#include <QDate>
 #include <QSqlQuery>
+#include <QMetaType>
 #include <QVariant>
 
 namespace caldrimont {
@@ -87,11 +90,43 @@ int billMonthIndex(int month)
     return month > 0 ? month - 1 : 0;
 }
 
+namespace {
+
+// A field in the general format of the boxes: numbers as plainNumber, an
+// empty field as empty text.
+QString fieldText(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && v.typeId() != QMetaType::QString)
+        return suite::plainNumber(d);
+    return v.toString();
+}
+
+}  // namespace
+
+ShownBill shownBill(const QSqlRecord &row, const BillBoxTexts &current)
+{
+    ShownBill shown;
+    shown.boxes = current;
+    for (const auto &[column, box] : billRecordBoxColumns())
+        shown.boxes[size_t(box)] = fieldText(row.value(column));
+    shown.boxes[44] = fieldText(row.value(QStringLiteral("Int_chg_Dom")));
+    shown.recordId = fieldText(row.value(QStringLiteral("ID")));
+    shown.meter = row.value(QStringLiteral("MeterNo")).toString();
+    const QDate cycle = row.value(QStringLiteral("BillCycle")).toDate();
+    shown.monthIndex = billMonthIndex(cycle.isValid() ? cycle.month() : 0);
+    shown.yearIndex = cycle.isValid() ? billYearIndex(cycle.year()) : 0;
+    shown.paymentIndex = row.value(QStringLiteral("PymtDate")).toString() == QStringLiteral("Before due Date") ? 0 : 1;
+    shown.transKva = fieldText(row.value(QStringLiteral("Trans_kVA")));
+    return shown;
+}
+
 qint64 recordIdFromText(const QString &text)
 {
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?\\d+)"));
-    const QRegularExpressionMatch m = leading.match(text);
-    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+    return suite::toInt64(suite::leadingNumber(text));
 }
 
 bool removeBill(const QSqlDatabase &db, qint64 id)

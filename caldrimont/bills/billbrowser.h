@@ -6,6 +6,8 @@
 // values. A failed query raises RuntimeError(BillQueryFailed, the driver's
 // text); nothing here asks the user anything.
 
+#include "caldrimont/bills/electricbill.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -42,6 +44,20 @@ std::optional<QSqlRecord> billRow(const QSqlDatabase &db, qint64 id);
 inline constexpr int FirstBillYear = 1980;
 int billYearIndex(int year);
 int billMonthIndex(int month);
+
+// A stored row as the bill window shows it: every box Save Record reads,
+// filled from the column it writes (and Int_chg_Dom, which Save Record
+// leaves empty); boxes without a column keep their current text.
+struct ShownBill {
+    BillBoxTexts boxes;
+    QString recordId;      // Text5
+    QString meter;         // Combo4's text
+    int monthIndex = 0;    // Combo1
+    int yearIndex = 0;     // Combo2
+    int paymentIndex = 0;  // Combo3: 0 "Before due Date", else 1
+    QString transKva;      // Label18
+};
+ShownBill shownBill(const QSqlRecord &row, const BillBoxTexts &current);
 
 // The Record ID box as the removal reads it: the leading whole number of the
 // text, 0 for an empty box or "New".

@@ -1,6 +1,8 @@
 #include "caldrimont/bills/billbrowser.h"
 #include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billrecord.h"
 #include "shared/core/errors.h"
+#include "shared/core/numtext.h"
 
 #include "tests/support/odbcfixture.h"
 
@@ -135,6 +137,43 @@ private slots:
         QVERIFY(!removeBill(db, 2));
         QVERIFY(!removeBill(db, 0));
         QCOMPARE(allBills(db).size(), 3);
+    }
+
+    // A saved bill shows again in the boxes it was saved from.
+    void saveThenDisplayGivesTheSameBoxes()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        BillRecordInput bill;
+        bill.boxes = exampleBill();
+        bill.monthName = QStringLiteral("March");
+        bill.month = 3;
+        bill.year = 2004;
+        bill.payment = QStringLiteral("After due Date");
+        bill.meter = QStringLiteral("M9");
+        insertBill(db, bill, DerivedColumns{0, 250, 0, 0});
+        const QList<BillListEntry> all = allBills(db);
+        QCOMPARE(all.size(), 5);
+        const qint64 id = all.last().id;
+        const ShownBill shown = shownBill(*billRow(db, id), BillBoxTexts{});
+        // Numbers come back in the general format ("10390.00" shows as 10390).
+        for (const auto &[column, box] : billRecordBoxColumns()) {
+            const QString saved = bill.boxes[size_t(box)], back = shown.boxes[size_t(box)];
+            const std::optional<double> number = suite::numericValue(saved);
+            QVERIFY2(number ? suite::numericValue(back) == number : back == saved,
+                     qPrintable(column + ": " + shown.boxes[size_t(box)] + " != " + bill.boxes[size_t(box)]));
+        }
+        QCOMPARE(shown.recordId, QString::number(id));
+        QCOMPARE(shown.meter, QStringLiteral("M9"));
+        QCOMPARE(shown.monthIndex, 2);
+        QCOMPARE(shown.yearIndex, 2004 - 1980);
+        QCOMPARE(shown.paymentIndex, 1);
+        QCOMPARE(shown.transKva, QStringLiteral("250"));
+        // The first and last years of the year list, and January.
+        QCOMPARE(shownBill(*billRow(db, 3), {}).yearIndex, 0);
+        QCOMPARE(shownBill(*billRow(db, 3), {}).monthIndex, 0);
+        QCOMPARE(shownBill(*billRow(db, 4), {}).yearIndex, 99);
     }
 
     void removalNeedsThePassword()
