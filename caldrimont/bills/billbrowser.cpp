@@ -124,6 +124,30 @@ ShownBill shownBill(const QSqlRecord &row, const BillBoxTexts &current)
     return shown;
 }
 
+namespace {
+
+QList<int> boxRange(int first, int last)
+{
+    QList<int> boxes;
+    for (int n = first; n <= last; ++n)
+        boxes << n;
+    return boxes;
+}
+
+}  // namespace
+
+const QList<int> &lockPartBoxes()
+{
+    static const QList<int> boxes = QList<int>{0, 1, 3, 4, 5, 6, 8, 9} + boxRange(11, 24) + QList<int>{43, 45};
+    return boxes;
+}
+
+const QList<int> &unLockAllExecBoxes()
+{
+    static const QList<int> boxes = QList<int>{0, 1, 3, 4, 6, 8, 9} + boxRange(11, 18) + QList<int>{24, 45};
+    return boxes;
+}
+
 qint64 recordIdFromText(const QString &text)
 {
     return suite::toInt64(suite::leadingNumber(text));

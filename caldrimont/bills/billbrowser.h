@@ -59,6 +59,12 @@ struct ShownBill {
 };
 ShownBill shownBill(const QSqlRecord &row, const BillBoxTexts &current);
 
+// The boxes of the lock sets (Text1 indexes; the four combos go with each):
+// LockPart locks the typed inputs and the tariff boxes, UnLockAllExec opens
+// the typed inputs only; LockAll and UnLockAll take every box.
+const QList<int> &lockPartBoxes();
+const QList<int> &unLockAllExecBoxes();
+
 // The Record ID box as the removal reads it: the leading whole number of the
 // text, 0 for an empty box or "New".
 qint64 recordIdFromText(const QString &text);

@@ -110,6 +110,21 @@ private slots:
         QCOMPARE(billMonthIndex(0), 0);
     }
 
+    // UnLockAllExec opens the typed inputs only: the tariff boxes that
+    // LockPart locks stay locked.
+    void lockSets()
+    {
+        QCOMPARE(lockPartBoxes().size(), 24);
+        QCOMPARE(unLockAllExecBoxes().size(), 17);
+        QList<int> stayLocked;
+        for (int n : lockPartBoxes())
+            if (!unLockAllExecBoxes().contains(n))
+                stayLocked << n;
+        QCOMPARE(stayLocked, (QList<int>{5, 19, 20, 21, 22, 23, 43}));
+        for (int n : unLockAllExecBoxes())
+            QVERIFY(lockPartBoxes().contains(n));
+    }
+
     void recordIdFromTheBox_data()
     {
         QTest::addColumn<QString>("text");
