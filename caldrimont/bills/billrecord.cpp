@@ -157,6 +157,15 @@ const QStringList &billRecordColumns()
     return names;
 }
 
+QList<std::pair<QString, int>> billRecordBoxColumns()
+{
+    QList<std::pair<QString, int>> boxes;
+    for (const Column &c : Columns)
+        if (c.source == Source::Text || c.source == Source::Box)
+            boxes.append({QLatin1String(c.name), c.box});
+    return boxes;
+}
+
 qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const DerivedColumns &derived)
 {
     const QStringList &names = billRecordColumns();

@@ -11,7 +11,9 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <utility>
 #include <optional>
 
 namespace caldrimont {
@@ -56,6 +58,8 @@ QStringList duplicateMessage(const QDate &month, const QString &meter);
 
 // The 53 columns of the row, in the order they are written.
 const QStringList &billRecordColumns();
+// The columns that a box of the bill fills, with its box (Text1 index).
+QList<std::pair<QString, int>> billRecordBoxColumns();
 // Appends the row; its ID comes from the database and is returned (0 when
 // the driver does not tell it).
 qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const DerivedColumns &derived);

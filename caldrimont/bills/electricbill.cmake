@@ -8,6 +8,7 @@ suite_library(caldrimont_electricbill_core CORE
           ${CMAKE_CURRENT_LIST_DIR}/billcals.h ${CMAKE_CURRENT_LIST_DIR}/billcals.cpp
           ${CMAKE_CURRENT_LIST_DIR}/billrecord.h ${CMAKE_CURRENT_LIST_DIR}/billrecord.cpp
           ${CMAKE_CURRENT_LIST_DIR}/billfile.h ${CMAKE_CURRENT_LIST_DIR}/billfile.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/billbrowser.h ${CMAKE_CURRENT_LIST_DIR}/billbrowser.cpp
   LIBS caldrimont_billdb_core caldrimont_tariffs_core caldrimont_state_core suite_core Qt6::Sql)
 
 # ... and the window itself.

@@ -11,3 +11,6 @@ suite_test(tst_billsavewindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billsavewind
   LIBS caldrimont_electricbill_windows caldrimont_testcase)
 target_compile_definitions(tst_billsavewindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 suite_test(tst_billfile SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billfile.cpp LIBS caldrimont_electricbill_core)
+# The record browser's lists, search and removal on a database.
+suite_test(tst_billbrowser SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billbrowser.cpp LIBS caldrimont_electricbill_core)
+target_compile_definitions(tst_billbrowser PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -307,7 +307,7 @@ private slots:
         };
         const QStringList sqlite = columns("table1_sqlite.sql");
         QCOMPARE(sqlite.size(), BillColumnCount);
-        // The types: a whole-number key, texts at 1 and 3 to 5, the bill
+        // The types: a 64-bit whole-number key, texts at 1 and 3 to 5, the bill
         // month a date, numbers from 6 on.
         for (const QString &file : {QStringLiteral("table1_sqlite.sql"), QStringLiteral("table1_postgresql.sql")}) {
             QFile f(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/") + file);
@@ -320,7 +320,9 @@ private slots:
                 QString type = re.match(text).captured(1);
                 if (type.endsWith(QLatin1Char(',')))
                     type.chop(1);
-                const QString expected = pos == 0 ? "INTEGER" : pos == 2 ? "DATE" : pos <= 5 ? "VARCHAR(50)" : "DOUBLE";
+                // The key is 64-bit in both (SQLite's INTEGER key is).
+                const QString key = file.contains(QStringLiteral("postgresql")) ? "BIGINT" : "INTEGER";
+                const QString expected = pos == 0 ? key : pos == 2 ? "DATE" : pos <= 5 ? "VARCHAR(50)" : "DOUBLE";
                 QVERIFY2(type == expected, qPrintable(file + ": " + name + " " + type));
             }
         }

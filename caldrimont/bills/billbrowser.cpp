@@ -1,0 +1,196 @@
+#include "caldrimont/bills/billbrowser.h"
+
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billrecord.h"
+#include "shared/core/numtext.h"
+#include "shared/core/errors.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QMetaType>
+#include <QVariant>
+
+namespace caldrimont {
+
+namespace {
+
+QSqlQuery prepared(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        raiseBillQueryError(q);
+    return q;
+}
+
+void run(QSqlQuery &q)
+{
+    if (!q.exec())
+        raiseBillQueryError(q);
+}
+
+QList<BillListEntry> entries(QSqlQuery &q)
+{
+    QList<BillListEntry> list;
+    while (q.next())
+        list.append({q.value(0).toLongLong(), q.value(1).toString()});
+    return list;
+}
+
+}  // namespace
+
+QList<BillListEntry> allBills(const QSqlDatabase &db)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("Select ID, BillNumber from Table1"));
+    run(q);
+    return entries(q);
+}
+
+QStringList registeredMeters(const QSqlDatabase &db)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("Select MeterNo from Table1 group by MeterNo"));
+    run(q);
+    QStringList meters;
+    while (q.next())
+        meters.append(q.value(0).toString());
+    return meters;
+}
+
+QList<BillListEntry> findBills(const QSqlDatabase &db, const QStringList &fields,
+                               const QString &column, const QString &text)
+{
+    // The column name is the one part of the statement that cannot be bound:
+    // only a name of the table itself may enter the SQL text.
+    if (!fields.contains(column))
+        throw suite::RuntimeError(BillQueryFailed, QStringLiteral("No column %1 in Table1").arg(column));
+    QSqlQuery q = prepared(db, QStringLiteral("Select ID, BillNumber from Table1 where CAST(%1 AS VARCHAR(255)) like ?")
+                                   .arg(column));
+    q.addBindValue(QStringLiteral("%") + text + QStringLiteral("%"));
+    run(q);
+    return entries(q);
+}
+
+std::optional<QSqlRecord> billRow(const QSqlDatabase &db, qint64 id)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("Select * from Table1 where ID = ?"));
+    q.addBindValue(id);
+    run(q);
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+int billYearIndex(int year)
+{
+    return year - FirstBillYear;
+}
+
+int billMonthIndex(int month)
+{
+    return month > 0 ? month - 1 : 0;
+}
+
+namespace {
+
+// A field in the general format of the boxes: numbers as plainNumber, an
+// empty field as empty text.
+QString fieldText(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && v.typeId() != QMetaType::QString)
+        return suite::plainNumber(d);
+    return v.toString();
+}
+
+}  // namespace
+
+ShownBill shownBill(const QSqlRecord &row, const BillBoxTexts &current)
+{
+    ShownBill shown;
+    shown.boxes = current;
+    for (const auto &[column, box] : billRecordBoxColumns())
+        shown.boxes[size_t(box)] = fieldText(row.value(column));
+    shown.boxes[44] = fieldText(row.value(QStringLiteral("Int_chg_Dom")));
+    shown.recordId = fieldText(row.value(QStringLiteral("ID")));
+    shown.meter = row.value(QStringLiteral("MeterNo")).toString();
+    const QDate cycle = row.value(QStringLiteral("BillCycle")).toDate();
+    shown.monthIndex = billMonthIndex(cycle.isValid() ? cycle.month() : 0);
+    shown.yearIndex = cycle.isValid() ? billYearIndex(cycle.year()) : 0;
+    shown.paymentIndex = row.value(QStringLiteral("PymtDate")).toString() == QStringLiteral("Before due Date") ? 0 : 1;
+    shown.transKva = fieldText(row.value(QStringLiteral("Trans_kVA")));
+    return shown;
+}
+
+namespace {
+
+QList<int> boxRange(int first, int last)
+{
+    QList<int> boxes;
+    for (int n = first; n <= last; ++n)
+        boxes << n;
+    return boxes;
+}
+
+}  // namespace
+
+const QList<int> &lockPartBoxes()
+{
+    static const QList<int> boxes = QList<int>{0, 1, 3, 4, 5, 6, 8, 9} + boxRange(11, 24) + QList<int>{43, 45};
+    return boxes;
+}
+
+const QList<int> &unLockAllExecBoxes()
+{
+    static const QList<int> boxes = QList<int>{0, 1, 3, 4, 6, 8, 9} + boxRange(11, 18) + QList<int>{24, 45};
+    return boxes;
+}
+
+qint64 recordIdFromText(const QString &text)
+{
+    return suite::toInt64(suite::leadingNumber(text));
+}
+
+bool removeBill(const QSqlDatabase &db, qint64 id)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("Delete from Table1 where ID = ?"));
+    q.addBindValue(id);
+    run(q);
+    return q.numRowsAffected() > 0;
+}
+
+RemovalOutcome removeBillRecord(const QSqlDatabase &db, bool passwordAccepted, const QString &recordIdText)
+{
+    if (!passwordAccepted)
+        return RemovalOutcome::WrongPassword;
+    return removeBill(db, recordIdFromText(recordIdText)) ? RemovalOutcome::Removed : RemovalOutcome::NoSuchRecord;
+}
+
+QString removalMessage(RemovalOutcome outcome)
+{
+    switch (outcome) {
+    case RemovalOutcome::WrongPassword:
+        return QStringLiteral("Incorrect password, only authorised persons can delete\r\nall contents of the Database file");
+    case RemovalOutcome::Removed:
+        return QStringLiteral("One Record of the Database delected.");
+    case RemovalOutcome::NoSuchRecord:
+        break;
+    }
+    return QStringLiteral("There is no record to delete.");
+}
+
+PasswordStep passwordChangeStep(bool &currentPasswordVerified, bool typedIsCurrent)
+{
+    if (currentPasswordVerified) {
+        currentPasswordVerified = false;
+        return PasswordStep::Changed;
+    }
+    if (!typedIsCurrent)
+        return PasswordStep::WrongCurrent;
+    currentPasswordVerified = true;
+    return PasswordStep::AskNew;
+}
+
+}  // namespace caldrimont

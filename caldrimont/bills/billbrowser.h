@@ -1,0 +1,87 @@
+#pragma once
+
+// The record browser and the removal of bills as far as they are data: the
+// lists of stored bills and meters, the search in one column, the row of one
+// ID and the removal of one row, each on a given connection with bound
+// values. A failed query raises RuntimeError(BillQueryFailed, the driver's
+// text); nothing here asks the user anything.
+
+#include "caldrimont/bills/electricbill.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace caldrimont {
+
+// One entry of a bill list: the bill number shown and the row's ID.
+struct BillListEntry {
+    qint64 id = 0;
+    QString billNumber;
+    bool operator==(const BillListEntry &) const = default;
+};
+
+// "Select ID, BillNumber from Table1": every stored bill in query order.
+QList<BillListEntry> allBills(const QSqlDatabase &db);
+// The meters that have stored bills, one each.
+QStringList registeredMeters(const QSqlDatabase &db);
+
+// Find: the bills whose column `column`, as text, contains `text` ("%" is put
+// around it, so a typed "_" or "%" is a wildcard). The column must be one
+// of `fields` (the table's own column names); any other name is refused
+// with RuntimeError(BillQueryFailed) before any SQL is built.
+QList<BillListEntry> findBills(const QSqlDatabase &db, const QStringList &fields,
+                               const QString &column, const QString &text);
+
+// The whole row of one ID, by position; nothing when no row has it.
+std::optional<QSqlRecord> billRow(const QSqlDatabase &db, qint64 id);
+
+// The year combo runs from 1980 (entry 0) to 2079 (entry 99); the month
+// combo from January (entry 0).
+inline constexpr int FirstBillYear = 1980;
+int billYearIndex(int year);
+int billMonthIndex(int month);
+
+// A stored row as the bill window shows it: every box Save Record reads,
+// filled from the column it writes (and Int_chg_Dom, which Save Record
+// leaves empty); boxes without a column keep their current text.
+struct ShownBill {
+    BillBoxTexts boxes;
+    QString recordId;      // Text5
+    QString meter;         // Combo4's text
+    int monthIndex = 0;    // Combo1
+    int yearIndex = 0;     // Combo2
+    int paymentIndex = 0;  // Combo3: 0 "Before due Date", else 1
+    QString transKva;      // Label18
+};
+ShownBill shownBill(const QSqlRecord &row, const BillBoxTexts &current);
+
+// The boxes of the lock sets (Text1 indexes; the four combos go with each):
+// LockPart locks the typed inputs and the tariff boxes, UnLockAllExec opens
+// the typed inputs only; LockAll and UnLockAll take every box.
+const QList<int> &lockPartBoxes();
+const QList<int> &unLockAllExecBoxes();
+
+// The Record ID box as the removal reads it: the leading whole number of the
+// text, 0 for an empty box or "New".
+qint64 recordIdFromText(const QString &text);
+// Removes the row of that ID; true when a row went.
+bool removeBill(const QSqlDatabase &db, qint64 id);
+
+// Delete's OK: the row of the Record ID box goes only when the typed
+// password was accepted (checkBillPassword); the window then lowers
+// RecordCount for Removed and shows the outcome's message.
+enum class RemovalOutcome { WrongPassword, Removed, NoSuchRecord };
+RemovalOutcome removeBillRecord(const QSqlDatabase &db, bool passwordAccepted, const QString &recordIdText);
+QString removalMessage(RemovalOutcome outcome);
+
+// The two stages of the password change: the current password first, then
+// the new one. The window holds the flag and stores the new text with
+// setBillPassword when the step says Changed.
+enum class PasswordStep { WrongCurrent, AskNew, Changed };
+PasswordStep passwordChangeStep(bool &currentPasswordVerified, bool typedIsCurrent);
+
+}  // namespace caldrimont

@@ -1,0 +1,222 @@
+#include "caldrimont/bills/billbrowser.h"
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billrecord.h"
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+
+#include "tests/support/odbcfixture.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace caldrimont;
+using suite::test::OdbcFixture;
+
+
+// The browser's queries on a four-row Table1.
+class TestBillBrowser : public QObject {
+    Q_OBJECT
+    QSqlDatabase db;
+    QStringList fields;
+
+    // Table1 of four bills on the program's own connection, through the
+    // SQLite3 ODBC driver.
+    void openFourRows(OdbcFixture &odbc)
+    {
+        odbc.addDataSource(QStringLiteral("Brindacore"),
+                           odbc.createDatabase(QStringLiteral("bills.db"),
+                                               {QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber) VALUES "
+                                                               "('M1', '2004-03-01', 'B-100'), ('M1', '2004-04-01', 'O''Neil 7'), "
+                                                               "('M2', '1980-01-01', 'X_1'), ('M2', '2079-12-01', 'XA1')")}));
+        OpenBillDatabase();
+        db = billDatabase();
+        fields = billFieldNames();
+    }
+
+private slots:
+    void listsEveryBillAndMeter()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        const QList<BillListEntry> all = allBills(db);
+        QCOMPARE(all.size(), 4);
+        QCOMPARE(all.first(), (BillListEntry{1, QStringLiteral("B-100")}));
+        QCOMPARE(registeredMeters(db), (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
+    }
+
+    void find_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("quote") << "BillNumber" << "O'Neil" << QList<qint64>{2};
+        QTest::newRow("underscore is a wildcard") << "BillNumber" << "X_" << QList<qint64>{3, 4};
+        QTest::newRow("empty text lists every value") << "BillNumber" << "" << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("meter") << "MeterNo" << "M2" << QList<qint64>{3, 4};
+        QTest::newRow("date column as text") << "BillCycle" << "1980" << QList<qint64>{3};
+        QTest::newRow("no match") << "BillNumber" << "zzz" << QList<qint64>{};
+    }
+    void find()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(QList<qint64>, ids);
+        QList<qint64> got;
+        for (const BillListEntry &e : findBills(db, fields, column, text))
+            got << e.id;
+        QCOMPARE(got, ids);
+    }
+
+    void findRefusesAColumnNotInTheTable()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        QVERIFY_THROWS_EXCEPTION(suite::RuntimeError,
+                                 findBills(db, fields, QStringLiteral("BillNumber) or (1=1"), QString()));
+    }
+
+    void findReportsAFailedQuery()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        QVERIFY_THROWS_EXCEPTION(suite::RuntimeError,
+                                 findBills(db, fields << QStringLiteral("NoSuchColumn"), QStringLiteral("NoSuchColumn"), QString()));
+    }
+
+    void rowByIdIncludingWideIds()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        QCOMPARE(billRow(db, 3)->value(QStringLiteral("BillNumber")).toString(), QStringLiteral("X_1"));
+        QVERIFY(!billRow(db, 99).has_value());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO Table1 (ID, BillNumber) VALUES (5000000000, 'Wide')")));
+        QCOMPARE(billRow(db, 5000000000LL)->value(QStringLiteral("BillNumber")).toString(), QStringLiteral("Wide"));
+        QVERIFY(removeBill(db, 5000000000LL));
+    }
+
+    void yearAndMonthEntries()
+    {
+        QCOMPARE(billYearIndex(1980), 0);
+        QCOMPARE(billYearIndex(2079), 99);
+        QCOMPARE(billMonthIndex(1), 0);
+        QCOMPARE(billMonthIndex(0), 0);
+    }
+
+    // UnLockAllExec opens the typed inputs only: the tariff boxes that
+    // LockPart locks stay locked.
+    void lockSets()
+    {
+        QCOMPARE(lockPartBoxes().size(), 24);
+        QCOMPARE(unLockAllExecBoxes().size(), 17);
+        QList<int> stayLocked;
+        for (int n : lockPartBoxes())
+            if (!unLockAllExecBoxes().contains(n))
+                stayLocked << n;
+        QCOMPARE(stayLocked, (QList<int>{5, 19, 20, 21, 22, 23, 43}));
+        for (int n : unLockAllExecBoxes())
+            QVERIFY(lockPartBoxes().contains(n));
+    }
+
+    void recordIdFromTheBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("id");
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("New") << "New" << qint64(0);
+        QTest::newRow("number") << "42" << qint64(42);
+        QTest::newRow("leading number") << " 7abc" << qint64(7);
+        QTest::newRow("64-bit") << "5000000000" << qint64(5000000000LL);
+    }
+    void recordIdFromTheBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, id);
+        QCOMPARE(recordIdFromText(text), id);
+    }
+
+    void removesOneRowOnly()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        QVERIFY(removeBill(db, 2));
+        QCOMPARE(allBills(db).size(), 3);
+        QVERIFY(!removeBill(db, 2));
+        QVERIFY(!removeBill(db, 0));
+        QCOMPARE(allBills(db).size(), 3);
+    }
+
+    // A saved bill shows again in the boxes it was saved from.
+    void saveThenDisplayGivesTheSameBoxes()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        BillRecordInput bill;
+        bill.boxes = exampleBill();
+        bill.monthName = QStringLiteral("March");
+        bill.month = 3;
+        bill.year = 2004;
+        bill.payment = QStringLiteral("After due Date");
+        bill.meter = QStringLiteral("M9");
+        insertBill(db, bill, DerivedColumns{0, 250, 0, 0});
+        const QList<BillListEntry> all = allBills(db);
+        QCOMPARE(all.size(), 5);
+        const qint64 id = all.last().id;
+        const ShownBill shown = shownBill(*billRow(db, id), BillBoxTexts{});
+        // Numbers come back in the general format ("10390.00" shows as 10390).
+        for (const auto &[column, box] : billRecordBoxColumns()) {
+            const QString saved = bill.boxes[size_t(box)], back = shown.boxes[size_t(box)];
+            const std::optional<double> number = suite::numericValue(saved);
+            QVERIFY2(number ? suite::numericValue(back) == number : back == saved,
+                     qPrintable(column + ": " + shown.boxes[size_t(box)] + " != " + bill.boxes[size_t(box)]));
+        }
+        QCOMPARE(shown.recordId, QString::number(id));
+        QCOMPARE(shown.meter, QStringLiteral("M9"));
+        QCOMPARE(shown.monthIndex, 2);
+        QCOMPARE(shown.yearIndex, 2004 - 1980);
+        QCOMPARE(shown.paymentIndex, 1);
+        QCOMPARE(shown.transKva, QStringLiteral("250"));
+        // The first and last years of the year list, and January.
+        QCOMPARE(shownBill(*billRow(db, 3), {}).yearIndex, 0);
+        QCOMPARE(shownBill(*billRow(db, 3), {}).monthIndex, 0);
+        QCOMPARE(shownBill(*billRow(db, 4), {}).yearIndex, 99);
+    }
+
+    void removalNeedsThePassword()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        QCOMPARE(removeBillRecord(db, false, QStringLiteral("2")), RemovalOutcome::WrongPassword);
+        QCOMPARE(allBills(db).size(), 4);
+        QCOMPARE(removeBillRecord(db, true, QStringLiteral("2")), RemovalOutcome::Removed);
+        QCOMPARE(allBills(db).size(), 3);
+        QCOMPARE(removeBillRecord(db, true, QString()), RemovalOutcome::NoSuchRecord);
+        QCOMPARE(removalMessage(RemovalOutcome::Removed), QStringLiteral("One Record of the Database delected."));
+        QCOMPARE(removalMessage(RemovalOutcome::NoSuchRecord), QStringLiteral("There is no record to delete."));
+    }
+
+    void passwordChangeStages()
+    {
+        bool verified = false;
+        QCOMPARE(passwordChangeStep(verified, false), PasswordStep::WrongCurrent);
+        QVERIFY(!verified);
+        QCOMPARE(passwordChangeStep(verified, true), PasswordStep::AskNew);
+        QVERIFY(verified);
+        // The new text is taken whatever it is.
+        QCOMPARE(passwordChangeStep(verified, false), PasswordStep::Changed);
+        QVERIFY(!verified);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBillBrowser)
+#include "tst_billbrowser.moc"
