@@ -159,7 +159,7 @@ void VdropRegul::buildResults()
     };
     label(Label10, "Label10", QStringLiteral("Calculated Results of various cable parameters"), 20);
     label(Label12, "Label12", QStringLiteral("OPTION"), 40, 34);
-    label(Label2, "Label2", QString(), 74, 20);
+    label(Label2, "Label2", QString(), 74, 32);
     QFont plain = QApplication::font();
     plain.setBold(false);
     Label12->setFont(plain);
@@ -169,7 +169,7 @@ void VdropRegul::buildResults()
 
     MSFlexGrid1 = new suite::FlexGrid(vdrop::GridRows, vdrop::GridCols, 1, 1, Frame2);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setGeometry(8, 96, 348, 336);
+    MSFlexGrid1->setGeometry(8, 108, 348, 324);
     MSFlexGrid1->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     MSFlexGrid1->setAccessibleName(QStringLiteral("Calculated results of the cables"));
     suite::GridMenuOptions options;
@@ -406,11 +406,14 @@ bool VdropRegul::eventFilter(QObject *watched, QEvent *event)
         const int value = ((now.blue() << 16) | (now.green() << 8) | now.red()) + 50;
         const int next = value > 0xFFFFFF ? 0 : value;
         suite::controls::setTextColour(Label11, QColor(next & 0xFF, (next >> 8) & 0xFF, (next >> 16) & 0xFF));
-    } else if (const int k = Image3.indexOf(static_cast<QLabel *>(watched)); k >= 0) {
+    } else if (Image3.contains(static_cast<QLabel *>(watched))) {
         for (QLabel *l : std::as_const(Image3))
             l->setVisible(l != watched);
+    } else {
+        return suite::WorkWindow::eventFilter(watched, event);
     }
-    return suite::WorkWindow::eventFilter(watched, event);
+    // Handled here: the move does not go on to the window's background.
+    return true;
 }
 
 }  // namespace wendrift
