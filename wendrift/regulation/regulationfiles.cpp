@@ -240,13 +240,7 @@ ResultTable resultTable(const InputBlock &in, const CableCase &c, const CableRes
 
 RegulationFileBytes regulationFileBytes(const RegulationFile &f)
 {
-    RegulationFileBytes out;
-    const QStringList items = fileItems(f);
-    if (const std::optional<QString> bad = unquotableItem(items))
-        out.refusal = doubleQuoteRefusal(*bad);
-    else
-        out.bytes = quotedItemsBytes(items);
-    return out;
+    return quotedFileBytes(fileItems(f));
 }
 
 RegulationRead readRegulationFile(const QByteArray &bytes)

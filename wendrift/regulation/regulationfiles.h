@@ -6,6 +6,7 @@
 // the inputs and the whole grid as quoted items) and the text report.
 
 #include "wendrift/regulation/regulationcalc.h"
+#include "wendrift/sizing/quotedfile.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -54,10 +55,7 @@ struct RegulationFile {
 
 // The file's bytes, or why it cannot be written (a text holding a double
 // quote would end its item early).
-struct RegulationFileBytes {
-    QByteArray bytes;
-    QString refusal;
-};
+using RegulationFileBytes = QuotedFileBytes;
 RegulationFileBytes regulationFileBytes(const RegulationFile &f);
 
 // What was read from a file: LoadedValues (slot 14 the mode label, slots 0,
