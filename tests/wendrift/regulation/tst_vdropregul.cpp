@@ -151,6 +151,22 @@ private slots:
         QCOMPARE(regulationState().Case.CaseVoltage, 3300.0);
     }
 
+    void theRecordsOutliveTheWindow()
+    {
+        w->Text1[9]->setText(QStringLiteral("12"));
+        w->CheckVDR_Input->click();
+        const double loss = regulationState().Results.LossKW[0];
+        open();
+        QVERIFY(gridEmpty());
+        QCOMPARE(regulationState().Results.LossKW[0], loss);
+        // An empty code box reuses the code last taken from it.
+        w->Text1[9]->clear();
+        w->CheckVDR_Input->click();
+        QVERIFY(c->responder().records().isEmpty());
+        QCOMPARE(regulationState().Case.CableCodes[0], 12.0);
+        QCOMPARE(cell(21, 3), QStringLiteral("120"));
+    }
+
     void threeCablesInTheSendingEndMode()
     {
         w->Text1[0]->setText(QStringLiteral("3"));
