@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <cmath>
 #include <complex>
-#include <limits>
 
 namespace wendrift::vdrop {
 
@@ -29,8 +28,7 @@ struct NumberCheck {
     int box;
     double CableCase::*field;
     bool (*valid)(double);
-    const char *message;
-    const char *resetText = nullptr;  // nullptr: the box is emptied
+    const char *message;  // the box is then emptied
 };
 
 }  // namespace
@@ -139,7 +137,7 @@ RegulationCheck checkRegulationInputs(const RegulationBoxes &boxes, const CableC
     for (const NumberCheck &n : numbers) {
         suite::takeNumeric(boxes[n.box], c.*n.field);
         if (!n.valid(c.*n.field))
-            return fail(n.box, n.message, n.resetText);
+            return fail(n.box, n.message, nullptr);
     }
     c.CaseMetal = boxes[7];
     const QString metal = c.CaseMetal.toUpper();

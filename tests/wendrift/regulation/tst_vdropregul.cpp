@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(c->responder().messageTexts(), QStringList{vdrop::seriousCalculationText()});
         QCOMPARE(c->responder().last().icon, Icon::Critical);
         QCOMPARE(c->exits().size(), 1);
-        QVERIFY(c->log().contains("\r\n") || !c->log().isEmpty());
+        QVERIFY(!c->log().isEmpty());  // the session was recorded
         // Should the exit not take place, no results of the failed solve
         // are shown.
         QVERIFY(gridEmpty());
