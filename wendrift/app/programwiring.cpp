@@ -3,6 +3,7 @@
 #include "shared/dialogs/prginfo.h"
 #include "wendrift/mainwindow/maincablewindow.h"
 #include "wendrift/regulation/cablecostwindow.h"
+#include "wendrift/regulation/vdropregulwindow.h"
 #include "wendrift/sizing/inputsectionwindow.h"
 #include "wendrift/sizing/propertiescablewindow.h"
 #include "wendrift/state/cablelistwindow.h"
@@ -23,6 +24,7 @@ void wireProgram(MainCable *main)
     r.add(QStringLiteral("InputSection"), suite::WindowRegistry::slotEntry(inputSectionSlot()));
     r.add(QStringLiteral("PropertiesCable"), suite::WindowRegistry::slotEntry(propertiesCableSlot()));
     r.add(QStringLiteral("CableCost"), suite::WindowRegistry::slotEntry(cableCostSlot()));
+    r.add(QStringLiteral("VdropRegul"), suite::WindowRegistry::slotEntry(vdropRegulSlot()));
 
     suite::reportUnavailableWindows(r, Hub);
 }

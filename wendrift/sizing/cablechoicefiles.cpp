@@ -23,13 +23,8 @@ QStringList items(const CableCase &c)
 
 CableFileBytes cableFileBytes(const CableCase &c)
 {
-    CableFileBytes out;
-    const QStringList all = items(c);
-    if (const std::optional<QString> bad = unquotableItem(all))
-        out.refusal = doubleQuoteRefusal(*bad);
-    else
-        out.bytes = quotedItemsBytes(all);
-    return out;
+    const QuotedFileBytes file = quotedFileBytes(items(c));
+    return {file.bytes, file.refusal};
 }
 
 std::optional<CableCase> readCableFile(const QByteArray &bytes)

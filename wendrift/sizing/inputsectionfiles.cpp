@@ -9,6 +9,7 @@
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
 #include "shared/ui/prompt.h"
+#include "wendrift/state/program.h"
 
 #include <QAction>
 #include <QDir>
@@ -94,16 +95,8 @@ void InputSection::closeFile()
 
 void InputSection::SaveAsText_Click()
 {
-    if (FileMode) {
-        suite::prompt::message(this, QStringLiteral("Can not save files opened in this mode"),
-                               suite::prompt::Icon::Warning);
+    if (!saveAllowed(this, FileMode, !MSFlexGrid1->textMatrix(1, 1).isEmpty()))
         return;
-    }
-    if (MSFlexGrid1->textMatrix(1, 1).isEmpty()) {
-        suite::prompt::message(this, QStringLiteral("Check whether you have executed the input data."),
-                               suite::prompt::Icon::Warning);
-        return;
-    }
     suite::prompt::guarded(this, [this] {
         QDir().mkpath(suite::folders::resultsFolder());
         suite::prompt::FileRequest request;

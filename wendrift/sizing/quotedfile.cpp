@@ -45,4 +45,14 @@ QString doubleQuoteRefusal(const QString &item)
            QStringLiteral("\r\n") + item.left(60) + QStringLiteral("\r\nRemove it and save again.");
 }
 
+QuotedFileBytes quotedFileBytes(const QStringList &items)
+{
+    QuotedFileBytes out;
+    if (const std::optional<QString> bad = unquotableItem(items))
+        out.refusal = doubleQuoteRefusal(*bad);
+    else
+        out.bytes = quotedItemsBytes(items);
+    return out;
+}
+
 }  // namespace wendrift

@@ -22,4 +22,12 @@ QByteArray quotedItemsBytes(const QStringList &items);
 // Why a file was not written: an item holds a double quote.
 QString doubleQuoteRefusal(const QString &item);
 
+// The bytes of a quoted file, or why it cannot be written (an item with a
+// double quote would end early and make the file unreadable).
+struct QuotedFileBytes {
+    QByteArray bytes;
+    QString refusal;
+};
+QuotedFileBytes quotedFileBytes(const QStringList &items);
+
 }  // namespace wendrift

@@ -4,6 +4,8 @@
 
 #include "shared/ui/registry.h"
 
+class QWidget;
+
 namespace wendrift {
 
 // The program's windows by their names: "Main" (MainCable, the hub to which
@@ -16,5 +18,10 @@ suite::WindowRegistry &windows();
 // process through suite::exitProcess. A failure is shown and the process ends
 // all the same, so no caller goes on with a session it could not record.
 void EndProgram();
+
+// What every Save As of a results window checks first: nothing is saved
+// while a file is only shown, nor before anything was worked out. False
+// when the save must not go on; the reason has then been shown.
+bool saveAllowed(QWidget *parent, bool fileShown, bool executed);
 
 }  // namespace wendrift

@@ -7,6 +7,7 @@
 #include "tests/wendrift/wendriftcase.h"
 #include "wendrift/app/programwiring.h"
 #include "wendrift/mainwindow/maincablewindow.h"
+#include "wendrift/regulation/vdropregulwindow.h"
 #include "wendrift/state/cablelistwindow.h"
 #include "wendrift/state/cablemodule.h"
 #include "wendrift/state/program.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -304,9 +306,27 @@ private slots:
         wireProgram(w);
         w->About->trigger();
         QVERIFY(windows().loaded(QStringLiteral("prginfo")));
-        w->Option3->click();
-        QTRY_VERIFY(w->isVisible());  // a part not built yet: the hub comes back and says so
-        QCOMPARE(c->responder().messageTexts().size(), 1);
+        QVERIFY(c->responder().records().isEmpty());
+        windows().remove(QStringLiteral("Main"));
+    }
+
+    void regulationOptionsSetTheCountBox()
+    {
+        c.reset();
+        c = std::make_unique<WendriftCase>(false);
+        MainCable *w = start();
+        wireProgram(w);
+        for (bool several : {false, true}) {
+            (several ? w->Option6 : w->Option3)->click();
+            auto *regulation = qobject_cast<VdropRegul *>(windows().loaded(QStringLiteral("VdropRegul")));
+            QVERIFY(regulation);
+            QTRY_VERIFY(regulation->isVisible());
+            QCOMPARE(regulation->Text1[0]->isEnabled(), several);
+            regulation->Back->trigger();
+            QVERIFY(w->isVisible());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(c->responder().records().isEmpty());
         windows().remove(QStringLiteral("Main"));
     }
 
@@ -317,6 +337,8 @@ private slots:
         QTest::newRow("properties") << "Option1" << "PropertiesCable";
         QTest::newRow("choice") << "Option2" << "InputSection";
         QTest::newRow("cost") << "Option7" << "CableCost";
+        QTest::newRow("one cable's regulation") << "Option3" << "VdropRegul";
+        QTest::newRow("several cables' regulation") << "Option6" << "VdropRegul";
     }
     void wiredWorkWindowsComeBackToTheHub()
     {
@@ -334,8 +356,8 @@ private slots:
         QTRY_VERIFY(opened->isVisible());
         QVERIFY(c->responder().records().isEmpty());
         // Every one of them has its Home (the cable choice calls it Back).
-        opened->findChild<QAction *>(window == QLatin1String("PropertiesCable") ? QStringLiteral("Back")
-                                                                               : QStringLiteral("Home"))
+        const bool back = window == QLatin1String("PropertiesCable") || window == QLatin1String("VdropRegul");
+        opened->findChild<QAction *>(back ? QStringLiteral("Back") : QStringLiteral("Home"))
             ->trigger();
         QVERIFY(w->isVisible());
         windows().unload(window);
