@@ -4,11 +4,13 @@
 #include "caldrimont/bills/billrecord.h"
 #include "shared/core/numtext.h"
 #include "shared/core/errors.h"
+#include "shared/core/textfile.h"
 
 #include <QDate>
 #include <QSqlQuery>
 #include <QMetaType>
 #include <QVariant>
+#include <algorithm>
 
 namespace caldrimont {
 
@@ -44,6 +46,14 @@ QList<BillListEntry> allBills(const QSqlDatabase &db)
     QSqlQuery q = prepared(db, QStringLiteral("Select ID, BillNumber from Table1"));
     run(q);
     return entries(q);
+}
+
+QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills)
+{
+    std::stable_sort(bills.begin(), bills.end(), [](const BillListEntry &a, const BillListEntry &b) {
+        return a.billNumber.compare(b.billNumber, Qt::CaseInsensitive) < 0;
+    });
+    return bills;
 }
 
 QStringList registeredMeters(const QSqlDatabase &db)
@@ -146,6 +156,30 @@ const QList<int> &unLockAllExecBoxes()
 {
     static const QList<int> boxes = QList<int>{0, 1, 3, 4, 6, 8, 9} + boxRange(11, 18) + QList<int>{24, 45};
     return boxes;
+}
+
+QString allBillsTitle(qint64 count)
+{
+    return QStringLiteral("All Bills (%1):").arg(count);
+}
+
+QString metersTitle(qsizetype count)
+{
+    return QStringLiteral("Regd. Meters (%1):").arg(count);
+}
+
+QString matchedTitle(qsizetype count)
+{
+    return QStringLiteral("Matched List (%1):").arg(count);
+}
+
+QByteArray savedListBytes(const QString &title, const QStringList &entries)
+{
+    suite::TextFileWriter w;
+    w.line(title).line();
+    for (const QString &entry : entries)
+        w.line(entry);
+    return w.bytes();
 }
 
 qint64 recordIdFromText(const QString &text)
