@@ -18,3 +18,7 @@ target_compile_definitions(tst_billbrowser PRIVATE SUITE_SOURCE_DIR="${PROJECT_S
 suite_test(tst_billbrowserwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billbrowserwindow.cpp
   LIBS caldrimont_electricbill_windows caldrimont_testcase)
 target_compile_definitions(tst_billbrowserwindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# Show Bills and a broad Find on many bills against the data source's own shell.
+suite_test(tst_billbrowser_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billbrowser_benchmark.cpp
+  LIBS caldrimont_electricbill_windows caldrimont_testcase)
+target_compile_definitions(tst_billbrowser_benchmark PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
