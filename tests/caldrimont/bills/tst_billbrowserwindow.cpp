@@ -173,6 +173,10 @@ private slots:
         QVERIFY(w->Text1[9]->isReadOnly());
         QVERIFY(w->Text1[5]->isReadOnly());
         QVERIFY(!w->Text1[17]->isEnabled());
+        // The lists of a shown bill keep their entry, yet stay enabled.
+        QVERIFY(w->Combo1->isEnabled());
+        QTest::keyClick(w->Combo1, Qt::Key_Up);
+        QCOMPARE(w->Combo1->currentIndex(), 11);
 
         // Another bill: 1980 is entry 0, January entry 0, the meter listed.
         select(w->DataList1, 3);
@@ -278,6 +282,9 @@ private slots:
         QCOMPARE(w->Label5->text(), QStringLiteral("Search Disp. Window"));
         QVERIFY(!w->Text1[0]->isReadOnly());
         QVERIFY(w->Text1[5]->isReadOnly());
+        const int month = w->Combo1->currentIndex();
+        QTest::keyClick(w->Combo1, month > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QVERIFY(w->Combo1->currentIndex() != month);
 
         // An empty list saves nothing, and a file of the name stays as it was.
         prompts().clear();
@@ -493,6 +500,14 @@ private slots:
         QCOMPARE(w->Text5->text(), QStringLiteral("5"));
         QCOMPARE(w->DataList1Entries->idAt(w->DataList1->currentIndex().row()), 5);
         QCOMPARE(w->Text1[0]->text(), QStringLiteral("51040200052"));
+        // Another stored bill on view takes no dispute text of the one saved.
+        QCOMPARE(w->DisputedBillName, QStringLiteral("Dec_2079 M2"));
+        QCOMPARE(w->DataList1->currentIndex().row(), 0);
+        select(w->DataList1, 2);
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("B-100"));
+        prompts().clear();
+        w->SaveText_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList{"Execute & Save Record before Saving in Text format."});
         finish();
     }
 };
