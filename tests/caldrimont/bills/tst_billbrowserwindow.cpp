@@ -13,8 +13,10 @@
 #include "shared/core/textfile.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
+#include "tests/caldrimont/bills/billconnectioncase.h"
 #include "tests/caldrimont/bills/billsidecase.h"
 #include "tests/support/odbcfixture.h"
+#include "tests/support/pointer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,12 +96,7 @@ class TestBillBrowserWindow : public QObject {
     void finish()
     {
         w.reset();
-        if (billConnectionCreated()) {
-            try {
-                CloseBillConnection();
-            } catch (const suite::RuntimeError &) {
-            }
-        }
+        suite::test::closeBillDatabase();
         m_case.reset();
         m_odbc.reset();
     }
@@ -232,6 +229,9 @@ private slots:
         QCOMPARE(w->Combo4->currentText(), QStringLiteral("M2"));
         QCOMPARE(w->Frame2->title(), QStringLiteral("YOU ARE VIEWING LIST OF METERS"));
         QCOMPARE(w->Text4->text(), QStringLiteral("2"));
+        // The pointer over the list: its tooltip names the selected entry.
+        suite::test::pointerOver(w->List1->viewport());
+        QCOMPARE(w->List1->toolTip(), QStringLiteral("M2"));
         review(QStringLiteral("billbrowser-meters.png"));
 
         // Saved as a list: the title, an empty line and the meters.
