@@ -259,8 +259,11 @@ void ElectricBill::showBill(const ShownBill &shown)
     Text5->setText(shown.recordId);
     setBoxTexts(shown.boxes);
     Combo1->setCurrentIndex(shown.monthIndex);
-    if (shown.yearIndex >= 0 && shown.yearIndex < Combo2->count())
-        Combo2->setCurrentIndex(shown.yearIndex);
+    // A year the list does not hold is shown in place of a selection, never
+    // as another year.
+    if (shown.yearIndex < 0 || shown.yearIndex >= Combo2->count())
+        Combo2->setPlaceholderText(QString::number(FirstBillYear + shown.yearIndex));
+    Combo2->setCurrentIndex(shown.yearIndex >= 0 && shown.yearIndex < Combo2->count() ? shown.yearIndex : -1);
     Combo3->setCurrentIndex(shown.paymentIndex);
     // The meter list stays as it is: a listed meter is selected (which
     // also takes its kVA for a save), any other is shown in place of the

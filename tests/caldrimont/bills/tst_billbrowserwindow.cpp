@@ -167,6 +167,8 @@ private slots:
         QCOMPARE(w->Label18->text(), QStringLiteral("750"));
         QCOMPARE(w->Frame2->title(), QStringLiteral("SHOWING SELECTED BILL DETAILS"));
         QCOMPARE(w->Text3->text(), QStringLiteral("A-7"));
+        // A year outside the list is not shown as another year.
+        QSqlQuery(billDatabase()).exec(QStringLiteral("UPDATE Table1 SET BillCycle = '2085-06-01' WHERE ID = 3"));
         QVERIFY(w->Text1[9]->isReadOnly());
         QVERIFY(w->Text1[5]->isReadOnly());
         QVERIFY(!w->Text1[17]->isEnabled());
@@ -175,7 +177,12 @@ private slots:
         QTest::keyClick(w->Combo1, Qt::Key_Up);
         QCOMPARE(w->Combo1->currentIndex(), 11);
 
+        select(w->DataList1, 3);
+        QCOMPARE(w->Combo2->currentIndex(), -1);
+        QCOMPARE(w->Combo2->placeholderText(), QStringLiteral("2085"));
+        QSqlQuery(billDatabase()).exec(QStringLiteral("UPDATE Table1 SET BillCycle = '1980-01-01' WHERE ID = 3"));
         // Another bill: 1980 is entry 0, January entry 0, the meter listed.
+        select(w->DataList1, 0);
         select(w->DataList1, 3);
         QCOMPARE(w->Text1[0]->text(), QStringLiteral("X_1"));
         QCOMPARE(w->Combo2->currentIndex(), 0);
@@ -206,6 +213,13 @@ private slots:
         w->DeleteRecord->click();
         QCOMPARE(prompts().messageTexts().last(), QStringLiteral("There is no record to delete."));
         QCOMPARE(prompts().messages().size(), 2);
+        // No meters either: the list empty, its title too, the cells cleared.
+        w->ListMeters->click();
+        QCOMPARE(prompts().messageTexts().last(), QStringLiteral("No record found to display"));
+        QCOMPARE(w->Label5->text(), QString());
+        QCOMPARE(w->List1Entries->rowCount(), 0);
+        QVERIFY(w->CheckData->isEnabled());
+        QVERIFY(!w->ShowCalc->isEnabled());
         finish();
     }
 
