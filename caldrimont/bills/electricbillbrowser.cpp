@@ -627,7 +627,7 @@ void ElectricBill::PasswordOK_Click()
         case PasswordStep::Changed:
             break;
         }
-        setBillPassword(Text8->text());
+        storeBillPassword(Text8->text());
     } catch (const suite::RuntimeError &e) {
         suite::prompt::message(this, QStringList{QStringLiteral("Error while changing password"), e.description()});
         Frame6->hide();

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -486,6 +487,29 @@ private slots:
         w->OK->click();
         QCOMPARE(prompts().last().text, QStringLiteral("One Record of the Database delected."));
         QCOMPARE(rows(), 3);
+        finish();
+    }
+
+    // A new password that cannot be stored is told, and the old one stays.
+    void passwordNotStored()
+    {
+        SUITE_ODBC_ISOLATED();
+        start();
+        const QString file = QSettings().fileName();
+        QSettings().sync();
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        w->ChangePassword->trigger();
+        w->Text8->setText(QStringLiteral("wqnvtp"));
+        w->PasswordOK->click();
+        w->Text8->setText(QStringLiteral("Neu-5"));
+        w->PasswordOK->click();
+        QVERIFY(QDir(file).removeRecursively());
+        QVERIFY2(prompts().last().text.startsWith(QStringLiteral("Error while changing password\r\nThe settings file ")),
+                 qPrintable(prompts().last().text));
+        QVERIFY(!w->Frame6->isVisible());
+        QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
+        QVERIFY(!checkBillPassword(QStringLiteral("Neu-5")));
         finish();
     }
 
