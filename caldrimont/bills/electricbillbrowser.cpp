@@ -380,15 +380,13 @@ void ElectricBill::ShowAll_Click()
     AddDatabase->setEnabled(false);
     DataList1->show();
     List1->hide();
+    // The table is read at the first press; later ones show the list read then.
     if (!BillListLoaded) {
-        if (!refillAllBills())
-            return;
-        BillListLoaded = true;
-    }
-    if (DataList1Entries->rowCount() == 0)
-        suite::prompt::message(this, QStringLiteral("Error = 380"));
-    else
+        Searcher_AllTitle();
+        BillListLoaded = DataList1Entries->rowCount() > 0;
+    } else if (DataList1Entries->rowCount() > 0) {
         selectEntry(DataList1, 0);
+    }
     Text4->setText(QStringLiteral("1"));
     Label5->setText(allBillsTitle(RecordCount));
 }

@@ -199,6 +199,14 @@ private slots:
         QCOMPARE(w->Text1[2]->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
         QCOMPARE(w->Text1[39]->palette().color(QPalette::Text), QColor(0, 0, 0xFF));
         review(QStringLiteral("billbrowser-allbills.png"));
+
+        // Shown again, the list is the one read at the first press.
+        QVERIFY(QSqlQuery(billDatabase()).exec(QStringLiteral("INSERT INTO Table1 (MeterNo, BillNumber) VALUES ('M1', '0-1')")));
+        w->ListMeters->click();
+        w->ShowAll->click();
+        QCOMPARE(w->DataList1Entries->rowCount(), 4);
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("A-7"));
+        QVERIFY(w->DataList1->isVisible());
         finish();
     }
 
