@@ -146,27 +146,19 @@ void ElectricBill::buildBrowser(QWidget *central)
 
     for (QComboBox *c : {Combo1, Combo2, Combo3, Combo4})
         c->installEventFilter(this);
+    // The header's caption names the browser's mode in its own colour.
+    pinChildColours(Frame2);
 }
 
 void ElectricBill::buildRemovalFrames(QWidget *central)
 {
-    auto popup = [&](const QString &caption, const QString &name, const QColor &colour) {
-        QGroupBox *f = new QGroupBox(caption, central);
-        f->setObjectName(name);
-        f->setGeometry(Frame2->geometry());
-        f->setFont(suite::controls::captionFont());
-        // It covers the bill header while it is shown.
-        f->setAutoFillBackground(true);
-        f->setProperty("captionColour", colour);
-        return f;
-    };
     auto caption = [](QGroupBox *f, const QString &text, const QRect &geometry) {
         QLabel *l = suite::controls::label(f, text, geometry);
         l->setFont(textFont());
         return l;
     };
 
-    Frame5 = popup(QStringLiteral("DELETE  SELECTED RECORD"), QStringLiteral("Frame5"), RemovalColour);
+    Frame5 = popupFrame(central, QStringLiteral("DELETE  SELECTED RECORD"), QStringLiteral("Frame5"));
     QLabel *warning = caption(Frame5, QStringLiteral("This action will REMOVE the Currently Selected Record from the Database"),
                               twipsRect(150, 330, 6900, RowHeight));
     QLabel *enter = caption(Frame5, QStringLiteral("Enter Password"), twipsRect(150, 810, 1500, RowHeight));
@@ -178,7 +170,7 @@ void ElectricBill::buildRemovalFrames(QWidget *central)
     connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(Text6, &QLineEdit::returnPressed, this, [this] { OK_Click(); });
 
-    Frame6 = popup(QStringLiteral("CHANGE PASSWORD"), QStringLiteral("Frame6"), PasswordColour);
+    Frame6 = popupFrame(central, QStringLiteral("CHANGE PASSWORD"), QStringLiteral("Frame6"));
     Label12 = caption(Frame6, QStringLiteral("Enter Current Password"), twipsRect(150, 480, 2700, RowHeight));
     Label12->setObjectName(QStringLiteral("Label12"));
     Text8 = passwordBox(Frame6, QStringLiteral("Text8"), twipsRect(2880, 480, 2400, RowHeight), Label12);
@@ -190,7 +182,7 @@ void ElectricBill::buildRemovalFrames(QWidget *central)
     connect(PasswordClose, &QPushButton::clicked, this, [this] { PasswordClose_Click(); });
     connect(Text8, &QLineEdit::returnPressed, this, [this] { PasswordOK_Click(); });
 
-    for (QGroupBox *f : {Frame2, Frame5, Frame6})
+    for (QGroupBox *f : {Frame5, Frame6})
         pinChildColours(f);
     setCaptionColour(Frame5, RemovalColour);
     setCaptionColour(Frame6, PasswordColour);

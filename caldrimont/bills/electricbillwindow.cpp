@@ -318,11 +318,17 @@ void ElectricBill::buildSide(QWidget *central)
     Text7->hide();
 }
 
+QGroupBox *ElectricBill::popupFrame(QWidget *central, const QString &caption, const QString &name)
+{
+    QGroupBox *f = frame(central, caption, Frame2->geometry(), name);
+    // It covers the bill header while it is shown.
+    f->setAutoFillBackground(true);
+    return f;
+}
+
 void ElectricBill::buildIdealPfFrame(QWidget *central)
 {
-    Frame7 = frame(central, QStringLiteral("SET MAXIMUM POWER FACTOR"), Frame2->geometry(), QStringLiteral("Frame7"));
-    // It covers the bill header while it is shown.
-    Frame7->setAutoFillBackground(true);
+    Frame7 = popupFrame(central, QStringLiteral("SET MAXIMUM POWER FACTOR"), QStringLiteral("Frame7"));
     QLabel *l = suite::controls::label(
         Frame7, QStringLiteral("Enter Ideal (maximum) value of System Power Factor for kVAr requirement"),
         twipsRect(150, 360, 4500, 600), {Qt::AlignLeft | Qt::AlignVCenter, true});
@@ -343,9 +349,7 @@ void ElectricBill::buildIdealPfFrame(QWidget *central)
 
 void ElectricBill::buildAddMeterFrame(QWidget *central)
 {
-    Frame1 = frame(central, QString(), Frame2->geometry(), QStringLiteral("Frame1"));
-    // It covers the bill header while it is shown.
-    Frame1->setAutoFillBackground(true);
+    Frame1 = popupFrame(central, QString(), QStringLiteral("Frame1"));
     auto row = [&](const QString &caption, int top, const QString &name) {
         QLabel *l = suite::controls::label(Frame1, caption, twipsRect(150, top, 2700, RowHeight));
         l->setFont(textFont());

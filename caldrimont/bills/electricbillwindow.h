@@ -185,6 +185,8 @@ private:
     void buildSide(QWidget *central);
     void buildIdealPfFrame(QWidget *central);
     void buildAddMeterFrame(QWidget *central);
+    // A frame that lies over the bill header, hidden until it is asked for.
+    QGroupBox *popupFrame(QWidget *central, const QString &caption, const QString &name);
     void buildBrowser(QWidget *central);
     void buildRemovalFrames(QWidget *central);
     void showBill(const ShownBill &shown);
