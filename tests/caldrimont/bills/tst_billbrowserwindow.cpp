@@ -257,6 +257,12 @@ private slots:
         QCOMPARE(w->List1->toolTip(), QStringLiteral("M2"));
         review(QStringLiteral("billbrowser-meters.png"));
 
+        // Find then lists that meter's bills.
+        w->Find->click();
+        QCOMPARE(w->List1Entries->texts(), QStringList{"X_1"});
+        QCOMPARE(w->Label5->text(), QStringLiteral("Matched List (1):"));
+        w->ListMeters->click();
+
         // Saved as a list: the title, an empty line and the meters.
         const QString path = QDir(suite::folders::resultsFolder()).filePath(QStringLiteral("meters.txt"));
         prompts().fileName(path);
@@ -381,6 +387,17 @@ private slots:
     {
         SUITE_ODBC_ISOLATED();
         start();
+        // Nothing shown yet: the right password removes nothing.
+        prompts().answer(Answer::Yes);
+        w->DeleteRecord->click();
+        w->Text6->setText(QStringLiteral("wqnvtp"));
+        w->OK->click();
+        QCOMPARE(prompts().last().text, QStringLiteral("There is no record to delete."));
+        QCOMPARE(prompts().last().icon, Icon::Information);
+        QVERIFY(!w->Frame5->isVisible());
+        QCOMPARE(RecordCount, 4);
+        prompts().clear();
+
         w->ShowAll->click();
         select(w->DataList1, 2);  // O'Neil 7, ID 2
         QCOMPARE(w->Text5->text(), QStringLiteral("2"));
