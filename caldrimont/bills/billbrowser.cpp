@@ -2,13 +2,17 @@
 
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/billrecord.h"
+#include "caldrimont/bills/tariffsettings.h"
 #include "shared/core/numtext.h"
 #include "shared/core/errors.h"
+#include "shared/core/textfile.h"
 
 #include <QDate>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QMetaType>
 #include <QVariant>
+#include <algorithm>
 
 namespace caldrimont {
 
@@ -44,6 +48,14 @@ QList<BillListEntry> allBills(const QSqlDatabase &db)
     QSqlQuery q = prepared(db, QStringLiteral("Select ID, BillNumber from Table1"));
     run(q);
     return entries(q);
+}
+
+QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills)
+{
+    std::stable_sort(bills.begin(), bills.end(), [](const BillListEntry &a, const BillListEntry &b) {
+        return a.billNumber.compare(b.billNumber, Qt::CaseInsensitive) < 0;
+    });
+    return bills;
 }
 
 QStringList registeredMeters(const QSqlDatabase &db)
@@ -148,6 +160,30 @@ const QList<int> &unLockAllExecBoxes()
     return boxes;
 }
 
+QString allBillsTitle(qint64 count)
+{
+    return QStringLiteral("All Bills (%1):").arg(count);
+}
+
+QString metersTitle(qsizetype count)
+{
+    return QStringLiteral("Regd. Meters (%1):").arg(count);
+}
+
+QString matchedTitle(qsizetype count)
+{
+    return QStringLiteral("Matched List (%1):").arg(count);
+}
+
+QByteArray savedListBytes(const QString &title, const QStringList &entries)
+{
+    suite::TextFileWriter w;
+    w.line(title).line();
+    for (const QString &entry : entries)
+        w.line(entry);
+    return w.bytes();
+}
+
 qint64 recordIdFromText(const QString &text)
 {
     return suite::toInt64(suite::leadingNumber(text));
@@ -191,6 +227,23 @@ PasswordStep passwordChangeStep(bool &currentPasswordVerified, bool typedIsCurre
         return PasswordStep::WrongCurrent;
     currentPasswordVerified = true;
     return PasswordStep::AskNew;
+}
+
+void storeBillPassword(const QString &password)
+{
+    const QString key = QLatin1String(BillSettingsGroup) + QLatin1Char('/') + QLatin1String(BillPasswordKey);
+    QSettings settings;
+    const QVariant before = settings.value(key);
+    setBillPassword(password);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return;
+    if (before.isValid())
+        settings.setValue(key, before);
+    else
+        settings.remove(key);
+    throw suite::RuntimeError(suite::err::PathFileAccess,
+                              QStringLiteral("The settings file %1 could not be written.").arg(settings.fileName()));
 }
 
 }  // namespace caldrimont

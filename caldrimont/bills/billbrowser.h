@@ -6,6 +6,7 @@
 // values. A failed query raises RuntimeError(BillQueryFailed, the driver's
 // text); nothing here asks the user anything.
 
+#include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/electricbill.h"
 
 #include <QList>
@@ -26,6 +27,9 @@ struct BillListEntry {
 
 // "Select ID, BillNumber from Table1": every stored bill in query order.
 QList<BillListEntry> allBills(const QSqlDatabase &db);
+// The all-bills list as it is shown: by bill number, letter case aside,
+// bills of one number in query order.
+QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills);
 // The meters that have stored bills, one each.
 QStringList registeredMeters(const QSqlDatabase &db);
 
@@ -39,9 +43,8 @@ QList<BillListEntry> findBills(const QSqlDatabase &db, const QStringList &fields
 // The whole row of one ID, by position; nothing when no row has it.
 std::optional<QSqlRecord> billRow(const QSqlDatabase &db, qint64 id);
 
-// The year combo runs from 1980 (entry 0) to 2079 (entry 99); the month
-// combo from January (entry 0).
-inline constexpr int FirstBillYear = 1980;
+// The year combo runs from FirstBillYear, 1980 (entry 0), to 2079 (entry
+// 99); the month combo from January (entry 0).
 int billYearIndex(int year);
 int billMonthIndex(int month);
 
@@ -65,6 +68,17 @@ ShownBill shownBill(const QSqlRecord &row, const BillBoxTexts &current);
 const QList<int> &lockPartBoxes();
 const QList<int> &unLockAllExecBoxes();
 
+// The titles of the list on view.
+QString allBillsTitle(qint64 count);     // "All Bills (n):"
+QString metersTitle(qsizetype count);    // "Regd. Meters (n):"
+QString matchedTitle(qsizetype count);   // "Matched List (n):"
+inline constexpr const char *NoMatchTitle = "Search Disp. Window";
+
+// Save List's file: the title, an empty line, then one line per entry, each
+// ended by CR LF.
+QByteArray savedListBytes(const QString &title, const QStringList &entries);
+inline constexpr const char *SavedListFilter = "Text Files only (*.txt)|*.txt";
+
 // The Record ID box as the removal reads it: the leading whole number of the
 // text, 0 for an empty box or "New".
 qint64 recordIdFromText(const QString &text);
@@ -83,5 +97,9 @@ QString removalMessage(RemovalOutcome outcome);
 // setBillPassword when the step says Changed.
 enum class PasswordStep { WrongCurrent, AskNew, Changed };
 PasswordStep passwordChangeStep(bool &currentPasswordVerified, bool typedIsCurrent);
+// setBillPassword, written through to the settings file at once: when the
+// file cannot be written the change is undone, so the old password stays in
+// force, and RuntimeError(PathFileAccess) names the file.
+void storeBillPassword(const QString &password);
 
 }  // namespace caldrimont

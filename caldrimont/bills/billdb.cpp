@@ -13,7 +13,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <limits>
 
 namespace caldrimont {
 
@@ -177,7 +176,7 @@ void CloseBillConnection()
         throw suite::RuntimeError(suite::err::ObjectClosed);
 }
 
-qint32 countBillRecords()
+qint64 countBillRecords()
 {
     QSqlQuery q(openConnection());
     q.setForwardOnly(true);
@@ -185,9 +184,9 @@ qint32 countBillRecords()
         raiseQueryError(q);
     bool ok = false;
     const qlonglong n = q.value(0).toLongLong(&ok);
-    if (!ok || n < 0 || n > std::numeric_limits<qint32>::max())
+    if (!ok || n < 0)
         throw suite::RuntimeError(suite::err::Overflow);
-    return qint32(n);
+    return qint64(n);
 }
 
 QStringList billFieldNames()
@@ -247,7 +246,7 @@ BillWindowState &billWindowState()
 
 void CountRecord()
 {
-    const qint32 n = countBillRecords();
+    const qint64 n = countBillRecords();
     RecordCount = n;
     BillWindowState &w = billWindowState();
     w.recordCounter = QString::number(n);

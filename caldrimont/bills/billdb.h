@@ -75,7 +75,7 @@ QSqlDatabase openBillConnection();
 
 // "Select count(*) from Table1" on BillConnection; a failed query raises
 // RuntimeError(BillQueryFailed), no connection 91, a closed one 3704.
-qint32 countBillRecords();
+qint64 countBillRecords();
 // The names of the columns of Table1 from position 1 to the last, in order,
 // in the schema's spelling whatever the engine.
 QStringList billFieldNames();

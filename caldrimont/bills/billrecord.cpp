@@ -5,6 +5,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 #include <cmath>
@@ -124,7 +125,7 @@ std::optional<double> meterKva(const QString &meter)
     return double(MeterKVA[size_t(i)]);
 }
 
-bool billExists(const QSqlDatabase &db, const QString &meter, const QDate &month)
+std::optional<qint64> storedBillId(const QSqlDatabase &db, const QString &meter, const QDate &month)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -135,7 +136,14 @@ bool billExists(const QSqlDatabase &db, const QString &meter, const QDate &month
     q.addBindValue(month);
     if (!q.exec())
         raiseBillQueryError(q);
-    return q.next();
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+bool billExists(const QSqlDatabase &db, const QString &meter, const QDate &month)
+{
+    return storedBillId(db, meter, month).has_value();
 }
 
 QStringList duplicateMessage(const QDate &month, const QString &meter)
@@ -181,8 +189,13 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
         q.addBindValue(columnValue(c, bill, derived));
     if (!q.exec())
         raiseBillQueryError(q);
-    const QVariant id = q.lastInsertId();
-    return id.isValid() ? id.toLongLong() : 0;
+    if (db.driver()->hasFeature(QSqlDriver::LastInsertId)) {
+        const QVariant id = q.lastInsertId();
+        if (id.isValid())
+            return id.toLongLong();
+    }
+    // One row per meter and month: the row just written is found by them.
+    return storedBillId(db, bill.meter, billMonth(bill)).value_or(0);
 }
 
 QString disputedBillName(const QString &monthName, int year, const QString &meter)

@@ -51,6 +51,8 @@ QStringList fatalSaveMessage(int number, const QString &description);
 // The transformer kVA of a listed meter; nothing for an unknown one.
 std::optional<double> meterKva(const QString &meter);
 
+// The ID of the meter's row for the month; nothing when there is none.
+std::optional<qint64> storedBillId(const QSqlDatabase &db, const QString &meter, const QDate &month);
 // Check_Duplicate: whether Table1 holds a row of the meter for the month.
 bool billExists(const QSqlDatabase &db, const QString &meter, const QDate &month);
 // The critical message of a refused duplicate.
@@ -60,8 +62,8 @@ QStringList duplicateMessage(const QDate &month, const QString &meter);
 const QStringList &billRecordColumns();
 // The columns that a box of the bill fills, with its box (Text1 index).
 QList<std::pair<QString, int>> billRecordBoxColumns();
-// Appends the row; its ID comes from the database and is returned (0 when
-// the driver does not tell it).
+// Appends the row; its ID comes from the database and is returned (from the
+// driver, or else read back by meter and month; 0 when neither finds it).
 qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const DerivedColumns &derived);
 
 // --- Disputed bills ---------------------------------------------------------

@@ -107,6 +107,7 @@ ElectricBill::ElectricBill(QWidget *parent) : suite::WorkWindow(windows(), QLati
     buildSide(central);
     buildIdealPfFrame(central);
     buildAddMeterFrame(central);
+    buildRemovalFrames(central);
     buildMenus();
     buildStatusBar();
     setFixedSize(sizeHint());
@@ -263,24 +264,28 @@ void ElectricBill::buildSide(QWidget *central)
     Label13 = suite::controls::label(central, QStringLiteral("HT"), twipsRect(12510, 120, 2370, 900), {Qt::AlignCenter});
     Label13->setFont(suite::designFont(QStringLiteral("Arial"), 36, true));
     suite::controls::setTextColour(Label13, QColor(0xC0, 0xC0, 0xC0));
-    Label8 = suite::controls::label(central, QStringLiteral("Total Records"), twipsRect(12510, 1200, 1500, RowHeight));
-    Label9 = suite::controls::label(central, QStringLiteral("0"), twipsRect(14040, 1200, 840, RowHeight));
+    Label8 = suite::controls::label(central, QStringLiteral("Total Records"), twipsRect(12510, 1080, 1500, RowHeight));
+    Label9 = suite::controls::label(central, QStringLiteral("0"), twipsRect(14040, 1080, 840, RowHeight));
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setFont(suite::controls::captionFont());
-    suite::controls::label(central, QStringLiteral("in"), twipsRect(12510, 1680, 300, RowHeight));
-    Combo5 = list(central, twipsRect(12840, 1665, 2040, 330), QStringLiteral("Combo5"), QStringLiteral("Search field"));
-    Clear = suite::controls::button(central, QStringLiteral("ClearCells"), twipsRect(12510, 2250, 2370, 450),
+    buildBrowser(central);
+    suite::controls::label(central, QStringLiteral("in"), twipsRect(12510, 5475, 300, RowHeight));
+    Combo5 = list(central, twipsRect(12840, 5460, 2040, 330), QStringLiteral("Combo5"), QStringLiteral("Search field"));
+    Clear = suite::controls::button(central, QStringLiteral("ClearCells"), twipsRect(12510, 5940, 2370, 450),
                                     QStringLiteral("Clear"));
     Clear->setFont(suite::controls::captionFont());
     connect(Clear, &QPushButton::clicked, this, [this] { Clear_Click(); });
-    CheckData = suite::controls::button(central, QStringLiteral("Execute"), twipsRect(12510, 2790, 2370, 450),
+    CheckData = suite::controls::button(central, QStringLiteral("Execute"), twipsRect(12510, 6450, 2370, 450),
                                         QStringLiteral("CheckData"));
-    AddDatabase = suite::controls::button(central, QStringLiteral("Save Record"), twipsRect(12510, 3330, 2370, 450),
+    DeleteRecord = suite::controls::button(central, QStringLiteral("Delete"), twipsRect(12510, 6960, 2370, 450),
+                                           QStringLiteral("DeleteRecord"));
+    AddDatabase = suite::controls::button(central, QStringLiteral("Save Record"), twipsRect(12510, 7470, 2370, 450),
                                           QStringLiteral("AddDatabase"));
-    for (QPushButton *b : {CheckData, AddDatabase})
+    for (QPushButton *b : {CheckData, DeleteRecord, AddDatabase})
         b->setFont(suite::controls::captionFont());
     AddDatabase->setEnabled(false);
     connect(CheckData, &QPushButton::clicked, this, [this] { CheckData_Click(); });
+    connect(DeleteRecord, &QPushButton::clicked, this, [this] { DeleteRecord_Click(); });
     connect(AddDatabase, &QPushButton::clicked, this, [this] { AddDatabase_Click(); });
 
     // The badge at the foot of the side column: moving over it uncovers the
@@ -313,11 +318,17 @@ void ElectricBill::buildSide(QWidget *central)
     Text7->hide();
 }
 
+QGroupBox *ElectricBill::popupFrame(QWidget *central, const QString &caption, const QString &name)
+{
+    QGroupBox *f = frame(central, caption, Frame2->geometry(), name);
+    // It covers the bill header while it is shown.
+    f->setAutoFillBackground(true);
+    return f;
+}
+
 void ElectricBill::buildIdealPfFrame(QWidget *central)
 {
-    Frame7 = frame(central, QStringLiteral("SET MAXIMUM POWER FACTOR"), Frame2->geometry(), QStringLiteral("Frame7"));
-    // It covers the bill header while it is shown.
-    Frame7->setAutoFillBackground(true);
+    Frame7 = popupFrame(central, QStringLiteral("SET MAXIMUM POWER FACTOR"), QStringLiteral("Frame7"));
     QLabel *l = suite::controls::label(
         Frame7, QStringLiteral("Enter Ideal (maximum) value of System Power Factor for kVAr requirement"),
         twipsRect(150, 360, 4500, 600), {Qt::AlignLeft | Qt::AlignVCenter, true});
@@ -338,9 +349,7 @@ void ElectricBill::buildIdealPfFrame(QWidget *central)
 
 void ElectricBill::buildAddMeterFrame(QWidget *central)
 {
-    Frame1 = frame(central, QString(), Frame2->geometry(), QStringLiteral("Frame1"));
-    // It covers the bill header while it is shown.
-    Frame1->setAutoFillBackground(true);
+    Frame1 = popupFrame(central, QString(), QStringLiteral("Frame1"));
     auto row = [&](const QString &caption, int top, const QString &name) {
         QLabel *l = suite::controls::label(Frame1, caption, twipsRect(150, top, 2700, RowHeight));
         l->setFont(textFont());
@@ -386,13 +395,18 @@ void ElectricBill::buildMenus()
          {{"Add Meter Number", "AddMtrNo", &ElectricBill::AddMtrNo_Click},
           {"Edit Electricity Tariff", "Tariffs", &ElectricBill::Tariffs_Click},
           {"Set Ideal PF (Max)", "Idealpf", &ElectricBill::Idealpf_Click}});
-    addMenuCommand(QStringLiteral("Test &Data"), QStringLiteral("TestValues"), [this] { TestValues_Click(); });
+    TestValues = addMenuCommand(QStringLiteral("Test &Data"), QStringLiteral("TestValues"), [this] { TestValues_Click(); });
     ShowCalc = addMenuCommand(QStringLiteral("Show Calculations"), QStringLiteral("ShowCalc"),
                               [this] { ShowCalc_Click(); });
     ShowCalc->setEnabled(false);
+    WriteRecord = addMenuCommand(QStringLiteral("Write Record"), QStringLiteral("WriteRecord"),
+                                 [this] { WriteRecord_Click(); });
+    menu("&Password", "Password", {{"Change Delete Password", "ChangePassword", &ElectricBill::ChangePassword_Click}});
+    ChangePassword = findChild<QAction *>(QStringLiteral("ChangePassword"));
     addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
                    [] { windows().show(QStringLiteral("prginfo")); });
     addMenuCommand(QStringLiteral("&Help"), QStringLiteral("Help"), [this] { suite::showHelpContents(this); });
+    SaveList = addMenuCommand(QStringLiteral("Save &List"), QStringLiteral("SaveList"), [this] { SaveList_Click(); });
 }
 
 void ElectricBill::buildStatusBar()
@@ -493,6 +507,7 @@ void ElectricBill::Clear_Click()
         ShowCalc->setEnabled(true);
         ShowCalc->setText(QStringLiteral("Show Calculations"));
         Text7->hide();
+        UnLockAllExec();
     });
 }
 
@@ -520,6 +535,10 @@ void ElectricBill::CheckData_Click()
     // while this one is checked; only a finished calculation enables them.
     setCalculated(false);
     billChanged();
+    // A bill being worked out is no stored bill: nothing to remove.
+    Text4->setText(QStringLiteral("New"));
+    Text5->setText(QStringLiteral("New"));
+    DeleteRecord->setEnabled(false);
     suite::prompt::guarded(this, [this] {
         BillCalcInput in;
         in.boxes = boxTexts();
@@ -705,8 +724,9 @@ void ElectricBill::AddDatabase_Click()
         return;
     }
     AddDatabase->setEnabled(false);
+    qint64 savedId = 0;
     try {
-        insertBill(openBillConnection(), bill, derived);
+        savedId = insertBill(openBillConnection(), bill, derived);
     } catch (const suite::RuntimeError &e) {
         suite::prompt::message(this, fatalSaveMessage(e.number(), e.description()), Icon::Critical);
         return;
@@ -721,6 +741,7 @@ void ElectricBill::AddDatabase_Click()
                                        QStringLiteral("Now, the Bill list will be updated and First Record of the List"),
                                        QStringLiteral("will be displayed on the screen.")},
                            Icon::Information);
+    showSavedBill(savedId);
     if (Label14->text() != QLatin1String(NotOkMark))
         return;
     if (suite::prompt::message(
@@ -869,6 +890,8 @@ void ElectricBill::Home_Click() { goHome(Leaving::Hide); }
 
 bool ElectricBill::eventFilter(QObject *watched, QEvent *event)
 {
+    if (browserEvent(watched, event))
+        return true;
     if ((watched == Label14 || watched == Label15) && event->type() == QEvent::MouseButtonRelease) {
         Label14_Click();
         return true;

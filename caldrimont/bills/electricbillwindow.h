@@ -5,12 +5,17 @@
 // header with the month, year, payment and meter lists, ClearCells and Test
 // Data, Execute (the checking and calculation of the bill) with its
 // calculation sheet, the ideal power factor, the Checked mark, the frame
-// that adds a meter, and the status bar with the selected agency. Start-up loads it
+// that adds a meter, and the status bar with the selected agency. Its right
+// column browses the stored bills: the lists of all bills, of the meters and
+// of the bills found in one column, the shown bill locked against typing,
+// the write mode, Save List, and the removal of the shown bill behind the
+// password, which the same window changes. Start-up loads it
 // hidden and it lives for the whole run: Home and the refused close box
 // bring the hub back and only hide it. The lists, the tariff boxes and the
 // status panel follow the bill side's data layer (billwindowstartup.h,
 // billdb.h, tariffs.h).
 
+#include "caldrimont/bills/billbrowser.h"
 #include "caldrimont/bills/billcalc.h"
 #include "caldrimont/bills/billrecord.h"
 #include "caldrimont/bills/electricbill.h"
@@ -24,10 +29,13 @@ class QGroupBox;
 class QLabel;
 class QAction;
 class QLineEdit;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace caldrimont {
+
+class BillListModel;
 
 class ElectricBill : public suite::WorkWindow {
     Q_OBJECT
@@ -70,6 +78,35 @@ public:
     QPushButton *CancelAdd = nullptr;
     QPushButton *Add_Mtr_ID = nullptr;
 
+    // The record browser. DataList1 and List1 lie in one place; one of them
+    // is on view.
+    QLabel *Label5 = nullptr;         // the title of the list on view
+    QListView *DataList1 = nullptr;   // all bills, by bill number
+    QListView *List1 = nullptr;       // the meters or the bills found, in query order
+    BillListModel *DataList1Entries = nullptr, *List1Entries = nullptr;
+    QLineEdit *Text5 = nullptr;  // Record ID
+    QLineEdit *Text4 = nullptr;  // List Sl.No.
+    QLineEdit *Text3 = nullptr;  // the text to find
+    QPushButton *ShowAll = nullptr, *ListMeters = nullptr, *Find = nullptr;
+    QPushButton *DeleteRecord = nullptr;
+    QAction *TestValues = nullptr, *WriteRecord = nullptr, *SaveList = nullptr, *ChangePassword = nullptr;
+    // True while List1 holds meters; false while it holds bills found.
+    bool MeterListMode = false;
+    // The all-bills list is read once; a save or a removal reads it again.
+    bool BillListLoaded = false;
+
+    // Removing the shown bill.
+    QGroupBox *Frame5 = nullptr;
+    QLineEdit *Text6 = nullptr;  // the password
+    QPushButton *OK = nullptr, *Cancel = nullptr;
+
+    // Changing the password: the current one first, then the new one.
+    QGroupBox *Frame6 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLineEdit *Text8 = nullptr;
+    QPushButton *PasswordOK = nullptr, *PasswordClose = nullptr;
+    bool CurrentPasswordVerified = false;
+
     // The four panels of the status bar.
     std::array<QLabel *, 4> StatusPanel{};
 
@@ -109,6 +146,30 @@ public:
     void HighlightDefects();
     void Home_Click();
 
+    // The record browser.
+    void Searcher_AllTitle();
+    void DisplayRecord(qint64 id);
+    void DisplayFindResult(qint64 id);
+    void UpdateList();
+    void ShowAll_Click();
+    void DataList1_Click();
+    void ListMeters_Click();
+    void Find_Click();
+    void List1_Click();
+    void WriteRecord_Click();
+    void SaveList_Click();
+    void LockPart();
+    void UnLockAllExec();
+    void UnLockAll();
+    void LockAll();
+    // Removal and the password.
+    void DeleteRecord_Click();
+    void OK_Click();
+    void Cancel_Click();
+    void ChangePassword_Click();
+    void PasswordOK_Click();
+    void PasswordClose_Click();
+
     // The texts of the 47 boxes.
     BillBoxTexts boxTexts() const;
     void setBoxTexts(const BillBoxTexts &texts);
@@ -124,6 +185,17 @@ private:
     void buildSide(QWidget *central);
     void buildIdealPfFrame(QWidget *central);
     void buildAddMeterFrame(QWidget *central);
+    // A frame that lies over the bill header, hidden until it is asked for.
+    QGroupBox *popupFrame(QWidget *central, const QString &caption, const QString &name);
+    void buildBrowser(QWidget *central);
+    void buildRemovalFrames(QWidget *central);
+    void showBill(const ShownBill &shown);
+    void setLocked(const QList<int> &boxes, bool locked);
+    void selectEntry(QListView *list, int row);
+    bool refillAllBills();
+    void showSavedBill(qint64 id);
+    // The browser's part of the event filter: true when the event stops here.
+    bool browserEvent(QObject *watched, QEvent *event);
     void buildMenus();
     void buildStatusBar();
     void addBox(QWidget *frame, int n, const QRect &caption, const QRect &box);

@@ -5,7 +5,7 @@
 namespace caldrimont {
 
 std::shared_ptr<BillConnectionHandle> BillConnection;
-qint32 RecordCount = 0;
+qint64 RecordCount = 0;
 std::array<qint32, MaxMeters> MeterKVA{};
 QStringList MeterIds;
 QStringList MonthNames;

@@ -19,9 +19,9 @@ namespace caldrimont {
 using BillConnectionHandle = suite::ClosableConnection;
 extern std::shared_ptr<BillConnectionHandle> BillConnection;
 
-// The number of stored bills, as the last CountRecord found it (kept 32-bit:
-// a table may outgrow 16-bit counts and keys).
-extern qint32 RecordCount;
+// The number of stored bills, as the last CountRecord found it, raised by a
+// save and lowered by a removal; 64-bit, as the table's IDs are.
+extern qint64 RecordCount;
 
 // The meters of the meter list (at most MaxMeters) and the kVA of each,
 // parallel to MeterIds (the bill window's meter list keeps the file order).

@@ -14,3 +14,11 @@ suite_test(tst_billfile SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billfile.cpp LIBS 
 # The record browser's lists, search and removal on a database.
 suite_test(tst_billbrowser SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billbrowser.cpp LIBS caldrimont_electricbill_core)
 target_compile_definitions(tst_billbrowser PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# The record browser, the removal and the password in the bill window.
+suite_test(tst_billbrowserwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billbrowserwindow.cpp
+  LIBS caldrimont_electricbill_windows caldrimont_testcase)
+target_compile_definitions(tst_billbrowserwindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# Show Bills and a broad Find on many bills against the data source's own shell.
+suite_test(tst_billbrowser_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billbrowser_benchmark.cpp
+  LIBS caldrimont_electricbill_windows caldrimont_testcase)
+target_compile_definitions(tst_billbrowser_benchmark PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,6 +1,7 @@
 #include "caldrimont/bills/billbrowser.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/billrecord.h"
+#include "caldrimont/state/billstate.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 
@@ -100,6 +101,13 @@ private slots:
         QVERIFY(q.exec(QStringLiteral("INSERT INTO Table1 (ID, BillNumber) VALUES (5000000000, 'Wide')")));
         QCOMPARE(billRow(db, 5000000000LL)->value(QStringLiteral("BillNumber")).toString(), QStringLiteral("Wide"));
         QVERIFY(removeBill(db, 5000000000LL));
+    }
+
+    void countsAndIdsAre64Bit()
+    {
+        static_assert(std::is_same_v<decltype(RecordCount), qint64>);
+        static_assert(std::is_same_v<decltype(countBillRecords()), qint64>);
+        static_assert(std::is_same_v<decltype(BillListEntry::id), qint64>);
     }
 
     void yearAndMonthEntries()

@@ -11,6 +11,7 @@
 #include "shared/core/textfile.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
+#include "tests/caldrimont/bills/billconnectioncase.h"
 #include "tests/caldrimont/bills/billsidecase.h"
 #include "tests/support/odbcfixture.h"
 
@@ -79,12 +80,7 @@ class TestBillSaveWindow : public QObject {
     void finish()
     {
         w.reset();
-        if (billConnectionCreated()) {
-            try {
-                CloseBillConnection();
-            } catch (const suite::RuntimeError &) {
-            }
-        }
+        suite::test::closeBillDatabase();
         m_case.reset();
         m_odbc.reset();
         m_pg.reset();

@@ -22,6 +22,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -636,6 +638,30 @@ private slots:
         QVERIFY(w->Image1->isVisible());
         suite::test::pointerOver(w->centralWidget());
         QVERIFY(w->Image2->isVisible());
+    }
+
+    // The right column is dense: no two of its controls share a pixel, but
+    // the two lists and the two badges, which lie one over the other.
+    void sideColumnControlsDoNotOverlap()
+    {
+        start();
+        w->show();
+        QList<QWidget *> side;
+        for (QWidget *c : w->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (c->geometry().left() >= w->Label13->geometry().left() && c != w->Text7)
+                side << c;
+        QVERIFY(side.size() > 15);
+        const QList<QSet<QWidget *>> stacked = {{w->DataList1, w->List1}, {w->Image1, w->Image2}};
+        for (int i = 0; i < side.size(); ++i)
+            for (int j = i + 1; j < side.size(); ++j) {
+                if (stacked.contains(QSet<QWidget *>{side[i], side[j]}))
+                    continue;
+                QVERIFY2(!side[i]->geometry().intersects(side[j]->geometry()),
+                         qPrintable(side[i]->objectName() + " / " + side[j]->objectName() + " / "
+                                    + side[i]->accessibleName() + side[j]->accessibleName()));
+            }
+        for (QWidget *c : side)
+            QVERIFY2(w->centralWidget()->rect().contains(c->geometry()), qPrintable(c->objectName()));
     }
 
     void screenshot()
