@@ -60,26 +60,16 @@ void economicConductor(benchmark::State &st)
         st.SkipWithError("the test values gave no result");
 }
 
-// Ten paths of the window's default case.
-void regulationCase()
-{
-    lineState();
-    LineCase.SystemVoltage = 11;
-    LineCase.LoadKW = 5000;
-    LineCase.PowerFactor = 0.86;
-    LineCase.LoadFactor = 0.6;
-    LineCase.LineLength = 6;
-    LineCase.CondTemperature = 40;
-    MeanSpacing = 700;
-    LineCase.PathCount = 10;
-    for (int i = 0; i < 10; ++i)
-        LineCase.PathCondCodes[size_t(i)] = qint16(13 - i % 3);
-}
-
+// The regulation window's default case (11 kV, 5000 kW at 0.86, load factor
+// 0.6, 6 km at 700 mm and 40 °C) on ten paths of codes 11 to 13.
 void regulation(benchmark::State &st, RegulationCase which)
 {
-    regulationCase();
-    const RegulationInput input = currentRegulationInput();
+    lineState();
+    RegulationInput input{.SystemVoltage = 11, .LoadKW = 5000, .PowerFactor = 0.86, .LoadFactor = 0.6,
+                          .LoadFormFactor = FormFactor(0.6), .LineLength = 6, .CondTemperature = 40,
+                          .MeanSpacing = 700, .Pi = Pi, .PathCount = 10, .PathCondCodes = {}};
+    for (int i = 0; i < 10; ++i)
+        input.PathCondCodes[size_t(i)] = qint16(13 - i % 3);
     const PathResultsData before = PathResults;
     for (auto _ : st) {
         const RegulationOutcome out = calculateRegulation(which, input, CondTable, before);
@@ -94,12 +84,8 @@ void regulation(benchmark::State &st, RegulationCase which)
 void mwkmOfTwentyConductors(benchmark::State &st)
 {
     lineState();
-    LineCase.SystemVoltage = 33;
-    LineCase.SpanLength = 240;
-    LineCase.PermissibleRegulation = 5;
-    LineCase.PowerFactor = 0.92;
-    LineCase.CondTemperature = 55;
-    const MWkmInput input = currentMWkmInput();
+    const MWkmInput input{.SystemVoltage = 33, .SpanLength = 240, .PermissibleRegulation = 5, .PowerFactor = 0.92,
+                          .CondTemperature = 55};
     for (auto _ : st) {
         const MWkmResult r = executez_mwkm(input, CondTable);
         benchmark::DoNotOptimize(mwkmUndefinedNote(r));

@@ -176,19 +176,9 @@ private slots:
             QVERIFY2(!windows().loaded(name), qPrintable(name));
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(w == &main || !w->inherits("suite::WorkWindow"), w->metaObject()->className());
-        // What their loads prepare is there: the tariff values, the lists,
-        // the chart window's settings.
-        QVERIFY(ratesInfoLoaded());
-        QVERIFY(electricBillLoaded());
-        QCOMPARE(electricBillLists().month.currentText(), QStringLiteral("January"));
-        QCOMPARE(electricBillLists().year.currentText(), QStringLiteral("2004"));
-        QCOMPARE(electricBillLists().payment.currentText(), QStringLiteral("Before due Date"));
-        QVERIFY(elBillRpt().loaded);
-        QCOMPARE(elBillRpt().period.toMonth.currentText(), QStringLiteral("December"));
-        QVERIFY(elBillCht().loaded);
-        QVERIFY(!elBillCht().viewSettingEnabled);
-        QCOMPARE(MonthAbbrevs.size(), 12);
-        // The first showing builds that window, and only that one.
+        // What their loads prepare is there (tst_tariffs_program checks it
+        // in full); the first showing builds that window, and only that one.
+        QVERIFY(ratesInfoLoaded() && electricBillLoaded() && elBillRpt().loaded && elBillCht().loaded);
         windows().show(QStringLiteral("ElBillRpt"));
         QVERIFY(windows().loaded(QStringLiteral("ElBillRpt")));
         QVERIFY(!windows().loaded(QStringLiteral("ElBillCht")));
