@@ -140,13 +140,15 @@ double referenceSeconds(const QStringList &statements)
         if (once < 0)
             return -1;
         const int repeats = bench::smokeRun() ? 1 : std::clamp(int(0.2 / std::max(once, 1e-5)), 1, 2000);
-        double best = once;
+        // A single run may be below the clock's millisecond; it counts only
+        // when no longer go could be timed.
+        double best = -1;
         for (int go = 0; go < (bench::smokeRun() ? 0 : 3); ++go) {
             const double s = shellSeconds(sql, repeats);
-            if (s >= 0)
-                best = std::min(best, s);
+            if (s >= 0 && (best < 0 || s < best))
+                best = s;
         }
-        total += best;
+        total += best < 0 ? once : best;
     }
     return total;
 }
