@@ -26,6 +26,7 @@
 #include "shared/ui/prompt.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QPointer>
 
 namespace caldrimont {
@@ -92,10 +93,39 @@ void wireProgram(Main *main)
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
                                      [] { suite::showInFront(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
 
-    r.add(QStringLiteral("RatesInfo"), ratesInfoEntry());
-    r.add(QStringLiteral("ElectricBill"), electricBillEntry());
-    r.add(QStringLiteral("ElBillRpt"), elBillRptEntry());
-    r.add(QStringLiteral("ElBillCht"), elBillChtEntry());
+    // The bill side: start-up prepares what each window's load reads (rate
+    // values, lists, settings); the window itself is built when first shown.
+    const struct {
+        const char *name;
+        Entry (*entry)();
+        void (*prepare)();
+    } billSide[] = {
+        {"ElectricBill", electricBillEntry, ElectricBill_Load},
+        {"ElBillRpt", elBillRptEntry, ElBillRpt_Load},
+        {"ElBillCht", elBillChtEntry, ElBillCht_Load},
+    };
+    for (const auto &w : billSide) {
+        Entry e = w.entry();
+        e.prepare = w.prepare;
+        r.add(QLatin1String(w.name), std::move(e));
+    }
+    // The tariff window's own load disables every agency's tab while it
+    // reads the rates, which moves its tab bar on to INFO; built on a load
+    // that has already run, it goes through the same step and opens there.
+    Entry rates = ratesInfoEntry();
+    rates.prepare = RatesInfo_Load;
+    rates.load = [] {
+        const bool built = ratesInfoSlot().get();
+        RatesInfo *w = ratesInfoSlot().load();
+        if (!built && w) {
+            for (int s = 0; s < AgencyCount; ++s)
+                w->SSTab1->setTabEnabled(s, false);
+            for (int s = 0; s < AgencyCount; ++s)
+                w->SSTab1->setTabEnabled(s, ratesInfo().tabEnabled[size_t(s)]);
+        }
+        return w;
+    };
+    r.add(QStringLiteral("RatesInfo"), std::move(rates));
 
     suite::reportUnavailableWindows(r, QStringLiteral("Main"));
 }

@@ -89,8 +89,9 @@ void Main::startUp()
     // 7.
     Image6_Click();
     // 8. to 12.
-    // The bill windows load hidden, each reading what it will show; then
-    // the tariff values and the meter list are copied into them.
+    // Each bill window's load prepares what it will show, without building
+    // the window (it is built when first shown); then the tariff values and
+    // the meter list are read for them.
     const struct {
         const char *text;
         const char *window;
@@ -102,7 +103,7 @@ void Main::startUp()
     };
     for (const auto &load : billLoads) {
         progress(QString::fromLatin1(load.text));
-        runStep([&] { windows().load(QString::fromLatin1(load.window)); });
+        runStep([&] { windows().prepare(QString::fromLatin1(load.window)); });
     }
     progress(QStringLiteral("Loading Kavro Bill Graphics..."));
     runStep([] { LoadTariffValues(); });

@@ -18,11 +18,32 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 
 namespace caldrimont {
 
 namespace {
+
+// A picture painted when it is first shown: of the three pictures that
+// take turns in one place, start-up shows only one.
+class PaintedOnShow : public QLabel {
+public:
+    PaintedOnShow(QWidget *parent, std::function<QPixmap()> paint) : QLabel(parent), m_paint(std::move(paint)) {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (m_paint) {
+            setPixmap(m_paint());
+            m_paint = nullptr;
+        }
+        QLabel::showEvent(event);
+    }
+
+private:
+    std::function<QPixmap()> m_paint;
+};
 QPointer<Main> g_main;
 }  // namespace
 
@@ -359,17 +380,16 @@ void Main::buildPictures()
 {
     QWidget *client = centralWidget();
     const QSize size(suite::px(6255), suite::px(2895));
-    auto picture = [&](const QPixmap &pm) {
-        auto *l = new QLabel(client);
-        l->setPixmap(pm);
+    auto picture = [&](QPixmap (*paint)(const QSize &)) {
+        auto *l = new PaintedOnShow(client, [paint, size] { return paint(size); });
         suite::setTwipsGeometry(l, 5280, 810, 6255, 2895);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
         return l;
     };
-    Picture4 = picture(mainpictures::linePicture(size));
-    Picture1 = picture(mainpictures::titleBackground(size));
-    Picture3 = picture(mainpictures::conductorPicture(size));
+    Picture4 = picture(mainpictures::linePicture);
+    Picture1 = picture(mainpictures::titleBackground);
+    Picture3 = picture(mainpictures::conductorPicture);
 
     // The labels that Picture1 carries.
     auto label = [&](const QString &text, const QFont &font, const QColor &colour, int y, int h) {

@@ -53,6 +53,7 @@ void initProgram(const QString &applicationName, const QString &messageTitle)
     installFontSubstitutions();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     prompt::setApplicationTitle(messageTitle);
+    reportWhenIdle();
 }
 
 namespace {

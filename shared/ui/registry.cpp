@@ -76,6 +76,15 @@ QWidget *WindowRegistry::load(const QString &name)
     return e && e->load ? e->load() : nullptr;
 }
 
+void WindowRegistry::prepare(const QString &name)
+{
+    const Entry *e = find(QStringLiteral("prepare"), name);
+    if (e && e->prepare)
+        e->prepare();
+    else if (e && e->load)
+        e->load();
+}
+
 QWidget *WindowRegistry::loaded(const QString &name) const
 {
     if (m_recorder)

@@ -24,6 +24,9 @@ public:
         std::function<void()> show;         // empty: load, then show, raise and activate
         std::function<void()> hide;         // empty: hide the loaded window
         std::function<void()> unload;       // empty: hide it (it lives on)
+        // What its load prepares (values, lists, settings) without building
+        // the window, which is then built when it is first used; empty: load.
+        std::function<void()> prepare = {};
     };
 
     // The entry of a single-instance window slot: unload destroys it, so the
@@ -50,6 +53,7 @@ public:
     void show(const QString &name);
     void hide(const QString &name);
     void unload(const QString &name);
+    void prepare(const QString &name);
 
     // A request for a window that is not registered; by default nothing.
     using UnknownHandler = std::function<void(const QString &verb, const QString &name)>;

@@ -67,3 +67,7 @@ CREATE TABLE IF NOT EXISTS Table1 (
     kVAr_pres         DOUBLE PRECISION,
     kVAr_Ideal        DOUBLE PRECISION
 );
+
+-- The duplicate check of Save Record and every bill query look bills up by
+-- meter and bill month; without this index each of them reads the whole table.
+CREATE INDEX IF NOT EXISTS Table1_MeterNo_BillCycle ON Table1 (MeterNo, BillCycle);

@@ -59,6 +59,10 @@ CREATE TABLE IF NOT EXISTS Table1 (
     kVAr_Ideal        DOUBLE PRECISION
 );
 
+-- The duplicate check of Save Record and every bill query look bills up by
+-- meter and bill month; without this index each of them reads the whole table.
+CREATE INDEX IF NOT EXISTS Table1_MeterNo_BillCycle ON Table1 (MeterNo, BillCycle);
+
 -- Save Record writes the bill month as text, the month name, a blank and the
 -- four-digit year ("March 2004"); the bill queries compare BillCycle with the
 -- first day of a month. SQLite keeps such a text as it stands, so the row is

@@ -283,6 +283,40 @@ private slots:
         CloseBillConnection();
     }
 
+    void lookupByMeterAndMonthIsIndexed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("SQLite") << "table1_sqlite.sql";
+        QTest::newRow("PostgreSQL") << "table1_postgresql.sql";
+    }
+    void lookupByMeterAndMonthIsIndexed()
+    {
+        QFETCH(QString, file);
+        QFile f(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/") + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QRegularExpression index(QStringLiteral(
+            "^CREATE INDEX IF NOT EXISTS \\w+ ON Table1 \\(MeterNo, BillCycle\\);$"),
+                                       QRegularExpression::MultilineOption);
+        QVERIFY(index.match(QString::fromUtf8(f.readAll())).hasMatch());
+    }
+
+    void duplicateCheckUsesTheIndex()
+    {
+        // The engine's own plan of the duplicate check on a database the
+        // script built: a search by the index, not a scan of every bill.
+        OdbcFixture odbc;
+        const QString db = odbc.createDatabase("plan.db");
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {db});
+        p.write("EXPLAIN QUERY PLAN Select ID from Table1 where MeterNo = 'M-1' and BillCycle = '2004-03-01';\n");
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(20000));
+        const QString plan = QString::fromUtf8(p.readAllStandardOutput());
+        const QRegularExpression search(
+            QStringLiteral("SEARCH Table1 USING (COVERING )?INDEX Table1_MeterNo_BillCycle \\(MeterNo=\\? AND BillCycle=\\?\\)"));
+        QVERIFY2(search.match(plan).hasMatch(), qPrintable(plan));
+    }
+
     void postgresSchemaMatchesSqlite()
     {
         // Both schema scripts list the same 55 columns in the same order.

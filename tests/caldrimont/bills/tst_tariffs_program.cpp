@@ -110,17 +110,17 @@ private slots:
         QVERIFY(QFile::exists(folder.file("system/Wbseb.dll")));
     }
 
-    // Start-up builds the tariff window hidden; showing it later needs no
-    // second reading.
-    void tariffWindowLoadsHidden()
+    // Start-up reads the tariff window's rates without building it; its
+    // first showing builds it on what was read, with no second reading.
+    void tariffWindowIsBuiltWhenFirstShown()
     {
         startProgram();
+        QVERIFY(!ratesInfoSlot().get());
+        QVERIFY(ratesInfoLoaded());
+        windows().show(QStringLiteral("RatesInfo"));
         RatesInfo *w = ratesInfoSlot().get();
         QVERIFY(w);
-        QVERIFY(!w->isVisible());
         QCOMPARE(w->rateBox(0, RateFileVoltageItem)->text(), QStringLiteral("11000"));
-        windows().show(QStringLiteral("RatesInfo"));
-        QCOMPARE(ratesInfoSlot().get(), w);
         QVERIFY(w->isVisible());
         QVERIFY(m->isVisible());
         QVERIFY(m_case->responder().records().isEmpty());
@@ -146,19 +146,19 @@ private slots:
         QCOMPARE(m->Label20->text(), QStringLiteral("Disclaimer: Terms of using this Software"));
     }
 
-    // The bill report option shows the report window, loaded hidden at
-    // start-up with the agency in its status bar; the bill entry option
+    // The bill report option shows the report window, built on its first
+    // showing with the agency in its status bar; the bill entry option
     // shows the bill window.
     void billReportOptionShowsTheReportWindow()
     {
         suite::prompt::ScriptedResponder &prompts = m_case->responder();
         startProgram();
-        ElBillRpt *w = elBillRptWindow();
-        QVERIFY(w);
-        QVERIFY(!w->isVisible());
-        QCOMPARE(w->StatusPanel[3]->text(), billTariffDisplay().reportPanel);
+        QVERIFY(!elBillRptWindow());
         m->Option13->setEnabled(true);
         m->optionClicked(m->Option13);
+        ElBillRpt *w = elBillRptWindow();
+        QVERIFY(w);
+        QCOMPARE(w->StatusPanel[3]->text(), billTariffDisplay().reportPanel);
         QTRY_VERIFY(w->isVisible());
         QVERIFY(prompts.messageTexts().isEmpty());
     }
@@ -167,12 +167,11 @@ private slots:
     {
         suite::prompt::ScriptedResponder &prompts = m_case->responder();
         startProgram();
-        ElectricBill *w = electricBillSlot().get();
-        QVERIFY(w);
-        QVERIFY(!w->isVisible());
+        QVERIFY(!electricBillSlot().get());
         m->Option2->setEnabled(true);
         m->optionClicked(m->Option2);
-        QCOMPARE(electricBillSlot().get(), w);
+        ElectricBill *w = electricBillSlot().get();
+        QVERIFY(w);
         QVERIFY(w->isVisible());
         QVERIFY(!m->isVisible());
         QCOMPARE(w->StatusPanel[3]->text(), QStringLiteral("ComA"));

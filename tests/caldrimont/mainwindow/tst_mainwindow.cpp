@@ -38,7 +38,7 @@ namespace {
 // What the hub asked of the window registry and the launcher.
 struct Recorder {
     bool showFails = false;  // a window that cannot be opened
-    QString failingLoad;     // a load that fails ("load ElBillCht")
+    QString failingLoad;     // a load that fails ("prepare ElBillCht")
     QStringList *loads = nullptr;  // where loads are noted in order
     QStringList launched;
     bool launchSucceeds = true;
@@ -89,7 +89,7 @@ private slots:
         windowsAsked = std::make_unique<suite::test::RegistryRecorder>(windows(), [this](const QString &r) {
             if (r == rec.failingLoad)
                 throw suite::RuntimeError(53);
-            if (rec.loads && r.startsWith(QLatin1String("load ")))
+            if (rec.loads && (r.startsWith(QLatin1String("load ")) || r.startsWith(QLatin1String("prepare "))))
                 *rec.loads << r;
             if (!r.startsWith(QLatin1String("show ")))
                 return r;
@@ -176,7 +176,7 @@ private slots:
         int meterLoads = 0;
         QObject guard;
         connect(&session(), &Session::meterListLoaded, &guard, [&] { ++meterLoads; });
-        rec.failingLoad = QStringLiteral("load ElBillCht");
+        rec.failingLoad = QStringLiteral("prepare ElBillCht");
         ScriptedResponder prompts;
         Main *m = start();
         QCOMPARE(prompts.messages().size(), 1);
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(m->Label20->isHidden());
     }
 
-    void startUpLoadsTheBillWindowsInOrder()
+    void startUpPreparesTheBillWindowsInOrder()
     {
         ProgramFolderFixture folder;
         QStringList order;
@@ -197,8 +197,9 @@ private slots:
         rec.loads = &order;
         start();
         rec.loads = nullptr;
-        QCOMPARE(order, (QStringList{"load RatesInfo", "load ElectricBill", "load ElBillRpt", "load ElBillCht",
-                                     "LoadTariffValues", "LoadMeterList"}));
+        // Each window's start-up state is prepared; no window is built.
+        QCOMPARE(order, (QStringList{"prepare RatesInfo", "prepare ElectricBill", "prepare ElBillRpt",
+                                     "prepare ElBillCht", "LoadTariffValues", "LoadMeterList"}));
     }
 
     void probes_data()
