@@ -585,6 +585,7 @@ void ElBillCht::draw()
             look.legendPointSize = LegendPointSize;
             View3d->draw(Chart, DisplayKind == Kind::View3d ? Chart3dView::Kind::Bars : Chart3dView::Kind::Ribbons,
                          look);
+            View3d->setViewAngle(ViewDegrees);
             View3d->show();
             MSChart1->hide();
             return;
@@ -610,7 +611,11 @@ void ElBillCht::draw2d()
         chart->setBackgroundBrush(*Backdrop);
     if (Border)
         chart->setBackgroundPen(QPen(*Border, 3));
-    const auto colourOf = [this](int c) { return c < SeriesColourEntries ? SeriesColours[size_t(c)] : std::nullopt; };
+    const auto colourOf = [this](int c) -> std::optional<QColor> {
+        if (c < SeriesColourEntries && SeriesColours[size_t(c)])
+            return SeriesColours[size_t(c)];
+        return defaultSeriesColour(c);
+    };
     const int rows = Chart.rowCount(), cols = Chart.columnCount();
     if (cols > 0 && rows > 0) {
         if (DisplayKind == Kind::Pie) {
@@ -649,7 +654,14 @@ void ElBillCht::draw2d()
                 auto *line = new QLineSeries();
                 line->setName(Chart.columnLabels[c]);
                 for (int r = 0; r < rows; ++r) {
-                    line->append(r, Chart.value(r, c));
+                    // A single category is drawn as a short level line, so
+                    // that a line or an area of one point still shows.
+                    if (rows == 1) {
+                        line->append(-0.3 + 0.6 * c / std::max(cols, 1), Chart.value(r, c));
+                        line->append(-0.3 + 0.6 * (c + 1) / std::max(cols, 1), Chart.value(r, c));
+                    } else {
+                        line->append(r, Chart.value(r, c));
+                    }
                     top = std::max(top, Chart.value(r, c));
                 }
                 QAbstractSeries *series = line;

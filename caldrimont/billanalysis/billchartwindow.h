@@ -86,7 +86,8 @@ public:
     struct Rgb {
         qint16 red = 0, green = 0, blue = 0;
     } PickedColour;
-    qint16 ViewDegrees = 0;  // rotation and elevation of the 3-D view
+    // Rotation and elevation of the 3-D view once a click has stepped it.
+    std::optional<qint16> ViewDegrees;
 
     void setMode(Mode mode);
     void sChart_Click();

@@ -63,14 +63,12 @@ QValue3DAxis *stepAxis(const QStringList &labels, float margin)
     return axis;
 }
 
-// The colours of the series: those the user chose, the theme's for the rest.
+// The colours of the series: those the user chose, the palette for the rest.
 QColor seriesColour(const ChartLook &look, int c)
 {
-    static const QColor Palette[] = {QColor(0x20, 0x60, 0xC0), QColor(0x20, 0xA0, 0x40), QColor(0xE0, 0xA0, 0x10),
-                                     QColor(0x80, 0x30, 0xA0), QColor(0x10, 0xA0, 0xA0), QColor(0xC0, 0x40, 0x80)};
     if (c < int(look.seriesColours.size()) && look.seriesColours[size_t(c)])
         return *look.seriesColours[size_t(c)];
-    return Palette[c % int(std::size(Palette))];
+    return defaultSeriesColour(c);
 }
 
 void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
@@ -83,12 +81,20 @@ void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
     }
     theme->setLabelBackgroundEnabled(false);
     QFont f = theme->font();
-    f.setPointSize(24);
+    f.setPointSize(36);
     theme->setFont(f);
     g->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
 }
 
 }  // namespace
+
+QColor defaultSeriesColour(int index)
+{
+    // Strong colours that stand out on the pale backgrounds of the chart.
+    static const QColor Palette[] = {QColor(0x20, 0x60, 0xC0), QColor(0x10, 0x80, 0x30), QColor(0xE0, 0x90, 0x10),
+                                     QColor(0x80, 0x30, 0xA0), QColor(0x10, 0x90, 0x90), QColor(0xC0, 0x40, 0x80)};
+    return Palette[index % int(std::size(Palette))];
+}
 
 bool openGLAvailable()
 {
@@ -219,6 +225,7 @@ void Chart3dView::drawBars(const ChartTable &table, const ChartLook &look)
         series->setItemLabelFormat(QStringLiteral("@rowLabel, @colLabel: @valueLabel"));
         m_bars->addSeries(series);
     }
+    m_bars->valueAxis()->setLabelFormat(QStringLiteral("%.0f"));
     m_bars->setMultiSeriesUniform(false);
     m_bars->setBarThickness(1.0f);
     m_bars->setBarSpacing(QSizeF(0.3, 0.3));
@@ -243,33 +250,38 @@ void Chart3dView::drawRibbons(const ChartTable &table, const ChartLook &look)
     for (int s = 0; s < series; ++s) {
         // A ribbon: the line of the series drawn across a strip of depth.
         auto *data = new QSurfaceDataArray();
-        for (float z : {float(s) - 0.3f, float(s) + 0.3f}) {
+        for (float z : {float(s) - 0.4f, float(s) + 0.4f}) {
             auto *row = new QSurfaceDataRow(std::max(points, 2));
             for (int r = 0; r < row->size(); ++r) {
                 const double v = table.value(std::min(r, points - 1), s);
                 top = std::max(top, v);
                 bottom = std::min(bottom, v);
-                (*row)[r].setPosition(QVector3D(points == 1 ? float(r) * 0.2f : float(r), float(v), z));
+                (*row)[r].setPosition(QVector3D(float(r), float(v), z));
             }
             data->append(row);
         }
         auto *ribbon = new QSurface3DSeries();
         ribbon->dataProxy()->resetArray(data);
         ribbon->setName(table.columnLabels[s].trimmed());
-        ribbon->setDrawMode(QSurface3DSeries::DrawSurfaceAndWireframe);
+        ribbon->setDrawMode(QSurface3DSeries::DrawSurface);
         ribbon->setFlatShadingEnabled(true);
         ribbon->setBaseColor(seriesColour(look, s));
         ribbon->setItemLabelFormat(QStringLiteral("@seriesName: @yLabel"));
         m_surface->addSeries(ribbon);
     }
     y->setRange(float(bottom), float(top > bottom ? top * 1.1 : bottom + 1));
+    // Deep enough for the ribbons to show their width.
+    m_surface->setHorizontalAspectRatio(2.5f);
 }
 
-void Chart3dView::setViewAngle(qint16 degrees)
+void Chart3dView::setViewAngle(std::optional<qint16> degrees)
 {
     m_angle = degrees;
+    // Until the view is stepped the graph is seen from the front, a little
+    // from the right and from above.
+    const float rotation = degrees ? float(*degrees) : -20.0f, elevation = degrees ? float(*degrees) : 20.0f;
     for (QAbstract3DGraph *g : {static_cast<QAbstract3DGraph *>(m_bars), static_cast<QAbstract3DGraph *>(m_surface)})
-        g->scene()->activeCamera()->setCameraPosition(float(degrees), float(degrees));
+        g->scene()->activeCamera()->setCameraPosition(rotation, elevation, 95.0f);
 }
 
 float Chart3dView::cameraRotation() const { return graph()->scene()->activeCamera()->xRotation(); }

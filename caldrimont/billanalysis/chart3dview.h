@@ -27,6 +27,9 @@ namespace caldrimont {
 // OpenGL context can be created and made current.
 bool openGLAvailable();
 
+// The colour of series `index` that the user has not chosen.
+QColor defaultSeriesColour(int index);
+
 struct ChartLook {
     std::array<std::optional<QColor>, 6> seriesColours;  // unset: the theme's
     QColor background, border;
@@ -43,8 +46,9 @@ public:
     ~Chart3dView() override;
 
     void draw(const ChartTable &table, Kind kind, const ChartLook &look);
-    // Rotation and elevation of the camera, in degrees.
-    void setViewAngle(qint16 degrees);
+    // Rotation and elevation of the camera, in degrees; nothing: the view
+    // the graph opens with.
+    void setViewAngle(std::optional<qint16> degrees);
     QImage image() const;
     // The window of the graph on view, whose mouse events the chart window
     // watches.
@@ -70,7 +74,7 @@ private:
     QWidget *m_barsBox = nullptr, *m_surfaceBox = nullptr;
     QLabel *m_legend = nullptr;
     Kind m_kind = Kind::Bars;
-    qint16 m_angle = 0;
+    std::optional<qint16> m_angle;
 };
 
 }  // namespace caldrimont

@@ -419,10 +419,11 @@ private slots:
     {
         start();
         w->show();
+        QVERIFY(!w->ViewDegrees);  // the view the chart opens with
         QList<int> shown;
         for (int click = 1; click <= 22; ++click) {
             QTest::mouseClick(w->MSChart1->viewport(), Qt::LeftButton);
-            shown.append(w->ViewDegrees);
+            shown.append(w->ViewDegrees.value_or(-1));
         }
         QCOMPARE(shown.value(0), 0);
         QCOMPARE(shown.value(1), 5);
