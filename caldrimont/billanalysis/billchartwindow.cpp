@@ -310,31 +310,24 @@ bool ElBillCht::FindRGB()
     return true;
 }
 
-void ElBillCht::ChangeBGCol_Click()
+// The background (first three numbers of the record) or the border (last
+// three): on the chart at once, then into Settings.stt with the other half.
+void ElBillCht::changeStoredColour(int first, std::optional<QColor> &onChart)
 {
     if (!FindRGB())
         return;
     ChartColourRecord &c = elBillCht().ChartColours;
-    c[0] = PickedColour.red;
-    c[1] = PickedColour.green;
-    c[2] = PickedColour.blue;
-    Backdrop = QColor(PickedColour.red, PickedColour.green, PickedColour.blue);
+    c[size_t(first)] = PickedColour.red;
+    c[size_t(first) + 1] = PickedColour.green;
+    c[size_t(first) + 2] = PickedColour.blue;
+    onChart = QColor(PickedColour.red, PickedColour.green, PickedColour.blue);
     draw();
     suite::prompt::guarded(this, [] { SaveChartColours(); });
 }
 
-void ElBillCht::ChangeBrdClr_Click()
-{
-    if (!FindRGB())
-        return;
-    ChartColourRecord &c = elBillCht().ChartColours;
-    c[3] = PickedColour.red;
-    c[4] = PickedColour.green;
-    c[5] = PickedColour.blue;
-    Border = QColor(PickedColour.red, PickedColour.green, PickedColour.blue);
-    draw();
-    suite::prompt::guarded(this, [] { SaveChartColours(); });
-}
+void ElBillCht::ChangeBGCol_Click() { changeStoredColour(0, Backdrop); }
+
+void ElBillCht::ChangeBrdClr_Click() { changeStoredColour(3, Border); }
 
 void ElBillCht::SeriesCols_Click(int index)
 {

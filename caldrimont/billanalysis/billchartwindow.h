@@ -120,6 +120,7 @@ private:
     void buildMenus();
     void buildViewSetting(QMenu *menu);
     bool FindRGB();
+    void changeStoredColour(int first, std::optional<QColor> &onChart);
     void SetClr();
     void DisEnableSeries();
     void askFontSize(const QString &promptText, int &points);

@@ -9,7 +9,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/billstate.h"
 #include "shared/ui/application.h"
-#include "tests/caldrimont/bills/billsidecase.h"
+#include "tests/caldrimont/billanalysis/billchartcase.h"
 #include "tests/support/odbcfixture.h"
 #include "tests/support/testfolder.h"
 
@@ -56,9 +56,8 @@ QStringList bills()
 class TestBillChart3d : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<suite::test::CaldrimontCase> m_case;
-    std::unique_ptr<ElBillCht> w;
-    std::unique_ptr<OdbcFixture> m_odbc;
+    suite::test::BillChartCase m_chart;
+    std::unique_ptr<ElBillCht> &w = m_chart.window;
 
     void chart(ElBillCht::Mode mode, ElBillCht::Kind kind)
     {
@@ -88,19 +87,8 @@ private slots:
         suite::installFontSubstitutions();
         QVERIFY2(openGLAvailable(), "the virtual display offers no OpenGL");
     }
-    void init()
-    {
-        m_case = suite::test::billSideWindowCase(true);
-        resetBillAnalysisStartup();
-    }
-    void cleanup()
-    {
-        w.reset();
-        if (billConnectionCreated())
-            CloseBillConnection();
-        m_odbc.reset();
-        m_case.reset();
-    }
+    void init() { m_chart.begin(); }
+    void cleanup() { m_chart.end(); }
 
     void everyModeIn3d_data()
     {
@@ -120,17 +108,12 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, kind);
         QFETCH(int, series);
-        m_odbc = std::make_unique<OdbcFixture>();
-        m_odbc->addDataSource("Brindacore", m_odbc->createDatabase("bills.db", bills()));
-        OpenBillDatabase();
-        FillMonthNames();
-        MeterIds = {"M-1", "M-2", "M-3"};
-        ElBillCht_Load();
-        w = std::make_unique<ElBillCht>();
+        m_chart.openBills(bills());
+        m_chart.start({"M-1", "M-2", "M-3"});
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         chart(ElBillCht::Mode(mode), ElBillCht::Kind(kind));
-        QCOMPARE(m_case->responder().messageTexts(), QStringList());
+        QCOMPARE(m_chart.testCase->responder().messageTexts(), QStringList());
         QVERIFY(w->showing3d());
         QVERIFY(w->View3d->isVisible() && !w->MSChart1->isVisible());
         QCOMPARE(w->Chart.columnCount(), series);
@@ -150,10 +133,7 @@ private slots:
     // Clicks on the 3-D graph turn its camera step by step.
     void viewStepTurnsTheCamera()
     {
-        FillMonthNames();
-        MeterIds = {"M-1"};
-        ElBillCht_Load();
-        w = std::make_unique<ElBillCht>();
+        m_chart.start({"M-1"});
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->Option1[size_t(ElBillCht::Kind::View3d)]->click();

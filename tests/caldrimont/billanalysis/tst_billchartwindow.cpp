@@ -11,7 +11,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/billstate.h"
 #include "shared/ui/application.h"
-#include "tests/caldrimont/bills/billsidecase.h"
+#include "tests/caldrimont/billanalysis/billchartcase.h"
 #include "tests/support/odbcfixture.h"
 #include "tests/support/testfolder.h"
 
@@ -67,18 +67,12 @@ QStringList twoYearsOfBills()
 class TestBillChartWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<suite::test::CaldrimontCase> m_case;
-    std::unique_ptr<ElBillCht> w;
-    std::unique_ptr<OdbcFixture> m_odbc;
+    suite::test::BillChartCase m_chart;
+    std::unique_ptr<suite::test::CaldrimontCase> &m_case = m_chart.testCase;
+    std::unique_ptr<ElBillCht> &w = m_chart.window;
 
     suite::prompt::ScriptedResponder &prompts() { return m_case->responder(); }
-    void start(const QStringList &meters = {"M-1", "M-2"})
-    {
-        FillMonthNames();
-        MeterIds = meters;
-        ElBillCht_Load();
-        w = std::make_unique<ElBillCht>();
-    }
+    void start(const QStringList &meters = {"M-1", "M-2"}) { m_chart.start(meters); }
     void check(int box, int meterEntry)
     {
         w->Panel->Check1[size_t(box)]->setChecked(true);
@@ -87,19 +81,8 @@ class TestBillChartWindow : public QObject {
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
-    void init()
-    {
-        m_case = suite::test::billSideWindowCase(true);
-        resetBillAnalysisStartup();
-    }
-    void cleanup()
-    {
-        w.reset();
-        if (billConnectionCreated())
-            CloseBillConnection();
-        m_odbc.reset();
-        m_case.reset();
-    }
+    void init() { m_chart.begin(); }
+    void cleanup() { m_chart.end(); }
 
     void modesSetThePanel()
     {
@@ -179,9 +162,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, columns);
         QFETCH(QString, footnote);
-        m_odbc = std::make_unique<OdbcFixture>();
-        m_odbc->addDataSource("Brindacore", m_odbc->createDatabase("bills.db", twoYearsOfBills()));
-        OpenBillDatabase();
+        m_chart.openBills(twoYearsOfBills());
         start();
         w->setMode(ElBillCht::Mode(mode));
         w->Option1[size_t(kind)]->click();
@@ -213,6 +194,8 @@ private slots:
         w->Option1[size_t(ElBillCht::Kind::View3d)]->click();
         QCOMPARE(prompts().messageTexts(), QStringList{No3dViewMessage});
         QCOMPARE(w->DisplayKind, ElBillCht::Kind::View3d);
+        QVERIFY(!w->View3d);  // not even tried without a display
+        QVERIFY(w->MSChart1->isVisibleTo(w.get()));
         w->Option1[size_t(ElBillCht::Kind::Line2d)]->click();
         QCOMPARE(prompts().messageTexts().size(), 1);
     }
@@ -233,9 +216,7 @@ private slots:
     // A chart of the first two meters' bills, drawn as bars.
     void showBars(const QStringList &meters = {"M-1", "M-2"})
     {
-        m_odbc = std::make_unique<OdbcFixture>();
-        m_odbc->addDataSource("Brindacore", m_odbc->createDatabase("bills.db", twoYearsOfBills()));
-        OpenBillDatabase();
+        m_chart.openBills(twoYearsOfBills());
         start(meters);
         w->setMode(ElBillCht::OneMonthMeters);
         check(5, 0);
@@ -322,13 +303,27 @@ private slots:
         QCOMPARE(elBillCht().ChartColours[3], 1);
     }
 
-    // A stored file is on the chart before any chart is shown.
+    // A stored file is on the chart before any chart is shown; a damaged one
+    // leaves the chart in the colours of its design.
+    void storedColours_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QColor>("backdrop");
+        QTest::addColumn<QColor>("border");
+        QTest::newRow("six lines") << "settings_valid.stt" << QColor(200, 210, 220) << QColor(1, 2, 3);
+        const QChart design;
+        QTest::newRow("short") << "settings_short.stt" << design.backgroundBrush().color()
+                               << design.backgroundPen().color();
+    }
     void storedColours()
     {
-        m_case->folder().copyFixture("billstartup/settings_valid.stt", "Settings.stt");
+        QFETCH(QString, file);
+        QFETCH(QColor, backdrop);
+        QFETCH(QColor, border);
+        m_case->folder().copyFixture("billstartup/" + file, "Settings.stt");
         start();
-        QCOMPARE(w->MSChart1->chart()->backgroundBrush().color(), QColor(200, 210, 220));
-        QCOMPARE(w->MSChart1->chart()->backgroundPen().color(), QColor(1, 2, 3));
+        QCOMPARE(w->MSChart1->chart()->backgroundBrush().color(), backdrop);
+        QCOMPARE(w->MSChart1->chart()->backgroundPen().color(), border);
     }
 
     void seriesColours()
