@@ -31,6 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
@@ -102,6 +103,37 @@ QBarCategoryAxis *categoryAxis(const QStringList &labels)
     if (labels.size() > 6)
         x->setLabelsAngle(-90);
     return x;
+}
+
+// A corner place: the legend leaves the chart's own layout, which knows only
+// the four sides, and stands as a column in that corner of a strip kept free
+// beside the plot.
+void placeLegendInCorner(QChart *chart, LegendPlace place)
+{
+    const bool top = place == LegendPlace::TopLeft || place == LegendPlace::TopRight;
+    const bool left = place == LegendPlace::TopLeft || place == LegendPlace::BottomLeft;
+    if (!top && !left && place != LegendPlace::BottomRight)
+        return;
+    QLegend *legend = chart->legend();
+    legend->detachFromChart();
+    const QList<QLegendMarker *> markers = legend->markers();
+    const QFontMetricsF metrics(legend->font());
+    qreal widest = 0;
+    for (const QLegendMarker *m : markers)
+        widest = std::max(widest, metrics.horizontalAdvance(m->label()));
+    constexpr qreal Edge = 8, MarkerRoom = 36;
+    const QSizeF size = QSizeF(widest + MarkerRoom, qreal(markers.size()) * (metrics.height() + 8) + Edge)
+                            .boundedTo(chart->size() / 2);
+    QMargins margins = chart->margins();
+    if (left)
+        margins.setLeft(margins.left() + int(size.width()));
+    else
+        margins.setRight(margins.right() + int(size.width()));
+    chart->setMargins(margins);
+    const qreal x = left ? Edge : chart->size().width() - size.width() - Edge;
+    const qreal y = top ? Edge : chart->size().height() - size.height() - Edge;
+    legend->setGeometry(QRectF(QPointF(x, y), size));
+    legend->update();
 }
 
 suite::WindowSlot<ElBillCht> &slot()
@@ -679,6 +711,7 @@ void ElBillCht::draw2d()
     QChart *old = MSChart1->chart();
     MSChart1->setChart(chart);
     delete old;
+    placeLegendInCorner(chart, LegendLocation);
 }
 
 void ElBillCht::MayIHelpU_Click()

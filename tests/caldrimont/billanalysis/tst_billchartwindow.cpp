@@ -251,6 +251,13 @@ private slots:
         w->ShowLegend->trigger();
         QVERIFY(w->MSChart1->chart()->legend()->isVisible());
         QCOMPARE(w->MSChart1->chart()->legend()->alignment(), Qt::AlignTop);
+        QVERIFY(w->MSChart1->chart()->legend()->isAttachedToChart());
+        // A corner: the legend stands in the top right corner of the chart.
+        w->LegendEntries[size_t(LegendPlace::TopRight)]->trigger();
+        QLegend *corner = w->MSChart1->chart()->legend();
+        QVERIFY(!corner->isAttachedToChart());
+        QVERIFY(corner->geometry().left() > w->MSChart1->chart()->size().width() / 2);
+        QVERIFY(corner->geometry().top() < w->MSChart1->chart()->size().height() / 2);
         // The menu in its order: the places, then the pairs and commands.
         const QList<QAction *> places = w->findChild<QAction *>("LegendPosition")->menu()->actions();
         QCOMPARE(places.size(), 8);
@@ -340,6 +347,15 @@ private slots:
         QCOMPARE(barSets().value(0)->color(), QColor(120, 0, 0));
         w->SeriesCols_Click(1);  // cancelled
         QCOMPARE(barSets().value(1)->color(), QColor(0, 200, 0));
+        w->show();
+        for (LegendPlace place : {LegendPlace::Right, LegendPlace::TopRight, LegendPlace::BottomLeft}) {
+            w->LegendEntries[size_t(place)]->trigger();
+            QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("billchart-legend-%1.png").arg(int(place))));
+        }
+        QMenu *menu = w->ViewSetting->menu();
+        menu->popup(w->mapToGlobal(QPoint(140, 20)));
+        QVERIFY(suite::test::saveScreenshot(menu->grab(), QStringLiteral("billchart-viewsetting-menu.png")));
+        menu->hide();
         // Not stored: the next chart gives the series their own colours again.
         QVERIFY(!QFile::exists(m_case->folder().file("Settings.stt")));
         w->sChart_Click();
