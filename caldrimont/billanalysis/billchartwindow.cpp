@@ -698,8 +698,9 @@ void ElBillCht::draw2d()
                     if (const std::optional<QColor> colour = colourOf(c))
                         area->setColor(*colour);
                     series = area;
-                } else if (const std::optional<QColor> colour = colourOf(c)) {
-                    line->setColor(*colour);
+                } else {
+                    QPen pen(colourOf(c).value_or(Qt::black), 2.5);
+                    line->setPen(pen);
                 }
                 chart->addSeries(series);
                 series->attachAxis(x);
