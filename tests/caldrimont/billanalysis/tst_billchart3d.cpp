@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/Q3DSurface>
+#include <dlfcn.h>
 
 using namespace caldrimont;
 using suite::test::OdbcFixture;
@@ -49,6 +50,14 @@ QStringList bills()
             for (int month = 1; month <= 12; ++month)
                 rows.append(bill(m, y, month, 100 * month + (y - 2004) * 50 + (m[2] - '1') * 40));
     return rows;
+}
+
+// Mesa's software driver is unloaded before the sanitizer's leak check,
+// which then cannot tell its allocations from the program's; kept loaded,
+// they go by its name (tools/lsan.supp).
+void keepGlDriverLoaded()
+{
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -85,6 +94,7 @@ private slots:
     void initTestCase()
     {
         suite::installFontSubstitutions();
+        keepGlDriverLoaded();
         QVERIFY2(openGLAvailable(), "the virtual display offers no OpenGL");
     }
     void init() { m_chart.begin(); }
