@@ -644,14 +644,25 @@ void ElBillCht::draw2d()
     const int rows = Chart.rowCount(), cols = Chart.columnCount();
     if (cols > 0 && rows > 0) {
         if (DisplayKind == Kind::Pie) {
-            // One pie, of the first row, one slice per column.
-            auto *pie = new QPieSeries();
-            for (int c = 0; c < cols; ++c)
-                pie->append(Chart.columnLabels[c], std::max(Chart.value(0, c), 0.0));
-            for (int c = 0; c < cols; ++c)
-                if (const std::optional<QColor> colour = colourOf(c))
-                    pie->slices()[c]->setBrush(*colour);
-            chart->addSeries(pie);
+            // One pie per row, side by side, one slice per column; the legend
+            // names the columns once, the title the pies from left to right.
+            if (rows > 1)
+                chart->setTitle(QStringLiteral("Left to right: ") + Chart.rowLabels.join(QStringLiteral(", ")));
+            for (int r = 0; r < rows; ++r) {
+                auto *pie = new QPieSeries();
+                pie->setName(Chart.rowLabels.value(r));
+                pie->setHorizontalPosition((r + 0.5) / rows);
+                pie->setPieSize(std::min(0.85, 0.95 / rows));
+                for (int c = 0; c < cols; ++c) {
+                    QPieSlice *slice = pie->append(Chart.columnLabels[c], std::max(Chart.value(r, c), 0.0));
+                    if (const std::optional<QColor> colour = colourOf(c))
+                        slice->setBrush(*colour);
+                }
+                chart->addSeries(pie);
+                if (r > 0)
+                    for (QLegendMarker *m : chart->legend()->markers(pie))
+                        m->setVisible(false);
+            }
         } else if (DisplayKind == Kind::Bar || DisplayKind == Kind::View3d) {
             auto *bars = new QBarSeries();
             for (int c = 0; c < cols; ++c) {

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QMenu>
 #include <QMimeData>
 #include <QCheckBox>
@@ -231,6 +232,29 @@ private slots:
         if (series.isEmpty())
             return {};
         return static_cast<QBarSeries *>(series.first())->barSets();
+    }
+
+    // A pie for each row of the chart, the legend naming the columns once.
+    void piePerRow()
+    {
+        SUITE_ODBC_ISOLATED();
+        m_chart.openBills(twoYearsOfBills());
+        start();
+        w->setMode(ElBillCht::OneMonthMeters);
+        w->Option1[size_t(ElBillCht::Kind::Pie)]->click();
+        check(5, 0);
+        w->Panel->Check1[12]->setChecked(true);
+        w->Panel->setMeterChecked(1, true);
+        w->sChart_Click();
+        QCOMPARE(w->Chart.rowCount(), 2);
+        const QList<QAbstractSeries *> pies = w->MSChart1->chart()->series();
+        QCOMPARE(pies.size(), 2);
+        int shown = 0;
+        for (QLegendMarker *m : w->MSChart1->chart()->legend()->markers())
+            shown += m->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 2);
+        w->show();
+        QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("billchart-pies.png")));
     }
 
     void legendPlaces()
