@@ -561,6 +561,9 @@ void ElBillCht::sChart_Click()
     Chart = out.chart;
     FootNoteText = Chart.footnote;
     FootNote->setText(FootNoteText);
+    // The chart's footnote is on view again: the marks say so.
+    ShowFootNote->setChecked(true);
+    NoFootNote->setChecked(false);
     SeriesColours.fill(std::nullopt);
     SeriesColours[0] = FirstSeriesColour;
     draw();

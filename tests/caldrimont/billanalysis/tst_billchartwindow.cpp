@@ -300,9 +300,11 @@ private slots:
         w->ShowFootNote->trigger();
         QCOMPARE(w->FootNote->text(), QStringLiteral("FootNote"));
         QVERIFY(w->ShowFootNote->isChecked() && !w->NoFootNote->isChecked());
-        // The next chart writes its own footnote again.
+        // The next chart writes its own footnote again, and the marks follow.
+        w->NoFootNote->trigger();
         w->sChart_Click();
         QCOMPARE(w->FootNote->text(), QStringLiteral("January 2004"));
+        QVERIFY(w->ShowFootNote->isChecked() && !w->NoFootNote->isChecked());
     }
 
     // No Settings.stt: the chart has the pale green and blue, and no file is
