@@ -96,7 +96,9 @@ endfunction()
 # Every test runs headless, with its own HOME and settings, and knows where the
 # shared fixtures and the built programs are.
 function(suite_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  # XVFB: the test draws through OpenGL, which the offscreen platform cannot;
+  # it runs on a virtual X display of its own instead.
+  cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -111,10 +113,16 @@ function(suite_test name)
     SUITE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     SUITE_PROGRAM_DIR="${SUITE_PROGRAM_DIR}")
   set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
-  add_test(NAME ${name} COMMAND ${name})
+  set(platform offscreen)
+  if(ARG_XVFB)
+    set(platform xcb)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;ODBCINI=${home}/.odbc.ini;ODBCSYSINI=${home};QT_LOGGING_RULES=qt.qpa.*=false")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;ODBCINI=${home}/.odbc.ini;ODBCSYSINI=${home};QT_LOGGING_RULES=qt.qpa.*=false")
   file(MAKE_DIRECTORY "${home}")
 endfunction()
 

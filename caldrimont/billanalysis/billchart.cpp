@@ -260,7 +260,11 @@ ChartOutcome ChartMonthTwoYears(const QSqlDatabase &db, const ChartRequest &r)
 ChartOutcome ChartYearTotals(const QSqlDatabase &db, const ChartRequest &r)
 {
     return run([&] {
-        const int y1 = r.fromYear.toInt(), y2 = r.toYear.toInt();
+        // Years the lists cannot turn into dates give up with their reason.
+        bool fromOk = false, toOk = false;
+        const int y1 = r.fromYear.toInt(&fromOk), y2 = r.toYear.toInt(&toOk);
+        if (!fromOk || !toOk || !QDate(y1, 1, 1).isValid() || !QDate(y2, 1, 1).isValid())
+            throw suite::RuntimeError(suite::err::TypeMismatch);
         const QStringList &meters = r.choice.MeterCondition;
         const BillRows first = readChosenBills(db, period(r, QDate(y1, 1, 1), QDate(y1, 12, 1), meters));
         const BillRows second = readChosenBills(db, period(r, QDate(y2, 1, 1), QDate(y2, 12, 1), meters));

@@ -3,6 +3,7 @@
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/billanalysis/billhelptexts.h"
 #include "caldrimont/billanalysis/billselectionpanel.h"
+#include "caldrimont/billanalysis/chart3dview.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/state/billstate.h"
@@ -23,14 +24,18 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPieSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,6 +83,18 @@ constexpr int LevelBoxes[] = {0, 1, 6, 7, 8, 10, 13};
 constexpr const char *KindCaptions[] = {"Bar Chart", "2d-Line", "3d-Line", "2d-Area", "3d-View", "Pie Chart"};
 const QColor FirstSeriesColour(120, 0, 0);
 
+Qt::Alignment legendAlignment(LegendPlace place)
+{
+    switch (place) {
+    case LegendPlace::TopLeft:
+    case LegendPlace::Top:
+    case LegendPlace::TopRight: return Qt::AlignTop;
+    case LegendPlace::Left: return Qt::AlignLeft;
+    case LegendPlace::Right: return Qt::AlignRight;
+    default: return Qt::AlignBottom;
+    }
+}
+
 // The category axis; twelve month labels fit when they stand upright.
 QBarCategoryAxis *categoryAxis(const QStringList &labels)
 {
@@ -86,6 +103,37 @@ QBarCategoryAxis *categoryAxis(const QStringList &labels)
     if (labels.size() > 6)
         x->setLabelsAngle(-90);
     return x;
+}
+
+// A corner place: the legend leaves the chart's own layout, which knows only
+// the four sides, and stands as a column in that corner of a strip kept free
+// beside the plot.
+void placeLegendInCorner(QChart *chart, LegendPlace place)
+{
+    const bool top = place == LegendPlace::TopLeft || place == LegendPlace::TopRight;
+    const bool left = place == LegendPlace::TopLeft || place == LegendPlace::BottomLeft;
+    if (!top && !left && place != LegendPlace::BottomRight)
+        return;
+    QLegend *legend = chart->legend();
+    legend->detachFromChart();
+    const QList<QLegendMarker *> markers = legend->markers();
+    const QFontMetricsF metrics(legend->font());
+    qreal widest = 0;
+    for (const QLegendMarker *m : markers)
+        widest = std::max(widest, metrics.horizontalAdvance(m->label()));
+    constexpr qreal Edge = 8, MarkerRoom = 36;
+    const QSizeF size = QSizeF(widest + MarkerRoom, qreal(markers.size()) * (metrics.height() + 8) + Edge)
+                            .boundedTo(chart->size() / 2);
+    QMargins margins = chart->margins();
+    if (left)
+        margins.setLeft(margins.left() + int(size.width()));
+    else
+        margins.setRight(margins.right() + int(size.width()));
+    chart->setMargins(margins);
+    const qreal x = left ? Edge : chart->size().width() - size.width() - Edge;
+    const qreal y = top ? Edge : chart->size().height() - size.height() - Edge;
+    legend->setGeometry(QRectF(QPointF(x, y), size));
+    legend->update();
 }
 
 suite::WindowSlot<ElBillCht> &slot()
@@ -125,6 +173,9 @@ ElBillCht::ElBillCht(QWidget *parent) : suite::WorkWindow(windows(), QLatin1Stri
         Panel->showPeriod();
         ViewSetting->setEnabled(elBillCht().viewSettingEnabled);
     });
+    SeriesColours[0] = FirstSeriesColour;
+    SetClr();
+    connect(&session(), &Session::billChartStartupChanged, this, [this] { SetClr(); });
     setMode(TwelveMonths);
 }
 
@@ -141,8 +192,11 @@ void ElBillCht::buildChartArea(QWidget *central)
     MSChart1 = new QChartView(Frame6);
     MSChart1->setObjectName(QStringLiteral("MSChart1"));
     MSChart1->setAccessibleName(QStringLiteral("Chart"));
-    MSChart1->setGeometry(twipsRect(60, 60, 9060, 6480));
+    MSChart1->setGeometry(twipsRect(60, 60, 9060, 6180));
     MSChart1->setRenderHint(QPainter::Antialiasing);
+    MSChart1->viewport()->installEventFilter(this);
+    FootNote = suite::controls::label(Frame6, QString(), twipsRect(60, 6270, 9060, 300), {Qt::AlignCenter});
+    FootNote->setObjectName(QStringLiteral("FootNote"));
     Frame7 = new QGroupBox(QStringLiteral("Select Display Type"), Frame6);
     Frame7->setObjectName(QStringLiteral("Frame7"));
     Frame7->setFont(suite::controls::captionFont());
@@ -186,7 +240,9 @@ void ElBillCht::buildMenus()
                 suite::prompt::message(this, QStringLiteral("Abbreviations used for menu items"), Icon::Information);
             });
     }
-    ViewSetting = menuBar()->addMenu(QStringLiteral("&View Setting"))->menuAction();
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&View Setting"));
+    buildViewSetting(view);
+    ViewSetting = view->menuAction();
     ViewSetting->setObjectName(QStringLiteral("ViewSetting"));
     ViewSetting->setEnabled(elBillCht().viewSettingEnabled);
     addMenuCommand(QStringLiteral("&ReportSection"), QStringLiteral("ReportSection"), [this] { GoReport_Click(); });
@@ -194,8 +250,209 @@ void ElBillCht::buildMenus()
     addMenuCommand(QStringLiteral("Hel&p"), QStringLiteral("Helpz"), [this] { suite::showHelpContents(this); });
 }
 
+void ElBillCht::buildViewSetting(QMenu *menu)
+{
+    auto entry = [this](QMenu *m, const char *caption, const char *name, std::function<void()> command) {
+        QAction *a = m->addAction(QLatin1String(caption));
+        a->setObjectName(QLatin1String(name));
+        if (command)
+            connect(a, &QAction::triggered, this, std::move(command));
+        return a;
+    };
+    QMenu *places = menu->addMenu(QStringLiteral("Change Legend Position"));
+    places->menuAction()->setObjectName(QStringLiteral("LegendPosition"));
+    auto *placeGroup = new QActionGroup(this);
+    for (const LegendPlaceEntry &e : LegendPlaces) {
+        const LegendPlace place = e.place;
+        QAction *a = entry(places, e.caption, e.name, [this, place] { setLegendPlace(place); });
+        a->setCheckable(true);
+        placeGroup->addAction(a);
+        LegendEntries[size_t(place)] = a;
+    }
+    LegendEntries[size_t(ChartLegendPlace)]->setChecked(true);
+    menu->addSeparator();
+    NoLegend = entry(menu, "Remove Legend", "NoLegend", [this] { setLegendVisible(false); });
+    ShowLegend = entry(menu, "Show Legend", "ShowLegend", [this] { setLegendVisible(true); });
+    menu->addSeparator();
+    NoFootNote = entry(menu, "Remove FootNote", "NoFootNote", [this] { setFootNoteShown(false); });
+    ShowFootNote = entry(menu, "Show FootNote", "ShowFootNote", [this] { setFootNoteShown(true); });
+    for (QAction *a : {NoLegend, ShowLegend, NoFootNote, ShowFootNote})
+        a->setCheckable(true);
+    ShowLegend->setChecked(true);
+    ShowFootNote->setChecked(true);
+    menu->addSeparator();
+    ChangeBGCol = entry(menu, "Change Background Color", "ChangeBGCol", [this] { ChangeBGCol_Click(); });
+    ChangeBrdClr = entry(menu, "Change Border Color", "ChangeBrdClr", [this] { ChangeBrdClr_Click(); });
+    menu->addSeparator();
+    for (int i = 0; i < SeriesColourEntries; ++i) {
+        QAction *a = menu->addAction(seriesColourCaption(i));
+        a->setObjectName(QStringLiteral("SeriesCols_%1").arg(i));
+        a->setEnabled(false);  // Show Chart enables one a meter
+        connect(a, &QAction::triggered, this, [this, i] { SeriesCols_Click(i); });
+        SeriesCols[size_t(i)] = a;
+    }
+    menu->addSeparator();
+    ChangeFontSize = entry(menu, "Change Legend FontSize", "ChangeFontSize", [this] { ChangeFontSize_Click(); });
+    FNFontSize = entry(menu, "Change FootNote FontSize", "FNFontSize", [this] { FNFontSize_Click(); });
+    menu->addSeparator();
+    // The colours are saved at each change; nothing else is kept.
+    SaveViewSetting = entry(menu, "Save Chart View Settings", "SaveViewSetting", nullptr);
+
+    popCh = new QMenu(this);
+    popCh->setObjectName(QStringLiteral("popCh"));
+    CopyChart = entry(popCh, "Copy Chart to Export", "CopyChart", [this] { copyChart(); });
+    popCh->addSeparator();
+    ClearClipboard = entry(popCh, "Clear Clipboard", "ClearClipboard", [] { QGuiApplication::clipboard()->clear(); });
+    // Opening the menu leaves a copy on the clipboard whatever is chosen.
+    connect(popCh, &QMenu::aboutToShow, this, [this] { copyChart(); });
+}
+
+void ElBillCht::setLegendPlace(LegendPlace place)
+{
+    LegendLocation = place;
+    LegendEntries[size_t(place)]->setChecked(true);
+    draw();
+}
+
+void ElBillCht::setLegendVisible(bool visible)
+{
+    LegendVisible = visible;
+    ShowLegend->setChecked(visible);
+    NoLegend->setChecked(!visible);
+    draw();
+}
+
+void ElBillCht::setFootNoteShown(bool shown)
+{
+    FootNoteText = shown ? QStringLiteral("FootNote") : QString();
+    ShowFootNote->setChecked(shown);
+    NoFootNote->setChecked(!shown);
+    FootNote->setText(FootNoteText);
+}
+
+bool ElBillCht::FindRGB()
+{
+    suite::prompt::ColourRequest r;
+    r.initial = QColor(PickedColour.red, PickedColour.green, PickedColour.blue);
+    const std::optional<QColor> c = suite::prompt::colour(this, r);
+    if (!c || !c->isValid())
+        return false;  // cancelled: nothing changes
+    const qint32 value = qint32(suite::toVbColor(*c));
+    PickedColour = {RedFromRGB(value), GreenFromRGB(value), BlueFromRGB(value)};
+    return true;
+}
+
+// The background (first three numbers of the record) or the border (last
+// three): on the chart at once, then into Settings.stt with the other half.
+void ElBillCht::changeStoredColour(int first, std::optional<QColor> &onChart)
+{
+    if (!FindRGB())
+        return;
+    ChartColourRecord &c = elBillCht().ChartColours;
+    c[size_t(first)] = PickedColour.red;
+    c[size_t(first) + 1] = PickedColour.green;
+    c[size_t(first) + 2] = PickedColour.blue;
+    onChart = QColor(PickedColour.red, PickedColour.green, PickedColour.blue);
+    draw();
+    suite::prompt::guarded(this, [] { SaveChartColours(); });
+}
+
+void ElBillCht::ChangeBGCol_Click() { changeStoredColour(0, Backdrop); }
+
+void ElBillCht::ChangeBrdClr_Click() { changeStoredColour(3, Border); }
+
+void ElBillCht::SeriesCols_Click(int index)
+{
+    if (!FindRGB())
+        return;
+    SeriesColours[size_t(index)] = QColor(PickedColour.red, PickedColour.green, PickedColour.blue);
+    draw();
+}
+
+void ElBillCht::askFontSize(const QString &promptText, int &points)
+{
+    const std::optional<QString> answer = suite::prompt::input(this, promptText);
+    if (!answer)
+        return;  // cancelled
+    const std::optional<int> size = chartFontSize(*answer);
+    if (!size) {
+        suite::prompt::message(this, QLatin1String(InvalidFontSize), Icon::Warning);
+        return;
+    }
+    points = *size;
+    draw();
+}
+
+void ElBillCht::ChangeFontSize_Click()
+{
+    askFontSize(QStringLiteral("ENTER NEW FONT SIZE FOR THE LEGEND"), LegendPointSize);
+}
+
+void ElBillCht::FNFontSize_Click()
+{
+    askFontSize(QStringLiteral("ENTER NEW FONT SIZE FOR THE FOOTNOTE"), FootNotePointSize);
+}
+
+void ElBillCht::SetClr()
+{
+    if (!elBillCht().coloursApplied)
+        return;  // a damaged file: the chart keeps its design
+    const ChartColourValues v = chartColourValues(elBillCht().ChartColours);
+    Backdrop = suite::vbColor(v.backdrop);
+    Border = suite::vbColor(v.border);
+    draw();
+}
+
+void ElBillCht::DisEnableSeries()
+{
+    for (QAction *a : SeriesCols)
+        a->setEnabled(false);
+    if (Choice.FieldCount == 0)
+        return;
+    for (int i = 0; i < std::min(int(Choice.MeterCount), SeriesColourEntries); ++i)
+        SeriesCols[size_t(i)]->setEnabled(true);
+}
+
+void ElBillCht::MSChart1_Click()
+{
+    qint16 &angle = elBillCht().ViewAngle;
+    const ViewStep step = viewStep(angle);
+    angle = step.nextAngle;
+    if (!step.turns)
+        return;
+    ViewDegrees = step.degrees;
+    if (View3d)
+        View3d->setViewAngle(ViewDegrees);
+}
+
+void ElBillCht::MSChart1_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (button == Qt::RightButton)
+        popCh->popup(globalPos);
+}
+
+QImage ElBillCht::chartImage() const
+{
+    if (showing3d())
+        return View3d->image();
+    return MSChart1->grab().toImage();
+}
+
+void ElBillCht::copyChart() { QGuiApplication::clipboard()->setImage(chartImage()); }
+
+bool ElBillCht::showing3d() const { return View3d && !View3d->isHidden() && threeDimensional(); }
+
+bool ElBillCht::threeDimensional() const { return DisplayKind == Kind::Line3d || DisplayKind == Kind::View3d; }
+
 bool ElBillCht::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == MSChart1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            MSChart1_Click();
+        MSChart1_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
+        return false;
+    }
     if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         Text1_DblClick();
         return true;
@@ -224,6 +481,8 @@ void ElBillCht::setMode(Mode mode)
 void ElBillCht::emptyChart()
 {
     Chart = ChartTable();
+    FootNoteText.clear();
+    FootNote->clear();
     draw();
 }
 
@@ -253,6 +512,8 @@ void ElBillCht::sChart_Click()
         return;
     }
     emptyChart();
+    setLegendPlace(ChartLegendPlace);
+    DisEnableSeries();
     ViewSetting->setEnabled(true);
     elBillCht().viewSettingEnabled = true;
     const bool oneOfEach = Choice.FieldCount == 1 && Choice.MeterCount == 1;
@@ -277,8 +538,11 @@ void ElBillCht::sChart_Click()
             formed = false;
         }
         ChartRequest r = request();
-        suite::prompt::guarded(this, [&] { r.fieldNames = billFieldNames(); });
-        if (!formed) {
+        // Without the column names there is nothing to chart; the failure has
+        // been told once, and the builder is not run to tell it again.
+        const bool named = suite::prompt::guarded(this, [&] { r.fieldNames = billFieldNames(); });
+        if (!named) {
+        } else if (!formed) {
             out.kind = ChartOutcome::Message::Warning;
             out.message = {QLatin1String(DateFormatWarning)};
         } else {
@@ -295,6 +559,13 @@ void ElBillCht::sChart_Click()
     if (!out.notice.isEmpty())
         suite::prompt::message(this, out.notice, Icon::Information);
     Chart = out.chart;
+    FootNoteText = Chart.footnote;
+    FootNote->setText(FootNoteText);
+    // The chart's footnote is on view again: the marks say so.
+    ShowFootNote->setChecked(true);
+    NoFootNote->setChecked(false);
+    SeriesColours.fill(std::nullopt);
+    SeriesColours[0] = FirstSeriesColour;
     draw();
     if (out.failed())
         suite::prompt::message(this, out.message,
@@ -305,34 +576,104 @@ void ElBillCht::setKind(Kind kind)
 {
     DisplayKind = kind;
     draw();
-    // This build draws no 3-D charts: the same data is shown in the 2-D kind.
-    if (kind == Kind::Line3d || kind == Kind::View3d)
+    // Without OpenGL the same data is shown in the 2-D kind.
+    if (threeDimensional() && !showing3d())
         suite::prompt::message(this, QLatin1String(No3dViewMessage), Icon::Information);
 }
 
 void ElBillCht::draw()
 {
+    if (FootNote) {
+        QFont f = FootNote->font();
+        if (FootNotePointSize > 0)
+            f.setPointSize(FootNotePointSize);
+        FootNote->setFont(f);
+    }
+    if (threeDimensional()) {
+        if (!m_openGL)
+            m_openGL = openGLAvailable();
+        if (*m_openGL) {
+            if (!View3d) {
+                View3d = new Chart3dView(Frame6);
+                View3d->setObjectName(QStringLiteral("View3d"));
+                View3d->setGeometry(MSChart1->geometry());
+                connect(View3d, &Chart3dView::released, this, [this](Qt::MouseButton b, const QPoint &at) {
+                    if (b == Qt::LeftButton)
+                        MSChart1_Click();
+                    MSChart1_MouseUp(b, at);
+                });
+            }
+            ChartLook look;
+            look.seriesColours = SeriesColours;
+            look.background = Backdrop.value_or(QColor(Qt::white));
+            look.border = Border.value_or(QColor(Qt::black));
+            look.legendVisible = LegendVisible;
+            const Qt::Alignment side = legendAlignment(LegendLocation);
+            look.legendOnTop = side == Qt::AlignTop;
+            look.legendPointSize = LegendPointSize;
+            View3d->draw(Chart, DisplayKind == Kind::View3d ? Chart3dView::Kind::Bars : Chart3dView::Kind::Ribbons,
+                         look);
+            View3d->setViewAngle(ViewDegrees);
+            View3d->show();
+            MSChart1->hide();
+            return;
+        }
+    }
+    if (View3d)
+        View3d->hide();
+    MSChart1->show();
+    draw2d();
+}
+
+void ElBillCht::draw2d()
+{
     auto *chart = new QChart();
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setTitle(Chart.footnote);
+    chart->legend()->setAlignment(legendAlignment(LegendLocation));
+    chart->legend()->setVisible(LegendVisible);
+    if (LegendPointSize > 0) {
+        QFont f = chart->legend()->font();
+        f.setPointSize(LegendPointSize);
+        chart->legend()->setFont(f);
+    }
+    if (Backdrop)
+        chart->setBackgroundBrush(*Backdrop);
+    if (Border)
+        chart->setBackgroundPen(QPen(*Border, 3));
+    const auto colourOf = [this](int c) -> std::optional<QColor> {
+        if (c < SeriesColourEntries && SeriesColours[size_t(c)])
+            return SeriesColours[size_t(c)];
+        return defaultSeriesColour(c);
+    };
     const int rows = Chart.rowCount(), cols = Chart.columnCount();
     if (cols > 0 && rows > 0) {
         if (DisplayKind == Kind::Pie) {
-            // One pie, of the first row, one slice per column.
-            auto *pie = new QPieSeries();
-            for (int c = 0; c < cols; ++c)
-                pie->append(Chart.columnLabels[c], std::max(Chart.value(0, c), 0.0));
-            if (!pie->slices().isEmpty())
-                pie->slices().first()->setBrush(FirstSeriesColour);
-            chart->addSeries(pie);
+            // One pie per row, side by side, one slice per column; the legend
+            // names the columns once, the title the pies from left to right.
+            if (rows > 1)
+                chart->setTitle(QStringLiteral("Left to right: ") + Chart.rowLabels.join(QStringLiteral(", ")));
+            for (int r = 0; r < rows; ++r) {
+                auto *pie = new QPieSeries();
+                pie->setName(Chart.rowLabels.value(r));
+                pie->setHorizontalPosition((r + 0.5) / rows);
+                pie->setPieSize(std::min(0.85, 0.95 / rows));
+                for (int c = 0; c < cols; ++c) {
+                    QPieSlice *slice = pie->append(Chart.columnLabels[c], std::max(Chart.value(r, c), 0.0));
+                    if (const std::optional<QColor> colour = colourOf(c))
+                        slice->setBrush(*colour);
+                }
+                chart->addSeries(pie);
+                if (r > 0)
+                    for (QLegendMarker *m : chart->legend()->markers(pie))
+                        m->setVisible(false);
+            }
         } else if (DisplayKind == Kind::Bar || DisplayKind == Kind::View3d) {
             auto *bars = new QBarSeries();
             for (int c = 0; c < cols; ++c) {
                 auto *set = new QBarSet(Chart.columnLabels[c]);
                 for (int r = 0; r < rows; ++r)
                     *set << Chart.value(r, c);
-                if (c == 0)
-                    set->setColor(FirstSeriesColour);
+                if (const std::optional<QColor> colour = colourOf(c))
+                    set->setColor(*colour);
                 bars->append(set);
             }
             chart->addSeries(bars);
@@ -352,7 +693,14 @@ void ElBillCht::draw()
                 auto *line = new QLineSeries();
                 line->setName(Chart.columnLabels[c]);
                 for (int r = 0; r < rows; ++r) {
-                    line->append(r, Chart.value(r, c));
+                    // A single category is drawn as a short level line, so
+                    // that a line or an area of one point still shows.
+                    if (rows == 1) {
+                        line->append(-0.3 + 0.6 * c / std::max(cols, 1), Chart.value(r, c));
+                        line->append(-0.3 + 0.6 * (c + 1) / std::max(cols, 1), Chart.value(r, c));
+                    } else {
+                        line->append(r, Chart.value(r, c));
+                    }
                     top = std::max(top, Chart.value(r, c));
                 }
                 QAbstractSeries *series = line;
@@ -361,11 +709,12 @@ void ElBillCht::draw()
                     // An area series does not own its boundary line.
                     line->setParent(area);
                     area->setName(line->name());
-                    if (c == 0)
-                        area->setColor(FirstSeriesColour);
+                    if (const std::optional<QColor> colour = colourOf(c))
+                        area->setColor(*colour);
                     series = area;
-                } else if (c == 0) {
-                    line->setColor(FirstSeriesColour);
+                } else {
+                    QPen pen(colourOf(c).value_or(Qt::black), 2.5);
+                    line->setPen(pen);
                 }
                 chart->addSeries(series);
                 series->attachAxis(x);
@@ -377,6 +726,7 @@ void ElBillCht::draw()
     QChart *old = MSChart1->chart();
     MSChart1->setChart(chart);
     delete old;
+    placeLegendInCorner(chart, LegendLocation);
 }
 
 void ElBillCht::MayIHelpU_Click()

@@ -7,17 +7,22 @@
 // report window. Loaded hidden at start-up and kept for the whole run.
 
 #include "caldrimont/billanalysis/billchart.h"
+#include "caldrimont/billanalysis/chartappearance.h"
 #include "caldrimont/billanalysis/billselection.h"
 #include "shared/ui/registry.h"
 #include "shared/ui/workwindow.h"
 
+#include <QColor>
+#include <QImage>
 #include <array>
+#include <optional>
 
 class QAction;
 class QChart;
 class QChartView;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,9 +30,10 @@ class QRadioButton;
 namespace caldrimont {
 
 class BillSelectionPanel;
+class Chart3dView;
 
 inline constexpr const char *No3dViewMessage =
-    "The 3-D view is not available in this installation; the chart is shown in 2-D.";
+    "The 3-D view needs a working OpenGL display, which this session does not have; the chart is shown in 2-D.";
 
 class ElBillCht : public suite::WorkWindow {
     Q_OBJECT
@@ -52,11 +58,36 @@ public:
     std::array<QAction *, 5> ModeEntries{};  // in menu order
     QAction *ViewSetting = nullptr;
     std::array<QLabel *, 4> StatusPanel{};
+    QLabel *FootNote = nullptr;          // the footnote line under the chart
+    Chart3dView *View3d = nullptr;      // the 3-D kinds, made when first drawn
+
+    // "&View Setting" and the chart's pop-up menu.
+    std::array<QAction *, LegendPlaceCount> LegendEntries{};  // by their codes
+    QAction *NoLegend = nullptr, *ShowLegend = nullptr, *NoFootNote = nullptr, *ShowFootNote = nullptr;
+    QAction *ChangeBGCol = nullptr, *ChangeBrdClr = nullptr, *ChangeFontSize = nullptr, *FNFontSize = nullptr;
+    QAction *SaveViewSetting = nullptr;
+    std::array<QAction *, SeriesColourEntries> SeriesCols{};
+    QMenu *popCh = nullptr;
+    QAction *CopyChart = nullptr, *ClearClipboard = nullptr;
 
     BillChoice Choice;
     qint16 ChartMode = TwelveMonths;
     Kind DisplayKind = Kind::Bar;
     ChartTable Chart;  // what the chart shows
+
+    // The appearance; kept for the life of the window, only the background
+    // and border colours are stored (elBillCht().ChartColours).
+    LegendPlace LegendLocation = ChartLegendPlace;
+    bool LegendVisible = true;
+    int LegendPointSize = 0, FootNotePointSize = 0;  // 0: as designed
+    QString FootNoteText;
+    std::array<std::optional<QColor>, SeriesColourEntries> SeriesColours;
+    std::optional<QColor> Backdrop, Border;  // unset: the chart's design
+    struct Rgb {
+        qint16 red = 0, green = 0, blue = 0;
+    } PickedColour;
+    // Rotation and elevation of the 3-D view once a click has stepped it.
+    std::optional<qint16> ViewDegrees;
 
     void setMode(Mode mode);
     void sChart_Click();
@@ -66,12 +97,36 @@ public:
     void Text1_DblClick();
     void GoReport_Click();
 
+    void setLegendPlace(LegendPlace place);
+    void setLegendVisible(bool visible);
+    void setFootNoteShown(bool shown);
+    void ChangeBGCol_Click();
+    void ChangeBrdClr_Click();
+    void SeriesCols_Click(int index);
+    void ChangeFontSize_Click();
+    void FNFontSize_Click();
+    void MSChart1_Click();
+    void MSChart1_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    void copyChart();
+    QImage chartImage() const;
+    // Whether the chart on view is the real 3-D one.
+    bool showing3d() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildChartArea(QWidget *central);
     void buildMenus();
+    void buildViewSetting(QMenu *menu);
+    bool FindRGB();
+    void changeStoredColour(int first, std::optional<QColor> &onChart);
+    void SetClr();
+    void DisEnableSeries();
+    void askFontSize(const QString &promptText, int &points);
+    bool threeDimensional() const;
+    void draw2d();
+    std::optional<bool> m_openGL;
     void emptyChart();
     void draw();
     ChartRequest request() const;

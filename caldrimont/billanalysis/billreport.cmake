@@ -6,6 +6,7 @@ suite_library(caldrimont_billanalysis_core CORE
     ${CMAKE_CURRENT_LIST_DIR}/billselection.h ${CMAKE_CURRENT_LIST_DIR}/billselection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/billreport.h ${CMAKE_CURRENT_LIST_DIR}/billreport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/billchart.h ${CMAKE_CURRENT_LIST_DIR}/billchart.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/chartappearance.h ${CMAKE_CURRENT_LIST_DIR}/chartappearance.cpp
   LIBS caldrimont_billstartup_core caldrimont_billdb_core suite_core Qt6::Sql)
 
 # ... and the windows: the selection panel the report and chart windows
@@ -16,4 +17,6 @@ suite_library(caldrimont_billanalysis_windows
     ${CMAKE_CURRENT_LIST_DIR}/reportgridmodel.h ${CMAKE_CURRENT_LIST_DIR}/reportgridmodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/billreportwindow.h ${CMAKE_CURRENT_LIST_DIR}/billreportwindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/billchartwindow.h ${CMAKE_CURRENT_LIST_DIR}/billchartwindow.cpp
-  LIBS caldrimont_billanalysis_core caldrimont_tariffs_core caldrimont_state_windows suite_ui Qt6::Charts)
+    ${CMAKE_CURRENT_LIST_DIR}/chart3dview.h ${CMAKE_CURRENT_LIST_DIR}/chart3dview.cpp
+  LIBS caldrimont_billanalysis_core caldrimont_tariffs_core caldrimont_state_windows suite_ui Qt6::Charts
+    Qt6::DataVisualization)

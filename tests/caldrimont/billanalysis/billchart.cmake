@@ -6,3 +6,7 @@ target_compile_definitions(tst_billchart PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOU
 suite_test(tst_billchartwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billchartwindow.cpp
   LIBS caldrimont_billanalysis_windows caldrimont_billdb_core caldrimont_testcase Qt6::Charts)
 target_compile_definitions(tst_billchartwindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# The 3-D kinds, which draw through OpenGL: on a virtual X display.
+suite_test(tst_billchart3d XVFB SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billchart3d.cpp
+  LIBS caldrimont_billanalysis_windows caldrimont_billdb_core caldrimont_testcase Qt6::DataVisualization)
+target_compile_definitions(tst_billchart3d PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

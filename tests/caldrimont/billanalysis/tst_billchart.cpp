@@ -1,8 +1,10 @@
 // The five bill chart builders on bills of an ODBC data source: the twelve
 // month trend, the meters' shares of a period, one month of several meters,
-// one month of two years and the totals of two years.
+// one month of two years and the totals of two years; and the appearance
+// values of the chart: font sizes, the 3-D view step, colour parts.
 
 #include "caldrimont/billanalysis/billchart.h"
+#include "caldrimont/billanalysis/chartappearance.h"
 #include "caldrimont/bills/billdb.h"
 #include "shared/core/errors.h"
 #include "tests/support/caldrimontstate.h"
@@ -214,6 +216,78 @@ private slots:
         QCOMPARE(o.chart.columnLabels, labels);
         QCOMPARE(o.chart.value(0, 0), box == BillBox ? 1002.0 : 0.0);
         QCOMPARE(o.chart.footnote, QStringLiteral("Meter_ID: M-1"));
+    }
+
+    // A year the lists cannot turn into dates, and a lost table: the
+    // two-year totals say why they gave up instead of charting nothing.
+    void twoYearTotalsGiveUp()
+    {
+        SUITE_ODBC_ISOLATED();
+        openBills({bill("M-1", 2004, 1, 1, 10)});
+        ChartRequest r = request(1, 2004, 1, 2005, {BillBox}, {"M-1"});
+        r.toYear = QStringLiteral("20x5");
+        const ChartOutcome badYear = ChartYearTotals(billDatabase(), r);
+        QCOMPARE(badYear.kind, ChartOutcome::Message::Plain);
+        QCOMPARE(badYear.message, (QStringList{"13", suite::RuntimeError(13).description()}));
+        QCOMPARE(badYear.chart.columnCount(), 0);
+        r.toYear = QStringLiteral("2005");
+        m_odbc->runSqlite(m_odbc->path("bills.db"), "DROP TABLE Table1;\n");
+        const ChartOutcome lost = ChartYearTotals(billDatabase(), r);
+        QVERIFY(lost.failed());
+        QCOMPARE(lost.kind, ChartOutcome::Message::Plain);
+        QVERIFY(!lost.message.value(1).isEmpty());
+    }
+
+    void fontSizes_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("points");  // 0: "Invalid Font Size"
+        QTest::newRow("72") << "72" << 72;
+        QTest::newRow("73") << "73" << 0;
+        QTest::newRow("72.5 to even") << "72.5" << 72;
+        QTest::newRow("72.6 rounds up") << "72.6" << 0;
+        QTest::newRow("11.5 to even") << "11.5" << 12;
+        QTest::newRow("blanks") << " 9 " << 9;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("words") << "big" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("0.4 rounds to 0") << "0.4" << 0;
+        QTest::newRow("negative") << "-8" << 0;
+        QTest::newRow("beyond 16 bits") << "1e9" << 0;
+    }
+    void fontSizes()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, points);
+        QCOMPARE(chartFontSize(answer).value_or(0), points);
+    }
+
+    // Twenty steps of five degrees, then one click that only starts again.
+    void viewSteps()
+    {
+        qint16 angle = 0;
+        QList<int> shown;
+        for (int click = 1; click <= 22; ++click) {
+            const ViewStep s = viewStep(angle);
+            QCOMPARE(s.turns, click != 21);
+            if (s.turns)
+                shown.append(s.degrees);
+            angle = s.nextAngle;
+        }
+        QCOMPARE(shown.size(), 21);
+        QCOMPARE(shown.value(0), 0);
+        QCOMPARE(shown.value(19), 95);
+        QCOMPARE(shown.value(20), 0);  // the 22nd click
+        QCOMPARE(angle, qint16(5));
+    }
+
+    void colourParts()
+    {
+        const qint32 c = 0x1E140A;  // red 10, green 20, blue 30
+        QCOMPARE(RedFromRGB(c), qint16(10));
+        QCOMPARE(GreenFromRGB(c), qint16(20));
+        QCOMPARE(BlueFromRGB(c), qint16(30));
+        QCOMPARE(seriesColourCaption(2), QStringLiteral("Change 3rd Series Color"));
     }
 };
 

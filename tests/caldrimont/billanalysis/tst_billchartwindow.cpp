@@ -1,6 +1,8 @@
 // The bill chart window as the user works it: the modes and what they
 // enable, the checks of Show Chart, a chart of each mode on bills of an ODBC
-// data source, the display types, Quick Help, Clear and the way back.
+// data source, the display types, Quick Help, Clear and the way back; the
+// appearance: legend, footnote, colours and their file, font sizes, the
+// view step and the chart's pop-up menu.
 
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 #include "caldrimont/billanalysis/billchartwindow.h"
@@ -9,12 +11,21 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/billstate.h"
 #include "shared/ui/application.h"
-#include "tests/caldrimont/bills/billsidecase.h"
+#include "tests/caldrimont/billanalysis/billchartcase.h"
 #include "tests/support/odbcfixture.h"
 #include "tests/support/testfolder.h"
 
 #include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QChartView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QMenu>
+#include <QMimeData>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -57,18 +68,12 @@ QStringList twoYearsOfBills()
 class TestBillChartWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<suite::test::CaldrimontCase> m_case;
-    std::unique_ptr<ElBillCht> w;
-    std::unique_ptr<OdbcFixture> m_odbc;
+    suite::test::BillChartCase m_chart;
+    std::unique_ptr<suite::test::CaldrimontCase> &m_case = m_chart.testCase;
+    std::unique_ptr<ElBillCht> &w = m_chart.window;
 
     suite::prompt::ScriptedResponder &prompts() { return m_case->responder(); }
-    void start()
-    {
-        FillMonthNames();
-        MeterIds = {"M-1", "M-2"};
-        ElBillCht_Load();
-        w = std::make_unique<ElBillCht>();
-    }
+    void start(const QStringList &meters = {"M-1", "M-2"}) { m_chart.start(meters); }
     void check(int box, int meterEntry)
     {
         w->Panel->Check1[size_t(box)]->setChecked(true);
@@ -77,19 +82,8 @@ class TestBillChartWindow : public QObject {
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
-    void init()
-    {
-        m_case = suite::test::billSideWindowCase(true);
-        resetBillAnalysisStartup();
-    }
-    void cleanup()
-    {
-        w.reset();
-        if (billConnectionCreated())
-            CloseBillConnection();
-        m_odbc.reset();
-        m_case.reset();
-    }
+    void init() { m_chart.begin(); }
+    void cleanup() { m_chart.end(); }
 
     void modesSetThePanel()
     {
@@ -169,9 +163,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, columns);
         QFETCH(QString, footnote);
-        m_odbc = std::make_unique<OdbcFixture>();
-        m_odbc->addDataSource("Brindacore", m_odbc->createDatabase("bills.db", twoYearsOfBills()));
-        OpenBillDatabase();
+        m_chart.openBills(twoYearsOfBills());
         start();
         w->setMode(ElBillCht::Mode(mode));
         w->Option1[size_t(kind)]->click();
@@ -203,6 +195,8 @@ private slots:
         w->Option1[size_t(ElBillCht::Kind::View3d)]->click();
         QCOMPARE(prompts().messageTexts(), QStringList{No3dViewMessage});
         QCOMPARE(w->DisplayKind, ElBillCht::Kind::View3d);
+        QVERIFY(!w->View3d);  // not even tried without a display
+        QVERIFY(w->MSChart1->isVisibleTo(w.get()));
         w->Option1[size_t(ElBillCht::Kind::Line2d)]->click();
         QCOMPARE(prompts().messageTexts().size(), 1);
     }
@@ -218,6 +212,299 @@ private slots:
         QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("billchart-quickhelp.png")));
         QTest::mouseDClick(w->Text1->viewport(), Qt::LeftButton);
         QVERIFY(!w->Text1->isVisible() && w->Frame6->isVisible() && w->sChart->isEnabled());
+    }
+
+    // A chart of the first two meters' bills, drawn as bars.
+    void showBars(const QStringList &meters = {"M-1", "M-2"})
+    {
+        m_chart.openBills(twoYearsOfBills());
+        start(meters);
+        w->setMode(ElBillCht::OneMonthMeters);
+        check(5, 0);
+        w->Panel->setMeterChecked(1, true);
+        w->sChart_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList());
+        QCOMPARE(w->Chart.columnCount(), 2);
+    }
+    QList<QBarSet *> barSets() const
+    {
+        const QList<QAbstractSeries *> series = w->MSChart1->chart()->series();
+        if (series.isEmpty())
+            return {};
+        return static_cast<QBarSeries *>(series.first())->barSets();
+    }
+
+    // A pie for each row of the chart, the legend naming the columns once.
+    void piePerRow()
+    {
+        SUITE_ODBC_ISOLATED();
+        m_chart.openBills(twoYearsOfBills());
+        start();
+        w->setMode(ElBillCht::OneMonthMeters);
+        w->Option1[size_t(ElBillCht::Kind::Pie)]->click();
+        check(5, 0);
+        w->Panel->Check1[12]->setChecked(true);
+        w->Panel->setMeterChecked(1, true);
+        w->sChart_Click();
+        QCOMPARE(w->Chart.rowCount(), 2);
+        const QList<QAbstractSeries *> pies = w->MSChart1->chart()->series();
+        QCOMPARE(pies.size(), 2);
+        int shown = 0;
+        for (QLegendMarker *m : w->MSChart1->chart()->legend()->markers())
+            shown += m->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 2);
+        w->show();
+        QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("billchart-pies.png")));
+    }
+
+    void legendPlaces()
+    {
+        start();
+        QVERIFY(w->LegendEntries[size_t(LegendPlace::BottomLeft)]->isChecked());
+        QVERIFY(w->ShowLegend->isChecked() && !w->NoLegend->isChecked());
+        w->LegendEntries[size_t(LegendPlace::Right)]->trigger();
+        for (int code = 0; code < LegendPlaceCount; ++code)
+            QCOMPARE(w->LegendEntries[size_t(code)]->isChecked(), code == int(LegendPlace::Right));
+        QCOMPARE(w->MSChart1->chart()->legend()->alignment(), Qt::AlignRight);
+        // Hidden, then moved: it stays hidden at its new place.
+        w->NoLegend->trigger();
+        QVERIFY(w->NoLegend->isChecked() && !w->ShowLegend->isChecked());
+        w->LegendEntries[size_t(LegendPlace::Top)]->trigger();
+        QVERIFY(!w->MSChart1->chart()->legend()->isVisible());
+        QCOMPARE(w->MSChart1->chart()->legend()->alignment(), Qt::AlignTop);
+        w->ShowLegend->trigger();
+        QVERIFY(w->MSChart1->chart()->legend()->isVisible());
+        QCOMPARE(w->MSChart1->chart()->legend()->alignment(), Qt::AlignTop);
+        QVERIFY(w->MSChart1->chart()->legend()->isAttachedToChart());
+        // A corner: the legend stands in the top right corner of the chart.
+        w->LegendEntries[size_t(LegendPlace::TopRight)]->trigger();
+        QLegend *corner = w->MSChart1->chart()->legend();
+        QVERIFY(!corner->isAttachedToChart());
+        QVERIFY(corner->geometry().left() > w->MSChart1->chart()->size().width() / 2);
+        QVERIFY(corner->geometry().top() < w->MSChart1->chart()->size().height() / 2);
+        // The menu in its order: the places, then the pairs and commands.
+        const QList<QAction *> places = w->findChild<QAction *>("LegendPosition")->menu()->actions();
+        QCOMPARE(places.size(), 8);
+        QCOMPARE(places.first()->text(), QStringLiteral("Legend on Top"));
+        QCOMPARE(places.last()->text(), QStringLiteral("Legend on BottomRight"));
+    }
+
+    void footNote()
+    {
+        SUITE_ODBC_ISOLATED();
+        showBars();
+        QCOMPARE(w->FootNote->text(), QStringLiteral("January 2004"));
+        w->NoFootNote->trigger();
+        QVERIFY(w->FootNote->text().isEmpty());
+        QVERIFY(w->NoFootNote->isChecked() && !w->ShowFootNote->isChecked());
+        w->ShowFootNote->trigger();
+        QCOMPARE(w->FootNote->text(), QStringLiteral("FootNote"));
+        QVERIFY(w->ShowFootNote->isChecked() && !w->NoFootNote->isChecked());
+        // The next chart writes its own footnote again, and the marks follow.
+        w->NoFootNote->trigger();
+        w->sChart_Click();
+        QCOMPARE(w->FootNote->text(), QStringLiteral("January 2004"));
+        QVERIFY(w->ShowFootNote->isChecked() && !w->NoFootNote->isChecked());
+    }
+
+    // No Settings.stt: the chart has the pale green and blue, and no file is
+    // made until a colour is chosen; a cancelled dialog changes nothing.
+    void backgroundColour()
+    {
+        start();
+        const QString file = m_case->folder().file("Settings.stt");
+        QCOMPARE(w->MSChart1->chart()->backgroundBrush().color(), QColor(230, 255, 230));
+        QCOMPARE(w->MSChart1->chart()->backgroundPen().color(), QColor(0, 0, 213));
+        QVERIFY(!QFile::exists(file));
+        w->ChangeBGCol_Click();  // cancelled
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(w->MSChart1->chart()->backgroundBrush().color(), QColor(230, 255, 230));
+        QCOMPARE(prompts().records().size(), 1);
+        QCOMPARE(prompts().last().kind, suite::prompt::Record::Colour);
+        prompts().colourAnswer(QColor(10, 20, 30));
+        w->ChangeBGCol->trigger();
+        QCOMPARE(w->MSChart1->chart()->backgroundBrush().color(), QColor(10, 20, 30));
+        SUITE_COMPARE_BYTES(m_case->folder().read("Settings.stt"), suite::test::fixture("billstartup/settings_10_20_30.stt"));
+        // The border: the file then holds both halves.
+        prompts().colourAnswer(QColor(1, 2, 3));
+        w->ChangeBrdClr->trigger();
+        QCOMPARE(w->MSChart1->chart()->backgroundPen().color(), QColor(1, 2, 3));
+        QCOMPARE(m_case->folder().read("Settings.stt"),
+                 QByteArray(" 10 \r\n 20 \r\n 30 \r\n 1 \r\n 2 \r\n 3 \r\n"));
+        w->ChangeBrdClr_Click();  // cancelled
+        QCOMPARE(m_case->folder().read("Settings.stt").count('\n'), 6);
+        QCOMPARE(elBillCht().ChartColours[3], 1);
+    }
+
+    // A stored file is on the chart before any chart is shown; a damaged one
+    // leaves the chart in the colours of its design.
+    void storedColours_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QColor>("backdrop");
+        QTest::addColumn<QColor>("border");
+        QTest::newRow("six lines") << "settings_valid.stt" << QColor(200, 210, 220) << QColor(1, 2, 3);
+        const QChart design;
+        QTest::newRow("short") << "settings_short.stt" << design.backgroundBrush().color()
+                               << design.backgroundPen().color();
+    }
+    void storedColours()
+    {
+        QFETCH(QString, file);
+        QFETCH(QColor, backdrop);
+        QFETCH(QColor, border);
+        m_case->folder().copyFixture("billstartup/" + file, "Settings.stt");
+        start();
+        QCOMPARE(w->MSChart1->chart()->backgroundBrush().color(), backdrop);
+        QCOMPARE(w->MSChart1->chart()->backgroundPen().color(), border);
+    }
+
+    void seriesColours()
+    {
+        SUITE_ODBC_ISOLATED();
+        showBars({"M-1", "M-2", "M-3"});
+        QVERIFY(w->SeriesCols[0]->isEnabled() && w->SeriesCols[1]->isEnabled());
+        QVERIFY(!w->SeriesCols[2]->isEnabled());
+        QCOMPARE(barSets().value(0)->color(), QColor(120, 0, 0));
+        const QColor second = barSets().value(1)->color();
+        prompts().colourAnswer(QColor(0, 200, 0));
+        w->SeriesCols[1]->trigger();
+        QCOMPARE(barSets().value(1)->color(), QColor(0, 200, 0));
+        QCOMPARE(barSets().value(0)->color(), QColor(120, 0, 0));
+        w->SeriesCols_Click(1);  // cancelled
+        QCOMPARE(barSets().value(1)->color(), QColor(0, 200, 0));
+        w->show();
+        for (LegendPlace place : {LegendPlace::Right, LegendPlace::TopRight, LegendPlace::BottomLeft}) {
+            w->LegendEntries[size_t(place)]->trigger();
+            QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("billchart-legend-%1.png").arg(int(place))));
+        }
+        QMenu *menu = w->ViewSetting->menu();
+        menu->popup(w->mapToGlobal(QPoint(140, 20)));
+        QVERIFY(suite::test::saveScreenshot(menu->grab(), QStringLiteral("billchart-viewsetting-menu.png")));
+        menu->hide();
+        // Not stored: the next chart gives the series their own colours again.
+        QVERIFY(!QFile::exists(m_case->folder().file("Settings.stt")));
+        w->sChart_Click();
+        QCOMPARE(barSets().value(1)->color(), second);
+    }
+
+    // More meters than series entries: the six, and no more.
+    void seriesEntries()
+    {
+        start({"A", "B", "C", "D", "E", "F", "G"});
+        w->setMode(ElBillCht::MonthTwoYears);
+        w->Panel->Check1[5]->setChecked(true);
+        w->Panel->Check1[12]->setChecked(true);
+        for (int m = 0; m < 7; ++m)
+            w->Panel->setMeterChecked(m, true);
+        w->sChart_Click();
+        QCOMPARE(prompts().messageTexts(),
+                 QStringList{"Select only one FIELD and one METER for Monthly Comparison."});
+        QVERIFY(w->ViewSetting->isEnabled());
+        QCOMPARE(w->Chart.columnCount(), 0);
+        for (QAction *a : w->SeriesCols)
+            QVERIFY(a->isEnabled());
+    }
+
+    void fontSizes_data()
+    {
+        QTest::addColumn<bool>("legend");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("points");  // 0: refused
+        for (bool legend : {true, false}) {
+            const char *which = legend ? "legend" : "footnote";
+            QTest::addRow("%s 72", which) << legend << "72" << 72;
+            QTest::addRow("%s 72.5", which) << legend << "72.5" << 72;
+            QTest::addRow("%s 72.6", which) << legend << "72.6" << 0;
+            QTest::addRow("%s 73", which) << legend << "73" << 0;
+            QTest::addRow("%s empty", which) << legend << "" << 0;
+            QTest::addRow("%s words", which) << legend << "ten" << 0;
+            QTest::addRow("%s negative", which) << legend << "-3" << 0;
+        }
+    }
+    void fontSizes()
+    {
+        QFETCH(bool, legend);
+        QFETCH(QString, answer);
+        QFETCH(int, points);
+        start();
+        const QFont before = legend ? w->MSChart1->chart()->legend()->font() : w->FootNote->font();
+        prompts().inputText(answer);
+        (legend ? w->ChangeFontSize : w->FNFontSize)->trigger();
+        QCOMPARE(prompts().records().first().text, legend ? QStringLiteral("ENTER NEW FONT SIZE FOR THE LEGEND")
+                                                           : QStringLiteral("ENTER NEW FONT SIZE FOR THE FOOTNOTE"));
+        QVERIFY(prompts().records().first().defaultText.isEmpty());
+        const QFont after = legend ? w->MSChart1->chart()->legend()->font() : w->FootNote->font();
+        if (points) {
+            QCOMPARE(prompts().messageTexts(), QStringList());
+            QCOMPARE(after.pointSize(), points);
+        } else {
+            QCOMPARE(prompts().messageTexts(), QStringList{"Invalid Font Size"});
+            QCOMPARE(prompts().last().icon, Icon::Warning);
+            QCOMPARE(after, before);
+        }
+        // A cancelled question changes nothing and says nothing.
+        prompts().clear();
+        prompts().cancelInput();
+        (legend ? w->ChangeFontSize : w->FNFontSize)->trigger();
+        QCOMPARE(prompts().messageTexts(), QStringList());
+    }
+
+    // Twenty clicks step the view from 0 to 95 degrees; the 21st only starts
+    // the count again and the 22nd shows 0.
+    void viewSteps()
+    {
+        start();
+        w->show();
+        QVERIFY(!w->ViewDegrees);  // the view the chart opens with
+        QList<int> shown;
+        for (int click = 1; click <= 22; ++click) {
+            QTest::mouseClick(w->MSChart1->viewport(), Qt::LeftButton);
+            shown.append(w->ViewDegrees.value_or(-1));
+        }
+        QCOMPARE(shown.value(0), 0);
+        QCOMPARE(shown.value(1), 5);
+        QCOMPARE(shown.value(19), 95);
+        QCOMPARE(shown.value(20), 95);
+        QCOMPARE(elBillCht().ViewAngle, qint16(5));
+        QCOMPARE(shown.value(21), 0);
+    }
+
+    void popUpMenu()
+    {
+        start();
+        w->show();
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(w->MSChart1->viewport(), Qt::LeftButton);
+        QVERIFY(!w->popCh->isVisible());
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+        QTest::mouseClick(w->MSChart1->viewport(), Qt::RightButton);
+        QVERIFY(w->popCh->isVisible());
+        QCOMPARE(w->popCh->actions().value(0)->text(), QStringLiteral("Copy Chart to Export"));
+        QCOMPARE(w->popCh->actions().value(2)->text(), QStringLiteral("Clear Clipboard"));
+        w->popCh->hide();  // closed without a choice: the copy stays
+        const QImage copy = QGuiApplication::clipboard()->image();
+        QCOMPARE(copy.size(), w->MSChart1->size() * w->MSChart1->devicePixelRatio());
+        QVERIFY(suite::test::painted(copy));
+        w->ClearClipboard->trigger();
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+        w->CopyChart->trigger();
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+        QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("billchart-appearance.png")));
+    }
+
+    // A failure of the two-year totals is reported and the pointer restored.
+    void yearTotalsGiveUp()
+    {
+        start();
+        w->setMode(ElBillCht::YearTotals);
+        check(5, 0);
+        w->sChart_Click();  // the data source was never opened
+        QCOMPARE(prompts().messages().size(), 1);
+        QCOMPARE(prompts().last().text.section(QLatin1Char('\r'), 0, 0), QStringLiteral("91"));
+        QCOMPARE(prompts().last().icon, Icon::None);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        QCOMPARE(w->Chart.columnCount(), 0);
     }
 
     void navigation()

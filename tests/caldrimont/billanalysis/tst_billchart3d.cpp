@@ -1,0 +1,179 @@
+// The 3-D kinds of the bill chart on a display with OpenGL: 3-D bars and
+// ribbons of the same chart table, the view step turning the camera, the
+// copy of the 3-D picture, and a picture of each mode in 3-D.
+
+#include "caldrimont/billanalysis/billanalysisstartup.h"
+#include "caldrimont/billanalysis/billchartwindow.h"
+#include "caldrimont/billanalysis/billselectionpanel.h"
+#include "caldrimont/billanalysis/chart3dview.h"
+#include "caldrimont/bills/billdb.h"
+#include "caldrimont/state/billstate.h"
+#include "shared/ui/application.h"
+#include "tests/caldrimont/billanalysis/billchartcase.h"
+#include "tests/support/odbcfixture.h"
+#include "tests/support/testfolder.h"
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QtDataVisualization/Q3DBars>
+#include <QtDataVisualization/Q3DSurface>
+#include <dlfcn.h>
+
+using namespace caldrimont;
+using suite::test::OdbcFixture;
+
+namespace {
+
+QString bill(const QString &meter, int year, int month, double units)
+{
+    return QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber, Units_cons, Tot_Bill) "
+                          "VALUES ('%1', '%2-%3-01', 'B', %4, %4)")
+        .arg(meter)
+        .arg(year)
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(units);
+}
+
+QStringList bills()
+{
+    QStringList rows;
+    for (const char *m : {"M-1", "M-2", "M-3"})
+        for (int y = 2004; y <= 2005; ++y)
+            for (int month = 1; month <= 12; ++month)
+                rows.append(bill(m, y, month, 100 * month + (y - 2004) * 50 + (m[2] - '1') * 40));
+    return rows;
+}
+
+// Mesa's software driver is unloaded before the sanitizer's leak check,
+// which then cannot tell its allocations from the program's; kept loaded,
+// they go by its name (tools/lsan.supp).
+void keepGlDriverLoaded()
+{
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+}
+
+}  // namespace
+
+class TestBillChart3d : public QObject {
+    Q_OBJECT
+
+    suite::test::BillChartCase m_chart;
+    std::unique_ptr<ElBillCht> &w = m_chart.window;
+
+    void chart(ElBillCht::Mode mode, ElBillCht::Kind kind)
+    {
+        w->setMode(mode);
+        w->Option1[size_t(kind)]->click();
+        const bool oneMeter = mode == ElBillCht::TwelveMonths || mode == ElBillCht::MonthTwoYears ||
+                              mode == ElBillCht::YearTotals;
+        w->Panel->Check1[5]->setChecked(true);
+        for (int m = 0; m < 3; ++m)
+            w->Panel->setMeterChecked(m, m == 0 || !oneMeter);
+        w->Panel->Combo4->setCurrentIndex(w->Panel->Combo4->findText(
+            mode == ElBillCht::YearTotals || mode == ElBillCht::MonthTwoYears ? "2005" : "2004"));
+        w->sChart_Click();
+    }
+    // The window as the screen shows it, the OpenGL picture included.
+    QImage onScreen()
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(200);
+        QCoreApplication::processEvents();
+        return w->screen()->grabWindow(w->winId()).toImage();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        suite::installFontSubstitutions();
+        keepGlDriverLoaded();
+        QVERIFY2(openGLAvailable(), "the virtual display offers no OpenGL");
+    }
+    void init() { m_chart.begin(); }
+    void cleanup() { m_chart.end(); }
+
+    void everyModeIn3d_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("series");
+        QTest::newRow("12M bars") << int(ElBillCht::TwelveMonths) << int(ElBillCht::Kind::View3d) << 1;
+        QTest::newRow("12M ribbons") << int(ElBillCht::TwelveMonths) << int(ElBillCht::Kind::Line3d) << 1;
+        QTest::newRow("Pd-TT bars") << int(ElBillCht::PeriodShares) << int(ElBillCht::Kind::View3d) << 3;
+        QTest::newRow("1M-SY ribbons") << int(ElBillCht::OneMonthMeters) << int(ElBillCht::Kind::Line3d) << 3;
+        QTest::newRow("1M-DY bars") << int(ElBillCht::MonthTwoYears) << int(ElBillCht::Kind::View3d) << 2;
+        QTest::newRow("DY-TT ribbons") << int(ElBillCht::YearTotals) << int(ElBillCht::Kind::Line3d) << 2;
+    }
+    void everyModeIn3d()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(int, mode);
+        QFETCH(int, kind);
+        QFETCH(int, series);
+        m_chart.openBills(bills());
+        m_chart.start({"M-1", "M-2", "M-3"});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        chart(ElBillCht::Mode(mode), ElBillCht::Kind(kind));
+        QCOMPARE(m_chart.testCase->responder().messageTexts(), QStringList());
+        QVERIFY(w->showing3d());
+        QVERIFY(w->View3d->isVisible() && !w->MSChart1->isVisible());
+        QCOMPARE(w->Chart.columnCount(), series);
+        auto *graph = w->View3d->graphWindow();
+        if (kind == int(ElBillCht::Kind::View3d))
+            QCOMPARE(qobject_cast<Q3DBars *>(graph)->seriesList().size(), series);
+        else
+            QCOMPARE(qobject_cast<Q3DSurface *>(graph)->seriesList().size(), series);
+        // The first series in its red.
+        QVERIFY(suite::test::painted(w->View3d->image()));
+        const QImage picture = onScreen();
+        QVERIFY(suite::test::painted(picture));
+        QVERIFY(suite::test::saveScreenshot(
+            picture, QStringLiteral("billchart3d-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+    }
+
+    // Clicks on the 3-D graph turn its camera step by step.
+    void viewStepTurnsTheCamera()
+    {
+        m_chart.start({"M-1"});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->Option1[size_t(ElBillCht::Kind::View3d)]->click();
+        QVERIFY(w->showing3d());
+        QWindow *graph = w->View3d->graphWindow();
+        QList<int> rotation, elevation;
+        for (int click = 1; click <= 22; ++click) {
+            const QPoint centre(graph->width() / 2, graph->height() / 2);
+            QTest::mouseClick(graph, Qt::LeftButton, {}, centre);
+            rotation.append(qRound(w->View3d->cameraRotation()));
+            elevation.append(qRound(w->View3d->cameraElevation()));
+        }
+        QCOMPARE(rotation.value(0), 0);
+        QCOMPARE(rotation.value(1), 5);
+        QCOMPARE(rotation.value(19), 95);
+        QCOMPARE(rotation.value(20), 95);  // the 21st click only starts again
+        QCOMPARE(rotation.value(21), 0);
+        QCOMPARE(elevation.value(10), 50);
+        QCOMPARE(elevation.value(17), 85);
+        // A right button over the graph copies its picture.
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(graph, Qt::RightButton, {}, QPoint(10, 10));
+        QVERIFY(w->popCh->isVisible());
+        w->popCh->hide();
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+        // Back to a 2-D kind: the 2-D chart again.
+        w->Option1[size_t(ElBillCht::Kind::Bar)]->click();
+        QVERIFY(!w->showing3d() && w->MSChart1->isVisible());
+    }
+};
+
+QTEST_MAIN(TestBillChart3d)
+#include "tst_billchart3d.moc"
