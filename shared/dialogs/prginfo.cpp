@@ -464,6 +464,12 @@ void PrgInfo::ImageCombo1_Click()
     Text2->setPlainText(itemTexts.value(k - 1));
 }
 
+bool introVideoPlays()
+{
+    const QFileInfo info(folders::inProgramFolder(QStringLiteral("Brindacore.avi")));
+    return info.exists() && info.size() == IntroVideoLength;
+}
+
 void PrgInfo::PlayIntroVideo()
 {
     const QString path = folders::inProgramFolder(QStringLiteral("Brindacore.avi"));
@@ -495,6 +501,20 @@ void PrgInfo::PlayIntroVideo()
     player->setVideoSink(sink);
     player->setSource(QUrl::fromLocalFile(path));
     player->play();
+}
+
+void PrgInfo::catchUpAnimation(qint64 elapsedMs)
+{
+    const int interval = Timer1->interval();
+    if (elapsedMs <= 0 || interval <= 0)
+        return;
+    Timer1->stop();
+    for (qint64 n = elapsedMs / interval; n > 0; --n)
+        tick();
+    QTimer::singleShot(int(interval - elapsedMs % interval), Timer1, [this] {
+        tick();
+        Timer1->start();
+    });
 }
 
 void PrgInfo::tick()

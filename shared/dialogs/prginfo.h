@@ -54,6 +54,9 @@ PrgInfoVariant wendriftInfo();
 // The length in bytes that "Brindacore.avi" must have to be played; Label5
 // shows it.
 inline constexpr qint64 IntroVideoLength = 1507328;
+// True when the program folder holds the introduction video that the
+// dialog's load starts playing.
+bool introVideoPlays();
 
 class PrgInfo : public QWidget {
     Q_OBJECT
@@ -70,6 +73,9 @@ public:
     // One tick of Timer1 (the frame animation; the scrolling line where the
     // variant has it).
     void tick();
+    // Brings the animation to where it would be had it run for `elapsedMs`
+    // since the load: the ticks it missed, then the next one on its beat.
+    void catchUpAnimation(qint64 elapsedMs);
 
     QStringList itemTexts;  // after ReadTexts
     QString featuredText, page4Text, page5Text;
