@@ -1,6 +1,7 @@
 #include "shared/dialogs/prginfo.h"
 
 #include "shared/core/programfolder.h"
+#include "shared/dialogs/introvideo/introvideo.h"
 #include "shared/ui/window.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QMediaPlayer>
+#include <QLibrary>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,9 +19,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QtMath>
 
 namespace suite::dialogs {
@@ -483,24 +481,17 @@ void PrgInfo::PlayIntroVideo()
         return;
     Image8->hide();
     MediaPlayer1->show();
-    // The GStreamer backend of Qt 6.4 dies in its constructor when the
-    // GStreamer playback elements are not installed; the FFmpeg backend
-    // needs nothing beyond its own plugin.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    player = new QMediaPlayer(this);
-    // Frames go to a sink and are painted into the player's place, which
-    // needs no video surface of the windowing system.
-    auto *sink = new QVideoSink(player);
-    connect(sink, &QVideoSink::videoFrameChanged, MediaPlayer1, [this](const QVideoFrame &frame) {
-        const QImage image = frame.toImage();
-        if (!image.isNull())
-            MediaPlayer1->setPixmap(QPixmap::fromImage(image).scaled(MediaPlayer1->size(), Qt::KeepAspectRatio,
-                                                                     Qt::SmoothTransformation));
-    });
-    player->setVideoSink(sink);
-    player->setSource(QUrl::fromLocalFile(path));
-    player->play();
+    // The player is a module next to the program (a test finds it in the
+    // build's program folder); without it the place stays empty.
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(IntroVideoModule));
+    if (!module.load()) {
+        module.setFileName(QStringLiteral(SUITE_MODULE_DIR "/") + QLatin1String(IntroVideoModule));
+        module.load();
+    }
+    if (auto play = reinterpret_cast<PlayIntroVideoFunction>(module.resolve(PlayIntroVideoSymbol)))
+        player = play(this, MediaPlayer1, path);
+    else
+        qWarning("The introduction video cannot be played: %s", qPrintable(module.errorString()));
 }
 
 void PrgInfo::catchUpAnimation(qint64 elapsedMs)
@@ -595,7 +586,7 @@ void PrgInfo::closeEvent(QCloseEvent *event)
     }
     event->accept();
     if (player)
-        player->stop();
+        QMetaObject::invokeMethod(player, "stop");
     deleteLater();
     if (g_info == this)
         g_info = nullptr;

@@ -20,7 +20,6 @@
 class QComboBox;
 class QFrame;
 class QLabel;
-class QMediaPlayer;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
@@ -89,7 +88,7 @@ public:
     QList<QLabel *> Image1;  // frames 1..15 at indexes 0..14
     QLabel *Image8 = nullptr;
     QLabel *MediaPlayer1 = nullptr;  // the video plays here
-    QMediaPlayer *player = nullptr;  // created when the video plays
+    QObject *player = nullptr;  // the media player, created when the video plays
     QLabel *Label22 = nullptr, *Label12 = nullptr, *Label5 = nullptr;
     QLabel *Image4 = nullptr, *Label30 = nullptr, *Label31 = nullptr;
     QTextEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
