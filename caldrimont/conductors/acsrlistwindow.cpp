@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace caldrimont {
 
 namespace {
@@ -83,9 +85,19 @@ bool AcsrList::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+// The list as last filled in, for a window built after the filling.
+std::optional<QString> g_listText;
+}  // namespace
+
 suite::WindowSlot<AcsrList> &acsrListSlot()
 {
-    static suite::WindowSlot<AcsrList> slot;
+    static suite::WindowSlot<AcsrList> slot([] {
+        auto *w = new AcsrList;
+        if (g_listText)
+            w->setListText(*g_listText);
+        return w;
+    });
     return slot;
 }
 
@@ -97,6 +109,13 @@ void showConductorList()
     FillConductorList();
 }
 
-void FillConductorList() { acsrList()->setListText(conductorListText(CondTable)); }
+void FillConductorList()
+{
+    // Start-up fills the list in without building the window: it is built
+    // with this text when first used.
+    g_listText = conductorListText(CondTable);
+    if (AcsrList *w = acsrListSlot().get())
+        w->setListText(*g_listText);
+}
 
 }  // namespace caldrimont

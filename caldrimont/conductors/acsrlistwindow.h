@@ -33,13 +33,13 @@ private:
     QString m_text;
 };
 
-// The one list window; it stays loaded (hidden when closed) from start-up to
+// The one list window; once built it stays loaded (hidden when closed) to
 // exit.
 suite::WindowSlot<AcsrList> &acsrListSlot();
 // The window, loaded hidden when it is not loaded yet.
 AcsrList *acsrList();
-// Writes conductorListText(CondTable) into the list window, loading it
-// (hidden) when it is not loaded.
+// Writes conductorListText(CondTable) into the list window; one not loaded
+// yet is built with it when first used.
 void FillConductorList();
 // What the "Cond. codes" buttons and the Check Data menu do: show the window
 // (modeless), then FillConductorList.

@@ -25,25 +25,6 @@ namespace caldrimont {
 
 namespace {
 
-// A picture painted when it is first shown: of the three pictures that
-// take turns in one place, start-up shows only one.
-class PaintedOnShow : public QLabel {
-public:
-    PaintedOnShow(QWidget *parent, std::function<QPixmap()> paint) : QLabel(parent), m_paint(std::move(paint)) {}
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        if (m_paint) {
-            setPixmap(m_paint());
-            m_paint = nullptr;
-        }
-        QLabel::showEvent(event);
-    }
-
-private:
-    std::function<QPixmap()> m_paint;
-};
 QPointer<Main> g_main;
 }  // namespace
 
@@ -381,7 +362,7 @@ void Main::buildPictures()
     QWidget *client = centralWidget();
     const QSize size(suite::px(6255), suite::px(2895));
     auto picture = [&](QPixmap (*paint)(const QSize &)) {
-        auto *l = new PaintedOnShow(client, [paint, size] { return paint(size); });
+        auto *l = new suite::controls::PaintedOnShow(client, [paint, size] { return paint(size); });
         suite::setTwipsGeometry(l, 5280, 810, 6255, 2895);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);

@@ -13,6 +13,8 @@
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"
 
+#include <QElapsedTimer>
+
 namespace pelltrax {
 
 namespace {
@@ -27,13 +29,43 @@ suite::dialogs::ReadmeVariant readmeVariant()
     return v;
 }
 
+// The program-information dialog, which start-up loads hidden with its
+// animation running. Unless its introduction video is there to be played
+// (and heard) from then on, it is built when first used and its animation
+// caught up with the time since start-up.
+suite::WindowRegistry::Entry prgInfoEntry()
+{
+    static QElapsedTimer sinceStartUp;
+    auto load = []() -> suite::dialogs::PrgInfo * {
+        const bool built = suite::dialogs::prgInfoWindow();
+        suite::dialogs::PrgInfo *w = suite::dialogs::prgInfoLoad(suite::dialogs::pelltraxInfo());
+        if (!built && sinceStartUp.isValid())
+            w->catchUpAnimation(sinceStartUp.elapsed());
+        sinceStartUp.invalidate();
+        return w;
+    };
+    suite::WindowRegistry::Entry e = suite::dialogs::prgInfoEntry(suite::dialogs::pelltraxInfo());
+    e.load = load;
+    e.show = [load] {
+        load();
+        suite::dialogs::showPrgInfo(suite::dialogs::pelltraxInfo());
+    };
+    e.prepare = [load] {
+        if (suite::dialogs::introVideoPlays())
+            load();
+        else
+            sinceStartUp.start();
+    };
+    return e;
+}
+
 }  // namespace
 
 void wireProgram(MainT *main)
 {
     suite::WindowRegistry &r = windows();
     r.add(Hub, suite::WindowRegistry::hubEntry(main));
-    r.add(QStringLiteral("prginfo"), suite::dialogs::prgInfoEntry(suite::dialogs::pelltraxInfo()));
+    r.add(QStringLiteral("prginfo"), prgInfoEntry());
     r.add(QStringLiteral("Readme"), {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
                                      []() -> QWidget * { return suite::dialogs::readmeWindow(); },
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },

@@ -44,7 +44,9 @@ void MainT::startUp()
     progress(QStringLiteral("Checking popularity of the Software..."));
     readSessionCount();
     progress(QStringLiteral("Loading program informations..."));
-    windows().load(QStringLiteral("prginfo"));
+    // Prepared rather than built: the dialog is built when first shown, its
+    // animation where it would have been had it run from here on.
+    windows().prepare(QStringLiteral("prginfo"));
     progress(QStringLiteral("Searching for Wendrift Software..."));
     ProbeCableProgram();
     progress(QStringLiteral("Searching for Kavro Caldrimont..."));

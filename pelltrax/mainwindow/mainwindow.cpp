@@ -206,18 +206,19 @@ void MainT::buildPictures()
 {
     QWidget *client = centralWidget();
     const QRect area = suite::twipsRect(5280, 900, 6210, 2700);
-    auto picture = [&](const QPixmap &pm, const char *name) {
-        auto *l = new QLabel(client);
+    // Start-up shows the title; the two pictures that follow it are painted
+    // when first shown.
+    auto picture = [&](QPixmap (*paint)(const QSize &), const char *name) {
+        auto *l = new suite::controls::PaintedOnShow(client, [paint, size = area.size()] { return paint(size); });
         l->setObjectName(QString::fromLatin1(name));
-        l->setPixmap(pm);
         l->setGeometry(area);
         l->setCursor(Qt::PointingHandCursor);
         watch(l);
         return l;
     };
-    Picture4 = picture(mainpictures::windingsPicture(area.size()), "Picture4");
-    Picture3 = picture(mainpictures::phasorPicture(area.size()), "Picture3");
-    Picture1 = picture(mainpictures::titlePicture(area.size()), "Picture1");
+    Picture4 = picture(mainpictures::windingsPicture, "Picture4");
+    Picture3 = picture(mainpictures::phasorPicture, "Picture3");
+    Picture1 = picture(mainpictures::titlePicture, "Picture1");
     Picture3->hide();
     Picture4->hide();
 

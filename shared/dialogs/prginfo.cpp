@@ -1,6 +1,7 @@
 #include "shared/dialogs/prginfo.h"
 
 #include "shared/core/programfolder.h"
+#include "shared/dialogs/introvideo/introvideo.h"
 #include "shared/ui/window.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QMediaPlayer>
+#include <QLibrary>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,9 +19,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QtMath>
 
 namespace suite::dialogs {
@@ -464,6 +462,12 @@ void PrgInfo::ImageCombo1_Click()
     Text2->setPlainText(itemTexts.value(k - 1));
 }
 
+bool introVideoPlays()
+{
+    const QFileInfo info(folders::inProgramFolder(QStringLiteral("Brindacore.avi")));
+    return info.exists() && info.size() == IntroVideoLength;
+}
+
 void PrgInfo::PlayIntroVideo()
 {
     const QString path = folders::inProgramFolder(QStringLiteral("Brindacore.avi"));
@@ -477,24 +481,31 @@ void PrgInfo::PlayIntroVideo()
         return;
     Image8->hide();
     MediaPlayer1->show();
-    // The GStreamer backend of Qt 6.4 dies in its constructor when the
-    // GStreamer playback elements are not installed; the FFmpeg backend
-    // needs nothing beyond its own plugin.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    player = new QMediaPlayer(this);
-    // Frames go to a sink and are painted into the player's place, which
-    // needs no video surface of the windowing system.
-    auto *sink = new QVideoSink(player);
-    connect(sink, &QVideoSink::videoFrameChanged, MediaPlayer1, [this](const QVideoFrame &frame) {
-        const QImage image = frame.toImage();
-        if (!image.isNull())
-            MediaPlayer1->setPixmap(QPixmap::fromImage(image).scaled(MediaPlayer1->size(), Qt::KeepAspectRatio,
-                                                                     Qt::SmoothTransformation));
+    // The player is a module next to the program (a test finds it in the
+    // build's program folder); without it the place stays empty.
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(IntroVideoModule));
+    if (!module.load()) {
+        module.setFileName(QStringLiteral(SUITE_MODULE_DIR "/") + QLatin1String(IntroVideoModule));
+        module.load();
+    }
+    if (auto play = reinterpret_cast<PlayIntroVideoFunction>(module.resolve(PlayIntroVideoSymbol)))
+        player = play(this, MediaPlayer1, path);
+    else
+        qWarning("The introduction video cannot be played: %s", qPrintable(module.errorString()));
+}
+
+void PrgInfo::catchUpAnimation(qint64 elapsedMs)
+{
+    const int interval = Timer1->interval();
+    if (elapsedMs <= 0 || interval <= 0)
+        return;
+    Timer1->stop();
+    for (qint64 n = elapsedMs / interval; n > 0; --n)
+        tick();
+    QTimer::singleShot(int(interval - elapsedMs % interval), Timer1, [this] {
+        tick();
+        Timer1->start();
     });
-    player->setVideoSink(sink);
-    player->setSource(QUrl::fromLocalFile(path));
-    player->play();
 }
 
 void PrgInfo::tick()
@@ -575,7 +586,7 @@ void PrgInfo::closeEvent(QCloseEvent *event)
     }
     event->accept();
     if (player)
-        player->stop();
+        QMetaObject::invokeMethod(player, "stop");
     deleteLater();
     if (g_info == this)
         g_info = nullptr;

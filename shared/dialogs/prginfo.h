@@ -20,7 +20,6 @@
 class QComboBox;
 class QFrame;
 class QLabel;
-class QMediaPlayer;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
@@ -54,6 +53,9 @@ PrgInfoVariant wendriftInfo();
 // The length in bytes that "Brindacore.avi" must have to be played; Label5
 // shows it.
 inline constexpr qint64 IntroVideoLength = 1507328;
+// True when the program folder holds the introduction video that the
+// dialog's load starts playing.
+bool introVideoPlays();
 
 class PrgInfo : public QWidget {
     Q_OBJECT
@@ -70,6 +72,9 @@ public:
     // One tick of Timer1 (the frame animation; the scrolling line where the
     // variant has it).
     void tick();
+    // Brings the animation to where it would be had it run for `elapsedMs`
+    // since the load: the ticks it missed, then the next one on its beat.
+    void catchUpAnimation(qint64 elapsedMs);
 
     QStringList itemTexts;  // after ReadTexts
     QString featuredText, page4Text, page5Text;
@@ -83,7 +88,7 @@ public:
     QList<QLabel *> Image1;  // frames 1..15 at indexes 0..14
     QLabel *Image8 = nullptr;
     QLabel *MediaPlayer1 = nullptr;  // the video plays here
-    QMediaPlayer *player = nullptr;  // created when the video plays
+    QObject *player = nullptr;  // the media player, created when the video plays
     QLabel *Label22 = nullptr, *Label12 = nullptr, *Label5 = nullptr;
     QLabel *Image4 = nullptr, *Label30 = nullptr, *Label31 = nullptr;
     QTextEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;

@@ -51,7 +51,9 @@ void initProgram(const QString &applicationName, const QString &messageTitle)
     QCoreApplication::setApplicationName(applicationName);
     QCoreApplication::setOrganizationName(QStringLiteral("Brindacore"));
     installFontSubstitutions();
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setFamilies(QFont::substitutes(font.family()));  // the installed faces it stands for
+    QApplication::setFont(font);
     prompt::setApplicationTitle(messageTitle);
     reportWhenIdle();
 }

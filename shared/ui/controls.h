@@ -4,11 +4,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -63,5 +65,25 @@ void describe(QWidget *control, const QString &name);
 // A box's own colours only (base and text; an invalid colour is left as it
 // is): its outline and scroll bars keep the window's colours.
 void setBoxColours(QWidget *w, const QColor &base, const QColor &text = QColor());
+
+// A picture painted when it is first shown: of pictures that take turns in
+// one place, start-up paints only the one it shows.
+class PaintedOnShow : public QLabel {
+public:
+    PaintedOnShow(QWidget *parent, std::function<QPixmap()> paint) : QLabel(parent), m_paint(std::move(paint)) {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (m_paint) {
+            setPixmap(m_paint());
+            m_paint = nullptr;
+        }
+        QLabel::showEvent(event);
+    }
+
+private:
+    std::function<QPixmap()> m_paint;
+};
 
 }  // namespace suite::controls

@@ -25,7 +25,12 @@ quint32 toVbColor(const QColor &c) { return quint32(c.red()) | (quint32(c.green(
 
 QFont designFont(const QString &family, double pointSize, bool bold, bool italic)
 {
+    // A design family is asked for by the installed families that stand for
+    // it: the same faces, found at once instead of after a fallback search
+    // of the font configuration for every design name.
     QFont f(family);
+    if (const QStringList installed = QFont::substitutes(family); !installed.isEmpty())
+        f.setFamilies(installed);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     f.setItalic(italic);

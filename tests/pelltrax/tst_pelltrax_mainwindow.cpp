@@ -81,7 +81,7 @@ private slots:
                               "Searching for Trellisk write-up...", "Reading common data for use..."}));
         QVERIFY(m->Label20->isHidden());
         QCOMPARE(m->Label20->text(), QStringLiteral("Disclaimer: Terms of using this Software"));
-        QCOMPARE(c->windowRecords(), QStringList{"load prginfo"});
+        QCOMPARE(c->windowRecords(), QStringList{"prepare prginfo"});
         QVERIFY(c->responder().records().isEmpty());
         // The standard tables are filled.
         QCOMPARE(SystemVoltageKV[11], 400.0);
@@ -216,7 +216,7 @@ private slots:
         MainT *m = start();
         m->toolbarButtons.at(1)->click();  // "Check Current Data": nothing
         QVERIFY(c->responder().records().isEmpty());
-        QCOMPARE(c->windowRecords(), QStringList{"load prginfo"});
+        QCOMPARE(c->windowRecords(), QStringList{"prepare prginfo"});
         m->toolbarButtons.at(2)->click();
         QCOMPARE(c->responder().messages().size(), 1);
         QVERIFY(c->responder().last().text.startsWith("Check your computer for the following Settings for\r\n"));
@@ -226,7 +226,7 @@ private slots:
         leftClick(m->Image4);
         leftClick(m->Image2);
         QCOMPARE(c->windowRecords(),
-                 (QStringList{"load prginfo", "show prginfo", "show prginfo", "show prginfo", "show prginfo"}));
+                 (QStringList{"prepare prginfo", "show prginfo", "show prginfo", "show prginfo", "show prginfo"}));
         QVERIFY(c->exits().isEmpty());
     }
 
@@ -269,7 +269,7 @@ private slots:
             QVERIFY(!b->isChecked());
             QCOMPARE(m->cursor().shape(), Qt::ArrowCursor);
         }
-        QCOMPARE(c->windowRecords(), QStringList{"load prginfo"} + records + records);
+        QCOMPARE(c->windowRecords(), QStringList{"prepare prginfo"} + records + records);
     }
 
     void disclaimer()

@@ -10,6 +10,9 @@
 #include "tests/pelltrax/pelltraxcase.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QTextEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,15 +50,30 @@ private slots:
         c.reset();
     }
 
-    void startUpLoadsTheProgramInformation()
+    void startUpPreparesTheProgramInformation_data()
     {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("no video") << false;
+        QTest::newRow("video") << true;
+    }
+    void startUpPreparesTheProgramInformation()
+    {
+        // With its video the dialog is loaded (and plays) at start-up;
+        // without, it is built when first shown, in the state of a load.
+        QFETCH(bool, video);
+        if (video)
+            c->folder().write(QStringLiteral("Brindacore.avi"), QByteArray(suite::dialogs::IntroVideoLength, '\0'));
         start();
-        QVERIFY(suite::dialogs::prgInfoWindow());
-        QVERIFY(!suite::dialogs::prgInfoWindow()->isVisible());
+        QCOMPARE(suite::dialogs::prgInfoWindow() != nullptr, video);
         main->about->trigger();
-        QVERIFY(suite::dialogs::prgInfoWindow()->isVisible());
+        suite::dialogs::PrgInfo *w = suite::dialogs::prgInfoWindow();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->player != nullptr, video);
+        QCOMPARE(w->ImageCombo1->currentIndex(), w->variant().selectedItem - 1);
+        QVERIFY(!w->Text1->toPlainText().isEmpty());
         QVERIFY(main->isVisible());
-        suite::dialogs::prgInfoWindow()->hide();
+        suite::dialogs::unloadPrgInfo();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void percentZHomeKeepsItCloseUnloadsIt()

@@ -22,13 +22,17 @@ private slots:
         kase.reset();
     }
 
-    void fillLoadsHiddenWithTheList()
+    void fillKeepsTheListForTheWindowBuiltLater()
     {
         QVERIFY(!acsrListSlot().isLoaded());
-        FillConductorList();  // as at start-up: loaded, not shown
-        QVERIFY(acsrListSlot().isLoaded());
-        AcsrList *w = acsrListSlot().get();
+        FillConductorList();  // as at start-up: the list is filled in, the window not built
+        QVERIFY(!acsrListSlot().isLoaded());
+        LoadDefaultAAAC();  // a later change of the table shows only when filled in again
+        AcsrList *w = acsrList();
         QVERIFY(!w->isVisible());
+        QVERIFY(w->listText().contains(QStringLiteral("ELK ")));
+        LoadDefaultACSR();
+        FillConductorList();
         QCOMPARE(w->listText(), conductorListText(CondTable));
         QVERIFY(w->Text1->isReadOnly());
         QVERIFY(w->Text1->toPlainText().contains(QString::fromUtf8("    10      65.0 mm²    DOG \n")));

@@ -92,6 +92,32 @@ private slots:
         QCOMPARE(w->player != nullptr, plays);
     }
 
+    void catchUpAnimation_data()
+    {
+        QTest::addColumn<int>("elapsedMs");
+        QTest::addColumn<int>("shownFrame");  // -1: all 15 still shown
+        QTest::newRow("under one tick") << 300 << -1;
+        QTest::newRow("fourteen ticks") << 14 * 500 + 20 << 14;
+        QTest::newRow("a round and two") << 31 * 500 << 1;
+    }
+    void catchUpAnimation()
+    {
+        // A dialog built late shows what one loaded earlier would by now,
+        // and its animation goes on.
+        QFETCH(int, elapsedMs);
+        QFETCH(int, shownFrame);
+        ProgramFolderFixture folder;
+        PrgInfo *w = prgInfoLoad(caldrimontInfo());
+        w->catchUpAnimation(elapsedMs);
+        if (shownFrame < 0) {
+            QCOMPARE(visibleFrames(w), 15);
+        } else {
+            QCOMPARE(visibleFrames(w), 1);
+            QVERIFY(!w->Image1.at(shownFrame)->isHidden());
+        }
+        QTRY_VERIFY(w->Timer1->isActive());
+    }
+
     void animation()
     {
         ProgramFolderFixture folder;
