@@ -590,11 +590,12 @@ void ElBillCht::draw()
         FootNote->setFont(f);
     }
     if (threeDimensional()) {
-        if (!m_openGL)
-            m_openGL = openGLAvailable();
-        if (*m_openGL) {
-            if (!View3d) {
-                View3d = new Chart3dView(Frame6);
+        if (!m_openGL) {
+            // The graph module is loaded with the first 3-D chart; without
+            // OpenGL or the module every 3-D kind draws in 2-D.
+            View3d = openGLAvailable() ? Chart3dView::create(Frame6) : nullptr;
+            m_openGL = View3d != nullptr;
+            if (View3d) {
                 View3d->setObjectName(QStringLiteral("View3d"));
                 View3d->setGeometry(MSChart1->geometry());
                 connect(View3d, &Chart3dView::released, this, [this](Qt::MouseButton b, const QPoint &at) {
@@ -603,6 +604,8 @@ void ElBillCht::draw()
                     MSChart1_MouseUp(b, at);
                 });
             }
+        }
+        if (*m_openGL) {
             ChartLook look;
             look.seriesColours = SeriesColours;
             look.background = Backdrop.value_or(QColor(Qt::white));

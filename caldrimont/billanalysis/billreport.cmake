@@ -17,6 +17,19 @@ suite_library(caldrimont_billanalysis_windows
     ${CMAKE_CURRENT_LIST_DIR}/reportgridmodel.h ${CMAKE_CURRENT_LIST_DIR}/reportgridmodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/billreportwindow.h ${CMAKE_CURRENT_LIST_DIR}/billreportwindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/billchartwindow.h ${CMAKE_CURRENT_LIST_DIR}/billchartwindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/chart3dgraph.h
     ${CMAKE_CURRENT_LIST_DIR}/chart3dview.h ${CMAKE_CURRENT_LIST_DIR}/chart3dview.cpp
-  LIBS caldrimont_billanalysis_core caldrimont_tariffs_core caldrimont_state_windows suite_ui Qt6::Charts
-    Qt6::DataVisualization)
+  LIBS caldrimont_billanalysis_core caldrimont_tariffs_core caldrimont_state_windows suite_ui Qt6::Charts)
+# Where a program that does not live in the program folder (a test) finds the
+# 3-D graph module.
+target_compile_definitions(caldrimont_billanalysis_windows PRIVATE SUITE_MODULE_DIR="${SUITE_PROGRAM_DIR}")
+
+# The 3-D graph module, loaded with the first 3-D chart: Qt Data
+# Visualization and the Qt Quick libraries it needs stay out of the start.
+add_library(caldrimont_chart3d MODULE
+  ${CMAKE_CURRENT_LIST_DIR}/chart3dgraph.h ${CMAKE_CURRENT_LIST_DIR}/chart3dgraph.cpp)
+target_include_directories(caldrimont_chart3d PRIVATE "${PROJECT_SOURCE_DIR}")
+target_compile_options(caldrimont_chart3d PRIVATE ${SUITE_WARNINGS})
+target_link_libraries(caldrimont_chart3d PRIVATE Qt6::DataVisualization Qt6::Widgets)
+set_target_properties(caldrimont_chart3d PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${SUITE_PROGRAM_DIR}")
+add_dependencies(caldrimont_billanalysis_windows caldrimont_chart3d)

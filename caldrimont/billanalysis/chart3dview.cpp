@@ -1,100 +1,35 @@
 #include "caldrimont/billanalysis/chart3dview.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QMouseEvent>
+#include <QLibrary>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QtDataVisualization/Q3DBars>
-#include <QtDataVisualization/Q3DCamera>
-#include <QtDataVisualization/Q3DScene>
-#include <QtDataVisualization/Q3DSurface>
-#include <QtDataVisualization/Q3DTheme>
-#include <QtDataVisualization/QBar3DSeries>
-#include <QtDataVisualization/QBarDataProxy>
-#include <QtDataVisualization/QCategory3DAxis>
-#include <QtDataVisualization/QSurface3DSeries>
-#include <QtDataVisualization/QSurfaceDataProxy>
-#include <QtDataVisualization/QValue3DAxis>
-#include <QtDataVisualization/QValue3DAxisFormatter>
 
 namespace caldrimont {
 
 namespace {
 
-// A value axis that carries the chart's labels at whole-number steps: the
-// categories along a ribbon and the series across the ribbons.
-class LabelledSteps : public QValue3DAxisFormatter {
-public:
-    explicit LabelledSteps(const QStringList &labels = {}) : m_labels(labels) {}
-
-protected:
-    QValue3DAxisFormatter *createNewInstance() const override { return new LabelledSteps(m_labels); }
-    void populateCopy(QValue3DAxisFormatter &copy) const override
-    {
-        QValue3DAxisFormatter::populateCopy(copy);
-        static_cast<LabelledSteps &>(copy).m_labels = m_labels;
-    }
-    void recalculate() override
-    {
-        gridPositions().clear();
-        subGridPositions().clear();
-        labelPositions().clear();
-        labelStrings().clear();
-        const float min = axis()->min(), span = axis()->max() - min;
-        for (qsizetype i = 0; i < m_labels.size() && span > 0; ++i) {
-            const float at = (float(i) - min) / span;
-            gridPositions().append(at);
-            labelPositions().append(at);
-            labelStrings().append(m_labels[i].trimmed());
+// The module's entry, looked up once: next to the program, else (a test,
+// which lives elsewhere) in the build's program folder.
+CreateChart3dGraphFunction graphFactory()
+{
+    static const CreateChart3dGraphFunction factory = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(Chart3dModule));
+        if (!module.load()) {
+            module.setFileName(QStringLiteral(SUITE_MODULE_DIR "/") + QLatin1String(Chart3dModule));
+            module.load();
         }
-    }
-
-private:
-    QStringList m_labels;
-};
-
-QValue3DAxis *stepAxis(const QStringList &labels, float margin)
-{
-    auto *axis = new QValue3DAxis();
-    axis->setRange(-margin, float(std::max(int(labels.size()) - 1, 1)) + margin);
-    axis->setFormatter(new LabelledSteps(labels));
-    return axis;
-}
-
-// The colours of the series: those the user chose, the palette for the rest.
-QColor seriesColour(const ChartLook &look, int c)
-{
-    if (c < int(look.seriesColours.size()) && look.seriesColours[size_t(c)])
-        return *look.seriesColours[size_t(c)];
-    return defaultSeriesColour(c);
-}
-
-void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
-{
-    Q3DTheme *theme = g->activeTheme();
-    theme->setType(Q3DTheme::ThemeQt);
-    if (look.background.isValid()) {
-        theme->setWindowColor(look.background);
-        theme->setBackgroundColor(look.background.darker(108));
-    }
-    theme->setLabelBackgroundEnabled(false);
-    QFont f = theme->font();
-    f.setPointSize(36);
-    theme->setFont(f);
-    g->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+        auto create = reinterpret_cast<CreateChart3dGraphFunction>(module.resolve(CreateChart3dGraphSymbol));
+        if (!create)
+            qWarning("The 3-D charts cannot be drawn: %s", qPrintable(module.errorString()));
+        return create;
+    }();
+    return factory;
 }
 
 }  // namespace
-
-QColor defaultSeriesColour(int index)
-{
-    // Strong colours that stand out on the pale backgrounds of the chart.
-    static const QColor Palette[] = {QColor(0x20, 0x60, 0xC0), QColor(0x10, 0x80, 0x30), QColor(0xE0, 0x90, 0x10),
-                                     QColor(0x80, 0x30, 0xA0), QColor(0x10, 0x90, 0x90), QColor(0xC0, 0x40, 0x80)};
-    return Palette[index % int(std::size(Palette))];
-}
 
 bool openGLAvailable()
 {
@@ -113,180 +48,33 @@ bool openGLAvailable()
     return true;
 }
 
-Chart3dView::Chart3dView(QWidget *parent) : QWidget(parent)
+Chart3dView *Chart3dView::create(QWidget *parent)
 {
-    setAutoFillBackground(true);
+    const CreateChart3dGraphFunction createGraph = graphFactory();
+    return createGraph ? new Chart3dView(parent, createGraph) : nullptr;
+}
+
+Chart3dView::Chart3dView(QWidget *parent, CreateChart3dGraphFunction createGraph) : QWidget(parent)
+{
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->setSpacing(0);
-    m_bars = new Q3DBars();
-    m_surface = new Q3DSurface();
-    m_barsBox = QWidget::createWindowContainer(m_bars, this);
-    m_surfaceBox = QWidget::createWindowContainer(m_surface, this);
-    m_barsBox->setAccessibleName(QStringLiteral("3-D bar chart"));
-    m_surfaceBox->setAccessibleName(QStringLiteral("3-D line chart"));
-    m_legend = new QLabel(this);
-    m_legend->setObjectName(QStringLiteral("Legend3d"));
-    m_legend->setTextFormat(Qt::RichText);
-    m_legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_legend->setAutoFillBackground(true);
-    m_legend->setWordWrap(true);
-    layout->addWidget(m_barsBox, 1);
-    layout->addWidget(m_surfaceBox, 1);
-    layout->addWidget(m_legend);
-    m_surfaceBox->hide();
-    m_bars->installEventFilter(this);
-    m_surface->installEventFilter(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_graph = createGraph(this);
+    layout->addWidget(m_graph->widget());
+    m_graph->onRelease([this](Qt::MouseButton b, const QPoint &at) { emit released(b, at); });
 }
 
-bool Chart3dView::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == m_bars || watched == m_surface) && event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        emit released(mouse->button(), mouse->globalPosition().toPoint());
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-Chart3dView::~Chart3dView() = default;  // the containers own the graphs
-
-QAbstract3DGraph *Chart3dView::graph() const
-{
-    if (m_kind == Kind::Bars)
-        return m_bars;
-    return m_surface;
-}
-
-QWindow *Chart3dView::graphWindow() const { return graph(); }
+Chart3dView::~Chart3dView() = default;  // the graph's widget is a child
 
 void Chart3dView::draw(const ChartTable &table, Kind kind, const ChartLook &look)
 {
     m_kind = kind;
-    m_barsBox->setVisible(kind == Kind::Bars);
-    m_surfaceBox->setVisible(kind == Kind::Ribbons);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, look.border.isValid() ? look.border : QColor(Qt::black));
-    setPalette(p);
-    QPalette lp = m_legend->palette();
-    lp.setColor(QPalette::Window, look.background.isValid() ? look.background : QColor(Qt::white));
-    m_legend->setPalette(lp);
-    QString legend;
-    for (int c = 0; c < table.columnCount(); ++c)
-        legend += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2&nbsp;&nbsp; ")
-                      .arg(seriesColour(look, c).name(), table.columnLabels[c].trimmed().toHtmlEscaped());
-    m_legend->setText(legend);
-    QFont f = font();
-    if (look.legendPointSize > 0)
-        f.setPointSizeF(look.legendPointSize);
-    m_legend->setFont(f);
-    m_legend->setVisible(look.legendVisible && table.columnCount() > 0);
-    auto *layout = static_cast<QVBoxLayout *>(this->layout());
-    layout->removeWidget(m_legend);
-    layout->insertWidget(look.legendOnTop ? 0 : 2, m_legend);
-    if (kind == Kind::Bars)
-        drawBars(table, look);
-    else
-        drawRibbons(table, look);
-    setViewAngle(m_angle);
+    m_graph->draw(table, kind, look);
 }
 
-void Chart3dView::drawBars(const ChartTable &table, const ChartLook &look)
-{
-    for (QBar3DSeries *s : m_bars->seriesList()) {
-        m_bars->removeSeries(s);
-        delete s;
-    }
-    setUpTheme(m_bars, look);
-    m_bars->rowAxis()->setLabels({});
-    m_bars->columnAxis()->setLabels({});
-    if (table.columnCount() == 0 || table.rowCount() == 0)
-        return;
-    // One series a column; each fills only its own row of the graph, so
-    // that the series stand one behind the other with their own colours.
-    const int rows = table.columnCount(), cols = table.rowCount();
-    QStringList rowLabels, colLabels;
-    for (const QString &l : table.columnLabels)
-        rowLabels.append(l.trimmed());
-    for (const QString &l : table.rowLabels)
-        colLabels.append(l.trimmed());
-    for (int s = 0; s < rows; ++s) {
-        auto *data = new QBarDataArray();
-        for (int r = 0; r < rows; ++r) {
-            auto *row = new QBarDataRow(r == s ? cols : 0);
-            for (int c = 0; r == s && c < cols; ++c)
-                (*row)[c].setValue(float(table.value(c, s)));
-            data->append(row);
-        }
-        auto *series = new QBar3DSeries();
-        series->dataProxy()->resetArray(data, rowLabels, colLabels);
-        series->setName(rowLabels[s]);
-        series->setBaseColor(seriesColour(look, s));
-        series->setMesh(QAbstract3DSeries::MeshBevelBar);
-        series->setItemLabelFormat(QStringLiteral("@rowLabel, @colLabel: @valueLabel"));
-        m_bars->addSeries(series);
-    }
-    m_bars->valueAxis()->setLabelFormat(QStringLiteral("%.0f"));
-    m_bars->setMultiSeriesUniform(false);
-    m_bars->setBarThickness(1.0f);
-    m_bars->setBarSpacing(QSizeF(0.3, 0.3));
-}
-
-void Chart3dView::drawRibbons(const ChartTable &table, const ChartLook &look)
-{
-    for (QSurface3DSeries *s : m_surface->seriesList()) {
-        m_surface->removeSeries(s);
-        delete s;
-    }
-    setUpTheme(m_surface, look);
-    const int series = table.columnCount(), points = table.rowCount();
-    m_surface->setAxisX(stepAxis(table.rowLabels, 0.0f));
-    m_surface->setAxisZ(stepAxis(table.columnLabels, 0.5f));
-    auto *y = new QValue3DAxis();
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    m_surface->setAxisY(y);
-    if (series == 0 || points == 0)
-        return;
-    double top = 0, bottom = 0;
-    for (int s = 0; s < series; ++s) {
-        // A ribbon: the line of the series drawn across a strip of depth.
-        auto *data = new QSurfaceDataArray();
-        for (float z : {float(s) - 0.4f, float(s) + 0.4f}) {
-            auto *row = new QSurfaceDataRow(std::max(points, 2));
-            for (int r = 0; r < row->size(); ++r) {
-                const double v = table.value(std::min(r, points - 1), s);
-                top = std::max(top, v);
-                bottom = std::min(bottom, v);
-                (*row)[r].setPosition(QVector3D(float(r), float(v), z));
-            }
-            data->append(row);
-        }
-        auto *ribbon = new QSurface3DSeries();
-        ribbon->dataProxy()->resetArray(data);
-        ribbon->setName(table.columnLabels[s].trimmed());
-        ribbon->setDrawMode(QSurface3DSeries::DrawSurface);
-        ribbon->setFlatShadingEnabled(true);
-        ribbon->setBaseColor(seriesColour(look, s));
-        ribbon->setItemLabelFormat(QStringLiteral("@seriesName: @yLabel"));
-        m_surface->addSeries(ribbon);
-    }
-    y->setRange(float(bottom), float(top > bottom ? top * 1.1 : bottom + 1));
-    // Deep enough for the ribbons to show their width.
-    m_surface->setHorizontalAspectRatio(2.5f);
-}
-
-void Chart3dView::setViewAngle(std::optional<qint16> degrees)
-{
-    m_angle = degrees;
-    // Until the view is stepped the graph is seen from the front, a little
-    // from the right and from above.
-    const float rotation = degrees ? float(*degrees) : -20.0f, elevation = degrees ? float(*degrees) : 20.0f;
-    for (QAbstract3DGraph *g : {static_cast<QAbstract3DGraph *>(m_bars), static_cast<QAbstract3DGraph *>(m_surface)})
-        g->scene()->activeCamera()->setCameraPosition(rotation, elevation, 95.0f);
-}
-
-float Chart3dView::cameraRotation() const { return graph()->scene()->activeCamera()->xRotation(); }
-float Chart3dView::cameraElevation() const { return graph()->scene()->activeCamera()->yRotation(); }
-
-QImage Chart3dView::image() const { return graph()->renderToImage(0, size() - QSize(6, 6)); }
+void Chart3dView::setViewAngle(std::optional<qint16> degrees) { m_graph->setViewAngle(degrees); }
+QImage Chart3dView::image() const { return m_graph->image(); }
+QWindow *Chart3dView::graphWindow() const { return m_graph->graphWindow(); }
+float Chart3dView::cameraRotation() const { return m_graph->cameraRotation(); }
+float Chart3dView::cameraElevation() const { return m_graph->cameraElevation(); }
 
 }  // namespace caldrimont

@@ -1,24 +1,14 @@
 #pragma once
 
-// The 3-D kinds of the bill chart: "3d-View" as 3-D bars (one row of bars
-// per series) and "3d-Line" as one ribbon per series, drawn through OpenGL.
-// The chart window asks openGLAvailable() before it makes one; without a
-// working context it draws the 2-D kind instead.
+// The 3-D kinds of the bill chart in the chart window: "3d-View" as 3-D bars
+// and "3d-Line" as one ribbon per series, drawn through OpenGL by the 3-D
+// graph module. The chart window asks create() only after openGLAvailable();
+// when either says no it draws the 2-D kind instead.
 
-#include "caldrimont/billanalysis/billchart.h"
+#include "caldrimont/billanalysis/chart3dgraph.h"
 
-#include <QColor>
-#include <QImage>
 #include <QWidget>
-#include <array>
-#include <optional>
-
-class QLabel;
-class QWindow;
-
-class Q3DBars;
-class Q3DSurface;
-class QAbstract3DGraph;
+#include <memory>
 
 namespace caldrimont {
 
@@ -27,22 +17,13 @@ namespace caldrimont {
 // OpenGL context can be created and made current.
 bool openGLAvailable();
 
-// The colour of series `index` that the user has not chosen.
-QColor defaultSeriesColour(int index);
-
-struct ChartLook {
-    std::array<std::optional<QColor>, 6> seriesColours;  // unset: the theme's
-    QColor background, border;
-    bool legendVisible = true;
-    bool legendOnTop = false;
-    double legendPointSize = 0;  // 0: as designed
-};
-
 class Chart3dView : public QWidget {
     Q_OBJECT
 public:
-    enum class Kind { Bars, Ribbons };
-    explicit Chart3dView(QWidget *parent = nullptr);
+    using Kind = Chart3dKind;
+    // A view on a new graph of the module, or nothing when the module cannot
+    // be loaded.
+    static Chart3dView *create(QWidget *parent);
     ~Chart3dView() override;
 
     void draw(const ChartTable &table, Kind kind, const ChartLook &look);
@@ -61,20 +42,11 @@ signals:
     // A mouse button released over the graph.
     void released(Qt::MouseButton button, const QPoint &globalPos);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QAbstract3DGraph *graph() const;
-    void drawBars(const ChartTable &table, const ChartLook &look);
-    void drawRibbons(const ChartTable &table, const ChartLook &look);
+    Chart3dView(QWidget *parent, CreateChart3dGraphFunction createGraph);
 
-    Q3DBars *m_bars = nullptr;
-    Q3DSurface *m_surface = nullptr;
-    QWidget *m_barsBox = nullptr, *m_surfaceBox = nullptr;
-    QLabel *m_legend = nullptr;
+    Chart3dGraph *m_graph = nullptr;  // its widget is a child of this view
     Kind m_kind = Kind::Bars;
-    std::optional<qint16> m_angle;
 };
 
 }  // namespace caldrimont

@@ -1,0 +1,314 @@
+// The 3-D graph module: "3d-View" as 3-D bars (one row of bars per series)
+// and "3d-Line" as one ribbon per series, drawn through OpenGL with Qt Data
+// Visualization. Only the chart window loads it, once it knows that OpenGL
+// works.
+
+#include "caldrimont/billanalysis/chart3dgraph.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QtDataVisualization/Q3DBars>
+#include <QtDataVisualization/Q3DCamera>
+#include <QtDataVisualization/Q3DScene>
+#include <QtDataVisualization/Q3DSurface>
+#include <QtDataVisualization/Q3DTheme>
+#include <QtDataVisualization/QBar3DSeries>
+#include <QtDataVisualization/QBarDataProxy>
+#include <QtDataVisualization/QCategory3DAxis>
+#include <QtDataVisualization/QSurface3DSeries>
+#include <QtDataVisualization/QSurfaceDataProxy>
+#include <QtDataVisualization/QValue3DAxis>
+#include <QtDataVisualization/QValue3DAxisFormatter>
+
+namespace caldrimont {
+
+namespace {
+
+// A value axis that carries the chart's labels at whole-number steps: the
+// categories along a ribbon and the series across the ribbons.
+class LabelledSteps : public QValue3DAxisFormatter {
+public:
+    explicit LabelledSteps(const QStringList &labels = {}) : m_labels(labels) {}
+
+protected:
+    QValue3DAxisFormatter *createNewInstance() const override { return new LabelledSteps(m_labels); }
+    void populateCopy(QValue3DAxisFormatter &copy) const override
+    {
+        QValue3DAxisFormatter::populateCopy(copy);
+        static_cast<LabelledSteps &>(copy).m_labels = m_labels;
+    }
+    void recalculate() override
+    {
+        gridPositions().clear();
+        subGridPositions().clear();
+        labelPositions().clear();
+        labelStrings().clear();
+        const float min = axis()->min(), span = axis()->max() - min;
+        for (qsizetype i = 0; i < m_labels.size() && span > 0; ++i) {
+            const float at = (float(i) - min) / span;
+            gridPositions().append(at);
+            labelPositions().append(at);
+            labelStrings().append(m_labels[i].trimmed());
+        }
+    }
+
+private:
+    QStringList m_labels;
+};
+
+QValue3DAxis *stepAxis(const QStringList &labels, float margin)
+{
+    auto *axis = new QValue3DAxis();
+    axis->setRange(-margin, float(std::max(int(labels.size()) - 1, 1)) + margin);
+    axis->setFormatter(new LabelledSteps(labels));
+    return axis;
+}
+
+// The colours of the series: those the user chose, the palette for the rest.
+QColor seriesColour(const ChartLook &look, int c)
+{
+    if (c < int(look.seriesColours.size()) && look.seriesColours[size_t(c)])
+        return *look.seriesColours[size_t(c)];
+    return defaultSeriesColour(c);
+}
+
+void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
+{
+    Q3DTheme *theme = g->activeTheme();
+    theme->setType(Q3DTheme::ThemeQt);
+    if (look.background.isValid()) {
+        theme->setWindowColor(look.background);
+        theme->setBackgroundColor(look.background.darker(108));
+    }
+    theme->setLabelBackgroundEnabled(false);
+    QFont f = theme->font();
+    f.setPointSize(36);
+    theme->setFont(f);
+    g->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+}
+
+}  // namespace
+
+// The widget of the 3-D kinds: the bars and the surface each in a window
+// container, one shown at a time, with a legend line above or below them.
+class Graph3d : public QWidget, public Chart3dGraph {
+public:
+    explicit Graph3d(QWidget *parent);
+    ~Graph3d() override;
+
+    QWidget *widget() override { return this; }
+    void draw(const ChartTable &table, Chart3dKind kind, const ChartLook &look) override;
+    void setViewAngle(std::optional<qint16> degrees) override;
+    QImage image() const override;
+    QWindow *graphWindow() const override;
+    float cameraRotation() const override;
+    float cameraElevation() const override;
+    void onRelease(std::function<void(Qt::MouseButton, const QPoint &)> handler) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAbstract3DGraph *graph() const;
+    void drawBars(const ChartTable &table, const ChartLook &look);
+    void drawRibbons(const ChartTable &table, const ChartLook &look);
+
+    Q3DBars *m_bars = nullptr;
+    Q3DSurface *m_surface = nullptr;
+    QWidget *m_barsBox = nullptr, *m_surfaceBox = nullptr;
+    QLabel *m_legend = nullptr;
+    Chart3dKind m_kind = Chart3dKind::Bars;
+    std::optional<qint16> m_angle;
+    std::function<void(Qt::MouseButton, const QPoint &)> m_released;
+};
+
+Graph3d::Graph3d(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(0);
+    m_bars = new Q3DBars();
+    m_surface = new Q3DSurface();
+    m_barsBox = QWidget::createWindowContainer(m_bars, this);
+    m_surfaceBox = QWidget::createWindowContainer(m_surface, this);
+    m_barsBox->setAccessibleName(QStringLiteral("3-D bar chart"));
+    m_surfaceBox->setAccessibleName(QStringLiteral("3-D line chart"));
+    m_legend = new QLabel(this);
+    m_legend->setObjectName(QStringLiteral("Legend3d"));
+    m_legend->setTextFormat(Qt::RichText);
+    m_legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_legend->setAutoFillBackground(true);
+    m_legend->setWordWrap(true);
+    layout->addWidget(m_barsBox, 1);
+    layout->addWidget(m_surfaceBox, 1);
+    layout->addWidget(m_legend);
+    m_surfaceBox->hide();
+    m_bars->installEventFilter(this);
+    m_surface->installEventFilter(this);
+}
+
+bool Graph3d::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_bars || watched == m_surface) && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_released)
+            m_released(mouse->button(), mouse->globalPosition().toPoint());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+Graph3d::~Graph3d() = default;  // the containers own the graphs
+
+QAbstract3DGraph *Graph3d::graph() const
+{
+    if (m_kind == Chart3dKind::Bars)
+        return m_bars;
+    return m_surface;
+}
+
+QWindow *Graph3d::graphWindow() const { return graph(); }
+
+void Graph3d::onRelease(std::function<void(Qt::MouseButton, const QPoint &)> handler)
+{
+    m_released = std::move(handler);
+}
+
+void Graph3d::draw(const ChartTable &table, Chart3dKind kind, const ChartLook &look)
+{
+    m_kind = kind;
+    m_barsBox->setVisible(kind == Chart3dKind::Bars);
+    m_surfaceBox->setVisible(kind == Chart3dKind::Ribbons);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, look.border.isValid() ? look.border : QColor(Qt::black));
+    setPalette(p);
+    QPalette lp = m_legend->palette();
+    lp.setColor(QPalette::Window, look.background.isValid() ? look.background : QColor(Qt::white));
+    m_legend->setPalette(lp);
+    QString legend;
+    for (int c = 0; c < table.columnCount(); ++c)
+        legend += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2&nbsp;&nbsp; ")
+                      .arg(seriesColour(look, c).name(), table.columnLabels[c].trimmed().toHtmlEscaped());
+    m_legend->setText(legend);
+    QFont f = font();
+    if (look.legendPointSize > 0)
+        f.setPointSizeF(look.legendPointSize);
+    m_legend->setFont(f);
+    m_legend->setVisible(look.legendVisible && table.columnCount() > 0);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->removeWidget(m_legend);
+    layout->insertWidget(look.legendOnTop ? 0 : 2, m_legend);
+    if (kind == Chart3dKind::Bars)
+        drawBars(table, look);
+    else
+        drawRibbons(table, look);
+    setViewAngle(m_angle);
+}
+
+void Graph3d::drawBars(const ChartTable &table, const ChartLook &look)
+{
+    for (QBar3DSeries *s : m_bars->seriesList()) {
+        m_bars->removeSeries(s);
+        delete s;
+    }
+    setUpTheme(m_bars, look);
+    m_bars->rowAxis()->setLabels({});
+    m_bars->columnAxis()->setLabels({});
+    if (table.columnCount() == 0 || table.rowCount() == 0)
+        return;
+    // One series a column; each fills only its own row of the graph, so
+    // that the series stand one behind the other with their own colours.
+    const int rows = table.columnCount(), cols = table.rowCount();
+    QStringList rowLabels, colLabels;
+    for (const QString &l : table.columnLabels)
+        rowLabels.append(l.trimmed());
+    for (const QString &l : table.rowLabels)
+        colLabels.append(l.trimmed());
+    for (int s = 0; s < rows; ++s) {
+        auto *data = new QBarDataArray();
+        for (int r = 0; r < rows; ++r) {
+            auto *row = new QBarDataRow(r == s ? cols : 0);
+            for (int c = 0; r == s && c < cols; ++c)
+                (*row)[c].setValue(float(table.value(c, s)));
+            data->append(row);
+        }
+        auto *series = new QBar3DSeries();
+        series->dataProxy()->resetArray(data, rowLabels, colLabels);
+        series->setName(rowLabels[s]);
+        series->setBaseColor(seriesColour(look, s));
+        series->setMesh(QAbstract3DSeries::MeshBevelBar);
+        series->setItemLabelFormat(QStringLiteral("@rowLabel, @colLabel: @valueLabel"));
+        m_bars->addSeries(series);
+    }
+    m_bars->valueAxis()->setLabelFormat(QStringLiteral("%.0f"));
+    m_bars->setMultiSeriesUniform(false);
+    m_bars->setBarThickness(1.0f);
+    m_bars->setBarSpacing(QSizeF(0.3, 0.3));
+}
+
+void Graph3d::drawRibbons(const ChartTable &table, const ChartLook &look)
+{
+    for (QSurface3DSeries *s : m_surface->seriesList()) {
+        m_surface->removeSeries(s);
+        delete s;
+    }
+    setUpTheme(m_surface, look);
+    const int series = table.columnCount(), points = table.rowCount();
+    m_surface->setAxisX(stepAxis(table.rowLabels, 0.0f));
+    m_surface->setAxisZ(stepAxis(table.columnLabels, 0.5f));
+    auto *y = new QValue3DAxis();
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    m_surface->setAxisY(y);
+    if (series == 0 || points == 0)
+        return;
+    double top = 0, bottom = 0;
+    for (int s = 0; s < series; ++s) {
+        // A ribbon: the line of the series drawn across a strip of depth.
+        auto *data = new QSurfaceDataArray();
+        for (float z : {float(s) - 0.4f, float(s) + 0.4f}) {
+            auto *row = new QSurfaceDataRow(std::max(points, 2));
+            for (int r = 0; r < row->size(); ++r) {
+                const double v = table.value(std::min(r, points - 1), s);
+                top = std::max(top, v);
+                bottom = std::min(bottom, v);
+                (*row)[r].setPosition(QVector3D(float(r), float(v), z));
+            }
+            data->append(row);
+        }
+        auto *ribbon = new QSurface3DSeries();
+        ribbon->dataProxy()->resetArray(data);
+        ribbon->setName(table.columnLabels[s].trimmed());
+        ribbon->setDrawMode(QSurface3DSeries::DrawSurface);
+        ribbon->setFlatShadingEnabled(true);
+        ribbon->setBaseColor(seriesColour(look, s));
+        ribbon->setItemLabelFormat(QStringLiteral("@seriesName: @yLabel"));
+        m_surface->addSeries(ribbon);
+    }
+    y->setRange(float(bottom), float(top > bottom ? top * 1.1 : bottom + 1));
+    // Deep enough for the ribbons to show their width.
+    m_surface->setHorizontalAspectRatio(2.5f);
+}
+
+void Graph3d::setViewAngle(std::optional<qint16> degrees)
+{
+    m_angle = degrees;
+    // Until the view is stepped the graph is seen from the front, a little
+    // from the right and from above.
+    const float rotation = degrees ? float(*degrees) : -20.0f, elevation = degrees ? float(*degrees) : 20.0f;
+    for (QAbstract3DGraph *g : {static_cast<QAbstract3DGraph *>(m_bars), static_cast<QAbstract3DGraph *>(m_surface)})
+        g->scene()->activeCamera()->setCameraPosition(rotation, elevation, 95.0f);
+}
+
+float Graph3d::cameraRotation() const { return graph()->scene()->activeCamera()->xRotation(); }
+float Graph3d::cameraElevation() const { return graph()->scene()->activeCamera()->yRotation(); }
+
+QImage Graph3d::image() const { return graph()->renderToImage(0, size() - QSize(6, 6)); }
+
+}  // namespace caldrimont
+
+extern "C" Q_DECL_EXPORT caldrimont::Chart3dGraph *caldrimont_createChart3dGraph(QWidget *parent)
+{
+    return new caldrimont::Graph3d(parent);
+}
