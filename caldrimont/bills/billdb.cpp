@@ -191,15 +191,26 @@ qint64 countBillRecords()
 
 QStringList billFieldNames()
 {
-    QSqlQuery q(openConnection());
+    // The names are read once per connection: every chart, report and find
+    // asks for them, and a second query each time would double the cost of
+    // the small ones. A new connection (OpenBillDatabase makes a new handle)
+    // reads them again; a failed reading is not kept.
+    static std::weak_ptr<BillConnectionHandle> readOn;
+    static QStringList names;
+    const QSqlDatabase db = openConnection();
+    if (!readOn.expired() && readOn.lock() == BillConnection)
+        return names;
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     // Only the column names are wanted; no row needs to be read.
     if (!q.exec(QStringLiteral("Select * from Table1 where 1 = 0")))
         raiseQueryError(q);
     const QSqlRecord rec = q.record();
-    QStringList names;
+    QStringList read;
     for (int i = 1; i < rec.count(); ++i)
-        names.append(billColumnName(rec.fieldName(i)));
+        read.append(billColumnName(rec.fieldName(i)));
+    names = read;
+    readOn = BillConnection;
     return names;
 }
 

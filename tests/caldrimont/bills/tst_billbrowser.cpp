@@ -150,6 +150,45 @@ private slots:
         QCOMPARE(recordIdFromText(text), id);
     }
 
+    // The all-bills list is ordered as a comparison without letter case
+    // orders it, bills of one number keeping their query order, whatever
+    // characters the numbers hold.
+    void sortedByBillNumber_data()
+    {
+        // ids: the IDs in the expected order (the rows are numbered from 1);
+        // empty where the comparison itself is the only measure.
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("letter case aside")
+            << QStringList{"b-2", "B-1", "a-3", "A-3", "b-10", "", "B-1"} << QList<qint64>{6, 3, 4, 2, 7, 5, 1};
+        QTest::newRow("signs between the letters")
+            << QStringList{"A", "[", "_", "a", "`", "Z", "z", "@", "{", "~", "0", " "}
+            << QList<qint64>{12, 11, 8, 2, 3, 5, 1, 4, 6, 7, 9, 10};
+        QTest::newRow("prefixes") << QStringList{"AB", "a", "ab", "A", "abc", "Ab"} << QList<qint64>{2, 4, 1, 3, 6, 5};
+        QTest::newRow("beyond ASCII")
+            << QStringList{"Ä-1", "ä-1", "a-1", "Z", "ß", "ss", "İ", "i", "é", "E", "z"} << QList<qint64>{};
+    }
+    void sortedByBillNumber()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(QList<qint64>, ids);
+        QList<BillListEntry> bills;
+        for (qsizetype i = 0; i < numbers.size(); ++i)
+            bills.append({qint64(i + 1), numbers[i]});
+        QList<BillListEntry> expected = bills;
+        std::stable_sort(expected.begin(), expected.end(), [](const BillListEntry &a, const BillListEntry &b) {
+            return a.billNumber.compare(b.billNumber, Qt::CaseInsensitive) < 0;
+        });
+        const QList<BillListEntry> sorted = caldrimont::sortedByBillNumber(bills);
+        QCOMPARE(sorted, expected);
+        if (!ids.isEmpty()) {
+            QList<qint64> order;
+            for (const BillListEntry &e : sorted)
+                order << e.id;
+            QCOMPARE(order, ids);
+        }
+    }
+
     void removesOneRowOnly()
     {
         SUITE_ODBC_ISOLATED();
