@@ -13,7 +13,7 @@
 #include <QMetaType>
 #include <QVariant>
 #include <algorithm>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace caldrimont {
@@ -59,7 +59,7 @@ namespace {
 // plain ASCII number (nearly every one) is folded once here and compared as
 // bytes, which orders it exactly as that comparison does.
 struct SortKey {
-    QByteArray folded;  // lower-case bytes; empty when `ascii` is false
+    std::string folded;  // lower-case bytes (short ones need no allocation); empty when `ascii` is false
     bool ascii = true;
     qsizetype index = 0;
 };
@@ -68,7 +68,7 @@ SortKey sortKey(const QString &text, qsizetype index)
 {
     SortKey k;
     k.index = index;
-    k.folded.resize(text.size());
+    k.folded.resize(size_t(text.size()));
     char *out = k.folded.data();
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -92,8 +92,7 @@ QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills)
         keys.push_back(sortKey(bills[i].billNumber, i));
     std::stable_sort(keys.begin(), keys.end(), [&bills](const SortKey &a, const SortKey &b) {
         if (a.ascii && b.ascii)
-            return std::string_view(a.folded.constData(), size_t(a.folded.size())) <
-                   std::string_view(b.folded.constData(), size_t(b.folded.size()));
+            return a.folded < b.folded;
         return bills[a.index].billNumber.compare(bills[b.index].billNumber, Qt::CaseInsensitive) < 0;
     });
     QList<BillListEntry> sorted;
