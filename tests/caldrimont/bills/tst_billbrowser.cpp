@@ -5,6 +5,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 
+#include "tests/caldrimont/bills/billdbchecks.h"
 #include "tests/support/odbcfixture.h"
 
 #include <QSqlQuery>
@@ -12,6 +13,7 @@
 
 using namespace caldrimont;
 using suite::test::OdbcFixture;
+using suite::test::errorOf;
 
 
 // The browser's queries on a four-row Table1.
@@ -187,6 +189,37 @@ private slots:
                 order << e.id;
             QCOMPARE(order, ids);
         }
+    }
+
+    // The lookup of one meter and month, run many times on one connection:
+    // each run sees the table as it is then, leaves it free for another
+    // writer, and a new connection or a failed run starts afresh.
+    void lookupOfMeterAndMonthRunsAgain()
+    {
+        SUITE_ODBC_ISOLATED();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 4, 1)), std::optional<qint64>(2));
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 5, 1)), std::nullopt);
+        QCOMPARE(storedBillId(db, QStringLiteral("M2"), QDate(2079, 12, 1)), std::optional<qint64>(4));
+        OdbcFixture::runSqlite(odbc.path(QStringLiteral("bills.db")),
+                               "INSERT INTO Table1 (MeterNo, BillCycle, BillNumber) VALUES ('M1', '2004-05-01', 'B-5');\n");
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 5, 1)), std::optional<qint64>(5));
+        QVERIFY(removeBill(db, 2));
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 4, 1)), std::nullopt);
+
+        db = QSqlDatabase();  // no handle of the test keeps the connection
+        CloseBillConnection();
+        OpenBillDatabase();
+        db = billDatabase();
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 3, 1)), std::optional<qint64>(1));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE Table1 RENAME TO Table2")));
+        QCOMPARE(errorOf([this] { storedBillId(db, QStringLiteral("M1"), QDate(2004, 3, 1)); }), BillQueryFailed);
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE Table2 RENAME TO Table1")));
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 3, 1)), std::optional<qint64>(1));
+        db = QSqlDatabase();
+        CloseBillConnection();
     }
 
     void removesOneRowOnly()
