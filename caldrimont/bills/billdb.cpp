@@ -7,11 +7,14 @@
 #include "shared/core/textfile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <memory>
 
 
 namespace caldrimont {
@@ -19,6 +22,21 @@ namespace caldrimont {
 namespace {
 
 const char *const DbUserKey = "Bills/DbUser";
+
+// The statements prepared on BillConnection, by their SQL text, and the
+// handle they were prepared under. Held by plain pointers: the store is
+// emptied before the connection closes (an unfinished statement would keep
+// the data source from letting it go), never by the program's end.
+struct PreparedStatements {
+    std::weak_ptr<BillConnectionHandle> on;
+    QHash<QString, QSqlQuery *> queries;
+};
+
+PreparedStatements &preparedStatements()
+{
+    static PreparedStatements store;
+    return store;
+}
 
 // The object that OpenBillDatabase puts in BillConnection: it closes the Qt
 // connection of that name.
@@ -31,6 +49,7 @@ public:
     }
     void close() override
     {
+        releasePreparedBillQueries();
         const QString name = QLatin1String(BillConnectionName);
         if (!QSqlDatabase::contains(name))
             throw suite::RuntimeError(suite::err::ObjectClosed);
@@ -118,6 +137,7 @@ QString billConnectionString(const QString &user, const QString &password)
 
 void OpenBillDatabase()
 {
+    releasePreparedBillQueries();
     const QString name = QLatin1String(BillConnectionName);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase::database(name, false).close();
@@ -164,6 +184,7 @@ void CloseBillConnection()
 {
     if (!BillConnection)
         throw suite::RuntimeError(suite::err::ObjectNotSet);
+    releasePreparedBillQueries();
     const std::shared_ptr<BillConnectionHandle> handle = std::move(BillConnection);
     BillConnection.reset();
     const bool wasOpen = handle->isOpen();
@@ -174,6 +195,33 @@ void CloseBillConnection()
     }
     if (!wasOpen)
         throw suite::RuntimeError(suite::err::ObjectClosed);
+}
+
+QSqlQuery *preparedBillQuery(const QSqlDatabase &db, const QString &sql)
+{
+    if (!BillConnection || !db.isOpen() || db.connectionName() != QLatin1String(BillConnectionName))
+        return nullptr;
+    PreparedStatements &store = preparedStatements();
+    if (store.on.expired() || store.on.lock() != BillConnection) {
+        releasePreparedBillQueries();
+        store.on = BillConnection;
+    }
+    if (QSqlQuery *q = store.queries.value(sql))
+        return q;
+    auto q = std::make_unique<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        raiseQueryError(*q);
+    store.queries.insert(sql, q.get());
+    return q.release();
+}
+
+void releasePreparedBillQueries()
+{
+    PreparedStatements &store = preparedStatements();
+    qDeleteAll(store.queries);
+    store.queries.clear();
+    store.on.reset();
 }
 
 qint64 countBillRecords()

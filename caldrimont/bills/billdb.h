@@ -73,6 +73,17 @@ QSqlDatabase openBillConnection();
 // A failed query as RuntimeError(BillQueryFailed, the driver's text).
 [[noreturn]] void raiseBillQueryError(const QSqlQuery &query);
 
+// A statement run often on BillConnection (the duplicate check before every
+// save), prepared once and kept: preparing costs the data source more than
+// running it, a round trip to a server. Bind its values by position and
+// finish() it after reading, so that it holds nothing of the table. Nothing
+// when `db` is not the open BillConnection (the caller prepares its own); a
+// statement that cannot be prepared raises RuntimeError(BillQueryFailed).
+// The kept statements go whenever the connection closes or is made anew,
+// and with releasePreparedBillQueries (after a failed run, say).
+QSqlQuery *preparedBillQuery(const QSqlDatabase &db, const QString &sql);
+void releasePreparedBillQueries();
+
 // "Select count(*) from Table1" on BillConnection; a failed query raises
 // RuntimeError(BillQueryFailed), no connection 91, a closed one 3704.
 qint64 countBillRecords();

@@ -125,20 +125,60 @@ std::optional<double> meterKva(const QString &meter)
     return double(MeterKVA[size_t(i)]);
 }
 
+namespace {
+
+// A statement of the save: on the program's connection the one kept
+// prepared there (preparedBillQuery), on any other connection one of its
+// own. Values are bound by position, so a kept statement takes new ones.
+class SaveStatement {
+public:
+    SaveStatement(const QSqlDatabase &db, const QString &sql) : m_query(preparedBillQuery(db, sql))
+    {
+        m_kept = m_query != nullptr;
+        if (m_kept)
+            return;
+        m_own = QSqlQuery(db);
+        m_own.setForwardOnly(true);
+        if (!m_own.prepare(sql))
+            raiseBillQueryError(m_own);
+        m_query = &m_own;
+    }
+    QSqlQuery *operator->() const { return m_query; }
+    // Runs the statement; a kept one that failed is prepared anew the next
+    // time.
+    void run()
+    {
+        if (m_query->exec())
+            return;
+        try {
+            raiseBillQueryError(*m_query);
+        } catch (...) {
+            if (m_kept)
+                releasePreparedBillQueries();
+            throw;
+        }
+    }
+
+private:
+    QSqlQuery *m_query;
+    QSqlQuery m_own;
+    bool m_kept = false;
+};
+
+}  // namespace
+
 std::optional<qint64> storedBillId(const QSqlDatabase &db, const QString &meter, const QDate &month)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("Select ID from ") + QLatin1String(BillTableName)
-                   + QStringLiteral(" where MeterNo = ? and BillCycle = ?")))
-        raiseBillQueryError(q);
-    q.addBindValue(meter);
-    q.addBindValue(month);
-    if (!q.exec())
-        raiseBillQueryError(q);
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0).toLongLong();
+    SaveStatement q(db, QStringLiteral("Select ID from ") + QLatin1String(BillTableName) +
+                            QStringLiteral(" where MeterNo = ? and BillCycle = ?"));
+    q->bindValue(0, meter);
+    q->bindValue(1, month);
+    q.run();
+    std::optional<qint64> id;
+    if (q->next())
+        id = q->value(0).toLongLong();
+    q->finish();
+    return id;
 }
 
 bool billExists(const QSqlDatabase &db, const QString &meter, const QDate &month)
@@ -180,20 +220,20 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks << QStringLiteral("?");
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("INSERT INTO ") + QLatin1String(BillTableName) + QStringLiteral(" (")
-                   + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                   + marks.join(QStringLiteral(", ")) + QStringLiteral(")")))
-        raiseBillQueryError(q);
+    SaveStatement q(db, QStringLiteral("INSERT INTO ") + QLatin1String(BillTableName) + QStringLiteral(" (") +
+                            names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                            marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    int position = 0;
     for (const Column &c : Columns)
-        q.addBindValue(columnValue(c, bill, derived));
-    if (!q.exec())
-        raiseBillQueryError(q);
+        q->bindValue(position++, columnValue(c, bill, derived));
+    q.run();
     if (db.driver()->hasFeature(QSqlDriver::LastInsertId)) {
-        const QVariant id = q.lastInsertId();
+        const QVariant id = q->lastInsertId();
+        q->finish();
         if (id.isValid())
             return id.toLongLong();
     }
+    q->finish();
     // One row per meter and month: the row just written is found by them.
     return storedBillId(db, bill.meter, billMonth(bill)).value_or(0);
 }

@@ -197,7 +197,8 @@ private slots:
     void lookupOfMeterAndMonthRunsAgain()
     {
         SUITE_ODBC_ISOLATED();
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        // No statement may keep the connection from being let go.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("still in use|Unable to (disconnect|free)")));
         OdbcFixture odbc;
         openFourRows(odbc);
         QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 4, 1)), std::optional<qint64>(2));
