@@ -197,23 +197,63 @@ void CloseBillConnection()
         throw suite::RuntimeError(suite::err::ObjectClosed);
 }
 
-QSqlQuery *preparedBillQuery(const QSqlDatabase &db, const QString &sql)
+namespace {
+
+bool isBillConnection(const QSqlDatabase &db)
 {
-    if (!BillConnection || !db.isOpen() || db.connectionName() != QLatin1String(BillConnectionName))
+    return BillConnection && db.isOpen() && db.connectionName() == QLatin1String(BillConnectionName);
+}
+
+// The kept statement of that text on the program's connection, if any.
+QSqlQuery *keptBillQuery(const QSqlDatabase &db, const QString &sql)
+{
+    if (!isBillConnection(db))
         return nullptr;
     PreparedStatements &store = preparedStatements();
     if (store.on.expired() || store.on.lock() != BillConnection) {
         releasePreparedBillQueries();
         store.on = BillConnection;
     }
-    if (QSqlQuery *q = store.queries.value(sql))
-        return q;
-    auto q = std::make_unique<QSqlQuery>(db);
-    q->setForwardOnly(true);
-    if (!q->prepare(sql))
-        raiseQueryError(*q);
-    store.queries.insert(sql, q.get());
-    return q.release();
+    return store.queries.value(sql);
+}
+
+}  // namespace
+
+BillStatement::BillStatement(const QSqlDatabase &db, const QString &sql)
+{
+    if ((m_query = keptBillQuery(db, sql))) {
+        m_prepared = m_kept = true;
+        return;
+    }
+    m_own = QSqlQuery(db);
+    m_own.setForwardOnly(true);
+    m_prepared = m_own.prepare(sql);
+    m_query = &m_own;
+    if (m_prepared && isBillConnection(db)) {
+        m_query = new QSqlQuery(std::move(m_own));
+        preparedStatements().queries.insert(sql, m_query);
+        m_kept = true;
+    }
+}
+
+bool BillStatement::exec()
+{
+    if (m_prepared && m_query->exec())
+        return true;
+    if (m_kept) {
+        // The error stays readable on a statement of the object's own.
+        m_own = std::move(*m_query);
+        m_query = &m_own;
+        m_kept = false;
+        releasePreparedBillQueries();
+    }
+    return false;
+}
+
+void BillStatement::run()
+{
+    if (!exec())
+        raiseQueryError(*m_query);
 }
 
 void releasePreparedBillQueries()

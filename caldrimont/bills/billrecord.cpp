@@ -125,51 +125,9 @@ std::optional<double> meterKva(const QString &meter)
     return double(MeterKVA[size_t(i)]);
 }
 
-namespace {
-
-// A statement of the save: on the program's connection the one kept
-// prepared there (preparedBillQuery), on any other connection one of its
-// own. Values are bound by position, so a kept statement takes new ones.
-class SaveStatement {
-public:
-    SaveStatement(const QSqlDatabase &db, const QString &sql) : m_query(preparedBillQuery(db, sql))
-    {
-        m_kept = m_query != nullptr;
-        if (m_kept)
-            return;
-        m_own = QSqlQuery(db);
-        m_own.setForwardOnly(true);
-        if (!m_own.prepare(sql))
-            raiseBillQueryError(m_own);
-        m_query = &m_own;
-    }
-    QSqlQuery *operator->() const { return m_query; }
-    // Runs the statement; a kept one that failed is prepared anew the next
-    // time.
-    void run()
-    {
-        if (m_query->exec())
-            return;
-        try {
-            raiseBillQueryError(*m_query);
-        } catch (...) {
-            if (m_kept)
-                releasePreparedBillQueries();
-            throw;
-        }
-    }
-
-private:
-    QSqlQuery *m_query;
-    QSqlQuery m_own;
-    bool m_kept = false;
-};
-
-}  // namespace
-
 std::optional<qint64> storedBillId(const QSqlDatabase &db, const QString &meter, const QDate &month)
 {
-    SaveStatement q(db, QStringLiteral("Select ID from ") + QLatin1String(BillTableName) +
+    BillStatement q(db, QStringLiteral("Select ID from ") + QLatin1String(BillTableName) +
                             QStringLiteral(" where MeterNo = ? and BillCycle = ?"));
     q->bindValue(0, meter);
     q->bindValue(1, month);
@@ -220,7 +178,7 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks << QStringLiteral("?");
-    SaveStatement q(db, QStringLiteral("INSERT INTO ") + QLatin1String(BillTableName) + QStringLiteral(" (") +
+    BillStatement q(db, QStringLiteral("INSERT INTO ") + QLatin1String(BillTableName) + QStringLiteral(" (") +
                             names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                             marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
     int position = 0;
