@@ -34,8 +34,9 @@ struct PreparedStatements {
 
 PreparedStatements &preparedStatements()
 {
-    static PreparedStatements store;
-    return store;
+    // Never destroyed, like the statements it holds.
+    static PreparedStatements *const store = new PreparedStatements;
+    return *store;
 }
 
 // The object that OpenBillDatabase puts in BillConnection: it closes the Qt
