@@ -83,16 +83,19 @@ BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice)
         throw suite::RuntimeError(suite::err::ObjectNotSet);
     if (!db.isOpen())
         throw suite::RuntimeError(suite::err::ObjectClosed);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(chosenBillsQuery(int(choice.MeterCondition.size()))))
-        throw suite::RuntimeError(BillQueryFailed, q.lastError().text());
+    // Charts ask for the same statement again and again: it is kept
+    // prepared on the program's connection.
+    BillStatement statement(db, chosenBillsQuery(int(choice.MeterCondition.size())));
+    if (!statement.prepared())
+        throw suite::RuntimeError(BillQueryFailed, statement->lastError().text());
+    QSqlQuery &q = statement.query();
+    int position = 0;
     for (const QString &id : choice.MeterCondition)
-        q.addBindValue(id);
-    q.addBindValue(choice.FromDate);
-    q.addBindValue(choice.ToDate);
-    if (!q.exec())
-        throw suite::RuntimeError(BillQueryFailed, q.lastError().text());
+        q.bindValue(position++, id);
+    q.bindValue(position++, choice.FromDate);
+    q.bindValue(position, choice.ToDate);
+    if (!statement.exec())
+        throw suite::RuntimeError(BillQueryFailed, statement->lastError().text());
     BillRows out;
     const QSqlRecord record = q.record();
     const int columns = record.count();
@@ -107,8 +110,10 @@ BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice)
             row.append(q.value(i));
         out.rows.append(std::move(row));
     }
-    if (q.lastError().isValid())
-        throw suite::RuntimeError(BillQueryFailed, q.lastError().text());
+    const QSqlError error = q.lastError();
+    q.finish();
+    if (error.isValid())
+        throw suite::RuntimeError(BillQueryFailed, error.text());
     return out;
 }
 

@@ -13,6 +13,8 @@
 #include <QMetaType>
 #include <QVariant>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace caldrimont {
 
@@ -50,12 +52,54 @@ QList<BillListEntry> allBills(const QSqlDatabase &db)
     return entries(q);
 }
 
+namespace {
+
+// A bill number made ready for the comparison of the sort. A comparison
+// without letter case folds each character again at every comparison; a
+// plain ASCII number (nearly every one) is folded once here and compared as
+// bytes, which orders it exactly as that comparison does.
+struct SortKey {
+    std::string folded;  // lower-case bytes (short ones need no allocation); empty when `ascii` is false
+    bool ascii = true;
+    qsizetype index = 0;
+};
+
+SortKey sortKey(const QString &text, qsizetype index)
+{
+    SortKey k;
+    k.index = index;
+    k.folded.resize(size_t(text.size()));
+    char *out = k.folded.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            k.ascii = false;
+            k.folded.clear();
+            return k;
+        }
+        *out++ = char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+    }
+    return k;
+}
+
+}  // namespace
+
 QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills)
 {
-    std::stable_sort(bills.begin(), bills.end(), [](const BillListEntry &a, const BillListEntry &b) {
-        return a.billNumber.compare(b.billNumber, Qt::CaseInsensitive) < 0;
+    std::vector<SortKey> keys;
+    keys.reserve(size_t(bills.size()));
+    for (qsizetype i = 0; i < bills.size(); ++i)
+        keys.push_back(sortKey(bills[i].billNumber, i));
+    std::stable_sort(keys.begin(), keys.end(), [&bills](const SortKey &a, const SortKey &b) {
+        if (a.ascii && b.ascii)
+            return a.folded < b.folded;
+        return bills[a.index].billNumber.compare(bills[b.index].billNumber, Qt::CaseInsensitive) < 0;
     });
-    return bills;
+    QList<BillListEntry> sorted;
+    sorted.reserve(bills.size());
+    for (const SortKey &k : keys)
+        sorted.append(std::move(bills[k.index]));
+    return sorted;
 }
 
 QStringList registeredMeters(const QSqlDatabase &db)

@@ -7,11 +7,14 @@
 #include "shared/core/textfile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <memory>
 
 
 namespace caldrimont {
@@ -19,6 +22,22 @@ namespace caldrimont {
 namespace {
 
 const char *const DbUserKey = "Bills/DbUser";
+
+// The statements prepared on BillConnection, by their SQL text, and the
+// handle they were prepared under. Held by plain pointers: the store is
+// emptied before the connection closes (an unfinished statement would keep
+// the data source from letting it go), never by the program's end.
+struct PreparedStatements {
+    std::weak_ptr<BillConnectionHandle> on;
+    QHash<QString, QSqlQuery *> queries;
+};
+
+PreparedStatements &preparedStatements()
+{
+    // Never destroyed, like the statements it holds.
+    static PreparedStatements *const store = new PreparedStatements;
+    return *store;
+}
 
 // The object that OpenBillDatabase puts in BillConnection: it closes the Qt
 // connection of that name.
@@ -31,6 +50,7 @@ public:
     }
     void close() override
     {
+        releasePreparedBillQueries();
         const QString name = QLatin1String(BillConnectionName);
         if (!QSqlDatabase::contains(name))
             throw suite::RuntimeError(suite::err::ObjectClosed);
@@ -118,6 +138,7 @@ QString billConnectionString(const QString &user, const QString &password)
 
 void OpenBillDatabase()
 {
+    releasePreparedBillQueries();
     const QString name = QLatin1String(BillConnectionName);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase::database(name, false).close();
@@ -164,6 +185,7 @@ void CloseBillConnection()
 {
     if (!BillConnection)
         throw suite::RuntimeError(suite::err::ObjectNotSet);
+    releasePreparedBillQueries();
     const std::shared_ptr<BillConnectionHandle> handle = std::move(BillConnection);
     BillConnection.reset();
     const bool wasOpen = handle->isOpen();
@@ -174,6 +196,73 @@ void CloseBillConnection()
     }
     if (!wasOpen)
         throw suite::RuntimeError(suite::err::ObjectClosed);
+}
+
+namespace {
+
+bool isBillConnection(const QSqlDatabase &db)
+{
+    return BillConnection && db.isOpen() && db.connectionName() == QLatin1String(BillConnectionName);
+}
+
+// The kept statement of that text on the program's connection, if any.
+QSqlQuery *keptBillQuery(const QSqlDatabase &db, const QString &sql)
+{
+    if (!isBillConnection(db))
+        return nullptr;
+    PreparedStatements &store = preparedStatements();
+    if (store.on.expired() || store.on.lock() != BillConnection) {
+        releasePreparedBillQueries();
+        store.on = BillConnection;
+    }
+    return store.queries.value(sql);
+}
+
+}  // namespace
+
+BillStatement::BillStatement(const QSqlDatabase &db, const QString &sql)
+{
+    if ((m_query = keptBillQuery(db, sql))) {
+        m_prepared = m_kept = true;
+        return;
+    }
+    m_own = QSqlQuery(db);
+    m_own.setForwardOnly(true);
+    m_prepared = m_own.prepare(sql);
+    m_query = &m_own;
+    if (m_prepared && isBillConnection(db)) {
+        m_query = new QSqlQuery(std::move(m_own));
+        preparedStatements().queries.insert(sql, m_query);
+        m_kept = true;
+    }
+}
+
+bool BillStatement::exec()
+{
+    if (m_prepared && m_query->exec())
+        return true;
+    if (m_kept) {
+        // The error stays readable on a statement of the object's own.
+        m_own = std::move(*m_query);
+        m_query = &m_own;
+        m_kept = false;
+        releasePreparedBillQueries();
+    }
+    return false;
+}
+
+void BillStatement::run()
+{
+    if (!exec())
+        raiseQueryError(*m_query);
+}
+
+void releasePreparedBillQueries()
+{
+    PreparedStatements &store = preparedStatements();
+    qDeleteAll(store.queries);
+    store.queries.clear();
+    store.on.reset();
 }
 
 qint64 countBillRecords()
@@ -191,15 +280,26 @@ qint64 countBillRecords()
 
 QStringList billFieldNames()
 {
-    QSqlQuery q(openConnection());
+    // The names are read once per connection: every chart, report and find
+    // asks for them, and a second query each time would double the cost of
+    // the small ones. A new connection (OpenBillDatabase makes a new handle)
+    // reads them again; a failed reading is not kept.
+    static std::weak_ptr<BillConnectionHandle> readOn;
+    static QStringList names;
+    const QSqlDatabase db = openConnection();
+    if (!readOn.expired() && readOn.lock() == BillConnection)
+        return names;
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     // Only the column names are wanted; no row needs to be read.
     if (!q.exec(QStringLiteral("Select * from Table1 where 1 = 0")))
         raiseQueryError(q);
     const QSqlRecord rec = q.record();
-    QStringList names;
+    QStringList read;
     for (int i = 1; i < rec.count(); ++i)
-        names.append(billColumnName(rec.fieldName(i)));
+        read.append(billColumnName(rec.fieldName(i)));
+    names = read;
+    readOn = BillConnection;
     return names;
 }
 

@@ -73,6 +73,38 @@ QSqlDatabase openBillConnection();
 // A failed query as RuntimeError(BillQueryFailed, the driver's text).
 [[noreturn]] void raiseBillQueryError(const QSqlQuery &query);
 
+// A statement on `db`, made forward-only. Statements run often on
+// BillConnection (the duplicate check before every save, the chart
+// queries) are prepared once and kept there: preparing costs the data
+// source more than running it, a round trip to a server. On any other
+// connection, or when the preparing fails, the statement is the object's
+// own. Bind values by position, so that a kept statement takes new ones,
+// and finish() it after reading, so that it holds nothing of the table.
+// The kept statements go whenever the connection closes or is made anew,
+// and with releasePreparedBillQueries (after a failed run, say).
+class BillStatement {
+public:
+    BillStatement(const QSqlDatabase &db, const QString &sql);
+    BillStatement(const BillStatement &) = delete;
+    BillStatement &operator=(const BillStatement &) = delete;
+    bool prepared() const { return m_prepared; }
+    QSqlQuery *operator->() const { return m_query; }
+    QSqlQuery &query() const { return *m_query; }
+    // Runs the prepared statement; false when it failed (its error stays on
+    // query()), and a kept one is then prepared anew the next time.
+    bool exec();
+    // prepared() and exec(), a failure raised as RuntimeError(BillQueryFailed,
+    // the driver's text).
+    void run();
+
+private:
+    QSqlQuery *m_query = nullptr;
+    QSqlQuery m_own;
+    bool m_prepared = false;
+    bool m_kept = false;
+};
+void releasePreparedBillQueries();
+
 // "Select count(*) from Table1" on BillConnection; a failed query raises
 // RuntimeError(BillQueryFailed), no connection 91, a closed one 3704.
 qint64 countBillRecords();

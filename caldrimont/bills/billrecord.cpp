@@ -127,18 +127,16 @@ std::optional<double> meterKva(const QString &meter)
 
 std::optional<qint64> storedBillId(const QSqlDatabase &db, const QString &meter, const QDate &month)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("Select ID from ") + QLatin1String(BillTableName)
-                   + QStringLiteral(" where MeterNo = ? and BillCycle = ?")))
-        raiseBillQueryError(q);
-    q.addBindValue(meter);
-    q.addBindValue(month);
-    if (!q.exec())
-        raiseBillQueryError(q);
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0).toLongLong();
+    BillStatement q(db, QStringLiteral("Select ID from ") + QLatin1String(BillTableName) +
+                            QStringLiteral(" where MeterNo = ? and BillCycle = ?"));
+    q->bindValue(0, meter);
+    q->bindValue(1, month);
+    q.run();
+    std::optional<qint64> id;
+    if (q->next())
+        id = q->value(0).toLongLong();
+    q->finish();
+    return id;
 }
 
 bool billExists(const QSqlDatabase &db, const QString &meter, const QDate &month)
@@ -180,20 +178,20 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks << QStringLiteral("?");
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("INSERT INTO ") + QLatin1String(BillTableName) + QStringLiteral(" (")
-                   + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                   + marks.join(QStringLiteral(", ")) + QStringLiteral(")")))
-        raiseBillQueryError(q);
+    BillStatement q(db, QStringLiteral("INSERT INTO ") + QLatin1String(BillTableName) + QStringLiteral(" (") +
+                            names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                            marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    int position = 0;
     for (const Column &c : Columns)
-        q.addBindValue(columnValue(c, bill, derived));
-    if (!q.exec())
-        raiseBillQueryError(q);
+        q->bindValue(position++, columnValue(c, bill, derived));
+    q.run();
     if (db.driver()->hasFeature(QSqlDriver::LastInsertId)) {
-        const QVariant id = q.lastInsertId();
+        const QVariant id = q->lastInsertId();
+        q->finish();
         if (id.isValid())
             return id.toLongLong();
     }
+    q->finish();
     // One row per meter and month: the row just written is found by them.
     return storedBillId(db, bill.meter, billMonth(bill)).value_or(0);
 }

@@ -310,6 +310,10 @@ QList<Step> steps()
               .arg(insertColumns.join(QStringLiteral(", ")), insertValues.join(QStringLiteral(", ")))}},
         {"bills/show bills", [db] { benchmark::DoNotOptimize(allBills(db)); },
          {QStringLiteral("Select ID, BillNumber from Table1")}},
+        // Show Bills as the list shows it: by bill number, letter case aside
+        // (the shell's SQL leaves the order to the engine).
+        {"bills/show bills, sorted", [db] { benchmark::DoNotOptimize(sortedByBillNumber(allBills(db))); },
+         {QStringLiteral("Select ID, BillNumber from Table1")}},
         {"bills/find", [db, fields] { benchmark::DoNotOptimize(findBills(db, fields, QStringLiteral("BillNumber"), QStringLiteral("B/4242"))); },
          {QStringLiteral("Select ID, BillNumber from Table1 where CAST(BillNumber AS VARCHAR(255)) like '%B/4242%'")}},
         {"bills/10-year all-fields report",

@@ -9,3 +9,7 @@ target_compile_definitions(tst_billreportwindow PRIVATE SUITE_SOURCE_DIR="${PROJ
 suite_test(tst_billreport_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billreport_benchmark.cpp
   LIBS caldrimont_billanalysis_windows caldrimont_billdb_core caldrimont_testcase)
 target_compile_definitions(tst_billreport_benchmark PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# The chosen bills on the program's connection.
+suite_test(tst_billselection SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billselection.cpp
+  LIBS caldrimont_billanalysis_core caldrimont_billdb_core)
+target_compile_definitions(tst_billselection PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

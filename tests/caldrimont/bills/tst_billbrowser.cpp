@@ -5,6 +5,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 
+#include "tests/caldrimont/bills/billdbchecks.h"
 #include "tests/support/odbcfixture.h"
 
 #include <QSqlQuery>
@@ -12,6 +13,7 @@
 
 using namespace caldrimont;
 using suite::test::OdbcFixture;
+using suite::test::errorOf;
 
 
 // The browser's queries on a four-row Table1.
@@ -148,6 +150,77 @@ private slots:
         QFETCH(QString, text);
         QFETCH(qint64, id);
         QCOMPARE(recordIdFromText(text), id);
+    }
+
+    // The all-bills list is ordered as a comparison without letter case
+    // orders it, bills of one number keeping their query order, whatever
+    // characters the numbers hold.
+    void sortedByBillNumber_data()
+    {
+        // ids: the IDs in the expected order (the rows are numbered from 1);
+        // empty where the comparison itself is the only measure.
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("letter case aside")
+            << QStringList{"b-2", "B-1", "a-3", "A-3", "b-10", "", "B-1"} << QList<qint64>{6, 3, 4, 2, 7, 5, 1};
+        QTest::newRow("signs between the letters")
+            << QStringList{"A", "[", "_", "a", "`", "Z", "z", "@", "{", "~", "0", " "}
+            << QList<qint64>{12, 11, 8, 2, 3, 5, 1, 4, 6, 7, 9, 10};
+        QTest::newRow("prefixes") << QStringList{"AB", "a", "ab", "A", "abc", "Ab"} << QList<qint64>{2, 4, 1, 3, 6, 5};
+        QTest::newRow("beyond ASCII")
+            << QStringList{"Ä-1", "ä-1", "a-1", "Z", "ß", "ss", "İ", "i", "é", "E", "z"} << QList<qint64>{};
+    }
+    void sortedByBillNumber()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(QList<qint64>, ids);
+        QList<BillListEntry> bills;
+        for (qsizetype i = 0; i < numbers.size(); ++i)
+            bills.append({qint64(i + 1), numbers[i]});
+        QList<BillListEntry> expected = bills;
+        std::stable_sort(expected.begin(), expected.end(), [](const BillListEntry &a, const BillListEntry &b) {
+            return a.billNumber.compare(b.billNumber, Qt::CaseInsensitive) < 0;
+        });
+        const QList<BillListEntry> sorted = caldrimont::sortedByBillNumber(bills);
+        QCOMPARE(sorted, expected);
+        if (!ids.isEmpty()) {
+            QList<qint64> order;
+            for (const BillListEntry &e : sorted)
+                order << e.id;
+            QCOMPARE(order, ids);
+        }
+    }
+
+    // The lookup of one meter and month, run many times on one connection:
+    // each run sees the table as it is then, leaves it free for another
+    // writer, and a new connection or a failed run starts afresh.
+    void lookupOfMeterAndMonthRunsAgain()
+    {
+        SUITE_ODBC_ISOLATED();
+        // No statement may keep the connection from being let go.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("still in use|Unable to (disconnect|free)")));
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 4, 1)), std::optional<qint64>(2));
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 5, 1)), std::nullopt);
+        QCOMPARE(storedBillId(db, QStringLiteral("M2"), QDate(2079, 12, 1)), std::optional<qint64>(4));
+        OdbcFixture::runSqlite(odbc.path(QStringLiteral("bills.db")),
+                               "INSERT INTO Table1 (MeterNo, BillCycle, BillNumber) VALUES ('M1', '2004-05-01', 'B-5');\n");
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 5, 1)), std::optional<qint64>(5));
+        QVERIFY(removeBill(db, 2));
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 4, 1)), std::nullopt);
+
+        db = QSqlDatabase();  // no handle of the test keeps the connection
+        CloseBillConnection();
+        OpenBillDatabase();
+        db = billDatabase();
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 3, 1)), std::optional<qint64>(1));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE Table1 RENAME TO Table2")));
+        QCOMPARE(errorOf([this] { storedBillId(db, QStringLiteral("M1"), QDate(2004, 3, 1)); }), BillQueryFailed);
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE Table2 RENAME TO Table1")));
+        QCOMPARE(storedBillId(db, QStringLiteral("M1"), QDate(2004, 3, 1)), std::optional<qint64>(1));
+        db = QSqlDatabase();
+        CloseBillConnection();
     }
 
     void removesOneRowOnly()

@@ -270,6 +270,30 @@ private slots:
         CloseBillConnection();
     }
 
+    // The column names are read once per connection: a later change to the
+    // table on that connection is not seen, a new connection reads them
+    // again, and a reading that failed is tried again the next time.
+    void fieldNamesAreReadOncePerConnection()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        const QString file = odbc.createDatabase("bills.db");
+        odbc.addDataSource("Brindacore", file);
+        OpenBillDatabase();
+        QCOMPARE(billFieldNames(), ExpectedFields);
+        QVERIFY(QSqlQuery(billDatabase()).exec(QStringLiteral("ALTER TABLE Table1 RENAME TO Table2")));
+        QCOMPARE(billFieldNames(), ExpectedFields);
+        BillConnection->close();
+        QCOMPARE(errorOf([] { billFieldNames(); }), suite::err::ObjectClosed);
+        errorOf(CloseBillConnection);
+
+        OpenBillDatabase();
+        QCOMPARE(errorOf([] { billFieldNames(); }), BillQueryFailed);
+        QVERIFY(QSqlQuery(billDatabase()).exec(QStringLiteral("CREATE TABLE Table1 (ID INTEGER, MeterNo TEXT)")));
+        QCOMPARE(billFieldNames(), QStringList{QStringLiteral("MeterNo")});
+        CloseBillConnection();
+    }
+
     void missingTableIsAQueryError()
     {
         SUITE_ODBC_ISOLATED();
