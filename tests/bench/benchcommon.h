@@ -41,3 +41,6 @@ void registerLineBenchmarks();
 // KAVRO_BENCH_ENGINE names ("sqlite", the default, or "postgresql"). False
 // when the database could not be made; the reason has been printed.
 bool registerBillBenchmarks();
+// Closes the bill connection the benchmarks opened, as the program does at
+// its end (statements kept on it go first).
+void closeBillBenchmarks();

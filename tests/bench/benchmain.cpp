@@ -75,6 +75,7 @@ int main(int argc, char **argv)
     const bool bills = registerBillBenchmarks();
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    closeBillBenchmarks();
     benchmark::Shutdown();
     return bills ? 0 : 2;
 }

@@ -260,7 +260,8 @@ std::function<void()> chart(ChartOutcome (*builder)(const QSqlDatabase &, const 
 
 QList<Step> steps()
 {
-    const QSqlDatabase db = billDatabase();
+    // Each step asks for the connection when it runs: a copy kept by a step
+    // would keep the connection in use when it closes.
     const QStringList one = {meterId(42)};
     const QStringList all = meterIds(Meters);
     const QDate jan2004(2004, 1, 1), dec2004(2004, 12, 1);
@@ -299,25 +300,25 @@ QList<Step> steps()
     return {
         {"bills/record count", [] { benchmark::DoNotOptimize(countBillRecords()); },
          {QStringLiteral("Select count(*) from Table1")}},
-        {"bills/duplicate check", [db] { benchmark::DoNotOptimize(billExists(db, meterId(42), QDate(2004, 3, 1))); },
+        {"bills/duplicate check", [] { benchmark::DoNotOptimize(billExists(billDatabase(), meterId(42), QDate(2004, 3, 1))); },
          {QStringLiteral("Select ID from Table1 where MeterNo = 'M-042' and BillCycle = '2004-03-01'")}},
         {"bills/save",
-         [db, bill] {
+         [bill] {
              const DerivedColumns d = deriveColumns(bill.boxes, *meterKva(bill.meter), IdealPF);
-             benchmark::DoNotOptimize(insertBill(db, bill, d));
+             benchmark::DoNotOptimize(insertBill(billDatabase(), bill, d));
          },
          {QStringLiteral("INSERT INTO Table1 (%1) VALUES (%2)")
               .arg(insertColumns.join(QStringLiteral(", ")), insertValues.join(QStringLiteral(", ")))}},
-        {"bills/show bills", [db] { benchmark::DoNotOptimize(allBills(db)); },
+        {"bills/show bills", [] { benchmark::DoNotOptimize(allBills(billDatabase())); },
          {QStringLiteral("Select ID, BillNumber from Table1")}},
         // Show Bills as the list shows it: by bill number, letter case aside
         // (the shell's SQL leaves the order to the engine).
-        {"bills/show bills, sorted", [db] { benchmark::DoNotOptimize(sortedByBillNumber(allBills(db))); },
+        {"bills/show bills, sorted", [] { benchmark::DoNotOptimize(sortedByBillNumber(allBills(billDatabase()))); },
          {QStringLiteral("Select ID, BillNumber from Table1")}},
-        {"bills/find", [db, fields] { benchmark::DoNotOptimize(findBills(db, fields, QStringLiteral("BillNumber"), QStringLiteral("B/4242"))); },
+        {"bills/find", [fields] { benchmark::DoNotOptimize(findBills(billDatabase(), fields, QStringLiteral("BillNumber"), QStringLiteral("B/4242"))); },
          {QStringLiteral("Select ID, BillNumber from Table1 where CAST(BillNumber AS VARCHAR(255)) like '%B/4242%'")}},
         {"bills/10-year all-fields report",
-         [db, report] { benchmark::DoNotOptimize(allFieldsReport(readChosenBills(db, report), Meters).table); },
+         [report] { benchmark::DoNotOptimize(allFieldsReport(readChosenBills(billDatabase(), report), Meters).table); },
          {chosenSql(all, report.FromDate, report.ToDate)}},
         {"charts/twelve-month trend", chart(ChartTwelveMonthTrend, chartRequest(one, jan2004, dec2004, {totBill})),
          {chosenSql(one, jan2004, dec2004)}},
@@ -351,4 +352,15 @@ bool registerBillBenchmarks()
         benchmark::RegisterBenchmark(name.c_str(), runStep, s)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
     return true;
+}
+
+void closeBillBenchmarks()
+{
+    if (!billConnectionCreated())
+        return;
+    try {
+        CloseBillConnection();
+    } catch (const std::exception &) {
+        // It never opened; nothing is left to close.
+    }
 }
