@@ -642,11 +642,6 @@ void ElBillCht::draw2d()
         chart->setBackgroundBrush(*Backdrop);
     if (Border)
         chart->setBackgroundPen(QPen(*Border, 3));
-    const auto colourOf = [this](int c) -> std::optional<QColor> {
-        if (c < SeriesColourEntries && SeriesColours[size_t(c)])
-            return SeriesColours[size_t(c)];
-        return defaultSeriesColour(c);
-    };
     const int rows = Chart.rowCount(), cols = Chart.columnCount();
     if (cols > 0 && rows > 0) {
         if (DisplayKind == Kind::Pie) {
@@ -661,8 +656,7 @@ void ElBillCht::draw2d()
                 pie->setPieSize(std::min(0.85, 0.95 / rows));
                 for (int c = 0; c < cols; ++c) {
                     QPieSlice *slice = pie->append(Chart.columnLabels[c], std::max(Chart.value(r, c), 0.0));
-                    if (const std::optional<QColor> colour = colourOf(c))
-                        slice->setBrush(*colour);
+                    slice->setBrush(seriesColour(SeriesColours, c));
                 }
                 chart->addSeries(pie);
                 if (r > 0)
@@ -675,8 +669,7 @@ void ElBillCht::draw2d()
                 auto *set = new QBarSet(Chart.columnLabels[c]);
                 for (int r = 0; r < rows; ++r)
                     *set << Chart.value(r, c);
-                if (const std::optional<QColor> colour = colourOf(c))
-                    set->setColor(*colour);
+                set->setColor(seriesColour(SeriesColours, c));
                 bars->append(set);
             }
             chart->addSeries(bars);
@@ -712,12 +705,10 @@ void ElBillCht::draw2d()
                     // An area series does not own its boundary line.
                     line->setParent(area);
                     area->setName(line->name());
-                    if (const std::optional<QColor> colour = colourOf(c))
-                        area->setColor(*colour);
+                    area->setColor(seriesColour(SeriesColours, c));
                     series = area;
                 } else {
-                    QPen pen(colourOf(c).value_or(Qt::black), 2.5);
-                    line->setPen(pen);
+                    line->setPen(QPen(seriesColour(SeriesColours, c), 2.5));
                 }
                 chart->addSeries(series);
                 series->attachAxis(x);

@@ -20,9 +20,6 @@ suite_library(caldrimont_billanalysis_windows
     ${CMAKE_CURRENT_LIST_DIR}/chart3dgraph.h
     ${CMAKE_CURRENT_LIST_DIR}/chart3dview.h ${CMAKE_CURRENT_LIST_DIR}/chart3dview.cpp
   LIBS caldrimont_billanalysis_core caldrimont_tariffs_core caldrimont_state_windows suite_ui Qt6::Charts)
-# Where a program that does not live in the program folder (a test) finds the
-# 3-D graph module.
-target_compile_definitions(caldrimont_billanalysis_windows PRIVATE SUITE_MODULE_DIR="${SUITE_PROGRAM_DIR}")
 
 # The 3-D graph module, loaded with the first 3-D chart: Qt Data
 # Visualization and the Qt Quick libraries it needs stay out of the start.

@@ -66,14 +66,6 @@ QValue3DAxis *stepAxis(const QStringList &labels, float margin)
     return axis;
 }
 
-// The colours of the series: those the user chose, the palette for the rest.
-QColor seriesColour(const ChartLook &look, int c)
-{
-    if (c < int(look.seriesColours.size()) && look.seriesColours[size_t(c)])
-        return *look.seriesColours[size_t(c)];
-    return defaultSeriesColour(c);
-}
-
 void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
 {
     Q3DTheme *theme = g->activeTheme();
@@ -190,7 +182,7 @@ void Graph3d::draw(const ChartTable &table, Chart3dKind kind, const ChartLook &l
     QString legend;
     for (int c = 0; c < table.columnCount(); ++c)
         legend += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2&nbsp;&nbsp; ")
-                      .arg(seriesColour(look, c).name(), table.columnLabels[c].trimmed().toHtmlEscaped());
+                      .arg(seriesColour(look.seriesColours, c).name(), table.columnLabels[c].trimmed().toHtmlEscaped());
     m_legend->setText(legend);
     QFont f = font();
     if (look.legendPointSize > 0)
@@ -237,7 +229,7 @@ void Graph3d::drawBars(const ChartTable &table, const ChartLook &look)
         auto *series = new QBar3DSeries();
         series->dataProxy()->resetArray(data, rowLabels, colLabels);
         series->setName(rowLabels[s]);
-        series->setBaseColor(seriesColour(look, s));
+        series->setBaseColor(seriesColour(look.seriesColours, s));
         series->setMesh(QAbstract3DSeries::MeshBevelBar);
         series->setItemLabelFormat(QStringLiteral("@rowLabel, @colLabel: @valueLabel"));
         m_bars->addSeries(series);
@@ -282,7 +274,7 @@ void Graph3d::drawRibbons(const ChartTable &table, const ChartLook &look)
         ribbon->setName(table.columnLabels[s].trimmed());
         ribbon->setDrawMode(QSurface3DSeries::DrawSurface);
         ribbon->setFlatShadingEnabled(true);
-        ribbon->setBaseColor(seriesColour(look, s));
+        ribbon->setBaseColor(seriesColour(look.seriesColours, s));
         ribbon->setItemLabelFormat(QStringLiteral("@seriesName: @yLabel"));
         m_surface->addSeries(ribbon);
     }

@@ -30,8 +30,19 @@ inline QColor defaultSeriesColour(int index)
     return Palette[index % int(std::size(Palette))];
 }
 
+// The colours the user chose for the first six series; unset: the palette's.
+using SeriesColourChoices = std::array<std::optional<QColor>, 6>;
+
+// The colour series `index` is drawn in: the user's choice, else the palette's.
+inline QColor seriesColour(const SeriesColourChoices &chosen, int index)
+{
+    if (index >= 0 && index < int(chosen.size()) && chosen[size_t(index)])
+        return *chosen[size_t(index)];
+    return defaultSeriesColour(index);
+}
+
 struct ChartLook {
-    std::array<std::optional<QColor>, 6> seriesColours;  // unset: the theme's
+    SeriesColourChoices seriesColours;
     QColor background, border;
     bool legendVisible = true;
     bool legendOnTop = false;

@@ -1,35 +1,13 @@
 #include "caldrimont/billanalysis/chart3dview.h"
 
+#include "shared/ui/application.h"
+
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
 namespace caldrimont {
-
-namespace {
-
-// The module's entry, looked up once: next to the program, else (a test,
-// which lives elsewhere) in the build's program folder.
-CreateChart3dGraphFunction graphFactory()
-{
-    static const CreateChart3dGraphFunction factory = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(Chart3dModule));
-        if (!module.load()) {
-            module.setFileName(QStringLiteral(SUITE_MODULE_DIR "/") + QLatin1String(Chart3dModule));
-            module.load();
-        }
-        auto create = reinterpret_cast<CreateChart3dGraphFunction>(module.resolve(CreateChart3dGraphSymbol));
-        if (!create)
-            qWarning("The 3-D charts cannot be drawn: %s", qPrintable(module.errorString()));
-        return create;
-    }();
-    return factory;
-}
-
-}  // namespace
 
 bool openGLAvailable()
 {
@@ -50,7 +28,8 @@ bool openGLAvailable()
 
 Chart3dView *Chart3dView::create(QWidget *parent)
 {
-    const CreateChart3dGraphFunction createGraph = graphFactory();
+    static const auto createGraph =
+        reinterpret_cast<CreateChart3dGraphFunction>(suite::moduleEntry(Chart3dModule, CreateChart3dGraphSymbol));
     return createGraph ? new Chart3dView(parent, createGraph) : nullptr;
 }
 

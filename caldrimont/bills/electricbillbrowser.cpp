@@ -51,14 +51,6 @@ void pinChildColours(QGroupBox *frame)
     }
 }
 
-void setCaptionColour(QGroupBox *frame, const QColor &colour)
-{
-    QPalette p = frame->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        p.setColor(role, colour);
-    frame->setPalette(p);
-}
-
 QListView *browserList(QWidget *parent, BillListModel *model, const QString &name, const QString &accessibleName)
 {
     auto *v = new QListView(parent);
@@ -99,6 +91,14 @@ QLineEdit *passwordBox(QGroupBox *frame, const QString &name, const QRect &geome
     e->setAccessibleName(QStringLiteral("Password"));
     caption->setBuddy(e);
     return e;
+}
+
+// A list's entries replaced without the selection signals of the change:
+// the caller shows the entry it means.
+void setListEntries(QListView *list, BillListModel *model, const QList<BillListEntry> &entries)
+{
+    const QSignalBlocker block(list->selectionModel());
+    model->setEntries(entries);
 }
 
 // Locked combos keep their entry: the pointer, the keys and the wheel do
@@ -184,8 +184,8 @@ void ElectricBill::buildRemovalFrames(QWidget *central)
 
     for (QGroupBox *f : {Frame5, Frame6})
         pinChildColours(f);
-    setCaptionColour(Frame5, RemovalColour);
-    setCaptionColour(Frame6, PasswordColour);
+    suite::controls::setTextColour(Frame5, RemovalColour);
+    suite::controls::setTextColour(Frame6, PasswordColour);
     suite::controls::setTextColour(warning, QColor(0xFF, 0, 0));
     Frame5->hide();
     Frame6->hide();
@@ -309,8 +309,7 @@ void ElectricBill::selectEntry(QListView *list, int row)
 bool ElectricBill::refillAllBills()
 {
     return suite::prompt::guarded(this, [this] {
-        const QSignalBlocker block(DataList1->selectionModel());
-        DataList1Entries->setEntries(sortedByBillNumber(allBills(openBillConnection())));
+        setListEntries(DataList1, DataList1Entries, sortedByBillNumber(allBills(openBillConnection())));
     });
 }
 
@@ -391,7 +390,7 @@ void ElectricBill::DataList1_Click()
     DisplayRecord(DataList1Entries->idAt(row));
     Text4->setText(QString::number(row + 1));
     Frame2->setTitle(QStringLiteral("SHOWING SELECTED BILL DETAILS"));
-    setCaptionColour(Frame2, ShownBillColour);
+    suite::controls::setTextColour(Frame2, ShownBillColour);
     Text3->setText(DataList1Entries->textAt(row));
     Combo5->setCurrentIndex(Combo5->findText(QStringLiteral("BillNumber")));
     HighlightDefects();
@@ -412,10 +411,7 @@ void ElectricBill::ListMeters_Click()
     QList<BillListEntry> entries;
     for (const QString &m : meters)
         entries.append({0, m});
-    {
-        const QSignalBlocker block(List1->selectionModel());
-        List1Entries->setEntries(entries);
-    }
+    setListEntries(List1, List1Entries, entries);
     if (!entries.isEmpty()) {
         Label5->setText(metersTitle(entries.size()));
         ListMeters->setEnabled(false);
@@ -445,10 +441,7 @@ void ElectricBill::Find_Click()
         return;
     DataList1->hide();
     List1->show();
-    {
-        const QSignalBlocker block(List1->selectionModel());
-        List1Entries->setEntries({});
-    }
+    setListEntries(List1, List1Entries, {});
     MeterListMode = false;
     ShowCalc->setEnabled(false);
     ListMeters->setEnabled(true);
@@ -462,10 +455,7 @@ void ElectricBill::Find_Click()
         return;
     }
     DisplayFindResult(found.first().id);
-    {
-        const QSignalBlocker block(List1->selectionModel());
-        List1Entries->setEntries(found);
-    }
+    setListEntries(List1, List1Entries, found);
     Label5->setText(matchedTitle(found.size()));
     selectEntry(List1, 0);
 }
@@ -476,7 +466,7 @@ void ElectricBill::List1_Click()
     if (row < 0)
         return;
     DisplayRecord(List1Entries->idAt(row));
-    setCaptionColour(Frame2, QApplication::palette(Frame2).color(QPalette::ButtonText));
+    suite::controls::setTextColour(Frame2, QApplication::palette(Frame2).color(QPalette::ButtonText));
     Text4->setText(QString::number(row + 1));
     if (MeterListMode) {
         const QString meter = List1Entries->textAt(row);
@@ -585,11 +575,16 @@ void ElectricBill::OK_Click()
         suite::prompt::message(this, removalMessage(outcome), Icon::Information);
         return;
     }
-    RecordCount -= 1;
-    billWindowState().recordCounter = QString::number(RecordCount);
-    Label9->setText(billWindowState().recordCounter);
+    setRecordCount(RecordCount - 1);
     suite::prompt::message(this, removalMessage(outcome), Icon::Information);
     UpdateList();
+}
+
+void ElectricBill::setRecordCount(qint64 count)
+{
+    RecordCount = count;
+    billWindowState().recordCounter = QString::number(count);
+    Label9->setText(billWindowState().recordCounter);
 }
 
 void ElectricBill::Cancel_Click() { Frame5->hide(); }

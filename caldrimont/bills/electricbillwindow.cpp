@@ -731,9 +731,7 @@ void ElectricBill::AddDatabase_Click()
         suite::prompt::message(this, fatalSaveMessage(e.number(), e.description()), Icon::Critical);
         return;
     }
-    RecordCount += 1;
-    billWindowState().recordCounter = QString::number(RecordCount);
-    Label9->setText(billWindowState().recordCounter);
+    setRecordCount(RecordCount + 1);
     DisputedBillName = disputedBillName(bill.monthName, bill.year, bill.meter);
     SavedDerived = derived;
     suite::prompt::message(this,

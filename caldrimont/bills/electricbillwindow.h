@@ -194,6 +194,8 @@ private:
     void selectEntry(QListView *list, int row);
     bool refillAllBills();
     void showSavedBill(qint64 id);
+    // RecordCount after a save or a removal, with the counter that shows it.
+    void setRecordCount(qint64 count);
     // The browser's part of the event filter: true when the event stops here.
     bool browserEvent(QObject *watched, QEvent *event);
     void buildMenus();

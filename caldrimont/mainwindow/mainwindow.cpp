@@ -18,13 +18,11 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
-#include <functional>
 
 
 namespace caldrimont {
 
 namespace {
-
 QPointer<Main> g_main;
 }  // namespace
 

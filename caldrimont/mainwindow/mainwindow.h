@@ -2,7 +2,7 @@
 
 // Main: the window with which Caldrimont starts. Its load runs the start-up
 // sequence (usage log, common tables, conductor list, month names, probes of
-// the sibling programs, hidden loads of the bill windows); then it is the hub
+// the sibling programs, the bill windows' state prepared); then it is the hub
 // from which every work window is opened and to which every one returns.
 
 #include <QList>

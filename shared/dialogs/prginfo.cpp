@@ -2,6 +2,7 @@
 
 #include "shared/core/programfolder.h"
 #include "shared/dialogs/introvideo/introvideo.h"
+#include "shared/ui/application.h"
 #include "shared/ui/window.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QLibrary>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -481,17 +481,9 @@ void PrgInfo::PlayIntroVideo()
         return;
     Image8->hide();
     MediaPlayer1->show();
-    // The player is a module next to the program (a test finds it in the
-    // build's program folder); without it the place stays empty.
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(IntroVideoModule));
-    if (!module.load()) {
-        module.setFileName(QStringLiteral(SUITE_MODULE_DIR "/") + QLatin1String(IntroVideoModule));
-        module.load();
-    }
-    if (auto play = reinterpret_cast<PlayIntroVideoFunction>(module.resolve(PlayIntroVideoSymbol)))
+    // The player is a module; without it the place stays empty.
+    if (auto play = reinterpret_cast<PlayIntroVideoFunction>(moduleEntry(IntroVideoModule, PlayIntroVideoSymbol)))
         player = play(this, MediaPlayer1, path);
-    else
-        qWarning("The introduction video cannot be played: %s", qPrintable(module.errorString()));
 }
 
 void PrgInfo::catchUpAnimation(qint64 elapsedMs)

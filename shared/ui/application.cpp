@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibrary>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -128,6 +129,19 @@ ProgramLauncher g_launcher;
 }
 
 void setProgramLauncher(ProgramLauncher launcher) { g_launcher = std::move(launcher); }
+
+QFunctionPointer moduleEntry(const char *name, const char *symbol)
+{
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name));
+    if (!module.load()) {
+        module.setFileName(QStringLiteral(SUITE_MODULE_DIR "/") + QLatin1String(name));
+        module.load();
+    }
+    const QFunctionPointer entry = module.resolve(symbol);
+    if (!entry)
+        qWarning("The module %s cannot be used: %s", name, qPrintable(module.errorString()));
+    return entry;
+}
 
 bool launchProgram(const QString &fileName)
 {

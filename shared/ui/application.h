@@ -55,6 +55,12 @@ bool launchProgram(const QString &fileName);
 using ProgramLauncher = std::function<bool(const QString &fileName)>;
 void setProgramLauncher(ProgramLauncher launcher);
 
+// The entry `symbol` of a module the programs load only when it is needed
+// (a library that would otherwise slow every start): the module `name` next
+// to the program, else in the build's program folder, where a test finds it.
+// Nothing, with a warning that says why, when it cannot be loaded.
+QFunctionPointer moduleEntry(const char *name, const char *symbol);
+
 // The start-up measurement. With SUITE_IDLE_REPORT naming a file, the first
 // time the event loop has nothing left to do while a window is shown, the
 // CPU seconds and the resident memory of the process so far go into that file
