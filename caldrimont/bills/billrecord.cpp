@@ -192,6 +192,17 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
             return id.toLongLong();
     }
     q->finish();
+    // The SQLite driver does not tell the new row's ID, but SQLite keeps it
+    // for the connection: exactly the row just written, even where another
+    // bill of that meter and month already stands.
+    if (isSqliteSource(db)) {
+        BillStatement last(db, QStringLiteral("Select last_insert_rowid()"));
+        last.run();
+        const std::optional<qint64> id = last->next() ? std::optional(last->value(0).toLongLong()) : std::nullopt;
+        last->finish();
+        if (id && *id > 0)
+            return *id;
+    }
     // One row per meter and month: the row just written is found by them.
     return storedBillId(db, bill.meter, billMonth(bill)).value_or(0);
 }

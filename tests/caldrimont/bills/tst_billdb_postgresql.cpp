@@ -130,6 +130,8 @@ private slots:
         if (error == 0) {
             CountRecord();
             QCOMPARE(RecordCount, 2);
+            // Nothing meant for SQLite alone is sent to this server.
+            QVERIFY(!isSqliteSource(billDatabase()));
         } else {
             QVERIFY(!BillConnection->isOpen());
         }
