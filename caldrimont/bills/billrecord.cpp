@@ -178,13 +178,23 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks << QStringLiteral("?");
+    // PostgreSQL gives the new row's ID with the insert itself: no second
+    // round trip to the server, and exactly the row just written.
+    const bool returnsId = db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
     BillStatement q(db, QStringLiteral("INSERT INTO ") + QLatin1String(BillTableName) + QStringLiteral(" (") +
                             names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                            marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
+                            marks.join(QStringLiteral(", ")) + QStringLiteral(")") +
+                            (returnsId ? QStringLiteral(" RETURNING ID") : QString()));
     int position = 0;
     for (const Column &c : Columns)
         q->bindValue(position++, columnValue(c, bill, derived));
     q.run();
+    if (returnsId && q->next()) {
+        const qint64 id = q->value(0).toLongLong();
+        q->finish();
+        if (id > 0)
+            return id;
+    }
     if (db.driver()->hasFeature(QSqlDriver::LastInsertId)) {
         const QVariant id = q->lastInsertId();
         q->finish();

@@ -297,6 +297,9 @@ QList<Step> steps()
                                                            : QStringLiteral("1.5"));
     }
 
+    const QString insert = QStringLiteral("INSERT INTO Table1 (%1) VALUES (%2)")
+                               .arg(insertColumns.join(QStringLiteral(", ")), insertValues.join(QStringLiteral(", ")));
+
     BillChoice report;
     report.FromDate = jan2004;
     report.ToDate = QDate(2013, 12, 1);
@@ -314,8 +317,9 @@ QList<Step> steps()
              const DerivedColumns d = deriveColumns(bill.boxes, *meterKva(bill.meter), IdealPF);
              benchmark::DoNotOptimize(insertBill(billDatabase(), bill, d));
          },
-         {QStringLiteral("INSERT INTO Table1 (%1) VALUES (%2)")
-              .arg(insertColumns.join(QStringLiteral(", ")), insertValues.join(QStringLiteral(", ")))}},
+         // With the new row's ID as the program asks for it.
+         postgres() ? QStringList{insert + QStringLiteral(" RETURNING ID")}
+                    : QStringList{insert, QStringLiteral("Select last_insert_rowid()")}},
         {"bills/show bills", [] { benchmark::DoNotOptimize(allBills(billDatabase())); },
          {QStringLiteral("Select ID, BillNumber from Table1")}},
         // Show Bills as the list shows it: by bill number, letter case aside
