@@ -331,6 +331,13 @@ QList<Step> steps()
         {"bills/10-year all-fields report",
          [report] { benchmark::DoNotOptimize(allFieldsReport(readChosenBills(billDatabase(), report), Meters).table); },
          {chosenSql(all, report.FromDate, report.ToDate)}},
+        {"bills/10-year report of 3 fields",
+         [report, units] {
+             const QList<int> columns = selectedFieldsColumns(units);
+             benchmark::DoNotOptimize(
+                 selectedFieldsReport(readChosenBills(billDatabase(), report, columns), units, Meters).table);
+         },
+         {chosenSql(all, report.FromDate, report.ToDate, selectedFieldsColumns(units))}},
         {"charts/twelve-month trend", chart(ChartTwelveMonthTrend, chartRequest(one, jan2004, dec2004, {totBill})),
          {chosenSql(one, jan2004, dec2004, charted({totBill}))}},
         {"charts/period shares", chart(Trend_Area_Annual, chartRequest(one, jan2004, dec2004, units)),
