@@ -52,6 +52,17 @@ QStringList duplicateWarning(const suite::RuntimeError &e)
             QStringLiteral("Entries may be in Duplicate or More.")};
 }
 
+// The chosen bills with what a chart reads of them: the meter, the month and
+// the charted fields.
+BillRows chartedBills(const QSqlDatabase &db, const BillChoice &c)
+{
+    QList<int> positions = c.FieldPositions;
+    positions << MeterPosition << CyclePosition;
+    if (c.FieldPositions.isEmpty())
+        positions << 0;  // a chart without a field reads position 0, as it always did
+    return readChosenBills(db, c, positions);
+}
+
 BillChoice period(const ChartRequest &r, const QDate &from, const QDate &to, const QStringList &meters)
 {
     BillChoice c = r.choice;
@@ -214,7 +225,7 @@ ChartOutcome ChartTwelveMonthTrend(const QSqlDatabase &db, const ChartRequest &r
         const BillChoice c = period(r, r.choice.FromDate, r.choice.ToDate, {firstMeter(r)});
         if (!c.FromDate.isValid() || !c.ToDate.isValid())
             throw suite::RuntimeError(suite::err::TypeMismatch);
-        out.chart = twelveMonthTrend(readChosenBills(db, c), r);
+        out.chart = twelveMonthTrend(chartedBills(db, c), r);
     } catch (const suite::RuntimeError &e) {
         if (e.number() == suite::err::TypeMismatch) {
             out.kind = ChartOutcome::Message::Warning;
@@ -229,7 +240,7 @@ ChartOutcome ChartTwelveMonthTrend(const QSqlDatabase &db, const ChartRequest &r
 
 ChartOutcome Trend_Area_Annual(const QSqlDatabase &db, const ChartRequest &r)
 {
-    return run([&] { return periodShares(readChosenBills(db, r.choice), r); }, false);
+    return run([&] { return periodShares(chartedBills(db, r.choice), r); }, false);
 }
 
 ChartOutcome ShowChartAllMeter(const QSqlDatabase &db, const ChartRequest &r)
@@ -240,7 +251,7 @@ ChartOutcome ShowChartAllMeter(const QSqlDatabase &db, const ChartRequest &r)
         one.choice.ToDate = r.choice.FromDate;
         one.toMonth = r.fromMonth;
         one.toYear = r.fromYear;
-        return oneMonthOfMeters(readChosenBills(db, one.choice), one);
+        return oneMonthOfMeters(chartedBills(db, one.choice), one);
     }, false);
 }
 
@@ -250,9 +261,9 @@ ChartOutcome ChartMonthTwoYears(const QSqlDatabase &db, const ChartRequest &r)
         ChartRequest same = r;
         same.choice.ToDate = QDate(r.choice.ToDate.year(), r.choice.FromDate.month(), 1);
         const QStringList &meters = r.choice.MeterCondition;
-        BillRows bills = readChosenBills(db, period(same, same.choice.FromDate, same.choice.FromDate, meters));
+        BillRows bills = chartedBills(db, period(same, same.choice.FromDate, same.choice.FromDate, meters));
         if (same.choice.ToDate != same.choice.FromDate)
-            bills.rows += readChosenBills(db, period(same, same.choice.ToDate, same.choice.ToDate, meters)).rows;
+            bills.rows += chartedBills(db, period(same, same.choice.ToDate, same.choice.ToDate, meters)).rows;
         return monthOfTwoYears(bills, same);
     }, true);
 }
@@ -266,8 +277,8 @@ ChartOutcome ChartYearTotals(const QSqlDatabase &db, const ChartRequest &r)
         if (!fromOk || !toOk || !QDate(y1, 1, 1).isValid() || !QDate(y2, 1, 1).isValid())
             throw suite::RuntimeError(suite::err::TypeMismatch);
         const QStringList &meters = r.choice.MeterCondition;
-        const BillRows first = readChosenBills(db, period(r, QDate(y1, 1, 1), QDate(y1, 12, 1), meters));
-        const BillRows second = readChosenBills(db, period(r, QDate(y2, 1, 1), QDate(y2, 12, 1), meters));
+        const BillRows first = chartedBills(db, period(r, QDate(y1, 1, 1), QDate(y1, 12, 1), meters));
+        const BillRows second = chartedBills(db, period(r, QDate(y2, 1, 1), QDate(y2, 12, 1), meters));
         return twoYearTotals(first, second, r);
     }, false);
 }

@@ -193,6 +193,11 @@ BillReport emptyReport()
     return r;
 }
 
+QList<int> selectedFieldsColumns(const QList<int> &fieldPositions)
+{
+    return QList<int>{MeterPosition, CyclePosition, NumberPosition} + fieldPositions;
+}
+
 BillReport selectedFieldsReport(BillRows bills, const QList<int> &fields, int meterCount)
 {
     const int n = int(bills.rows.size());

@@ -83,6 +83,9 @@ inline constexpr const char *NoRecordMessage = "No record found to display";
 // GRAND TOTAL row with totals and averages and the two legends. An empty
 // column shows empty and counts as 0.
 BillReport selectedFieldsReport(BillRows bills, const QList<int> &fieldPositions, int meterCount);
+// The Table1 positions that report reads of each bill (meter, bill month,
+// bill number and the fields): the columns its query needs.
+QList<int> selectedFieldsColumns(const QList<int> &fieldPositions);
 // The all-fields report: every column of every bill, totals, averages and
 // the average monthly load factor of the period.
 BillReport allFieldsReport(BillRows bills, int meterCount);

@@ -252,11 +252,12 @@ void ElBillRpt::showReport(BillReport report)
     WriteHeader();
 }
 
-void ElBillRpt::runReport(const std::function<BillReport(BillRows)> &build, bool clearWhenNone)
+void ElBillRpt::runReport(const std::function<BillReport(BillRows)> &build, const QList<int> &columns,
+                          bool clearWhenNone)
 {
     const suite::BusyCursor busy;
     std::optional<BillReport> report;
-    if (!suite::prompt::guarded(this, [&] { report = build(readChosenBills(billDatabase(), Choice)); }))
+    if (!suite::prompt::guarded(this, [&] { report = build(readChosenBills(billDatabase(), Choice, columns)); }))
         return;
     ReportColCount = report->colCount;
     if (!report->found) {
@@ -278,13 +279,13 @@ void ElBillRpt::Search_Selected()
     WriteHeader();
     runReport([this](BillRows bills) {
         return selectedFieldsReport(std::move(bills), Choice.FieldPositions, Choice.MeterCount);
-    }, false);
+    }, selectedFieldsColumns(Choice.FieldPositions), false);
 }
 
 // Without a bill it does what Clear does, so the save menus are disabled.
 void ElBillRpt::Searcher_AllTitle()
 {
-    runReport([this](BillRows bills) { return allFieldsReport(std::move(bills), Choice.MeterCount); }, true);
+    runReport([this](BillRows bills) { return allFieldsReport(std::move(bills), Choice.MeterCount); }, {}, true);
 }
 
 void ElBillRpt::cmdClear_Click()

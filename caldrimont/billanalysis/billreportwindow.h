@@ -86,7 +86,9 @@ private:
     void showReport(BillReport report);
     // Reads the chosen bills, builds the report and shows it, or says that
     // no bill was found (after what Clear does, when `clearWhenNone`).
-    void runReport(const std::function<BillReport(BillRows)> &build, bool clearWhenNone);
+    // Reads the chosen bills (only `columns`, or all of them) and shows the
+    // report `build` makes of them.
+    void runReport(const std::function<BillReport(BillRows)> &build, const QList<int> &columns, bool clearWhenNone);
     void sortSelection(bool descending);
 };
 

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace caldrimont {
 
 const std::array<BillFieldBox, BillFieldBoxCount> &billFieldBoxes()
@@ -68,16 +70,36 @@ void checkMeters(BillChoice &choice, const QStringList &meterList, const QList<b
         choice.MeterCondition = ids;
 }
 
-QString chosenBillsQuery(int meterCount)
+namespace {
+
+// The positions of Table1 a reading asks for, each once, in rising order;
+// a position outside the table is left out (its value stays null, as it did
+// when every column was read).
+QList<int> readPositions(QList<int> positions)
+{
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const int columns = int(billColumnNames().size());
+    positions.removeIf([columns](int p) { return p < 0 || p >= columns; });
+    return positions;
+}
+
+}  // namespace
+
+QString chosenBillsQuery(int meterCount, const QList<int> &positions)
 {
     QStringList alternatives;
     for (int i = 0; i < meterCount; ++i)
         alternatives.append(QStringLiteral("MeterNo = ?"));
-    return QStringLiteral("SELECT * FROM %1 WHERE (%2) AND BillCycle BETWEEN ? AND ?")
-        .arg(QLatin1String(BillTableName), alternatives.join(QStringLiteral(" OR ")));
+    QStringList columns;
+    for (int p : readPositions(positions))
+        columns.append(billColumnNames()[p]);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND BillCycle BETWEEN ? AND ?")
+        .arg(columns.isEmpty() ? QStringLiteral("*") : columns.join(QStringLiteral(", ")),
+             QLatin1String(BillTableName), alternatives.join(QStringLiteral(" OR ")));
 }
 
-BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice)
+BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice, const QList<int> &positions)
 {
     if (!db.isValid())
         throw suite::RuntimeError(suite::err::ObjectNotSet);
@@ -85,7 +107,8 @@ BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice)
         throw suite::RuntimeError(suite::err::ObjectClosed);
     // Charts ask for the same statement again and again: it is kept
     // prepared on the program's connection.
-    BillStatement statement(db, chosenBillsQuery(int(choice.MeterCondition.size())));
+    const QList<int> chosen = readPositions(positions);
+    BillStatement statement(db, chosenBillsQuery(int(choice.MeterCondition.size()), chosen));
     if (!statement.prepared())
         throw suite::RuntimeError(BillQueryFailed, statement->lastError().text());
     QSqlQuery &q = statement.query();
@@ -97,18 +120,29 @@ BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice)
     if (!statement.exec())
         throw suite::RuntimeError(BillQueryFailed, statement->lastError().text());
     BillRows out;
-    const QSqlRecord record = q.record();
-    const int columns = record.count();
     // The headings are the bill layer's spelling of the column names, which
     // stays the same whatever the data source does with their case.
     out.names = billFieldNames();
-    out.names.prepend(record.fieldName(0));
-    while (q.next()) {
-        QList<QVariant> row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.append(q.value(i));
-        out.rows.append(std::move(row));
+    if (chosen.isEmpty()) {
+        const QSqlRecord record = q.record();
+        const int columns = record.count();
+        out.names.prepend(record.fieldName(0));
+        while (q.next()) {
+            QList<QVariant> row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row.append(q.value(i));
+            out.rows.append(std::move(row));
+        }
+    } else {
+        out.names.prepend(billColumnNames().front());
+        const qsizetype columns = billColumnNames().size();
+        while (q.next()) {
+            QList<QVariant> row(columns);
+            for (qsizetype i = 0; i < chosen.size(); ++i)
+                row[chosen[i]] = q.value(int(i));
+            out.rows.append(std::move(row));
+        }
     }
     const QSqlError error = q.lastError();
     q.finish();

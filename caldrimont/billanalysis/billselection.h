@@ -48,15 +48,20 @@ void checkMeters(BillChoice &choice, const QStringList &meterList, const QList<b
 // The chosen bills: every column of Table1 (position 0 the ID, 1 MeterNo,
 // 2 BillCycle, ...) for the chosen meters with BillCycle from FromDate to
 // ToDate, both included, in the order the data source gives them. A failed
-// query raises its error with the driver's text.
+// query raises its error with the driver's text. With `positions`, only those
+// columns are read (every value of a bill still stands at its position; the
+// others are null): a chart needs three or four of the 56 columns, and each
+// column read costs the driver a conversion per bill.
 struct BillRows {
     QStringList names;           // the column names (billFieldNames, after the ID)
     QList<QList<QVariant>> rows; // one list of values per bill; a NULL is a null QVariant
 };
-BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice);
+BillRows readChosenBills(const QSqlDatabase &db, const BillChoice &choice, const QList<int> &positions = {});
 
 // The SQL text of that query (the parameters in the order: the meter IDs,
-// FromDate, ToDate); no value is ever part of it.
-QString chosenBillsQuery(int meterCount);
+// FromDate, ToDate); no value is ever part of it. The columns are all of them,
+// or those at `positions` (each a Table1 position, in rising order), named
+// from the bill layer's own list.
+QString chosenBillsQuery(int meterCount, const QList<int> &positions = {});
 
 }  // namespace caldrimont

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -136,6 +137,28 @@ QString billConnectionString(const QString &user, const QString &password)
     return s;
 }
 
+bool isSqliteSource(const QSqlDatabase &db)
+{
+    return db.isValid() && db.driver()->dbmsType() == QSqlDriver::UnknownDbms;
+}
+
+namespace {
+
+// SQLite keeps 2 MB of the file in memory by default: less than the index
+// that a record count walks at 100,000 bills, so every count (and every
+// list and report) read it again from the file. 32 MB holds the indexes and
+// the bills a report reads. Only a hint (PostgreSQL caches on its server):
+// a driver that refuses it loses nothing.
+void keepPagesInMemory(const QSqlDatabase &db)
+{
+    if (!isSqliteSource(db))
+        return;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA cache_size = -32768"));
+}
+
+}  // namespace
+
 void OpenBillDatabase()
 {
     releasePreparedBillQueries();
@@ -167,6 +190,7 @@ void OpenBillDatabase()
             text = suite::errorDescription(suite::err::DataSourceMissing);
         throw suite::RuntimeError(suite::err::DataSourceMissing, text);
     }
+    keepPagesInMemory(db);
 }
 
 QSqlDatabase billDatabase()

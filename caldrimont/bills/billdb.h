@@ -67,6 +67,10 @@ bool billConnectionCreated();
 // opening failed; afterwards no connection object exists.
 void CloseBillConnection();
 
+// True when `db` is an SQLite data source: of the two engines the bill
+// database runs on, QODBC names PostgreSQL and not SQLite.
+bool isSqliteSource(const QSqlDatabase &db);
+
 // The open connection for a query on Table1: error 91 when it was never
 // created, 3704 when it is closed.
 QSqlDatabase openBillConnection();

@@ -178,13 +178,23 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks << QStringLiteral("?");
+    // PostgreSQL gives the new row's ID with the insert itself: no second
+    // round trip to the server, and exactly the row just written.
+    const bool returnsId = db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
     BillStatement q(db, QStringLiteral("INSERT INTO ") + QLatin1String(BillTableName) + QStringLiteral(" (") +
                             names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                            marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
+                            marks.join(QStringLiteral(", ")) + QStringLiteral(")") +
+                            (returnsId ? QStringLiteral(" RETURNING ID") : QString()));
     int position = 0;
     for (const Column &c : Columns)
         q->bindValue(position++, columnValue(c, bill, derived));
     q.run();
+    if (returnsId && q->next()) {
+        const qint64 id = q->value(0).toLongLong();
+        q->finish();
+        if (id > 0)
+            return id;
+    }
     if (db.driver()->hasFeature(QSqlDriver::LastInsertId)) {
         const QVariant id = q->lastInsertId();
         q->finish();
@@ -192,6 +202,17 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
             return id.toLongLong();
     }
     q->finish();
+    // The SQLite driver does not tell the new row's ID, but SQLite keeps it
+    // for the connection: exactly the row just written, even where another
+    // bill of that meter and month already stands.
+    if (isSqliteSource(db)) {
+        BillStatement last(db, QStringLiteral("Select last_insert_rowid()"));
+        last.run();
+        const std::optional<qint64> id = last->next() ? std::optional(last->value(0).toLongLong()) : std::nullopt;
+        last->finish();
+        if (id && *id > 0)
+            return *id;
+    }
     // One row per meter and month: the row just written is found by them.
     return storedBillId(db, bill.meter, billMonth(bill)).value_or(0);
 }

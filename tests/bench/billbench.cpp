@@ -198,13 +198,18 @@ bool makeDatabase()
 
 // --- the steps -------------------------------------------------------------
 
-QString chosenSql(const QStringList &meters, const QDate &from, const QDate &to)
+// The program's statement with its values written in: every column, or
+// those a chart reads (its field, the meter and the month).
+QString chosenSql(const QStringList &meters, const QDate &from, const QDate &to, const QList<int> &columns = {})
 {
-    QStringList alternatives;
+    QString sql = chosenBillsQuery(int(meters.size()), columns);
+    QStringList values;
     for (const QString &m : meters)
-        alternatives << QStringLiteral("MeterNo = ") + quoted(m);
-    return QStringLiteral("SELECT * FROM Table1 WHERE (%1) AND BillCycle BETWEEN '%2' AND '%3'")
-        .arg(alternatives.join(QStringLiteral(" OR ")), from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+        values << quoted(m);
+    values << quoted(from.toString(Qt::ISODate)) << quoted(to.toString(Qt::ISODate));
+    for (const QString &v : values)
+        sql.replace(sql.indexOf(QLatin1Char('?')), 1, v);
+    return sql;
 }
 
 int fieldPosition(const char *column) { return int(billColumnNames().indexOf(QLatin1String(column))); }
@@ -268,6 +273,8 @@ QList<Step> steps()
     const int totBill = fieldPosition("Tot_Bill");
     const QList<int> units = {fieldPosition("Units_Dom"), fieldPosition("Units_Ind"), fieldPosition("Units_Com")};
     const QStringList fields = billFieldNames();
+    // What a chart of those fields reads of each bill.
+    const auto charted = [](QList<int> fields) { return fields << 1 << 2; };
 
     BillRecordInput bill;
     // A bill whose saving derives every value: 72,500 units less 500
@@ -290,6 +297,9 @@ QList<Step> steps()
                                                            : QStringLiteral("1.5"));
     }
 
+    const QString insert = QStringLiteral("INSERT INTO Table1 (%1) VALUES (%2)")
+                               .arg(insertColumns.join(QStringLiteral(", ")), insertValues.join(QStringLiteral(", ")));
+
     BillChoice report;
     report.FromDate = jan2004;
     report.ToDate = QDate(2013, 12, 1);
@@ -307,8 +317,9 @@ QList<Step> steps()
              const DerivedColumns d = deriveColumns(bill.boxes, *meterKva(bill.meter), IdealPF);
              benchmark::DoNotOptimize(insertBill(billDatabase(), bill, d));
          },
-         {QStringLiteral("INSERT INTO Table1 (%1) VALUES (%2)")
-              .arg(insertColumns.join(QStringLiteral(", ")), insertValues.join(QStringLiteral(", ")))}},
+         // With the new row's ID as the program asks for it.
+         postgres() ? QStringList{insert + QStringLiteral(" RETURNING ID")}
+                    : QStringList{insert, QStringLiteral("Select last_insert_rowid()")}},
         {"bills/show bills", [] { benchmark::DoNotOptimize(allBills(billDatabase())); },
          {QStringLiteral("Select ID, BillNumber from Table1")}},
         // Show Bills as the list shows it: by bill number, letter case aside
@@ -320,17 +331,26 @@ QList<Step> steps()
         {"bills/10-year all-fields report",
          [report] { benchmark::DoNotOptimize(allFieldsReport(readChosenBills(billDatabase(), report), Meters).table); },
          {chosenSql(all, report.FromDate, report.ToDate)}},
+        {"bills/10-year report of 3 fields",
+         [report, units] {
+             const QList<int> columns = selectedFieldsColumns(units);
+             benchmark::DoNotOptimize(
+                 selectedFieldsReport(readChosenBills(billDatabase(), report, columns), units, Meters).table);
+         },
+         {chosenSql(all, report.FromDate, report.ToDate, selectedFieldsColumns(units))}},
         {"charts/twelve-month trend", chart(ChartTwelveMonthTrend, chartRequest(one, jan2004, dec2004, {totBill})),
-         {chosenSql(one, jan2004, dec2004)}},
+         {chosenSql(one, jan2004, dec2004, charted({totBill}))}},
         {"charts/period shares", chart(Trend_Area_Annual, chartRequest(one, jan2004, dec2004, units)),
-         {chosenSql(one, jan2004, dec2004)}},
+         {chosenSql(one, jan2004, dec2004, charted(units))}},
         {"charts/one month of all meters", chart(ShowChartAllMeter, chartRequest(all, jan2004, jan2004, {totBill})),
-         {chosenSql(all, jan2004, jan2004)}},
+         {chosenSql(all, jan2004, jan2004, charted({totBill}))}},
         {"charts/month of two years",
          chart(ChartMonthTwoYears, chartRequest(one, jan2004, QDate(2005, 1, 1), {totBill})),
-         {chosenSql(one, jan2004, jan2004), chosenSql(one, QDate(2005, 1, 1), QDate(2005, 1, 1))}},
+         {chosenSql(one, jan2004, jan2004, charted({totBill})),
+          chosenSql(one, QDate(2005, 1, 1), QDate(2005, 1, 1), charted({totBill}))}},
         {"charts/two year totals", chart(ChartYearTotals, chartRequest(one, jan2004, QDate(2005, 12, 1), {totBill})),
-         {chosenSql(one, jan2004, dec2004), chosenSql(one, QDate(2005, 1, 1), QDate(2005, 12, 1))}},
+         {chosenSql(one, jan2004, dec2004, charted({totBill})),
+          chosenSql(one, QDate(2005, 1, 1), QDate(2005, 12, 1), charted({totBill}))}},
     };
 }
 

@@ -177,6 +177,31 @@ private slots:
         QCOMPARE(r.table.text(27, 1), QString());
     }
 
+    // The report made of the columns its query reads is the report made of
+    // whole bills.
+    void selectedFieldsNeedOnlyTheirColumns()
+    {
+        QList<QList<QVariant>> rows;
+        for (int month = 1; month <= 3; ++month)
+            rows.append(bill("M-1", QDate(2004, month, 1), QStringLiteral("B%1").arg(month),
+                             {{12, 400.0}, {28, 0.9}, {48, 1000.5 * month}, {51, 80.0 + month}}));
+        const QList<int> fields = {48, 12, 28, 51};
+        QList<QList<QVariant>> some = rows;
+        const QList<int> read = selectedFieldsColumns(fields);
+        for (QList<QVariant> &row : some)
+            for (int p = 0; p < row.size(); ++p)
+                if (!read.contains(p))
+                    row[p] = QVariant();
+        const BillReport whole = selectedFieldsReport(bills(rows), fields, 1);
+        const BillReport part = selectedFieldsReport(bills(some), fields, 1);
+        QCOMPARE(part.table.rowCount(), whole.table.rowCount());
+        QCOMPARE(part.table.columnCount(), whole.table.columnCount());
+        for (int r = 0; r < whole.table.rowCount(); ++r)
+            for (int c = 0; c < whole.table.columnCount(); ++c)
+                QCOMPARE(part.table.text(r, c), whole.table.text(r, c));
+        QCOMPARE(part.heading, whole.heading);
+    }
+
     void totalsRoundAsTheyAreSummed_data()
     {
         QTest::addColumn<QList<double>>("values");

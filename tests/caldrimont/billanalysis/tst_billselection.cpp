@@ -69,6 +69,51 @@ private slots:
         QCOMPARE(numbers(readChosenBills(billDatabase(), choice({"M1"}, jan, mar))), (QStringList{"a", "c"}));
         CloseBillConnection();
     }
+
+    // Reading some columns gives every value of those columns at its
+    // position, as reading all of them does, and nothing else.
+    void someColumns_data()
+    {
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QList<int>>("read");
+        QTest::newRow("a chart's") << QList<int>{48, 1, 2} << QList<int>{1, 2, 48};
+        QTest::newRow("each once") << QList<int>{20, 19, 20, 1, 2, 1} << QList<int>{1, 2, 19, 20};
+        QTest::newRow("outside the table") << QList<int>{-1, 2, 56, 999} << QList<int>{2};
+        QTest::newRow("the ID alone") << QList<int>{0} << QList<int>{0};
+    }
+    void someColumns()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(QList<int>, positions);
+        QFETCH(QList<int>, read);
+        OdbcFixture odbc;
+        odbc.addDataSource(QStringLiteral("Brindacore"),
+                           odbc.createDatabase(QStringLiteral("bills.db"),
+                                               {QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber, Units_Dom, "
+                                                               "Units_Ind, Tot_Bill) VALUES ('M1', '2004-01-01', 'a', 10.5, "
+                                                               "NULL, 1234.25), ('M2', '2004-01-01', 'b', 7, 8, 9)")}));
+        OpenBillDatabase();
+        const BillChoice c = choice({"M1", "M2"}, QDate(2004, 1, 1), QDate(2004, 1, 1));
+        const BillRows all = readChosenBills(billDatabase(), c);
+        const BillRows some = readChosenBills(billDatabase(), c, positions);
+        QCOMPARE(some.names, all.names);
+        QCOMPARE(some.rows.size(), 2);
+        for (qsizetype r = 0; r < some.rows.size(); ++r) {
+            QCOMPARE(some.rows[r].size(), all.rows[r].size());
+            for (int p = 0; p < some.rows[r].size(); ++p) {
+                if (read.contains(p))
+                    QCOMPARE(some.rows[r][p], all.rows[r][p]);
+                else
+                    QVERIFY2(some.rows[r][p].isNull(), qPrintable(QString::number(p)));
+            }
+        }
+        // The statement names its columns; still no value in its text.
+        const QString sql = chosenBillsQuery(2, positions);
+        QVERIFY(!sql.contains(QLatin1Char('*')));
+        QCOMPARE(sql.count(QLatin1Char('?')), 4);
+        QVERIFY(sql.startsWith(QStringLiteral("SELECT ") + billColumnNames()[read.first()]));
+        CloseBillConnection();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBillSelection)

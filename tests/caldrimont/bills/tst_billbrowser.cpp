@@ -272,6 +272,39 @@ private slots:
         QCOMPARE(shownBill(*billRow(db, 4), {}).yearIndex, 99);
     }
 
+    // The ID a save gives back is the new row's own, also where a bill of
+    // that meter and month already stands.
+    void saveGivesTheNewRowsId()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        BillRecordInput bill;
+        bill.boxes = exampleBill();
+        bill.monthName = QStringLiteral("March");
+        bill.month = 3;
+        bill.year = 2004;
+        bill.payment = QStringLiteral("Before due Date");
+        bill.meter = QStringLiteral("M1");  // M1 has a bill of March 2004: ID 1
+        const qint64 id = insertBill(db, bill, DerivedColumns{0, 250, 0, 0});
+        QCOMPARE(id, 5);
+        QCOMPARE(insertBill(db, bill, DerivedColumns{0, 250, 0, 0}), 6);
+    }
+
+    // SQLite's own 2 MB of cache is less than the indexes of a large bill
+    // table: the program's connection keeps more.
+    void theConnectionKeepsMorePagesInMemory()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        QVERIFY(isSqliteSource(db));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA cache_size")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), -32768);
+    }
+
     void removalNeedsThePassword()
     {
         SUITE_ODBC_ISOLATED();

@@ -5,6 +5,8 @@
 // process with its own data sources, all on the one server of the parent.
 #include "caldrimont/app/programwiring.h"
 #include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billrecord.h"
+#include "caldrimont/bills/electricbill.h"
 #include "caldrimont/bills/electricbillwindow.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/program.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -35,6 +38,7 @@ const char *const EmptyDb = "bills_empty";
 const char *const TwoBillsDb = "bills_two";
 const char *const SavedDb = "bills_saved";
 const char *const ProgramDb = "bills_program";
+const char *const IdsDb = "bills_ids";
 
 int serverPort() { return qEnvironmentVariableIntValue("SUITE_PG_PORT"); }
 
@@ -70,13 +74,13 @@ private slots:
         }
         m_server = std::make_unique<PostgresServer>();
         QVERIFY2(m_server->running(), qPrintable(m_server->error()));
-        for (const char *db : {EmptyDb, TwoBillsDb, SavedDb, ProgramDb})
+        for (const char *db : {EmptyDb, TwoBillsDb, SavedDb, ProgramDb, IdsDb})
             QVERIFY2(m_server->createBillDatabase(QLatin1String(db), QLatin1String(Role), QLatin1String(RolePassword)),
                      qPrintable(m_server->error()));
         QByteArray rows;
         for (const QString &row : suite::test::twoBillRows())
             rows += row.toUtf8() + ";\n";
-        for (const char *db : {TwoBillsDb, ProgramDb})
+        for (const char *db : {TwoBillsDb, ProgramDb, IdsDb})
             QVERIFY2(m_server->psql(QLatin1String(db), rows), qPrintable(m_server->error()));
         // The children find the server through the environment.
         qputenv("SUITE_PG_PORT", QByteArray::number(m_server->port()));
@@ -130,8 +134,35 @@ private slots:
         if (error == 0) {
             CountRecord();
             QCOMPARE(RecordCount, 2);
+            // Nothing meant for SQLite alone is sent to this server.
+            QVERIFY(!isSqliteSource(billDatabase()));
         } else {
             QVERIFY(!BillConnection->isOpen());
+        }
+    }
+
+    // A save gives back the ID of the row it wrote, also where a bill of
+    // that meter and month already stands (M-101, March 2004 here).
+    void saveGivesTheNewRowsId()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, IdsDb);
+        OpenBillDatabase();
+        BillRecordInput bill;
+        bill.boxes = exampleBill();
+        bill.monthName = QStringLiteral("March");
+        bill.month = 3;
+        bill.year = 2004;
+        bill.payment = QStringLiteral("Before due Date");
+        bill.meter = QStringLiteral("M-101");
+        for (int round = 0; round < 2; ++round) {
+            const qint64 id = insertBill(billDatabase(), bill, DerivedColumns{0, 250, 0, 0});
+            QSqlQuery q(billDatabase());
+            QVERIFY(q.exec(QStringLiteral("Select max(ID) from Table1")));
+            QVERIFY(q.next());
+            QCOMPARE(id, q.value(0).toLongLong());
+            QVERIFY(id > 2);
         }
     }
 
