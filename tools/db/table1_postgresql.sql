@@ -71,3 +71,10 @@ CREATE TABLE IF NOT EXISTS Table1 (
 -- The duplicate check of Save Record and every bill query look bills up by
 -- meter and bill month; without this index each of them reads the whole table.
 CREATE INDEX IF NOT EXISTS Table1_MeterNo_BillCycle ON Table1 (MeterNo, BillCycle);
+
+-- The all-bills list is read a page at a time in the order of the bill
+-- number with A-Z folded to a-z, compared as bytes, then the ID: this index
+-- holds that order, so a page is read from it instead of sorting the table.
+-- The expression must stay the one of the list's ORDER BY.
+CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1
+    ((translate(coalesce(BillNumber, ''), 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz') COLLATE "C"), ID);
