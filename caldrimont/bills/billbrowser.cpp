@@ -138,12 +138,14 @@ QString billListOrder(const QSqlDatabase &db, const QString &table)
 
 QList<BillListEntry> billListPage(const QSqlDatabase &db, qint64 offset, qint64 count)
 {
-    QSqlQuery q = prepared(
-        db, QStringLiteral("Select ID, BillNumber from Table1 %1 limit ? offset ?").arg(billListOrder(db)));
-    q.addBindValue(std::max<qint64>(count, 0));
-    q.addBindValue(std::max<qint64>(offset, 0));
-    run(q);
-    return entries(q);
+    // Kept prepared: a list scrolled through reads one page after another.
+    BillStatement q(db, QStringLiteral("Select ID, BillNumber from Table1 %1 limit ? offset ?").arg(billListOrder(db)));
+    q->bindValue(0, std::max<qint64>(count, 0));
+    q->bindValue(1, std::max<qint64>(offset, 0));
+    q.run();
+    QList<BillListEntry> page = entries(q.query());
+    q->finish();
+    return page;
 }
 
 QList<BillListEntry> billList(const QSqlDatabase &db)
@@ -160,14 +162,16 @@ std::optional<qint64> billListPosition(const QSqlDatabase &db, qint64 id)
     const bool pg = isPostgresql(db);
     const QString before = orderKeySql(pg, QStringLiteral("t.BillNumber"));
     const QString self = orderKeySql(pg, QStringLiteral("s.BillNumber"));
-    QSqlQuery q = prepared(db, QStringLiteral("Select (Select count(*) from Table1 t where %1 < %2 or "
-                                              "(%1 = %2 and t.ID < s.ID)) from Table1 s where s.ID = ?")
-                                   .arg(before, self));
-    q.addBindValue(id);
-    run(q);
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0).toLongLong();
+    BillStatement q(db, QStringLiteral("Select (Select count(*) from Table1 t where %1 < %2 or "
+                                       "(%1 = %2 and t.ID < s.ID)) from Table1 s where s.ID = ?")
+                            .arg(before, self));
+    q->bindValue(0, id);
+    q.run();
+    std::optional<qint64> position;
+    if (q->next())
+        position = q->value(0).toLongLong();
+    q->finish();
+    return position;
 }
 
 QStringList registeredMeters(const QSqlDatabase &db)

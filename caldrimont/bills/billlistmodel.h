@@ -33,7 +33,7 @@ struct BillListSource {
 class BillListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    static constexpr int PageSize = 256;
+    static constexpr int PageSize = BillListPageSize;
 
     using QAbstractListModel::QAbstractListModel;
 

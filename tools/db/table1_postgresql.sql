@@ -75,6 +75,10 @@ CREATE INDEX IF NOT EXISTS Table1_MeterNo_BillCycle ON Table1 (MeterNo, BillCycl
 -- The all-bills list is read a page at a time in the order of the bill
 -- number with A-Z folded to a-z, compared as bytes, then the ID: this index
 -- holds that order, so a page is read from it instead of sorting the table.
--- The expression must stay the one of the list's ORDER BY.
+-- The expression must stay the one of the list's ORDER BY. The index holds
+-- the bill number too, so that a page is read from the index alone: the
+-- server then takes the sort key from the index instead of working it out
+-- again for every row it passes on the way to a page further down.
 CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1
-    ((translate(coalesce(BillNumber, ''), 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz') COLLATE "C"), ID);
+    ((translate(coalesce(BillNumber, ''), 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz') COLLATE "C"), ID)
+    INCLUDE (BillNumber);

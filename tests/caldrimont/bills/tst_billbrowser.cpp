@@ -213,12 +213,22 @@ private slots:
 
     // The database reads the list in the program's order: whole, by page
     // and the place of one bill, through the SQLite3 driver.
+    void databaseOrderIsTheProgramsOrder_data()
+    {
+        QTest::addColumn<bool>("indexed");
+        QTest::newRow("the schema's index") << true;
+        // A database made before the index lists in the same order.
+        QTest::newRow("no index of the order") << false;
+    }
     void databaseOrderIsTheProgramsOrder()
     {
         SUITE_ODBC_ISOLATED();
+        QFETCH(bool, indexed);
+        QStringList rows = suite::test::awkwardBillRows();
+        if (!indexed)
+            rows << QStringLiteral("DROP INDEX Table1_BillNumberOrder");
         OdbcFixture odbc;
-        odbc.addDataSource(QStringLiteral("Brindacore"),
-                           odbc.createDatabase(QStringLiteral("order.db"), suite::test::awkwardBillRows()));
+        odbc.addDataSource(QStringLiteral("Brindacore"), odbc.createDatabase(QStringLiteral("order.db"), rows));
         OpenBillDatabase();
         db = billDatabase();
         // The SQLite3 driver is not taken for PostgreSQL.

@@ -366,8 +366,10 @@ private slots:
         const QString expression = key.left(collate), collation = key.mid(collate + 9);
         const QString column = postgresql ? QStringLiteral("(%1 COLLATE %2)").arg(expression, collation)
                                           : QStringLiteral("%1 COLLATE %2").arg(expression, collation.toUpper());
-        const QString index = QStringLiteral("CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1 (%1, ID);")
-                                  .arg(column);
+        // On PostgreSQL the number itself is held too, for reads from the
+        // index alone.
+        const QString index = QStringLiteral("CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1 (%1, ID)%2;")
+                                  .arg(column, postgresql ? QStringLiteral(" INCLUDE (BillNumber)") : QString());
         QVERIFY2(script.contains(index), qPrintable(index));
     }
 

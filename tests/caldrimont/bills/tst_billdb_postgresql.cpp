@@ -167,7 +167,7 @@ private slots:
     }
 
     // The server's plan of a page of the list: along the index of the
-    // schema script, nothing sorted.
+    // schema script, nothing sorted, no table row read for its values.
     void billListPageUsesTheIndex_data()
     {
         QTest::addColumn<qint64>("offset");
@@ -189,7 +189,8 @@ private slots:
         while (q.next())
             plan << q.value(0).toString();
         const QString text = plan.join(QLatin1Char('\n'));
-        QVERIFY2(text.contains(QStringLiteral("Index Scan using table1_billnumberorder")), qPrintable(text));
+        // Read from the index alone, the sort key taken from it.
+        QVERIFY2(text.contains(QStringLiteral("Index Only Scan using table1_billnumberorder")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Sort")), qPrintable(text));
     }
 
