@@ -79,6 +79,6 @@ CREATE INDEX IF NOT EXISTS Table1_MeterNo_BillCycle ON Table1 (MeterNo, BillCycl
 -- the bill number too, so that a page is read from the index alone: the
 -- server then takes the sort key from the index instead of working it out
 -- again for every row it passes on the way to a page further down.
-CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1
-    ((translate(coalesce(BillNumber, ''), 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz') COLLATE "C"), ID)
+-- (lower() of a text in the "C" collation folds A-Z alone.)
+CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1 ((lower(coalesce(BillNumber, '') COLLATE "C")), ID)
     INCLUDE (BillNumber);

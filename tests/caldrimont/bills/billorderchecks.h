@@ -21,13 +21,14 @@ inline QStringList awkwardBillRows()
     return {QString::fromUtf8(
         "INSERT INTO Table1 (ID, MeterNo, BillNumber) VALUES (7, 'M1', 'b/2'), (3, 'M1', 'B/10'), "
         "(12, 'M1', 'B/1'), (5, 'M1', '_x'), (1, 'M1', '['), (9, 'M1', 'a'), (2, 'M1', 'A'), (14, 'M1', 'é'), "
-        "(4, 'M1', 'É'), (11, 'M1', ''), (6, 'M1', NULL), (13, 'M1', 'B/2'), (8, 'M1', 'b/2'), (10, 'M1', NULL)")};
+        "(4, 'M1', 'É'), (11, 'M1', ''), (6, 'M1', NULL), (13, 'M1', 'B/2'), (8, 'M1', 'b/2'), (10, 'M1', NULL), (15, 'M1', 'Éz'), "
+        "(16, 'M1', 'éa')")};
 }
 
 // Their IDs in list order: the empty and missing numbers first, then by the
-// folded bytes ("[" and "_" before the letters, "é" after "É"), each number
-// by ID.
-inline QList<qint64> awkwardBillOrder() { return {6, 10, 11, 1, 5, 2, 9, 12, 3, 7, 8, 13, 4, 14}; }
+// folded bytes ("[" and "_" before the letters, "é" after "É" and "Éz", as no
+// letter beyond ASCII is folded), each number by ID.
+inline QList<qint64> awkwardBillOrder() { return {6, 10, 11, 1, 5, 2, 9, 12, 3, 7, 8, 13, 4, 15, 14, 16}; }
 
 struct BillPageCase {
     const char *name;
@@ -36,9 +37,9 @@ struct BillPageCase {
 
 inline QList<BillPageCase> billPageCases()
 {
-    return {{"first page", 0, 4}, {"the whole list as one page", 0, 14}, {"middle, within one number", 8, 2},
-            {"middle, across numbers", 4, 5}, {"last page, short", 12, 4}, {"last entry", 13, 1},
-            {"past the end", 14, 3}, {"no entries", 3, 0}};
+    return {{"first page", 0, 4}, {"the whole list as one page", 0, 16}, {"middle, within one number", 8, 2},
+            {"middle, across numbers", 4, 5}, {"last page, short", 14, 4}, {"last entry", 15, 1},
+            {"past the end", 16, 3}, {"no entries", 3, 0}};
 }
 
 inline void checkBillListOrder(const QSqlDatabase &db)

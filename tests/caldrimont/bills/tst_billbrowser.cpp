@@ -256,7 +256,7 @@ private slots:
         OpenBillDatabase();
         db = billDatabase();
         const QList<BillListEntry> page = billListPage(db, offset, count);
-        QCOMPARE(page.size(), std::clamp<qint64>(14 - offset, 0, count));
+        QCOMPARE(page.size(), std::clamp<qint64>(suite::test::awkwardBillOrder().size() - offset, 0, count));
         QCOMPARE(page, caldrimont::sortedByBillNumber(allBills(db)).mid(offset, count));
         db = QSqlDatabase();
         CloseBillConnection();

@@ -348,29 +348,27 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("postgresql");
-        QTest::newRow("SQLite") << "table1_sqlite.sql" << false;
-        QTest::newRow("PostgreSQL") << "table1_postgresql.sql" << true;
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("SQLite") << "table1_sqlite.sql" << false << "coalesce(BillNumber, '') collate nocase"
+                                << "(coalesce(BillNumber, '') COLLATE NOCASE, ID);";
+        // On PostgreSQL the number itself is held too, for reads from the
+        // index alone.
+        QTest::newRow("PostgreSQL") << "table1_postgresql.sql" << true
+                                    << "lower(coalesce(BillNumber, '') collate \"C\")"
+                                    << "((lower(coalesce(BillNumber, '') COLLATE \"C\")), ID) INCLUDE (BillNumber);";
     }
     void billListOrderIsIndexed()
     {
         QFETCH(QString, file);
         QFETCH(bool, postgresql);
+        QFETCH(QString, key);
+        QFETCH(QString, index);
+        QCOMPARE(billListOrder(postgresql), QStringLiteral("order by %1, ID").arg(key));
         QFile f(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/") + file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString script = QString::fromUtf8(f.readAll()).simplified();
-        // "order by <key> collate <c>, ID": the index holds the key with its
-        // collation, then the ID.
-        const QString order = billListOrder(postgresql);
-        const QString key = order.mid(9, order.lastIndexOf(QStringLiteral(", ID")) - 9);
-        const qsizetype collate = key.lastIndexOf(QStringLiteral(" collate "));
-        const QString expression = key.left(collate), collation = key.mid(collate + 9);
-        const QString column = postgresql ? QStringLiteral("(%1 COLLATE %2)").arg(expression, collation)
-                                          : QStringLiteral("%1 COLLATE %2").arg(expression, collation.toUpper());
-        // On PostgreSQL the number itself is held too, for reads from the
-        // index alone.
-        const QString index = QStringLiteral("CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1 (%1, ID)%2;")
-                                  .arg(column, postgresql ? QStringLiteral(" INCLUDE (BillNumber)") : QString());
-        QVERIFY2(script.contains(index), qPrintable(index));
+        QVERIFY(script.contains(QStringLiteral("CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1 ") + index));
     }
 
     // The engine's own plan of a page of the list on a database the script

@@ -16,6 +16,7 @@
 #include "tests/support/odbcfixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,7 +76,7 @@ private slots:
         }
         m_server = std::make_unique<PostgresServer>();
         QVERIFY2(m_server->running(), qPrintable(m_server->error()));
-        for (const char *db : {EmptyDb, TwoBillsDb, SavedDb, ProgramDb, OrderDb, ManyDb})
+        for (const char *db : {EmptyDb, TwoBillsDb, SavedDb, ProgramDb, ManyDb})
             QVERIFY2(m_server->createBillDatabase(QLatin1String(db), QLatin1String(Role), QLatin1String(RolePassword)),
                      qPrintable(m_server->error()));
         QByteArray rows;
@@ -83,6 +84,17 @@ private slots:
             rows += row.toUtf8() + ";\n";
         for (const char *db : {TwoBillsDb, ProgramDb})
             QVERIFY2(m_server->psql(QLatin1String(db), rows), qPrintable(m_server->error()));
+        // The list's order is the same in a locale whose lower case is every
+        // letter's (where the server has one).
+        QFile schema(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_postgresql.sql"));
+        QVERIFY(schema.open(QIODevice::ReadOnly));
+        if (m_server->psql(QStringLiteral("postgres"), QByteArray("CREATE DATABASE ") + OrderDb + " OWNER " + Role +
+                                                           " LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8' TEMPLATE template0;\n"))
+            QVERIFY2(m_server->psql(QLatin1String(OrderDb), schema.readAll(), QLatin1String(Role), QLatin1String(RolePassword)),
+                     qPrintable(m_server->error()));
+        else
+            QVERIFY2(m_server->createBillDatabase(QLatin1String(OrderDb), QLatin1String(Role), QLatin1String(RolePassword)),
+                     qPrintable(m_server->error()));
         QVERIFY2(m_server->psql(QLatin1String(OrderDb), suite::test::awkwardBillRows().first().toUtf8() + ";\n"),
                  qPrintable(m_server->error()));
         QVERIFY2(m_server->psql(QLatin1String(ManyDb),
