@@ -44,7 +44,7 @@ bool isPostgresql(const QSqlDatabase &db);
 // `offset` (0 the first), the whole list, and the entry of one ID (its place
 // in the list; nothing when no row has that ID).
 // The window reads it BillListPageSize entries at a time.
-inline constexpr int BillListPageSize = 256;
+inline constexpr int BillListPageSize = 64;
 QList<BillListEntry> billListPage(const QSqlDatabase &db, qint64 offset, qint64 count);
 QList<BillListEntry> billList(const QSqlDatabase &db);
 std::optional<qint64> billListPosition(const QSqlDatabase &db, qint64 id);
