@@ -96,11 +96,6 @@ QString orderKeySql(bool postgresql, const QString &column)
     return QStringLiteral("coalesce(%1, '') collate nocase").arg(column);
 }
 
-QString qualified(const QString &table, const char *column)
-{
-    return table.isEmpty() ? QLatin1String(column) : table + QLatin1Char('.') + QLatin1String(column);
-}
-
 }  // namespace
 
 QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills)
@@ -126,15 +121,14 @@ bool isPostgresql(const QSqlDatabase &db)
     return db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
 }
 
-QString billListOrder(bool postgresql, const QString &table)
+QString billListOrder(bool postgresql)
 {
-    return QStringLiteral("order by %1, %2")
-        .arg(orderKeySql(postgresql, qualified(table, "BillNumber")), qualified(table, "ID"));
+    return QStringLiteral("order by %1, ID").arg(orderKeySql(postgresql, QStringLiteral("BillNumber")));
 }
 
-QString billListOrder(const QSqlDatabase &db, const QString &table)
+QString billListOrder(const QSqlDatabase &db)
 {
-    return billListOrder(isPostgresql(db), table);
+    return billListOrder(isPostgresql(db));
 }
 
 QList<BillListEntry> billListPage(const QSqlDatabase &db, qint64 offset, qint64 count)

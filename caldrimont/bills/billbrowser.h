@@ -35,10 +35,11 @@ QList<BillListEntry> allBills(const QSqlDatabase &db);
 // database sorts the list so with the ORDER BY clause of billListOrder
 // (which the index of tools/db serves).
 QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills);
-// "order by ..." for the engine of `db`; `table` qualifies the columns when
-// given ("t" gives "t.BillNumber").
-QString billListOrder(const QSqlDatabase &db, const QString &table = QString());
-QString billListOrder(bool postgresql, const QString &table = QString());
+// "order by ..." for the engine of `db` (PostgreSQL, or else SQLite).
+QString billListOrder(const QSqlDatabase &db);
+QString billListOrder(bool postgresql);
+// The driver of `db` reports a PostgreSQL server (the SQLite3 driver reports
+// no engine it knows).
 bool isPostgresql(const QSqlDatabase &db);
 // The all-bills list, read in that order: `count` entries from entry
 // `offset` (0 the first), the whole list, and the entry of one ID (its place

@@ -42,7 +42,6 @@ public:
     // told once, after the event that asked for it, to `reportTo` with the
     // error's number and text; later reads go on.
     void setPaged(BillListSource source, QWidget *reportTo);
-    bool paged() const { return bool(m_source.page); }
 
     // The whole list in order; a paged list reads it in one go (once) and
     // raises what that read raises.
