@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QSettings>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QMetaType>
 #include <QVariant>
@@ -54,32 +55,45 @@ QList<BillListEntry> allBills(const QSqlDatabase &db)
 
 namespace {
 
-// A bill number made ready for the comparison of the sort. A comparison
-// without letter case folds each character again at every comparison; a
-// plain ASCII number (nearly every one) is folded once here and compared as
-// bytes, which orders it exactly as that comparison does.
+// The bytes the all-bills list compares: the number's UTF-8 with A-Z folded
+// to a-z. A plain ASCII number (nearly every one) is folded in one pass.
+std::string orderKey(const QString &text)
+{
+    std::string key;
+    key.reserve(size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x80) {
+            QString rest = text.mid(i);
+            for (QChar &c : rest) {
+                if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                    c = QChar(c.unicode() + ('a' - 'A'));
+            }
+            key += rest.toUtf8().toStdString();
+            return key;
+        }
+        key += char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+    }
+    return key;
+}
+
 struct SortKey {
-    std::string folded;  // lower-case bytes (short ones need no allocation); empty when `ascii` is false
-    bool ascii = true;
+    std::string key;  // std::string compares its bytes unsigned, as the engines do
+    qint64 id = 0;
     qsizetype index = 0;
 };
 
-SortKey sortKey(const QString &text, qsizetype index)
+// The sort key of the list in the engine's SQL: SQLite's NOCASE folds A-Z
+// alone and compares bytes. On PostgreSQL lower() of a text in the "C"
+// collation folds A-Z alone too (whatever the database's locale), and the
+// result compares as bytes; it costs the server a third of what translate()
+// of the 26 letters would, and it is worked out for every row the server
+// sorts.
+QString orderKeySql(bool postgresql, const QString &column)
 {
-    SortKey k;
-    k.index = index;
-    k.folded.resize(size_t(text.size()));
-    char *out = k.folded.data();
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80) {
-            k.ascii = false;
-            k.folded.clear();
-            return k;
-        }
-        *out++ = char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
-    }
-    return k;
+    if (postgresql)
+        return QStringLiteral("lower(coalesce(%1, '') collate \"C\")").arg(column);
+    return QStringLiteral("coalesce(%1, '') collate nocase").arg(column);
 }
 
 }  // namespace
@@ -89,17 +103,70 @@ QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills)
     std::vector<SortKey> keys;
     keys.reserve(size_t(bills.size()));
     for (qsizetype i = 0; i < bills.size(); ++i)
-        keys.push_back(sortKey(bills[i].billNumber, i));
-    std::stable_sort(keys.begin(), keys.end(), [&bills](const SortKey &a, const SortKey &b) {
-        if (a.ascii && b.ascii)
-            return a.folded < b.folded;
-        return bills[a.index].billNumber.compare(bills[b.index].billNumber, Qt::CaseInsensitive) < 0;
+        keys.push_back({orderKey(bills[i].billNumber), bills[i].id, i});
+    std::sort(keys.begin(), keys.end(), [](const SortKey &a, const SortKey &b) {
+        if (const int c = a.key.compare(b.key))
+            return c < 0;
+        return a.id != b.id ? a.id < b.id : a.index < b.index;
     });
     QList<BillListEntry> sorted;
     sorted.reserve(bills.size());
     for (const SortKey &k : keys)
         sorted.append(std::move(bills[k.index]));
     return sorted;
+}
+
+bool isPostgresql(const QSqlDatabase &db)
+{
+    return db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+}
+
+QString billListOrder(bool postgresql)
+{
+    return QStringLiteral("order by %1, ID").arg(orderKeySql(postgresql, QStringLiteral("BillNumber")));
+}
+
+QString billListOrder(const QSqlDatabase &db)
+{
+    return billListOrder(isPostgresql(db));
+}
+
+QList<BillListEntry> billListPage(const QSqlDatabase &db, qint64 offset, qint64 count)
+{
+    // Kept prepared: a list scrolled through reads one page after another.
+    BillStatement q(db, QStringLiteral("Select ID, BillNumber from Table1 %1 limit ? offset ?").arg(billListOrder(db)));
+    q->bindValue(0, std::max<qint64>(count, 0));
+    q->bindValue(1, std::max<qint64>(offset, 0));
+    q.run();
+    QList<BillListEntry> page = entries(q.query());
+    q->finish();
+    return page;
+}
+
+QList<BillListEntry> billList(const QSqlDatabase &db)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("Select ID, BillNumber from Table1 %1").arg(billListOrder(db)));
+    run(q);
+    return entries(q);
+}
+
+std::optional<qint64> billListPosition(const QSqlDatabase &db, qint64 id)
+{
+    // The bills before it in the order: a smaller key, or the same key and a
+    // smaller ID.
+    const bool pg = isPostgresql(db);
+    const QString before = orderKeySql(pg, QStringLiteral("t.BillNumber"));
+    const QString self = orderKeySql(pg, QStringLiteral("s.BillNumber"));
+    BillStatement q(db, QStringLiteral("Select (Select count(*) from Table1 t where %1 < %2 or "
+                                       "(%1 = %2 and t.ID < s.ID)) from Table1 s where s.ID = ?")
+                            .arg(before, self));
+    q->bindValue(0, id);
+    q.run();
+    std::optional<qint64> position;
+    if (q->next())
+        position = q->value(0).toLongLong();
+    q->finish();
+    return position;
 }
 
 QStringList registeredMeters(const QSqlDatabase &db)

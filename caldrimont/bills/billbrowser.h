@@ -27,9 +27,28 @@ struct BillListEntry {
 
 // "Select ID, BillNumber from Table1": every stored bill in query order.
 QList<BillListEntry> allBills(const QSqlDatabase &db);
-// The all-bills list as it is shown: by bill number, letter case aside,
-// bills of one number in query order.
+
+// The order of the all-bills list, one on every engine: the bill number with
+// the ASCII letters A-Z folded to lower case (nothing else folded), compared
+// as the bytes of its UTF-8, a missing number as the empty text, bills of one
+// number by ID. sortedByBillNumber sorts a list read in any order so; the
+// database sorts the list so with the ORDER BY clause of billListOrder
+// (which the index of tools/db serves).
 QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills);
+// "order by ..." for the engine of `db` (PostgreSQL, or else SQLite).
+QString billListOrder(const QSqlDatabase &db);
+QString billListOrder(bool postgresql);
+// The driver of `db` reports a PostgreSQL server (the SQLite3 driver reports
+// no engine it knows).
+bool isPostgresql(const QSqlDatabase &db);
+// The all-bills list, read in that order: `count` entries from entry
+// `offset` (0 the first), the whole list, and the entry of one ID (its place
+// in the list; nothing when no row has that ID).
+// The window reads it BillListPageSize entries at a time.
+inline constexpr int BillListPageSize = 64;
+QList<BillListEntry> billListPage(const QSqlDatabase &db, qint64 offset, qint64 count);
+QList<BillListEntry> billList(const QSqlDatabase &db);
+std::optional<qint64> billListPosition(const QSqlDatabase &db, qint64 id);
 // The meters that have stored bills, one each.
 QStringList registeredMeters(const QSqlDatabase &db);
 

@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 namespace caldrimont {
 
@@ -63,6 +64,18 @@ QListView *browserList(QWidget *parent, BillListModel *model, const QString &nam
     v->setGeometry(twipsRect(12510, 1665, 2370, 2100));
     return v;
 }
+
+// With uniform item sizes a list view measures one entry, its last, for all
+// of them: in the paged all-bills list that would read the last page with the
+// first. The first entry, read with the list, is measured instead.
+class FirstEntrySize : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index.siblingAtRow(0));
+    }
+};
 
 QLineEdit *recordBox(QWidget *parent, const QString &caption, int top, const QString &name)
 {
@@ -115,6 +128,7 @@ void ElectricBill::buildBrowser(QWidget *central)
     DataList1Entries = new BillListModel(this);
     List1Entries = new BillListModel(this);
     DataList1 = browserList(central, DataList1Entries, QStringLiteral("DataList1"), QStringLiteral("All bills"));
+    DataList1->setItemDelegate(new FirstEntrySize(DataList1));
     List1 = browserList(central, List1Entries, QStringLiteral("List1"), QStringLiteral("Meters or bills found"));
     List1->hide();
     List1->setMouseTracking(true);
@@ -308,8 +322,17 @@ void ElectricBill::selectEntry(QListView *list, int row)
 
 bool ElectricBill::refillAllBills()
 {
+    // The list holds every bill, yet reads only the pages on view: the count
+    // and the first page now (a failure of either leaves the list as it
+    // was), the others when they are shown.
     return suite::prompt::guarded(this, [this] {
-        setListEntries(DataList1, DataList1Entries, sortedByBillNumber(allBills(openBillConnection())));
+        BillListSource source;
+        source.rowCount = countBillRecords();
+        source.firstPage = billListPage(openBillConnection(), 0, BillListModel::PageSize);
+        source.page = [](qint64 offset, qint64 count) { return billListPage(openBillConnection(), offset, count); };
+        source.whole = [] { return billList(openBillConnection()); };
+        const QSignalBlocker block(DataList1->selectionModel());
+        DataList1Entries->setPaged(std::move(source), this);
     });
 }
 
@@ -342,15 +365,19 @@ void ElectricBill::showSavedBill(qint64 id)
     BillListLoaded = true;
     if (DataList1->isVisible() || List1->isHidden())
         Label5->setText(allBillsTitle(RecordCount));
-    const QList<BillListEntry> &entries = DataList1Entries->entries();
-    for (int row = 0; row < entries.size(); ++row) {
-        if (entries.at(row).id != id)
-            continue;
-        const QSignalBlocker block(DataList1->selectionModel());
-        DataList1->setCurrentIndex(DataList1Entries->index(row));
+    std::optional<qint64> position;
+    if (id > 0)
+        suite::prompt::guarded(this, [&] { position = billListPosition(openBillConnection(), id); });
+    if (position && *position < DataList1Entries->rowCount()) {
+        const int row = int(*position);
+        const QModelIndex entry = DataList1Entries->index(row);
+        {
+            const QSignalBlocker block(DataList1->selectionModel());
+            DataList1->setCurrentIndex(entry);
+        }
+        DataList1->scrollTo(entry);
         if (!DataList1->isHidden())
             Text4->setText(QString::number(row + 1));
-        break;
     }
     if (id > 0)
         Text5->setText(QString::number(id));
@@ -514,7 +541,7 @@ void ElectricBill::WriteRecord_Click()
 void ElectricBill::SaveList_Click()
 {
     // The all-bills list is on view while Show Bills is disabled.
-    const QStringList entries = ShowAll->isEnabled() ? List1Entries->texts() : DataList1Entries->texts();
+    const BillListModel *list = ShowAll->isEnabled() ? List1Entries : DataList1Entries;
     suite::prompt::guarded(this, [&] {
         const QString folder = suite::folders::resultsFolder();
         QDir().mkpath(folder);
@@ -528,11 +555,12 @@ void ElectricBill::SaveList_Click()
             return;
         // An empty list writes nothing, so that no file of that name is
         // replaced by an empty one.
-        if (entries.isEmpty()) {
+        if (list->rowCount() == 0) {
             suite::prompt::message(this, QStringLiteral("No Meter/Bill list contents to save."), Icon::Warning);
             return;
         }
-        suite::saveWholeFile(*path, savedListBytes(Label5->text(), entries));
+        // A paged list is read whole here, in one go.
+        suite::saveWholeFile(*path, savedListBytes(Label5->text(), list->texts()));
     });
 }
 

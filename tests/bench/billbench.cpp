@@ -212,6 +212,15 @@ QString chosenSql(const QStringList &meters, const QDate &from, const QDate &to,
     return sql;
 }
 
+// A page of the all-bills list as plain SQL.
+QString billPageSql(int offset)
+{
+    return QStringLiteral("Select ID, BillNumber from Table1 %1 limit %2 offset %3")
+        .arg(billListOrder(postgres()))
+        .arg(BillListPageSize)
+        .arg(offset);
+}
+
 int fieldPosition(const char *column) { return int(billColumnNames().indexOf(QLatin1String(column))); }
 
 ChartRequest chartRequest(const QStringList &meters, const QDate &from, const QDate &to, const QList<int> &fields)
@@ -320,12 +329,19 @@ QList<Step> steps()
          // With the new row's ID as the program asks for it.
          postgres() ? QStringList{insert + QStringLiteral(" RETURNING ID")}
                     : QStringList{insert, QStringLiteral("Select last_insert_rowid()")}},
-        {"bills/show bills", [] { benchmark::DoNotOptimize(allBills(billDatabase())); },
-         {QStringLiteral("Select ID, BillNumber from Table1")}},
-        // Show Bills as the list shows it: by bill number, letter case aside
-        // (the shell's SQL leaves the order to the engine).
-        {"bills/show bills, sorted", [] { benchmark::DoNotOptimize(sortedByBillNumber(allBills(billDatabase()))); },
-         {QStringLiteral("Select ID, BillNumber from Table1")}},
+        // Show Bills as the window does it: the count and the first page of
+        // the list, in the database's order.
+        {"bills/show bills",
+         [] {
+             benchmark::DoNotOptimize(countBillRecords());
+             benchmark::DoNotOptimize(billListPage(billDatabase(), 0, BillListPageSize));
+         },
+         {QStringLiteral("Select count(*) from Table1"), billPageSql(0)}},
+        {"bills/show bills, last page",
+         [] { benchmark::DoNotOptimize(billListPage(billDatabase(), billCount() - BillListPageSize, BillListPageSize)); },
+         {billPageSql(billCount() - BillListPageSize)}},
+        {"bills/save list (whole list)", [] { benchmark::DoNotOptimize(billList(billDatabase())); },
+         {QStringLiteral("Select ID, BillNumber from Table1 ") + billListOrder(postgres())}},
         {"bills/find", [fields] { benchmark::DoNotOptimize(findBills(billDatabase(), fields, QStringLiteral("BillNumber"), QStringLiteral("B/4242"))); },
          {QStringLiteral("Select ID, BillNumber from Table1 where CAST(BillNumber AS VARCHAR(255)) like '%B/4242%'")}},
         {"bills/10-year all-fields report",

@@ -71,3 +71,14 @@ CREATE TABLE IF NOT EXISTS Table1 (
 -- The duplicate check of Save Record and every bill query look bills up by
 -- meter and bill month; without this index each of them reads the whole table.
 CREATE INDEX IF NOT EXISTS Table1_MeterNo_BillCycle ON Table1 (MeterNo, BillCycle);
+
+-- The all-bills list is read a page at a time in the order of the bill
+-- number with A-Z folded to a-z, compared as bytes, then the ID: this index
+-- holds that order, so a page is read from it instead of sorting the table.
+-- The expression must stay the one of the list's ORDER BY. The index holds
+-- the bill number too, so that a page is read from the index alone: the
+-- server then takes the sort key from the index instead of working it out
+-- again for every row it passes on the way to a page further down.
+-- (lower() of a text in the "C" collation folds A-Z alone.)
+CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1 ((lower(coalesce(BillNumber, '') COLLATE "C")), ID)
+    INCLUDE (BillNumber);

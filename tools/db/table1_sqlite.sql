@@ -63,6 +63,12 @@ CREATE TABLE IF NOT EXISTS Table1 (
 -- meter and bill month; without this index each of them reads the whole table.
 CREATE INDEX IF NOT EXISTS Table1_MeterNo_BillCycle ON Table1 (MeterNo, BillCycle);
 
+-- The all-bills list is read a page at a time in the order of the bill
+-- number with A-Z folded to a-z, compared as bytes, then the ID: this index
+-- holds that order, so a page is read from it instead of sorting the table.
+-- The expression must stay the one of the list's ORDER BY.
+CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1 (coalesce(BillNumber, '') COLLATE NOCASE, ID);
+
 -- Save Record writes the bill month as text, the month name, a blank and the
 -- four-digit year ("March 2004"); the bill queries compare BillCycle with the
 -- first day of a month. SQLite keeps such a text as it stands, so the row is

@@ -6,6 +6,7 @@
 #include "shared/core/numtext.h"
 
 #include "tests/caldrimont/bills/billdbchecks.h"
+#include "tests/caldrimont/bills/billorderchecks.h"
 #include "tests/support/odbcfixture.h"
 
 #include <QSqlQuery>
@@ -152,43 +153,126 @@ private slots:
         QCOMPARE(recordIdFromText(text), id);
     }
 
-    // The all-bills list is ordered as a comparison without letter case
-    // orders it, bills of one number keeping their query order, whatever
-    // characters the numbers hold.
+    // The all-bills list is ordered by the bill number with A-Z folded to
+    // a-z, compared as the bytes of its UTF-8, bills of one number by ID.
+    // For plain ASCII numbers that is the order of a comparison without
+    // letter case, bills of one number in the order read.
     void sortedByBillNumber_data()
     {
-        // ids: the IDs in the expected order (the rows are numbered from 1);
-        // empty where the comparison itself is the only measure.
+        // given: the IDs of the rows (empty: numbered from 1); ids: the IDs
+        // in the expected order.
         QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QList<qint64>>("given");
         QTest::addColumn<QList<qint64>>("ids");
         QTest::newRow("letter case aside")
-            << QStringList{"b-2", "B-1", "a-3", "A-3", "b-10", "", "B-1"} << QList<qint64>{6, 3, 4, 2, 7, 5, 1};
+            << QStringList{"b-2", "B-1", "a-3", "A-3", "b-10", "", "B-1"} << QList<qint64>{}
+            << QList<qint64>{6, 3, 4, 2, 7, 5, 1};
         QTest::newRow("signs between the letters")
-            << QStringList{"A", "[", "_", "a", "`", "Z", "z", "@", "{", "~", "0", " "}
+            << QStringList{"A", "[", "_", "a", "`", "Z", "z", "@", "{", "~", "0", " "} << QList<qint64>{}
             << QList<qint64>{12, 11, 8, 2, 3, 5, 1, 4, 6, 7, 9, 10};
-        QTest::newRow("prefixes") << QStringList{"AB", "a", "ab", "A", "abc", "Ab"} << QList<qint64>{2, 4, 1, 3, 6, 5};
+        QTest::newRow("prefixes") << QStringList{"AB", "a", "ab", "A", "abc", "Ab"} << QList<qint64>{}
+                                  << QList<qint64>{2, 4, 1, 3, 6, 5};
+        QTest::newRow("one number, by ID whatever the order read")
+            << QStringList{"X", "x", "Y", "X"} << QList<qint64>{9, 4, 1, 2} << QList<qint64>{2, 4, 9, 1};
+        // Beyond ASCII nothing is folded: the bytes of the UTF-8 decide, so
+        // capitals with accents come before their small letters.
         QTest::newRow("beyond ASCII")
-            << QStringList{"Ä-1", "ä-1", "a-1", "Z", "ß", "ss", "İ", "i", "é", "E", "z"} << QList<qint64>{};
+            << QStringList{"Ä-1", "ä-1", "a-1", "Z", "ß", "ss", "İ", "i", "é", "E", "z"} << QList<qint64>{}
+            << QList<qint64>{3, 10, 8, 6, 4, 11, 1, 5, 2, 9, 7};
+        // Code points, not UTF-16 units: a letter beyond U+FFFF comes after
+        // U+FF21.
+        QTest::newRow("beyond the basic plane")
+            << QStringList{QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xEF\xBC\xA1"), "a"}
+            << QList<qint64>{} << QList<qint64>{3, 2, 1};
     }
     void sortedByBillNumber()
     {
         QFETCH(QStringList, numbers);
+        QFETCH(QList<qint64>, given);
         QFETCH(QList<qint64>, ids);
         QList<BillListEntry> bills;
-        for (qsizetype i = 0; i < numbers.size(); ++i)
-            bills.append({qint64(i + 1), numbers[i]});
-        QList<BillListEntry> expected = bills;
-        std::stable_sort(expected.begin(), expected.end(), [](const BillListEntry &a, const BillListEntry &b) {
-            return a.billNumber.compare(b.billNumber, Qt::CaseInsensitive) < 0;
-        });
-        const QList<BillListEntry> sorted = caldrimont::sortedByBillNumber(bills);
-        QCOMPARE(sorted, expected);
-        if (!ids.isEmpty()) {
-            QList<qint64> order;
-            for (const BillListEntry &e : sorted)
-                order << e.id;
-            QCOMPARE(order, ids);
+        bool ascii = true;
+        for (qsizetype i = 0; i < numbers.size(); ++i) {
+            bills.append({given.isEmpty() ? qint64(i + 1) : given.at(i), numbers[i]});
+            for (const QChar c : numbers[i])
+                ascii = ascii && c.unicode() < 0x80;
         }
+        const QList<BillListEntry> sorted = caldrimont::sortedByBillNumber(bills);
+        QList<qint64> order;
+        for (const BillListEntry &e : sorted)
+            order << e.id;
+        QCOMPARE(order, ids);
+        if (ascii && given.isEmpty()) {
+            QList<BillListEntry> expected = bills;
+            std::stable_sort(expected.begin(), expected.end(), [](const BillListEntry &a, const BillListEntry &b) {
+                return a.billNumber.compare(b.billNumber, Qt::CaseInsensitive) < 0;
+            });
+            QCOMPARE(sorted, expected);
+        }
+    }
+
+    // The database reads the list in the program's order: whole, by page
+    // and the place of one bill, through the SQLite3 driver.
+    void databaseOrderIsTheProgramsOrder_data()
+    {
+        QTest::addColumn<bool>("indexed");
+        QTest::newRow("the schema's index") << true;
+        // A database made before the index lists in the same order.
+        QTest::newRow("no index of the order") << false;
+    }
+    void databaseOrderIsTheProgramsOrder()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(bool, indexed);
+        QStringList rows = suite::test::awkwardBillRows();
+        if (!indexed)
+            rows << QStringLiteral("DROP INDEX Table1_BillNumberOrder");
+        OdbcFixture odbc;
+        odbc.addDataSource(QStringLiteral("Brindacore"), odbc.createDatabase(QStringLiteral("order.db"), rows));
+        OpenBillDatabase();
+        db = billDatabase();
+        // The SQLite3 driver is not taken for PostgreSQL.
+        QVERIFY(!isPostgresql(db));
+        suite::test::checkBillListOrder(db);
+        db = QSqlDatabase();
+        CloseBillConnection();
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("count");
+        for (const suite::test::BillPageCase &c : suite::test::billPageCases())
+            QTest::newRow(c.name) << c.offset << c.count;
+    }
+    void pages()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(qint64, offset);
+        QFETCH(qint64, count);
+        OdbcFixture odbc;
+        odbc.addDataSource(QStringLiteral("Brindacore"),
+                           odbc.createDatabase(QStringLiteral("order.db"), suite::test::awkwardBillRows()));
+        OpenBillDatabase();
+        db = billDatabase();
+        const QList<BillListEntry> page = billListPage(db, offset, count);
+        QCOMPARE(page.size(), std::clamp<qint64>(suite::test::awkwardBillOrder().size() - offset, 0, count));
+        QCOMPARE(page, caldrimont::sortedByBillNumber(allBills(db)).mid(offset, count));
+        db = QSqlDatabase();
+        CloseBillConnection();
+    }
+
+    void listReadsReportAFailedQuery()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE Table1 RENAME TO Table2")));
+        QCOMPARE(errorOf([this] { billListPage(db, 0, 10); }), BillQueryFailed);
+        QCOMPARE(errorOf([this] { billList(db); }), BillQueryFailed);
+        QCOMPARE(errorOf([this] { billListPosition(db, 1); }), BillQueryFailed);
+        db = QSqlDatabase();
+        CloseBillConnection();
     }
 
     // The lookup of one meter and month, run many times on one connection:

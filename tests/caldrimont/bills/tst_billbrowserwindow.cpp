@@ -65,16 +65,22 @@ class TestBillBrowserWindow : public QObject {
 
     suite::prompt::ScriptedResponder &prompts() { return m_case->responder(); }
 
-    // Four bills of two meters; the window primed as the start button primes it.
-    void start(bool empty = false)
+    // Four bills of two meters, and `moreBills` of meter M3 numbered from
+    // "0000" (before them in the list); the window primed as the start
+    // button primes it.
+    void start(bool empty = false, int moreBills = 0)
     {
-        const QStringList rows = {QStringLiteral(
+        QStringList rows = {QStringLiteral(
             "INSERT INTO Table1 (MeterNo, BillCycle, BillNumber, DueDate, PymtDate, Tot_Bill, LF_penalty, Rbt_Pay_dt, "
             "Trans_kVA, Close_read) VALUES "
             "('M1', '2004-03-01', 'B-100', '27/03/2004', 'Before due Date', 90009, 2403, -120, 315, 14805), "
             "('M1', '2004-04-01', 'O''Neil 7', '27/04/2004', 'After due Date', 1000, 0, 0, 315, 15000), "
             "('M2', '1980-01-01', 'X_1', '27/01/1980', 'Before due Date', 2000, 0, 0, 500, 100), "
             "('M9', '2079-12-01', 'A-7', '27/12/2079', 'Before due Date', 3000, 0, 0, 750, 200)")};
+        if (moreBills > 0)
+            rows << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                   "INSERT INTO Table1 (MeterNo, BillCycle, BillNumber) SELECT 'M3', '2079-12-01', printf('%04d', i) FROM n")
+                        .arg(moreBills - 1);
         m_odbc = std::make_unique<OdbcFixture>();
         m_odbc->addDataSource(QStringLiteral("Brindacore"),
                               m_odbc->createDatabase(QStringLiteral("bills.db"), empty ? QStringList() : rows));
@@ -113,6 +119,29 @@ class TestBillBrowserWindow : public QObject {
         if (!q.exec(QStringLiteral("Select count(*) from Table1")) || !q.next())
             return -1;
         return q.value(0).toInt();
+    }
+    // Show Bills, then the test values of meter M2 for March 2004 saved as
+    // a disputed bill (its number "51040200052").
+    void saveTestBill()
+    {
+        suite::clock::setFixed(QDateTime(QDate(2004, 3, 20), QTime(9, 0)));
+        w->ShowAll->click();
+        w->Clear_Click();
+        w->TestValues_Click();
+        w->Combo4->setCurrentIndex(1);
+        w->Combo4_Click();
+        w->CheckData->click();
+        QVERIFY(w->AddDatabase->isEnabled());
+        prompts().clear();
+        w->Label14_Click();
+        prompts().answer(Answer::Ok);
+        w->AddDatabase->click();
+        suite::clock::setFixed(QDateTime());
+    }
+    // The list painted as it is on view, so that it asks for what it shows.
+    void paintList()
+    {
+        QVERIFY(!w->DataList1->grab().isNull());
     }
     void select(QListView *list, int row) { list->setCurrentIndex(list->model()->index(row, 0)); }
     void review(const QString &name)
@@ -543,19 +572,7 @@ private slots:
     {
         SUITE_ODBC_ISOLATED();
         start();
-        suite::clock::setFixed(QDateTime(QDate(2004, 3, 20), QTime(9, 0)));
-        w->ShowAll->click();
-        w->Clear_Click();
-        w->TestValues_Click();
-        w->Combo4->setCurrentIndex(1);
-        w->Combo4_Click();
-        w->CheckData->click();
-        QVERIFY(w->AddDatabase->isEnabled());
-        prompts().clear();
-        w->Label14_Click();
-        prompts().answer(Answer::Ok);
-        w->AddDatabase->click();
-        suite::clock::setFixed(QDateTime());
+        saveTestBill();
         QCOMPARE(prompts().messages().size(), 2);
         QCOMPARE(RecordCount, 5);
         QCOMPARE(w->DataList1Entries->rowCount(), 5);
@@ -571,6 +588,105 @@ private slots:
         prompts().clear();
         w->SaveText_Click();
         QCOMPARE(prompts().messageTexts(), QStringList{"Execute & Save Record before Saving in Text format."});
+        finish();
+    }
+
+    // A list of more bills than a page reads only the pages it shows: the
+    // first with Show Bills, one more for each place scrolled to, and the
+    // whole list in one go for Save List.
+    void manyBillsAreReadByThePage()
+    {
+        SUITE_ODBC_ISOLATED();
+        start(false, 1000);
+        w->ShowAll->click();
+        QVERIFY(prompts().records().isEmpty());
+        QCOMPARE(w->DataList1Entries->rowCount(), 1004);
+        QCOMPARE(w->Label5->text(), QStringLiteral("All Bills (1004):"));
+        paintList();
+        QCOMPARE(w->DataList1Entries->pagesRead(), 1);
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("0000"));
+        QCOMPARE(w->Text4->text(), QStringLiteral("1"));
+
+        w->DataList1->scrollToBottom();
+        paintList();
+        QCOMPARE(w->DataList1Entries->pagesRead(), 2);
+        QCOMPARE(w->DataList1Entries->textAt(1003), QStringLiteral("X_1"));
+        QCOMPARE(w->DataList1Entries->textAt(1000), QStringLiteral("A-7"));
+        select(w->DataList1, 600);
+        paintList();
+        QCOMPARE(w->DataList1Entries->pagesRead(), 3);
+        QCOMPARE(w->Text4->text(), QStringLiteral("601"));
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("0600"));
+        QCOMPARE(w->Text5->text(), QStringLiteral("605"));
+        QVERIFY(prompts().records().isEmpty());
+
+        const QString path = QDir(suite::folders::resultsFolder()).filePath(QStringLiteral("all.txt"));
+        prompts().fileName(path);
+        w->SaveList->trigger();
+        const QList<QByteArray> lines = suite::readWholeFile(path).split('\n');
+        QCOMPARE(lines.size(), 1004 + 3);
+        QCOMPARE(lines.at(0), QByteArray("All Bills (1004):\r"));
+        QCOMPARE(lines.at(2), QByteArray("0000\r"));
+        QCOMPARE(lines.at(1002), QByteArray("A-7\r"));
+        QCOMPARE(lines.at(1005), QByteArray("X_1\r"));
+        QCOMPARE(w->DataList1Entries->pagesRead(), 3);
+        finish();
+    }
+
+    // A saved bill among many is marked at its place in the list, scrolled
+    // to, and only the pages on view are read.
+    void saveMarksTheBillAmongManyBills()
+    {
+        SUITE_ODBC_ISOLATED();
+        start(false, 1000);
+        saveTestBill();
+        QCOMPARE(prompts().messages().size(), 2);
+        QCOMPARE(RecordCount, 1005);
+        QCOMPARE(w->DataList1Entries->rowCount(), 1005);
+        QCOMPARE(w->Label5->text(), QStringLiteral("All Bills (1005):"));
+        QCOMPARE(w->Text5->text(), QStringLiteral("1005"));
+        // "51040200052" follows "0999".
+        QCOMPARE(w->DataList1->currentIndex().row(), 1000);
+        QCOMPARE(w->Text4->text(), QStringLiteral("1001"));
+        paintList();
+        QVERIFY(w->DataList1->visualRect(w->DataList1->currentIndex()).intersects(w->DataList1->viewport()->rect()));
+        QCOMPARE(w->DataList1Entries->idAt(1000), 1005);
+        QCOMPARE(w->DataList1Entries->pagesRead(), 2);
+        finish();
+    }
+
+    // A page that cannot be read is told once, with its error, and shows
+    // empty entries; the list stays usable and the pages read stay.
+    void failedPageIsToldOnce()
+    {
+        SUITE_ODBC_ISOLATED();
+        start(false, 1000);
+        w->ShowAll->click();
+        prompts().clear();
+        QVERIFY(QSqlQuery(billDatabase()).exec(QStringLiteral("ALTER TABLE Table1 RENAME TO Table2")));
+        w->DataList1->scrollToBottom();
+        paintList();
+        paintList();
+        QCOMPARE(w->DataList1Entries->textAt(1003), QString());
+        QCOMPARE(w->DataList1Entries->idAt(1003), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts().messages().size(), 1);
+        const QStringList lines = prompts().last().text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), QString::number(BillQueryFailed));
+        QVERIFY(!lines.at(1).isEmpty());
+        // Another page that fails is not told again.
+        QCOMPARE(w->DataList1Entries->textAt(300), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts().messages().size(), 1);
+
+        QVERIFY(QSqlQuery(billDatabase()).exec(QStringLiteral("ALTER TABLE Table2 RENAME TO Table1")));
+        QCOMPARE(w->DataList1Entries->textAt(5), QStringLiteral("0005"));
+        select(w->DataList1, 600);
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("0600"));
+        QCOMPARE(w->Text4->text(), QStringLiteral("601"));
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts().messages().size(), 1);
         finish();
     }
 };

@@ -1,3 +1,4 @@
+#include "caldrimont/bills/billbrowser.h"
 #include "caldrimont/bills/billdb.h"
 #include "tests/caldrimont/bills/billdbchecks.h"
 #include "caldrimont/state/session.h"
@@ -339,6 +340,61 @@ private slots:
         const QRegularExpression search(
             QStringLiteral("SEARCH Table1 USING (COVERING )?INDEX Table1_MeterNo_BillCycle \\(MeterNo=\\? AND BillCycle=\\?\\)"));
         QVERIFY2(search.match(plan).hasMatch(), qPrintable(plan));
+    }
+
+    // Both scripts index the order of the all-bills list, with the same
+    // expression as the list's ORDER BY.
+    void billListOrderIsIndexed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("postgresql");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("SQLite") << "table1_sqlite.sql" << false << "coalesce(BillNumber, '') collate nocase"
+                                << "(coalesce(BillNumber, '') COLLATE NOCASE, ID);";
+        // On PostgreSQL the number itself is held too, for reads from the
+        // index alone.
+        QTest::newRow("PostgreSQL") << "table1_postgresql.sql" << true
+                                    << "lower(coalesce(BillNumber, '') collate \"C\")"
+                                    << "((lower(coalesce(BillNumber, '') COLLATE \"C\")), ID) INCLUDE (BillNumber);";
+    }
+    void billListOrderIsIndexed()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, postgresql);
+        QFETCH(QString, key);
+        QFETCH(QString, index);
+        QCOMPARE(billListOrder(postgresql), QStringLiteral("order by %1, ID").arg(key));
+        QFile f(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/") + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString script = QString::fromUtf8(f.readAll()).simplified();
+        QVERIFY(script.contains(QStringLiteral("CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1 ") + index));
+    }
+
+    // The engine's own plan of a page of the list on a database the script
+    // built: read along the index, nothing sorted.
+    void billListPageUsesTheIndex_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::newRow("first page") << qint64(0);
+        QTest::newRow("a page further on") << qint64(99744);
+    }
+    void billListPageUsesTheIndex()
+    {
+        QFETCH(qint64, offset);
+        OdbcFixture odbc;
+        const QString db = odbc.createDatabase("plan.db");
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {db});
+        p.write(QStringLiteral("EXPLAIN QUERY PLAN Select ID, BillNumber from Table1 %1 limit 256 offset %2;\n")
+                    .arg(billListOrder(false))
+                    .arg(offset)
+                    .toUtf8());
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(20000));
+        const QString plan = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(plan.contains(QStringLiteral("SCAN Table1 USING INDEX Table1_BillNumberOrder")), qPrintable(plan));
+        QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
     }
 
     void postgresSchemaMatchesSqlite()

@@ -4,6 +4,7 @@
 // server is the test's own (see PostgresServer); each case runs in a child
 // process with its own data sources, all on the one server of the parent.
 #include "caldrimont/app/programwiring.h"
+#include "caldrimont/bills/billbrowser.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/billrecord.h"
 #include "caldrimont/bills/electricbill.h"
@@ -12,10 +13,12 @@
 #include "caldrimont/state/program.h"
 #include "shared/core/errors.h"
 #include "tests/caldrimont/bills/billdbchecks.h"
+#include "tests/caldrimont/bills/billorderchecks.h"
 #include "tests/caldrimont/bills/billsidecase.h"
 #include "tests/support/odbcfixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +42,8 @@ const char *const TwoBillsDb = "bills_two";
 const char *const SavedDb = "bills_saved";
 const char *const ProgramDb = "bills_program";
 const char *const IdsDb = "bills_ids";
+const char *const OrderDb = "bills_order";
+const char *const ManyDb = "bills_many";
 
 int serverPort() { return qEnvironmentVariableIntValue("SUITE_PG_PORT"); }
 
@@ -74,7 +79,7 @@ private slots:
         }
         m_server = std::make_unique<PostgresServer>();
         QVERIFY2(m_server->running(), qPrintable(m_server->error()));
-        for (const char *db : {EmptyDb, TwoBillsDb, SavedDb, ProgramDb, IdsDb})
+        for (const char *db : {EmptyDb, TwoBillsDb, SavedDb, ProgramDb, IdsDb, ManyDb})
             QVERIFY2(m_server->createBillDatabase(QLatin1String(db), QLatin1String(Role), QLatin1String(RolePassword)),
                      qPrintable(m_server->error()));
         QByteArray rows;
@@ -82,6 +87,23 @@ private slots:
             rows += row.toUtf8() + ";\n";
         for (const char *db : {TwoBillsDb, ProgramDb, IdsDb})
             QVERIFY2(m_server->psql(QLatin1String(db), rows), qPrintable(m_server->error()));
+        // The list's order is the same in a locale whose lower case is every
+        // letter's (where the server has one).
+        QFile schema(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_postgresql.sql"));
+        QVERIFY(schema.open(QIODevice::ReadOnly));
+        if (m_server->psql(QStringLiteral("postgres"), QByteArray("CREATE DATABASE ") + OrderDb + " OWNER " + Role +
+                                                           " LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8' TEMPLATE template0;\n"))
+            QVERIFY2(m_server->psql(QLatin1String(OrderDb), schema.readAll(), QLatin1String(Role), QLatin1String(RolePassword)),
+                     qPrintable(m_server->error()));
+        else
+            QVERIFY2(m_server->createBillDatabase(QLatin1String(OrderDb), QLatin1String(Role), QLatin1String(RolePassword)),
+                     qPrintable(m_server->error()));
+        QVERIFY2(m_server->psql(QLatin1String(OrderDb), suite::test::awkwardBillRows().first().toUtf8() + ";\n"),
+                 qPrintable(m_server->error()));
+        QVERIFY2(m_server->psql(QLatin1String(ManyDb),
+                                "INSERT INTO Table1 (MeterNo, BillNumber) SELECT 'M-1', 'B/' || i "
+                                "FROM generate_series(1, 20000) AS n(i);\nANALYZE Table1;\n"),
+                 qPrintable(m_server->error()));
         // The children find the server through the environment.
         qputenv("SUITE_PG_PORT", QByteArray::number(m_server->port()));
     }
@@ -172,6 +194,46 @@ private slots:
         OdbcFixture odbc;
         addBrindacore(odbc, SavedDb);
         suite::test::checkSavedBillFoundAfterRestart();
+    }
+
+    // The server reads the all-bills list in the program's order, as
+    // SQLite does: whole, by page and the place of one bill.
+    void billListOrderIsTheProgramsOrder()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, OrderDb);
+        OpenBillDatabase();
+        QVERIFY(isPostgresql(billDatabase()));
+        suite::test::checkBillListOrder(billDatabase());
+    }
+
+    // The server's plan of a page of the list: along the index of the
+    // schema script, nothing sorted, no table row read for its values.
+    void billListPageUsesTheIndex_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::newRow("first page") << qint64(0);
+        QTest::newRow("a page further on") << qint64(1024);
+    }
+    void billListPageUsesTheIndex()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(qint64, offset);
+        OdbcFixture odbc;
+        addBrindacore(odbc, ManyDb);
+        OpenBillDatabase();
+        QSqlQuery q(billDatabase());
+        QVERIFY(q.exec(QStringLiteral("EXPLAIN Select ID, BillNumber from Table1 %1 limit 256 offset %2")
+                           .arg(billListOrder(billDatabase()))
+                           .arg(offset)));
+        QStringList plan;
+        while (q.next())
+            plan << q.value(0).toString();
+        const QString text = plan.join(QLatin1Char('\n'));
+        // Read from the index alone, the sort key taken from it.
+        QVERIFY2(text.contains(QStringLiteral("Index Only Scan using table1_billnumberorder")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Sort")), qPrintable(text));
     }
 
     void programStartsWithEveryOption()
