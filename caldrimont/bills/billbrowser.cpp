@@ -116,11 +116,6 @@ QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills)
     return sorted;
 }
 
-bool isPostgresql(const QSqlDatabase &db)
-{
-    return db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
-}
-
 QString billListOrder(bool postgresql)
 {
     return QStringLiteral("order by %1, ID").arg(orderKeySql(postgresql, QStringLiteral("BillNumber")));

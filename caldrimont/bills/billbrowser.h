@@ -38,9 +38,6 @@ QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills);
 // "order by ..." for the engine of `db` (PostgreSQL, or else SQLite).
 QString billListOrder(const QSqlDatabase &db);
 QString billListOrder(bool postgresql);
-// The driver of `db` reports a PostgreSQL server (the SQLite3 driver reports
-// no engine it knows).
-bool isPostgresql(const QSqlDatabase &db);
 // The all-bills list, read in that order: `count` entries from entry
 // `offset` (0 the first), the whole list, and the entry of one ID (its place
 // in the list; nothing when no row has that ID).

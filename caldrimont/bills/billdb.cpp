@@ -137,6 +137,11 @@ QString billConnectionString(const QString &user, const QString &password)
     return s;
 }
 
+bool isPostgresql(const QSqlDatabase &db)
+{
+    return db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+}
+
 bool isSqliteSource(const QSqlDatabase &db)
 {
     return db.isValid() && db.driver()->dbmsType() == QSqlDriver::UnknownDbms;

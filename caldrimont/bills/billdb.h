@@ -67,8 +67,9 @@ bool billConnectionCreated();
 // opening failed; afterwards no connection object exists.
 void CloseBillConnection();
 
-// True when `db` is an SQLite data source: of the two engines the bill
-// database runs on, QODBC names PostgreSQL and not SQLite.
+// The engine behind `db`, of the two the bill database runs on: QODBC names
+// PostgreSQL, and reports no engine it knows for the SQLite3 driver.
+bool isPostgresql(const QSqlDatabase &db);
 bool isSqliteSource(const QSqlDatabase &db);
 
 // The open connection for a query on Table1: error 91 when it was never

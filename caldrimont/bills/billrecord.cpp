@@ -180,7 +180,7 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
         marks << QStringLiteral("?");
     // PostgreSQL gives the new row's ID with the insert itself: no second
     // round trip to the server, and exactly the row just written.
-    const bool returnsId = db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    const bool returnsId = isPostgresql(db);
     BillStatement q(db, QStringLiteral("INSERT INTO ") + QLatin1String(BillTableName) + QStringLiteral(" (") +
                             names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                             marks.join(QStringLiteral(", ")) + QStringLiteral(")") +
