@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QSettings>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QMetaType>
 #include <QVariant>
