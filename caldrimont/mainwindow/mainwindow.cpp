@@ -26,23 +26,6 @@ namespace {
 QPointer<Main> g_main;
 }  // namespace
 
-QString mainparts::wrapped(const QString &caption, const QFontMetrics &fm, int width)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &word : caption.split(QLatin1Char(' '))) {
-        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = candidate;
-        }
-    }
-    lines << line;
-    return lines.join(QLatin1Char('\n'));
-}
-
 Main *mainWindow()
 {
     return g_main;
@@ -327,12 +310,12 @@ void Main::buildOptions()
          -1},
     };
     const QFont optionFont = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    const QFontMetrics fm(optionFont);
     const int rowTwips = 480, top = 390;
     const int textWidth = suite::px(5100 - 420) - 26;
     int row = 0;
     for (const Def &d : defs) {
-        auto *b = new QRadioButton(mainparts::wrapped(QString::fromLatin1(d.caption), fm, textWidth), Frame1);
+        auto *b = new QRadioButton(suite::controls::wrappedCaption(QString::fromLatin1(d.caption), optionFont, textWidth),
+                                  Frame1);
         b->setObjectName(QString::fromLatin1(d.name));
         b->setFont(optionFont);
         b->setEnabled(false);
@@ -393,6 +376,9 @@ void Main::buildPictures()
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->installEventFilter(this);
 
+    // The line picture lies wholly under the title until the title is
+    // clicked away, so it is painted only then.
+    Picture4->hide();
     Picture3->hide();
     Picture1->raise();
 }
