@@ -148,16 +148,16 @@ void Main::build()
 
     // Small pictures: Image1 over Image4, Image3 over Image2.
     Image4 = new QLabel(client);
-    Image4->setPixmap(mainpictures::infoPicture(QSize(36, 50)));
+    Image4->setPixmap(mainpictures::startPicture("info"));
     suite::setTwipsGeometry(Image4, 10860, 5880, 540, 750);
     Image1 = new QLabel(client);
-    Image1->setPixmap(mainpictures::towerPicture(QSize(36, 50)));
+    Image1->setPixmap(mainpictures::startPicture("tower"));
     suite::setTwipsGeometry(Image1, 10860, 5880, 540, 750);
     Image2 = new QLabel(client);
-    Image2->setPixmap(mainpictures::aboutBadge(QSize(107, 32)));
+    Image2->setPixmap(mainpictures::startPicture("aboutBadge"));
     suite::setTwipsGeometry(Image2, 9990, 6795, 1605, 480);
     Image3 = new QLabel(client);
-    Image3->setPixmap(mainpictures::releaseBadge(QSize(107, 32)));
+    Image3->setPixmap(mainpictures::startPicture("releaseBadge"));
     suite::setTwipsGeometry(Image3, 9990, 6795, 1605, 480);
     // The pictures on top hide the ones beneath them wholly.
     for (QLabel *l : {Image1, Image3})
@@ -172,7 +172,7 @@ void Main::build()
 
     // The moving label runs in a strip that Image5 covers until clicked.
     Image6 = new QLabel(client);
-    Image6->setPixmap(mainpictures::marqueeTrack(QSize(suite::px(4620), suite::px(360))));
+    Image6->setPixmap(mainpictures::startPicture("marqueeTrack"));
     suite::setTwipsGeometry(Image6, 5280, 6855, 4620, 360);
     Label18 = new QLabel(QStringLiteral("Brindacore"), client);
     Label18->setFont(suite::designFont(QStringLiteral("Times New Roman"), 9.75, true, true));
@@ -181,7 +181,7 @@ void Main::build()
     m_marqueeLeft = 8910;
     Label18->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image5 = new QLabel(client);
-    Image5->setPixmap(mainpictures::marqueeCover(QSize(suite::px(4620), suite::px(360))));
+    Image5->setPixmap(mainpictures::startPicture("marqueeCover"));
     suite::setTwipsGeometry(Image5, 5280, 6855, 4620, 360);
     for (QLabel *l : {Image5, Image6}) {
         l->installEventFilter(this);
@@ -255,10 +255,11 @@ void Main::buildToolbar()
     suite::setTwipsGeometry(Toolbar1, 0, 0, 11790, 450);
     const char *tips[] = {"Exit Program", "Check Current Data", "Check your Screen Setup", "About Program",
                           "Wendrift", "Technology behind Kavro Software", "Pelltrax"};
+    const char *icons[] = {"toolbar1", "toolbar2", "toolbar3", "toolbar4", "toolbar5", "toolbar6", "toolbar7"};
     for (int i = 0; i < 7; ++i) {
         auto *b = new QToolButton(Toolbar1);
         suite::controls::describe(b, QString::fromLatin1(tips[i]));
-        b->setIcon(QIcon(mainpictures::toolbarIcon(i + 1)));
+        b->setIcon(QIcon(mainpictures::startPicture(icons[i])));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
         // A gap after the exit button and before the three launchers.
@@ -342,16 +343,16 @@ void Main::buildPictures()
 {
     QWidget *client = centralWidget();
     const QSize size(suite::px(6255), suite::px(2895));
-    auto picture = [&](QPixmap (*paint)(const QSize &)) {
-        auto *l = new suite::controls::PaintedOnShow(client, [paint, size] { return paint(size); });
+    auto picture = [&](std::function<QPixmap()> paint) {
+        auto *l = new suite::controls::PaintedOnShow(client, std::move(paint));
         suite::setTwipsGeometry(l, 5280, 810, 6255, 2895);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
         return l;
     };
-    Picture4 = picture(mainpictures::linePicture);
-    Picture1 = picture(mainpictures::titleBackground);
-    Picture3 = picture(mainpictures::conductorPicture);
+    Picture4 = picture([size] { return mainpictures::linePicture(size); });
+    Picture1 = picture([] { return mainpictures::startPicture("title"); });
+    Picture3 = picture([size] { return mainpictures::conductorPicture(size); });
 
     // The labels that Picture1 carries.
     auto label = [&](const QString &text, const QFont &font, const QColor &colour, int y, int h) {
