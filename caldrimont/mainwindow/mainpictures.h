@@ -27,10 +27,13 @@ QPixmap toolbarIcon(int index);               // 1..7, 20 x 20
 // them: "toolbar1".."toolbar7", "title", "info", "tower", "aboutBadge",
 // "releaseBadge", "marqueeTrack", "marqueeCover".
 QList<suite::controls::PictureRecipe> startPictures();
-// One of them, kept from the build where its drawing would give the same
-// pixels, else drawn.
-QPixmap startPicture(const char *name);
 // The start pictures as the build drew them.
 const suite::controls::KeptPictures &keptStartPictures();
+// One of them, kept from the build where its drawing would give the same
+// pixels, else drawn.
+inline QPixmap startPicture(const char *name)
+{
+    return suite::controls::keptPicture(keptStartPictures(), startPictures(), name);
+}
 
 }  // namespace caldrimont::mainpictures

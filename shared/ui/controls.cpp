@@ -167,8 +167,11 @@ QPixmap keptPicture(const KeptPictures &kept, const PictureRecipe &recipe)
         for (int i = 0; i < kept.count; ++i) {
             const KeptPicture &k = kept.pictures[i];
             if (std::strcmp(k.name, recipe.name) == 0 && QSize(k.width, k.height) == recipe.size)
+                // In the format it was drawn in, even where it has no
+                // transparent pixel.
                 return QPixmap::fromImage(
-                    QImage(k.pixels, k.width, k.height, k.bytesPerLine, QImage::Format(k.format)));
+                    QImage(k.pixels, k.width, k.height, k.bytesPerLine, QImage::Format(k.format)),
+                    Qt::NoFormatConversion);
         }
     }
     return recipe.draw(recipe.size);

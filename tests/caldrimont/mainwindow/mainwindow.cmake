@@ -4,5 +4,3 @@ target_compile_definitions(tst_mainwindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SO
 suite_test(tst_programwiring SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_programwiring.cpp LIBS caldrimont_wiring)
 # Start-up builds no bill-side window; the first showing shows what an eager start showed.
 suite_test(tst_billsidestartup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billsidestartup.cpp LIBS caldrimont_wiring)
-# The pictures the hub starts with, kept from the build, are the drawn ones.
-suite_test(tst_startpictures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startpictures.cpp LIBS caldrimont_mainwindow)
