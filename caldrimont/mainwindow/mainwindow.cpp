@@ -133,10 +133,9 @@ void Main::build()
     suite::controls::setEnabledTextColour(Label20, suite::vbColor(0x800080));
     suite::setTwipsGeometry(Label20, 5280, 480, 6255, 315);
     Label20->hide();
-    Text1 = new QPlainTextEdit(client);
+    Text1 = suite::controls::textArea(client, suite::designFont(QStringLiteral("Arial"), 8.25));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(suite::designFont(QStringLiteral("Arial"), 8.25));
     {
         QPalette p = Text1->palette();
         p.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
@@ -277,8 +276,10 @@ void Main::buildToolbar()
 void Main::buildOptions()
 {
     QWidget *client = centralWidget();
-    Frame1 = new QGroupBox(QStringLiteral("Select your option...."), client);
+    // The caption is measured in the frame's own font only.
+    Frame1 = new QGroupBox(client);
     Frame1->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
+    Frame1->setTitle(QStringLiteral("Select your option...."));
     suite::setTwipsGeometry(Frame1, 90, 510, 5100, 6660);
     Frame1->setMouseTracking(true);
     Frame1->installEventFilter(this);

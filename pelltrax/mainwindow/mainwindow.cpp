@@ -151,9 +151,11 @@ void MainT::buildToolbar()
 
 void MainT::buildOptions()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Select your option...."), centralWidget());
+    // The caption is measured in the frame's own font only.
+    Frame1 = new QGroupBox(centralWidget());
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(suite::controls::captionFont());
+    Frame1->setTitle(QStringLiteral("Select your option...."));
     suite::setTwipsGeometry(Frame1, 195, 600, 4590, 6180);
     watch(Frame1);
 
@@ -243,11 +245,10 @@ void MainT::buildPictures()
     Label20->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
     suite::controls::setEnabledTextColour(Label20, suite::vbColor(0x800080));
     Label20->hide();
-    Text1 = new QPlainTextEdit(client);
+    Text1 = suite::controls::textArea(client, suite::designFont(QStringLiteral("Arial"), 8.25));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(suite::designFont(QStringLiteral("Arial"), 8.25));
     suite::controls::setBackground(Text1, QApplication::palette().color(QPalette::ToolTipBase));
     suite::controls::setTextColour(Text1, suite::vbColor(0xFF0000));
     Text1->setGeometry(area);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTextLayout>
 #include <cstdio>
 #include <cstring>
@@ -86,6 +87,14 @@ QString wrappedCaption(const QString &caption, const QFont &font, int width)
     }
     layout.endLayout();
     return lines.join(QLatin1Char('\n'));
+}
+
+QPlainTextEdit *textArea(QWidget *parent, const QFont &font)
+{
+    auto *text = new QPlainTextEdit;
+    text->setFont(font);
+    text->setParent(parent);
+    return text;
 }
 
 QRadioButton *option(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName)

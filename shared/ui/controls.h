@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -45,6 +46,11 @@ QPushButton *button(QWidget *parent, const QString &caption, const QRect &geomet
 // A caption broken into lines at blanks so that each fits `width` pixels in
 // `font` (an option button shows a long caption on several lines).
 QString wrappedCaption(const QString &caption, const QFont &font, int width);
+
+// A plain text area in `font` from the start: made in its parent, it would
+// lay out its empty document in the parent's font first, loading that font
+// for nothing.
+QPlainTextEdit *textArea(QWidget *parent, const QFont &font);
 
 QRadioButton *option(QWidget *parent, const QString &caption, const QRect &geometry,
                      const QString &objectName = {});
