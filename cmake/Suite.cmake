@@ -70,6 +70,33 @@ function(suite_program target)
     RUNTIME_OUTPUT_DIRECTORY "${SUITE_PROGRAM_DIR}")
 endfunction()
 
+# suite_kept_pictures(<library> HEADER <header> RECIPES <function> KEPT <function> LIBS ...)
+# Pictures drawn during the build and kept in <library> as their pixels
+# (suite::controls::writeKeptPictures): a generator linking LIBS draws the
+# recipes that RECIPES returns (declared in HEADER) under the offscreen
+# platform and writes the definition of KEPT.
+function(suite_kept_pictures library)
+  cmake_parse_arguments(ARG "" "HEADER;RECIPES;KEPT" "LIBS" ${ARGN})
+  set(main "${CMAKE_CURRENT_BINARY_DIR}/${library}_picturegen.cpp")
+  file(CONFIGURE OUTPUT "${main}" CONTENT "#include \"${ARG_HEADER}\"
+
+int main(int argc, char *argv[])
+{
+    return suite::controls::writeKeptPictures(argc, argv, \"${ARG_KEPT}\", ${ARG_RECIPES});
+}
+")
+  add_executable(${library}_picturegen "${main}")
+  target_link_libraries(${library}_picturegen PRIVATE ${ARG_LIBS})
+  set(kept "${CMAKE_CURRENT_BINARY_DIR}/${library}_keptpictures.cpp")
+  add_custom_command(OUTPUT "${kept}"
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:${library}_picturegen> "${kept}"
+    DEPENDS ${library}_picturegen
+    COMMENT "Drawing the pictures kept in ${library}")
+  set_source_files_properties("${kept}" PROPERTIES COMPILE_OPTIONS -Wno-overlength-strings)
+  target_sources(${library} PRIVATE "${kept}")
+endfunction()
+
 # suite_program_data(<target> FILES ... [DESTINATION <sub folder>])
 # Copies data files that a program reads into the program folder.
 function(suite_program_data target)

@@ -5,7 +5,6 @@
 #include "shared/ui/window.h"
 
 #include <QColor>
-#include <QFontMetrics>
 #include <QString>
 
 namespace caldrimont::mainparts {
@@ -18,9 +17,5 @@ inline const QColor LightRed = suite::vbColor(0xC0C0FF);
 inline const QColor Red = suite::vbColor(0xFF);
 inline const QColor LabelBlue = suite::vbColor(0xC00000);
 inline const QColor DarkRed = suite::vbColor(0x80);
-
-// Breaks a caption into lines that fit a width; the buttons of the hub show
-// their long captions on two lines.
-QString wrapped(const QString &caption, const QFontMetrics &fm, int width);
 
 }  // namespace caldrimont::mainparts

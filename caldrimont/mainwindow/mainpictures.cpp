@@ -339,4 +339,23 @@ QPixmap toolbarIcon(int index)
     return pm;
 }
 
+QList<suite::controls::PictureRecipe> startPictures()
+{
+    const QSize small(36, 50), badge(107, 32), strip(suite::px(4620), suite::px(360));
+    QList<suite::controls::PictureRecipe> recipes = {
+        {"title", QSize(suite::px(6255), suite::px(2895)), titleBackground},
+        {"info", small, infoPicture},
+        {"tower", small, towerPicture},
+        {"aboutBadge", badge, aboutBadge},
+        {"releaseBadge", badge, releaseBadge},
+        {"marqueeTrack", strip, marqueeTrack},
+        {"marqueeCover", strip, marqueeCover},
+    };
+    static const char *const toolbar[] = {"toolbar1", "toolbar2", "toolbar3", "toolbar4",
+                                          "toolbar5", "toolbar6", "toolbar7"};
+    for (int i = 0; i < 7; ++i)
+        recipes.append({toolbar[i], QSize(20, 20), [i](const QSize &) { return toolbarIcon(i + 1); }});
+    return recipes;
+}
+
 }  // namespace caldrimont::mainpictures

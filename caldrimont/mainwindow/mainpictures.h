@@ -4,6 +4,9 @@
 // pictures, the small pictures beside the buttons, the strip of the moving
 // label and the toolbar icons.
 
+#include "shared/ui/controls.h"
+
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 
@@ -19,5 +22,18 @@ QPixmap aboutBadge(const QSize &size);        // Image2: opens the program infor
 QPixmap marqueeTrack(const QSize &size);      // Image6
 QPixmap marqueeCover(const QSize &size);      // Image5
 QPixmap toolbarIcon(int index);               // 1..7, 20 x 20
+
+// The pictures the main window shows as it starts, at the sizes it shows
+// them: "toolbar1".."toolbar7", "title", "info", "tower", "aboutBadge",
+// "releaseBadge", "marqueeTrack", "marqueeCover".
+QList<suite::controls::PictureRecipe> startPictures();
+// The start pictures as the build drew them.
+const suite::controls::KeptPictures &keptStartPictures();
+// One of them, kept from the build where its drawing would give the same
+// pixels, else drawn.
+inline QPixmap startPicture(const char *name)
+{
+    return suite::controls::keptPicture(keptStartPictures(), startPictures(), name);
+}
 
 }  // namespace caldrimont::mainpictures

@@ -26,23 +26,6 @@ namespace {
 QPointer<Main> g_main;
 }  // namespace
 
-QString mainparts::wrapped(const QString &caption, const QFontMetrics &fm, int width)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &word : caption.split(QLatin1Char(' '))) {
-        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = candidate;
-        }
-    }
-    lines << line;
-    return lines.join(QLatin1Char('\n'));
-}
-
 Main *mainWindow()
 {
     return g_main;
@@ -150,10 +133,9 @@ void Main::build()
     suite::controls::setEnabledTextColour(Label20, suite::vbColor(0x800080));
     suite::setTwipsGeometry(Label20, 5280, 480, 6255, 315);
     Label20->hide();
-    Text1 = new QPlainTextEdit(client);
+    Text1 = suite::controls::textArea(client, suite::designFont(QStringLiteral("Arial"), 8.25));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(suite::designFont(QStringLiteral("Arial"), 8.25));
     {
         QPalette p = Text1->palette();
         p.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
@@ -165,16 +147,16 @@ void Main::build()
 
     // Small pictures: Image1 over Image4, Image3 over Image2.
     Image4 = new QLabel(client);
-    Image4->setPixmap(mainpictures::infoPicture(QSize(36, 50)));
+    Image4->setPixmap(mainpictures::startPicture("info"));
     suite::setTwipsGeometry(Image4, 10860, 5880, 540, 750);
     Image1 = new QLabel(client);
-    Image1->setPixmap(mainpictures::towerPicture(QSize(36, 50)));
+    Image1->setPixmap(mainpictures::startPicture("tower"));
     suite::setTwipsGeometry(Image1, 10860, 5880, 540, 750);
     Image2 = new QLabel(client);
-    Image2->setPixmap(mainpictures::aboutBadge(QSize(107, 32)));
+    Image2->setPixmap(mainpictures::startPicture("aboutBadge"));
     suite::setTwipsGeometry(Image2, 9990, 6795, 1605, 480);
     Image3 = new QLabel(client);
-    Image3->setPixmap(mainpictures::releaseBadge(QSize(107, 32)));
+    Image3->setPixmap(mainpictures::startPicture("releaseBadge"));
     suite::setTwipsGeometry(Image3, 9990, 6795, 1605, 480);
     // The pictures on top hide the ones beneath them wholly.
     for (QLabel *l : {Image1, Image3})
@@ -189,7 +171,7 @@ void Main::build()
 
     // The moving label runs in a strip that Image5 covers until clicked.
     Image6 = new QLabel(client);
-    Image6->setPixmap(mainpictures::marqueeTrack(QSize(suite::px(4620), suite::px(360))));
+    Image6->setPixmap(mainpictures::startPicture("marqueeTrack"));
     suite::setTwipsGeometry(Image6, 5280, 6855, 4620, 360);
     Label18 = new QLabel(QStringLiteral("Brindacore"), client);
     Label18->setFont(suite::designFont(QStringLiteral("Times New Roman"), 9.75, true, true));
@@ -198,7 +180,7 @@ void Main::build()
     m_marqueeLeft = 8910;
     Label18->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image5 = new QLabel(client);
-    Image5->setPixmap(mainpictures::marqueeCover(QSize(suite::px(4620), suite::px(360))));
+    Image5->setPixmap(mainpictures::startPicture("marqueeCover"));
     suite::setTwipsGeometry(Image5, 5280, 6855, 4620, 360);
     for (QLabel *l : {Image5, Image6}) {
         l->installEventFilter(this);
@@ -272,10 +254,11 @@ void Main::buildToolbar()
     suite::setTwipsGeometry(Toolbar1, 0, 0, 11790, 450);
     const char *tips[] = {"Exit Program", "Check Current Data", "Check your Screen Setup", "About Program",
                           "Wendrift", "Technology behind Kavro Software", "Pelltrax"};
+    const char *icons[] = {"toolbar1", "toolbar2", "toolbar3", "toolbar4", "toolbar5", "toolbar6", "toolbar7"};
     for (int i = 0; i < 7; ++i) {
         auto *b = new QToolButton(Toolbar1);
         suite::controls::describe(b, QString::fromLatin1(tips[i]));
-        b->setIcon(QIcon(mainpictures::toolbarIcon(i + 1)));
+        b->setIcon(QIcon(mainpictures::startPicture(icons[i])));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
         // A gap after the exit button and before the three launchers.
@@ -293,8 +276,10 @@ void Main::buildToolbar()
 void Main::buildOptions()
 {
     QWidget *client = centralWidget();
-    Frame1 = new QGroupBox(QStringLiteral("Select your option...."), client);
+    // The caption is measured in the frame's own font only.
+    Frame1 = new QGroupBox(client);
     Frame1->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
+    Frame1->setTitle(QStringLiteral("Select your option...."));
     suite::setTwipsGeometry(Frame1, 90, 510, 5100, 6660);
     Frame1->setMouseTracking(true);
     Frame1->installEventFilter(this);
@@ -327,12 +312,12 @@ void Main::buildOptions()
          -1},
     };
     const QFont optionFont = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    const QFontMetrics fm(optionFont);
     const int rowTwips = 480, top = 390;
     const int textWidth = suite::px(5100 - 420) - 26;
     int row = 0;
     for (const Def &d : defs) {
-        auto *b = new QRadioButton(mainparts::wrapped(QString::fromLatin1(d.caption), fm, textWidth), Frame1);
+        auto *b = new QRadioButton(suite::controls::wrappedCaption(QString::fromLatin1(d.caption), optionFont, textWidth),
+                                  Frame1);
         b->setObjectName(QString::fromLatin1(d.name));
         b->setFont(optionFont);
         b->setEnabled(false);
@@ -359,16 +344,16 @@ void Main::buildPictures()
 {
     QWidget *client = centralWidget();
     const QSize size(suite::px(6255), suite::px(2895));
-    auto picture = [&](QPixmap (*paint)(const QSize &)) {
-        auto *l = new suite::controls::PaintedOnShow(client, [paint, size] { return paint(size); });
+    auto picture = [&](std::function<QPixmap()> paint) {
+        auto *l = new suite::controls::PaintedOnShow(client, std::move(paint));
         suite::setTwipsGeometry(l, 5280, 810, 6255, 2895);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
         return l;
     };
-    Picture4 = picture(mainpictures::linePicture);
-    Picture1 = picture(mainpictures::titleBackground);
-    Picture3 = picture(mainpictures::conductorPicture);
+    Picture4 = picture([size] { return mainpictures::linePicture(size); });
+    Picture1 = picture([] { return mainpictures::startPicture("title"); });
+    Picture3 = picture([size] { return mainpictures::conductorPicture(size); });
 
     // The labels that Picture1 carries.
     auto label = [&](const QString &text, const QFont &font, const QColor &colour, int y, int h) {
@@ -393,6 +378,9 @@ void Main::buildPictures()
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->installEventFilter(this);
 
+    // The line picture lies wholly under the title until the title is
+    // clicked away, so it is painted only then.
+    Picture4->hide();
     Picture3->hide();
     Picture1->raise();
 }

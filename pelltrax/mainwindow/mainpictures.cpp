@@ -458,4 +458,32 @@ QPixmap networkPicture(const QSize &size, bool delta)
     return pm;
 }
 
+QList<suite::controls::PictureRecipe> startPictures()
+{
+    const QSize small = suite::twipsRect(10620, 4890, 660, 750).size();
+    const QSize badge = suite::twipsRect(9930, 6030, 1605, 480).size();
+    const QSize panel(suite::px(3045), suite::px(1080));
+    QList<suite::controls::PictureRecipe> recipes = {
+        {"title", suite::twipsRect(5280, 900, 6210, 2700).size(), titlePicture},
+        {"panel0", panel, [](const QSize &size) { return panelBackground(size, 0); }},
+        {"panel1", panel, [](const QSize &size) { return panelBackground(size, 1); }},
+        {"coil", small, coilPicture},
+        {"info", small, infoPicture},
+        {"aboutBadge", badge, aboutBadge},
+        {"releaseBadge", badge, releaseBadge},
+    };
+    static const char *const stacks[4][3] = {{"stack00", "stack01", "stack02"},
+                                             {"stack10", "stack11", "stack12"},
+                                             {"stack20", "stack21", "stack22"},
+                                             {"stack30", "stack31", "stack32"}};
+    for (int s = 0; s < 4; ++s)
+        for (int k = 0; k < 3; ++k)
+            recipes.append({stacks[s][k], QSize(40, 40), [s, k](const QSize &size) { return stackIcon(s, k, size); }});
+    static const char *const toolbar[] = {"toolbar1", "toolbar2", "toolbar3", "toolbar4",
+                                          "toolbar5", "toolbar6", "toolbar7"};
+    for (int i = 0; i < 7; ++i)
+        recipes.append({toolbar[i], QSize(20, 20), [i](const QSize &) { return toolbarIcon(i + 1); }});
+    return recipes;
+}
+
 }  // namespace pelltrax::mainpictures

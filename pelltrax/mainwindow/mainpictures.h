@@ -5,6 +5,9 @@
 // their animated phasor icons, the small pictures beside the buttons and the
 // toolbar icons. The work windows: the pictures listed after them.
 
+#include "shared/ui/controls.h"
+
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QStringList>
@@ -23,6 +26,19 @@ QPixmap infoPicture(const QSize &size);   // Image4: opens the program informati
 QPixmap releaseBadge(const QSize &size);  // Image3
 QPixmap aboutBadge(const QSize &size);    // Image2: opens the program information
 QPixmap toolbarIcon(int index);           // 1..7, 20 x 20
+
+// The pictures the main window shows as it starts, at the sizes it shows
+// them: "toolbar1".."toolbar7", "title", "panel0", "panel1", "stack<s><k>"
+// (stack s, step k), "coil", "info", "aboutBadge", "releaseBadge".
+QList<suite::controls::PictureRecipe> startPictures();
+// The start pictures as the build drew them.
+const suite::controls::KeptPictures &keptStartPictures();
+// One of them, kept from the build where its drawing would give the same
+// pixels, else drawn.
+inline QPixmap startPicture(const char *name)
+{
+    return suite::controls::keptPicture(keptStartPictures(), startPictures(), name);
+}
 
 // A question mark on a disc: opens the help.
 QPixmap helpPicture(const QSize &size);

@@ -124,6 +124,7 @@ void MainT::buildToolbar()
     suite::setTwipsGeometry(Toolbar1, 0, 0, ClientWidth, 450);
     const char *texts[] = {"Exit Program", "Check Current Data", "Check your Screen Setup", "About Program",
                            "Wendrift", "Trellisk", "Kavro Caldrimont"};
+    const char *icons[] = {"toolbar1", "toolbar2", "toolbar3", "toolbar4", "toolbar5", "toolbar6", "toolbar7"};
     int x = 4;
     for (int i = 0; i < 7; ++i) {
         auto *b = new QToolButton(Toolbar1);
@@ -131,7 +132,7 @@ void MainT::buildToolbar()
         b->setObjectName(QStringLiteral("Toolbar1Button%1").arg(i + 1));
         b->setToolTip(text);
         b->setAccessibleName(text);
-        b->setIcon(QIcon(mainpictures::toolbarIcon(i + 1)));
+        b->setIcon(QIcon(mainpictures::startPicture(icons[i])));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
         // The exit stands apart, and so do the three launchers.
@@ -150,9 +151,11 @@ void MainT::buildToolbar()
 
 void MainT::buildOptions()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Select your option...."), centralWidget());
+    // The caption is measured in the frame's own font only.
+    Frame1 = new QGroupBox(centralWidget());
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(suite::controls::captionFont());
+    Frame1->setTitle(QStringLiteral("Select your option...."));
     suite::setTwipsGeometry(Frame1, 195, 600, 4590, 6180);
     watch(Frame1);
 
@@ -208,17 +211,17 @@ void MainT::buildPictures()
     const QRect area = suite::twipsRect(5280, 900, 6210, 2700);
     // Start-up shows the title; the two pictures that follow it are painted
     // when first shown.
-    auto picture = [&](QPixmap (*paint)(const QSize &), const char *name) {
-        auto *l = new suite::controls::PaintedOnShow(client, [paint, size = area.size()] { return paint(size); });
+    auto picture = [&](std::function<QPixmap()> paint, const char *name) {
+        auto *l = new suite::controls::PaintedOnShow(client, std::move(paint));
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(area);
         l->setCursor(Qt::PointingHandCursor);
         watch(l);
         return l;
     };
-    Picture4 = picture(mainpictures::windingsPicture, "Picture4");
-    Picture3 = picture(mainpictures::phasorPicture, "Picture3");
-    Picture1 = picture(mainpictures::titlePicture, "Picture1");
+    Picture4 = picture([size = area.size()] { return mainpictures::windingsPicture(size); }, "Picture4");
+    Picture3 = picture([size = area.size()] { return mainpictures::phasorPicture(size); }, "Picture3");
+    Picture1 = picture([] { return mainpictures::startPicture("title"); }, "Picture1");
     Picture3->hide();
     Picture4->hide();
 
@@ -242,11 +245,10 @@ void MainT::buildPictures()
     Label20->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
     suite::controls::setEnabledTextColour(Label20, suite::vbColor(0x800080));
     Label20->hide();
-    Text1 = new QPlainTextEdit(client);
+    Text1 = suite::controls::textArea(client, suite::designFont(QStringLiteral("Arial"), 8.25));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(suite::designFont(QStringLiteral("Arial"), 8.25));
     suite::controls::setBackground(Text1, QApplication::palette().color(QPalette::ToolTipBase));
     suite::controls::setTextColour(Text1, suite::vbColor(0xFF0000));
     Text1->setGeometry(area);
@@ -264,13 +266,13 @@ void MainT::buildPanels()
         auto *frame = new QLabel(client);
         frame->setObjectName(p == 0 ? QStringLiteral("Frame3") : QStringLiteral("Frame4"));
         suite::setTwipsGeometry(frame, 5280 + p * (panelWidth + 120), panelTop, panelWidth, panelHeight);
-        frame->setPixmap(mainpictures::panelBackground(frame->size(), p));
+        frame->setPixmap(mainpictures::startPicture(p == 0 ? "panel0" : "panel1"));
         (p == 0 ? Frame3 : Frame4) = frame;
         for (int s = 0; s < 2; ++s) {
             for (int k = 0; k < 3; ++k) {
                 auto *l = new QLabel(frame);
                 l->setObjectName(QStringLiteral("Image%1").arg(8 + icon));
-                l->setPixmap(mainpictures::stackIcon(p * 2 + s, k, QSize(40, 40)));
+                l->setPixmap(mainpictures::startPicture(qPrintable(QStringLiteral("stack%1%2").arg(p * 2 + s).arg(k))));
                 l->setGeometry(s == 0 ? 16 : frame->width() - 56, (frame->height() - 40) / 2, 40, 40);
                 m_icons.append(l);
                 ++icon;
@@ -333,10 +335,10 @@ void MainT::buildButtons()
     };
     const QRect small = suite::twipsRect(10620, 4890, 660, 750);
     const QRect badge = suite::twipsRect(9930, 6030, 1605, 480);
-    Image4 = picture(mainpictures::infoPicture(small.size()), "Image4", small);
-    Image1 = picture(mainpictures::coilPicture(small.size()), "Image1", small);
-    Image2 = picture(mainpictures::aboutBadge(badge.size()), "Image2", badge);
-    Image3 = picture(mainpictures::releaseBadge(badge.size()), "Image3", badge);
+    Image4 = picture(mainpictures::startPicture("info"), "Image4", small);
+    Image1 = picture(mainpictures::startPicture("coil"), "Image1", small);
+    Image2 = picture(mainpictures::startPicture("aboutBadge"), "Image2", badge);
+    Image3 = picture(mainpictures::startPicture("releaseBadge"), "Image3", badge);
     Image4->setCursor(Qt::PointingHandCursor);
     Image2->setCursor(Qt::PointingHandCursor);
 

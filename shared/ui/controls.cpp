@@ -1,14 +1,24 @@
 #include "shared/ui/controls.h"
 
+#include "shared/ui/application.h"
 #include "shared/ui/window.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QTextLayout>
+#include <cstdio>
+#include <cstring>
 
 namespace suite::controls {
 
@@ -79,6 +89,14 @@ QString wrappedCaption(const QString &caption, const QFont &font, int width)
     return lines.join(QLatin1Char('\n'));
 }
 
+QPlainTextEdit *textArea(QWidget *parent, const QFont &font)
+{
+    auto *text = new QPlainTextEdit;
+    text->setFont(font);
+    text->setParent(parent);
+    return text;
+}
+
 QRadioButton *option(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName)
 {
     return placed(new QRadioButton(caption, parent), geometry, objectName);
@@ -125,6 +143,99 @@ void setBoxColours(QWidget *w, const QColor &base, const QColor &text)
         setColours(w, kAllGroups, {QPalette::Base}, base);
     if (text.isValid())
         setColours(w, kAllGroups, {QPalette::Text}, text);
+}
+
+QByteArray drawingConditions()
+{
+    static const QByteArray conditions = [] {
+        // Type drawn in the caption font (loaded by every main window at
+        // once) shows the rendering; an opaque ground lets subpixel
+        // rendering show too.
+        QImage probe(48, 16, QImage::Format_RGB32);
+        probe.fill(Qt::white);
+        {
+            QPainter p(&probe);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setPen(Qt::black);
+            p.setFont(captionFont());
+            p.drawText(probe.rect(), Qt::AlignCenter, QStringLiteral("Ag 7%"));
+        }
+        QCryptographicHash rendering(QCryptographicHash::Sha1);
+        for (int y = 0; y < probe.height(); ++y)
+            rendering.addData(QByteArrayView(probe.constScanLine(y), probe.width() * 4));
+        const QByteArray families =
+            QCryptographicHash::hash(QFontDatabase::families().join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1);
+        return QByteArray::number(probe.logicalDpiY()) + ' ' + families.toHex() + ' ' + rendering.result().toHex();
+    }();
+    return conditions;
+}
+
+QPixmap keptPicture(const KeptPictures &kept, const PictureRecipe &recipe)
+{
+    if (drawingConditions() == kept.conditions) {
+        for (int i = 0; i < kept.count; ++i) {
+            const KeptPicture &k = kept.pictures[i];
+            if (std::strcmp(k.name, recipe.name) == 0 && QSize(k.width, k.height) == recipe.size)
+                // In the format it was drawn in, even where it has no
+                // transparent pixel.
+                return QPixmap::fromImage(
+                    QImage(k.pixels, k.width, k.height, k.bytesPerLine, QImage::Format(k.format)),
+                    Qt::NoFormatConversion);
+        }
+    }
+    return recipe.draw(recipe.size);
+}
+
+QPixmap keptPicture(const KeptPictures &kept, const QList<PictureRecipe> &recipes, const char *name)
+{
+    for (const PictureRecipe &r : recipes)
+        if (std::strcmp(r.name, name) == 0)
+            return keptPicture(kept, r);
+    return QPixmap();
+}
+
+int writeKeptPictures(int argc, char **argv, const char *function, const std::function<QList<PictureRecipe>()> &recipes)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    initProgram(QStringLiteral("Pictures"), QString());
+    if (argc < 2)
+        return 2;
+    const QByteArray qualified(function);
+    const qsizetype split = qualified.lastIndexOf("::");
+    QByteArray out = "// Written during the build by the program's picture generator: the\n"
+                     "// pictures its main window starts with, as their pixels.\n\n"
+                     "#include \"shared/ui/controls.h\"\n\nnamespace {\n";
+    QByteArray table;
+    int n = 0;
+    for (const PictureRecipe &r : recipes()) {
+        const QImage image = r.draw(r.size).toImage();
+        out += "alignas(16) const unsigned char pixels" + QByteArray::number(n) + "[] =";
+        const auto *bytes = image.constBits();
+        for (qsizetype i = 0; i < image.sizeInBytes(); ++i) {
+            if (i % 32 == 0)
+                out += "\n    \"";
+            char octal[5];
+            std::snprintf(octal, sizeof octal, "\\%03o", bytes[i]);
+            out += octal;
+            if (i % 32 == 31 || i + 1 == image.sizeInBytes())
+                out += '"';
+        }
+        out += ";\n";
+        table += "    {\"" + QByteArray(r.name) + "\", " + QByteArray::number(image.width()) + ", " +
+                 QByteArray::number(image.height()) + ", " + QByteArray::number(image.bytesPerLine()) + ", " +
+                 QByteArray::number(int(image.format())) + ", pixels" + QByteArray::number(n) + "},\n";
+        ++n;
+    }
+    out += "const suite::controls::KeptPicture pictures[] = {\n" + table + "};\n}  // namespace\n\n";
+    out += "namespace " + qualified.left(split) + " {\n\nconst suite::controls::KeptPictures &" +
+           qualified.mid(split + 2) + "()\n{\n    static const suite::controls::KeptPictures kept{pictures, " +
+           QByteArray::number(n) + ", \"" + drawingConditions() + "\"};\n    return kept;\n}\n\n}  // namespace " +
+           qualified.left(split) + "\n";
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
+        return 1;
+    return 0;
 }
 
 }  // namespace suite::controls

@@ -7,11 +7,15 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRect>
+#include <QByteArrayView>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <functional>
 
 class QCheckBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -42,6 +46,11 @@ QPushButton *button(QWidget *parent, const QString &caption, const QRect &geomet
 // A caption broken into lines at blanks so that each fits `width` pixels in
 // `font` (an option button shows a long caption on several lines).
 QString wrappedCaption(const QString &caption, const QFont &font, int width);
+
+// A plain text area in `font` from the start: made in its parent, it would
+// lay out its empty document in the parent's font first, loading that font
+// for nothing.
+QPlainTextEdit *textArea(QWidget *parent, const QFont &font);
 
 QRadioButton *option(QWidget *parent, const QString &caption, const QRect &geometry,
                      const QString &objectName = {});
@@ -85,5 +94,45 @@ protected:
 private:
     std::function<QPixmap()> m_paint;
 };
+
+// A picture drawn to a size: the recipe of one picture a window shows.
+struct PictureRecipe {
+    const char *name;
+    QSize size;
+    std::function<QPixmap(const QSize &)> draw;
+};
+
+// Pictures drawn during the build by the windows' own recipes and kept in
+// the program as their pixels, so that a start draws none of them
+// (writeKeptPictures writes them as C++). A kept picture stands in for its
+// drawing only where drawing it would give the very same pixels: asked for
+// at its size, under the drawing conditions it was drawn under (see
+// drawingConditions); anywhere else the recipe draws it.
+struct KeptPicture {
+    const char *name;
+    int width, height, bytesPerLine, format;  // format: a QImage::Format
+    const uchar *pixels;
+};
+struct KeptPictures {
+    const KeptPicture *pictures;
+    int count;
+    const char *conditions;  // drawingConditions() as they were
+};
+QPixmap keptPicture(const KeptPictures &kept, const PictureRecipe &recipe);
+// The recipe called `name` of `recipes`, drawn or kept; a null picture when
+// there is none.
+QPixmap keptPicture(const KeptPictures &kept, const QList<PictureRecipe> &recipes, const char *name);
+
+// What the pixels of a drawn picture depend on besides its recipe: the
+// resolution that gives type its pixel size, the installed font families and
+// the way type is rendered (antialiasing, hinting, subpixel order), as one
+// line of text. Worked out once per process.
+QByteArray drawingConditions();
+
+// The generator of kept pictures, run during the build: draws every recipe
+// under the offscreen platform, as a program starts (initProgram), and writes
+// a C++ source defining `const suite::controls::KeptPictures &<function>()`
+// (a qualified name) into the file given as the first argument.
+int writeKeptPictures(int argc, char **argv, const char *function, const std::function<QList<PictureRecipe>()> &recipes);
 
 }  // namespace suite::controls

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -492,6 +493,30 @@ private slots:
         QCOMPARE(m->statusPanels.at(3)->text(), suite::dates::shortDate(suite::clock::today()));
     }
 
+
+    void optionCaptionsBreakAtTheLastBlankThatFits()
+    {
+        // Each option shows its caption on as few lines as fill the text
+        // width: every line fits, and the first word of a line would not
+        // have fitted on the line before.
+        ProgramFolderFixture folder;
+        Main *m = start();
+        const int width = suite::px(5100 - 420) - 26;
+        for (const HubOption &o : m->options()) {
+            const QFontMetrics fm(o.button->font());
+            const QStringList lines = o.button->text().split(QLatin1Char('\n'));
+            QCOMPARE(lines.join(QLatin1Char(' ')), o.caption);
+            for (int i = 0; i < lines.size(); ++i) {
+                QVERIFY2(fm.horizontalAdvance(lines.at(i)) <= width, qPrintable(lines.at(i)));
+                if (i > 0) {
+                    const QString longer = lines.at(i - 1) + QLatin1Char(' ') + lines.at(i).section(QLatin1Char(' '), 0, 0);
+                    QVERIFY2(fm.horizontalAdvance(longer) > width, qPrintable(longer));
+                }
+            }
+        }
+        QCOMPARE(m->Option1->text(),
+                 QStringLiteral("Most Economical Conductor Selection of Overhead\nLine (AAC/ AAAC/ ACSR)"));
+    }
     void menusAndNotes()
     {
         ProgramFolderFixture folder;
