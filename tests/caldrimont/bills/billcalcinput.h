@@ -5,6 +5,7 @@
 // before that date.
 
 #include "caldrimont/bills/billcalc.h"
+#include "caldrimont/bills/billrecord.h"
 #include "caldrimont/bills/electricbill.h"
 
 #include <QTest>
@@ -109,6 +110,20 @@ inline void addCheckRows()
     QTest::newRow("commercial -") << 17 << "-1" << "Value of Commercial Consumption must be a positive." << "0";
     QTest::newRow("exempted -") << 18 << "-1" << "Value of Exempted Units must be positive." << "0";
     QTest::newRow("production -") << 45 << "-1" << "Value of Production/month must be positive." << "0";
+}
+
+// The window's example bill as Save Record writes it: of `meter` for March
+// 2004, paid as `payment` says.
+inline caldrimont::BillRecordInput exampleMarchBill(const QString &meter, const QString &payment)
+{
+    caldrimont::BillRecordInput bill;
+    bill.boxes = caldrimont::exampleBill();
+    bill.monthName = QStringLiteral("March");
+    bill.month = 3;
+    bill.year = 2004;
+    bill.payment = payment;
+    bill.meter = meter;
+    return bill;
 }
 
 }  // namespace suite::test

@@ -5,6 +5,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 
+#include "tests/caldrimont/bills/billcalcinput.h"
 #include "tests/caldrimont/bills/billdbchecks.h"
 #include "tests/caldrimont/bills/billorderchecks.h"
 #include "tests/support/odbcfixture.h"
@@ -325,13 +326,7 @@ private slots:
         SUITE_ODBC_ISOLATED();
         OdbcFixture odbc;
         openFourRows(odbc);
-        BillRecordInput bill;
-        bill.boxes = exampleBill();
-        bill.monthName = QStringLiteral("March");
-        bill.month = 3;
-        bill.year = 2004;
-        bill.payment = QStringLiteral("After due Date");
-        bill.meter = QStringLiteral("M9");
+        const BillRecordInput bill = suite::test::exampleMarchBill(QStringLiteral("M9"), QStringLiteral("After due Date"));
         insertBill(db, bill, DerivedColumns{0, 250, 0, 0});
         const QList<BillListEntry> all = allBills(db);
         QCOMPARE(all.size(), 5);
@@ -363,13 +358,7 @@ private slots:
         SUITE_ODBC_ISOLATED();
         OdbcFixture odbc;
         openFourRows(odbc);
-        BillRecordInput bill;
-        bill.boxes = exampleBill();
-        bill.monthName = QStringLiteral("March");
-        bill.month = 3;
-        bill.year = 2004;
-        bill.payment = QStringLiteral("Before due Date");
-        bill.meter = QStringLiteral("M1");  // M1 has a bill of March 2004: ID 1
+        const BillRecordInput bill = suite::test::exampleMarchBill(QStringLiteral("M1"), QStringLiteral("Before due Date"));  // M1 has a bill of March 2004: ID 1
         const qint64 id = insertBill(db, bill, DerivedColumns{0, 250, 0, 0});
         QCOMPARE(id, 5);
         QCOMPARE(insertBill(db, bill, DerivedColumns{0, 250, 0, 0}), 6);

@@ -12,6 +12,7 @@
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/errors.h"
+#include "tests/caldrimont/bills/billcalcinput.h"
 #include "tests/caldrimont/bills/billdbchecks.h"
 #include "tests/caldrimont/bills/billorderchecks.h"
 #include "tests/caldrimont/bills/billsidecase.h"
@@ -171,13 +172,7 @@ private slots:
         OdbcFixture odbc;
         addBrindacore(odbc, IdsDb);
         OpenBillDatabase();
-        BillRecordInput bill;
-        bill.boxes = exampleBill();
-        bill.monthName = QStringLiteral("March");
-        bill.month = 3;
-        bill.year = 2004;
-        bill.payment = QStringLiteral("Before due Date");
-        bill.meter = QStringLiteral("M-101");
+        const BillRecordInput bill = suite::test::exampleMarchBill(QStringLiteral("M-101"), QStringLiteral("Before due Date"));
         for (int round = 0; round < 2; ++round) {
             const qint64 id = insertBill(billDatabase(), bill, DerivedColumns{0, 250, 0, 0});
             QSqlQuery q(billDatabase());
