@@ -87,7 +87,13 @@ void setBillSetting(const QString &name, const QString &value)
     // The salt is kept with the digests that were made with it.
     if (name == QLatin1String(BillPasswordKey) || name == QLatin1String(BillPasswordSaltKey))
         return;
-    QSettings().setValue(key(name), value);
+    // The agency choice is stored again at every start: the value it already
+    // has would only rewrite the settings file.
+    QSettings settings;
+    const QString k = key(name);
+    if (settings.contains(k) && settings.value(k).toString() == value)
+        return;
+    settings.setValue(k, value);
 }
 
 bool hasBillSetting(const QString &name) { return QSettings().contains(key(name)); }
