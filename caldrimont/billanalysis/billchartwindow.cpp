@@ -17,31 +17,21 @@
 #include "shared/ui/window.h"
 
 #include <QActionGroup>
-#include <QAreaSeries>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPieSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QValueAxis>
 
 namespace caldrimont {
 
@@ -82,59 +72,6 @@ constexpr const char *Abbreviations[][2] = {
 constexpr int LevelBoxes[] = {0, 1, 6, 7, 8, 10, 13};
 constexpr const char *KindCaptions[] = {"Bar Chart", "2d-Line", "3d-Line", "2d-Area", "3d-View", "Pie Chart"};
 const QColor FirstSeriesColour(120, 0, 0);
-
-Qt::Alignment legendAlignment(LegendPlace place)
-{
-    switch (place) {
-    case LegendPlace::TopLeft:
-    case LegendPlace::Top:
-    case LegendPlace::TopRight: return Qt::AlignTop;
-    case LegendPlace::Left: return Qt::AlignLeft;
-    case LegendPlace::Right: return Qt::AlignRight;
-    default: return Qt::AlignBottom;
-    }
-}
-
-// The category axis; twelve month labels fit when they stand upright.
-QBarCategoryAxis *categoryAxis(const QStringList &labels)
-{
-    auto *x = new QBarCategoryAxis();
-    x->append(labels);
-    if (labels.size() > 6)
-        x->setLabelsAngle(-90);
-    return x;
-}
-
-// A corner place: the legend leaves the chart's own layout, which knows only
-// the four sides, and stands as a column in that corner of a strip kept free
-// beside the plot.
-void placeLegendInCorner(QChart *chart, LegendPlace place)
-{
-    const bool top = place == LegendPlace::TopLeft || place == LegendPlace::TopRight;
-    const bool left = place == LegendPlace::TopLeft || place == LegendPlace::BottomLeft;
-    if (!top && !left && place != LegendPlace::BottomRight)
-        return;
-    QLegend *legend = chart->legend();
-    legend->detachFromChart();
-    const QList<QLegendMarker *> markers = legend->markers();
-    const QFontMetricsF metrics(legend->font());
-    qreal widest = 0;
-    for (const QLegendMarker *m : markers)
-        widest = std::max(widest, metrics.horizontalAdvance(m->label()));
-    constexpr qreal Edge = 8, MarkerRoom = 36;
-    const QSizeF size = QSizeF(widest + MarkerRoom, qreal(markers.size()) * (metrics.height() + 8) + Edge)
-                            .boundedTo(chart->size() / 2);
-    QMargins margins = chart->margins();
-    if (left)
-        margins.setLeft(margins.left() + int(size.width()));
-    else
-        margins.setRight(margins.right() + int(size.width()));
-    chart->setMargins(margins);
-    const qreal x = left ? Edge : chart->size().width() - size.width() - Edge;
-    const qreal y = top ? Edge : chart->size().height() - size.height() - Edge;
-    legend->setGeometry(QRectF(QPointF(x, y), size));
-    legend->update();
-}
 
 suite::WindowSlot<ElBillCht> &slot()
 {
@@ -189,7 +126,12 @@ void ElBillCht::buildChartArea(QWidget *central)
     Frame6 = new QGroupBox(central);
     Frame6->setObjectName(QStringLiteral("Frame6"));
     Frame6->setGeometry(twipsRect(2670, 405, 9180, 7320));
-    MSChart1 = new QChartView(Frame6);
+    // The graph module is loaded with the window, which is built when first
+    // shown: Qt Charts stays out of the program's start.
+    const auto createGraph =
+        reinterpret_cast<CreateChart2dGraphFunction>(suite::moduleEntry(GraphModule, CreateChart2dGraphSymbol));
+    m_graph2d = createGraph ? createGraph(Frame6) : nullptr;
+    MSChart1 = m_graph2d ? m_graph2d->widget() : new QGraphicsView(Frame6);
     MSChart1->setObjectName(QStringLiteral("MSChart1"));
     MSChart1->setAccessibleName(QStringLiteral("Chart"));
     MSChart1->setGeometry(twipsRect(60, 60, 9060, 6180));
@@ -501,6 +443,10 @@ ChartRequest ElBillCht::request() const
 
 void ElBillCht::sChart_Click()
 {
+    if (!m_graph2d && !m_toldNoCharts) {
+        m_toldNoCharts = true;
+        suite::prompt::message(this, QLatin1String(NoChartsMessage), Icon::Warning);
+    }
     Panel->CheckFields(Choice);
     if (Choice.FieldCount == 0) {
         suite::prompt::message(this, QStringLiteral("No Field(s) Selected to Display"), Icon::Warning);
@@ -606,16 +552,8 @@ void ElBillCht::draw()
             }
         }
         if (*m_openGL) {
-            ChartLook look;
-            look.seriesColours = SeriesColours;
-            look.background = Backdrop.value_or(QColor(Qt::white));
-            look.border = Border.value_or(QColor(Qt::black));
-            look.legendVisible = LegendVisible;
-            const Qt::Alignment side = legendAlignment(LegendLocation);
-            look.legendOnTop = side == Qt::AlignTop;
-            look.legendPointSize = LegendPointSize;
             View3d->draw(Chart, DisplayKind == Kind::View3d ? Chart3dView::Kind::Bars : Chart3dView::Kind::Ribbons,
-                         look);
+                         look());
             View3d->setViewAngle(ViewDegrees);
             View3d->show();
             MSChart1->hide();
@@ -625,102 +563,17 @@ void ElBillCht::draw()
     if (View3d)
         View3d->hide();
     MSChart1->show();
-    draw2d();
+    if (!m_graph2d)
+        return;  // the empty view stays
+    // The kinds in the order of Kind; the 3-D ones in 2-D.
+    constexpr Chart2dKind Kinds2d[] = {Chart2dKind::Bars,  Chart2dKind::Lines, Chart2dKind::Lines,
+                                       Chart2dKind::Areas, Chart2dKind::Bars,  Chart2dKind::Pie};
+    m_graph2d->draw(Chart, Kinds2d[int(DisplayKind)], look());
 }
 
-void ElBillCht::draw2d()
+ChartLook ElBillCht::look() const
 {
-    auto *chart = new QChart();
-    chart->legend()->setAlignment(legendAlignment(LegendLocation));
-    chart->legend()->setVisible(LegendVisible);
-    if (LegendPointSize > 0) {
-        QFont f = chart->legend()->font();
-        f.setPointSize(LegendPointSize);
-        chart->legend()->setFont(f);
-    }
-    if (Backdrop)
-        chart->setBackgroundBrush(*Backdrop);
-    if (Border)
-        chart->setBackgroundPen(QPen(*Border, 3));
-    const int rows = Chart.rowCount(), cols = Chart.columnCount();
-    if (cols > 0 && rows > 0) {
-        if (DisplayKind == Kind::Pie) {
-            // One pie per row, side by side, one slice per column; the legend
-            // names the columns once, the title the pies from left to right.
-            if (rows > 1)
-                chart->setTitle(QStringLiteral("Left to right: ") + Chart.rowLabels.join(QStringLiteral(", ")));
-            for (int r = 0; r < rows; ++r) {
-                auto *pie = new QPieSeries();
-                pie->setName(Chart.rowLabels.value(r));
-                pie->setHorizontalPosition((r + 0.5) / rows);
-                pie->setPieSize(std::min(0.85, 0.95 / rows));
-                for (int c = 0; c < cols; ++c) {
-                    QPieSlice *slice = pie->append(Chart.columnLabels[c], std::max(Chart.value(r, c), 0.0));
-                    slice->setBrush(seriesColour(SeriesColours, c));
-                }
-                chart->addSeries(pie);
-                if (r > 0)
-                    for (QLegendMarker *m : chart->legend()->markers(pie))
-                        m->setVisible(false);
-            }
-        } else if (DisplayKind == Kind::Bar || DisplayKind == Kind::View3d) {
-            auto *bars = new QBarSeries();
-            for (int c = 0; c < cols; ++c) {
-                auto *set = new QBarSet(Chart.columnLabels[c]);
-                for (int r = 0; r < rows; ++r)
-                    *set << Chart.value(r, c);
-                set->setColor(seriesColour(SeriesColours, c));
-                bars->append(set);
-            }
-            chart->addSeries(bars);
-            QBarCategoryAxis *x = categoryAxis(Chart.rowLabels);
-            chart->addAxis(x, Qt::AlignBottom);
-            bars->attachAxis(x);
-            auto *y = new QValueAxis();
-            chart->addAxis(y, Qt::AlignLeft);
-            bars->attachAxis(y);
-        } else {
-            QBarCategoryAxis *x = categoryAxis(Chart.rowLabels);
-            chart->addAxis(x, Qt::AlignBottom);
-            auto *y = new QValueAxis();
-            chart->addAxis(y, Qt::AlignLeft);
-            double top = 0;
-            for (int c = 0; c < cols; ++c) {
-                auto *line = new QLineSeries();
-                line->setName(Chart.columnLabels[c]);
-                for (int r = 0; r < rows; ++r) {
-                    // A single category is drawn as a short level line, so
-                    // that a line or an area of one point still shows.
-                    if (rows == 1) {
-                        line->append(-0.3 + 0.6 * c / std::max(cols, 1), Chart.value(r, c));
-                        line->append(-0.3 + 0.6 * (c + 1) / std::max(cols, 1), Chart.value(r, c));
-                    } else {
-                        line->append(r, Chart.value(r, c));
-                    }
-                    top = std::max(top, Chart.value(r, c));
-                }
-                QAbstractSeries *series = line;
-                if (DisplayKind == Kind::Area2d) {
-                    auto *area = new QAreaSeries(line);
-                    // An area series does not own its boundary line.
-                    line->setParent(area);
-                    area->setName(line->name());
-                    area->setColor(seriesColour(SeriesColours, c));
-                    series = area;
-                } else {
-                    line->setPen(QPen(seriesColour(SeriesColours, c), 2.5));
-                }
-                chart->addSeries(series);
-                series->attachAxis(x);
-                series->attachAxis(y);
-            }
-            y->setRange(0, top > 0 ? top * 1.1 : 1);
-        }
-    }
-    QChart *old = MSChart1->chart();
-    MSChart1->setChart(chart);
-    delete old;
-    placeLegendInCorner(chart, LegendLocation);
+    return ChartLook{SeriesColours, Backdrop, Border, LegendLocation, LegendVisible, double(LegendPointSize)};
 }
 
 void ElBillCht::MayIHelpU_Click()

@@ -8,6 +8,7 @@
 
 #include "caldrimont/billanalysis/billchart.h"
 #include "caldrimont/billanalysis/chartappearance.h"
+#include "caldrimont/billanalysis/chart2dgraph.h"
 #include "caldrimont/billanalysis/billselection.h"
 #include "shared/ui/registry.h"
 #include "shared/ui/workwindow.h"
@@ -18,8 +19,7 @@
 #include <optional>
 
 class QAction;
-class QChart;
-class QChartView;
+class QGraphicsView;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -32,6 +32,7 @@ namespace caldrimont {
 class BillSelectionPanel;
 class Chart3dView;
 
+inline constexpr const char *NoChartsMessage = "The charts cannot be drawn: a part of the program is missing.";
 inline constexpr const char *No3dViewMessage =
     "The 3-D view needs a working OpenGL display, which this session does not have; the chart is shown in 2-D.";
 
@@ -47,10 +48,16 @@ public:
 
     explicit ElBillCht(QWidget *parent = nullptr);
 
+    // The 2-D graph module a new window loads (a test names one that is not
+    // there).
+    static inline const char *GraphModule = Chart2dModule;
+
     BillSelectionPanel *Panel = nullptr;
     QLabel *Label1 = nullptr;  // the mode title
     QGroupBox *Frame6 = nullptr, *Frame7 = nullptr;
-    QChartView *MSChart1 = nullptr;
+    // The 2-D chart, drawn by the graph module loaded with the window; an
+    // empty view when the module cannot be loaded.
+    QGraphicsView *MSChart1 = nullptr;
     std::array<QRadioButton *, 6> Option1{};  // in the order of Kind
     QPlainTextEdit *Text1 = nullptr;
     QLabel *Text2 = nullptr;
@@ -125,7 +132,9 @@ private:
     void DisEnableSeries();
     void askFontSize(const QString &promptText, int &points);
     bool threeDimensional() const;
-    void draw2d();
+    ChartLook look() const;
+    Chart2dGraph *m_graph2d = nullptr;  // nothing without the module
+    bool m_toldNoCharts = false;
     std::optional<bool> m_openGL;
     void emptyChart();
     void draw();

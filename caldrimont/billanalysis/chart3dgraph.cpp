@@ -70,10 +70,9 @@ void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
 {
     Q3DTheme *theme = g->activeTheme();
     theme->setType(Q3DTheme::ThemeQt);
-    if (look.background.isValid()) {
-        theme->setWindowColor(look.background);
-        theme->setBackgroundColor(look.background.darker(108));
-    }
+    const QColor background = look.background.value_or(QColor(Qt::white));
+    theme->setWindowColor(background);
+    theme->setBackgroundColor(background.darker(108));
     theme->setLabelBackgroundEnabled(false);
     QFont f = theme->font();
     f.setPointSize(36);
@@ -174,10 +173,10 @@ void Graph3d::draw(const ChartTable &table, Chart3dKind kind, const ChartLook &l
     m_barsBox->setVisible(kind == Chart3dKind::Bars);
     m_surfaceBox->setVisible(kind == Chart3dKind::Ribbons);
     QPalette p = palette();
-    p.setColor(QPalette::Window, look.border.isValid() ? look.border : QColor(Qt::black));
+    p.setColor(QPalette::Window, look.border.value_or(QColor(Qt::black)));
     setPalette(p);
     QPalette lp = m_legend->palette();
-    lp.setColor(QPalette::Window, look.background.isValid() ? look.background : QColor(Qt::white));
+    lp.setColor(QPalette::Window, look.background.value_or(QColor(Qt::white)));
     m_legend->setPalette(lp);
     QString legend;
     for (int c = 0; c < table.columnCount(); ++c)
@@ -191,7 +190,7 @@ void Graph3d::draw(const ChartTable &table, Chart3dKind kind, const ChartLook &l
     m_legend->setVisible(look.legendVisible && table.columnCount() > 0);
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
     layout->removeWidget(m_legend);
-    layout->insertWidget(look.legendOnTop ? 0 : 2, m_legend);
+    layout->insertWidget(legendOnTop(look.legendPlace) ? 0 : 2, m_legend);
     if (kind == Chart3dKind::Bars)
         drawBars(table, look);
     else

@@ -7,47 +7,17 @@
 // start.
 
 #include "caldrimont/billanalysis/billchart.h"
+#include "caldrimont/billanalysis/chartlook.h"
 
-#include <QColor>
 #include <QImage>
 #include <QPoint>
-#include <array>
 #include <functional>
-#include <iterator>
 #include <optional>
 
 class QWidget;
 class QWindow;
 
 namespace caldrimont {
-
-// The colour of series `index` that the user has not chosen.
-inline QColor defaultSeriesColour(int index)
-{
-    // Strong colours that stand out on the pale backgrounds of the chart.
-    static const QColor Palette[] = {QColor(0x20, 0x60, 0xC0), QColor(0x10, 0x80, 0x30), QColor(0xE0, 0x90, 0x10),
-                                     QColor(0x80, 0x30, 0xA0), QColor(0x10, 0x90, 0x90), QColor(0xC0, 0x40, 0x80)};
-    return Palette[index % int(std::size(Palette))];
-}
-
-// The colours the user chose for the first six series; unset: the palette's.
-using SeriesColourChoices = std::array<std::optional<QColor>, 6>;
-
-// The colour series `index` is drawn in: the user's choice, else the palette's.
-inline QColor seriesColour(const SeriesColourChoices &chosen, int index)
-{
-    if (index >= 0 && index < int(chosen.size()) && chosen[size_t(index)])
-        return *chosen[size_t(index)];
-    return defaultSeriesColour(index);
-}
-
-struct ChartLook {
-    SeriesColourChoices seriesColours;
-    QColor background, border;
-    bool legendVisible = true;
-    bool legendOnTop = false;
-    double legendPointSize = 0;  // 0: as designed
-};
 
 enum class Chart3dKind { Bars, Ribbons };
 

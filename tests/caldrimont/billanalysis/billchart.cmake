@@ -8,5 +8,5 @@ suite_test(tst_billchartwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billchartwi
 target_compile_definitions(tst_billchartwindow PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 # The 3-D kinds, which draw through OpenGL: on a virtual X display.
 suite_test(tst_billchart3d XVFB SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_billchart3d.cpp
-  LIBS caldrimont_billanalysis_windows caldrimont_billdb_core caldrimont_testcase Qt6::DataVisualization)
+  LIBS caldrimont_billanalysis_windows caldrimont_billdb_core caldrimont_testcase Qt6::Charts Qt6::DataVisualization)
 target_compile_definitions(tst_billchart3d PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -12,9 +12,16 @@
 #include "tests/caldrimont/bills/billsidecase.h"
 #include "tests/support/odbcfixture.h"
 
+#include <QChartView>
 #include <memory>
 
 namespace suite::test {
+
+// The chart the window's 2-D view shows.
+inline QChart *shownChart(const caldrimont::ElBillCht &window)
+{
+    return qobject_cast<QChartView *>(window.MSChart1)->chart();
+}
 
 struct BillChartCase {
     std::unique_ptr<CaldrimontCase> testCase;

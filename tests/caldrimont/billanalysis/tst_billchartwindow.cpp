@@ -201,6 +201,33 @@ private slots:
         QCOMPARE(prompts().messageTexts().size(), 1);
     }
 
+    // Without its graph module the window still opens, with an empty view
+    // in the chart's place; the first Show Chart says once that the charts
+    // cannot be drawn, and every display type leaves the view empty.
+    void missingGraphModule()
+    {
+        SUITE_ODBC_ISOLATED();
+        m_chart.openBills(twoYearsOfBills());
+        const char *kept = ElBillCht::GraphModule;
+        ElBillCht::GraphModule = "caldrimont_no_such_module";
+        start();
+        ElBillCht::GraphModule = kept;
+        QVERIFY(!qobject_cast<QChartView *>(w->MSChart1));
+        QCOMPARE(w->MSChart1->objectName(), QStringLiteral("MSChart1"));
+        QCOMPARE(w->MSChart1->parentWidget(), w->Frame6);
+        w->show();
+        QVERIFY(w->MSChart1->isVisible());
+        check(5, 0);
+        for (int kind : {0, 1, 3, 5}) {
+            w->Option1[size_t(kind)]->click();
+            w->sChart_Click();
+        }
+        QCOMPARE(prompts().messageTexts(), QStringList{NoChartsMessage});
+        QCOMPARE(prompts().last().icon, Icon::Warning);
+        QVERIFY(w->Chart.columnCount() > 0);
+        QVERIFY(!w->chartImage().isNull());
+    }
+
     void quickHelp()
     {
         start();
@@ -228,7 +255,7 @@ private slots:
     }
     QList<QBarSet *> barSets() const
     {
-        const QList<QAbstractSeries *> series = w->MSChart1->chart()->series();
+        const QList<QAbstractSeries *> series = suite::test::shownChart(*w)->series();
         if (series.isEmpty())
             return {};
         return static_cast<QBarSeries *>(series.first())->barSets();
@@ -247,10 +274,10 @@ private slots:
         w->Panel->setMeterChecked(1, true);
         w->sChart_Click();
         QCOMPARE(w->Chart.rowCount(), 2);
-        const QList<QAbstractSeries *> pies = w->MSChart1->chart()->series();
+        const QList<QAbstractSeries *> pies = suite::test::shownChart(*w)->series();
         QCOMPARE(pies.size(), 2);
         int shown = 0;
-        for (QLegendMarker *m : w->MSChart1->chart()->legend()->markers())
+        for (QLegendMarker *m : suite::test::shownChart(*w)->legend()->markers())
             shown += m->isVisible() ? 1 : 0;
         QCOMPARE(shown, 2);
         w->show();
@@ -265,23 +292,23 @@ private slots:
         w->LegendEntries[size_t(LegendPlace::Right)]->trigger();
         for (int code = 0; code < LegendPlaceCount; ++code)
             QCOMPARE(w->LegendEntries[size_t(code)]->isChecked(), code == int(LegendPlace::Right));
-        QCOMPARE(w->MSChart1->chart()->legend()->alignment(), Qt::AlignRight);
+        QCOMPARE(suite::test::shownChart(*w)->legend()->alignment(), Qt::AlignRight);
         // Hidden, then moved: it stays hidden at its new place.
         w->NoLegend->trigger();
         QVERIFY(w->NoLegend->isChecked() && !w->ShowLegend->isChecked());
         w->LegendEntries[size_t(LegendPlace::Top)]->trigger();
-        QVERIFY(!w->MSChart1->chart()->legend()->isVisible());
-        QCOMPARE(w->MSChart1->chart()->legend()->alignment(), Qt::AlignTop);
+        QVERIFY(!suite::test::shownChart(*w)->legend()->isVisible());
+        QCOMPARE(suite::test::shownChart(*w)->legend()->alignment(), Qt::AlignTop);
         w->ShowLegend->trigger();
-        QVERIFY(w->MSChart1->chart()->legend()->isVisible());
-        QCOMPARE(w->MSChart1->chart()->legend()->alignment(), Qt::AlignTop);
-        QVERIFY(w->MSChart1->chart()->legend()->isAttachedToChart());
+        QVERIFY(suite::test::shownChart(*w)->legend()->isVisible());
+        QCOMPARE(suite::test::shownChart(*w)->legend()->alignment(), Qt::AlignTop);
+        QVERIFY(suite::test::shownChart(*w)->legend()->isAttachedToChart());
         // A corner: the legend stands in the top right corner of the chart.
         w->LegendEntries[size_t(LegendPlace::TopRight)]->trigger();
-        QLegend *corner = w->MSChart1->chart()->legend();
+        QLegend *corner = suite::test::shownChart(*w)->legend();
         QVERIFY(!corner->isAttachedToChart());
-        QVERIFY(corner->geometry().left() > w->MSChart1->chart()->size().width() / 2);
-        QVERIFY(corner->geometry().top() < w->MSChart1->chart()->size().height() / 2);
+        QVERIFY(corner->geometry().left() > suite::test::shownChart(*w)->size().width() / 2);
+        QVERIFY(corner->geometry().top() < suite::test::shownChart(*w)->size().height() / 2);
         // The menu in its order: the places, then the pairs and commands.
         const QList<QAction *> places = w->findChild<QAction *>("LegendPosition")->menu()->actions();
         QCOMPARE(places.size(), 8);
@@ -313,22 +340,22 @@ private slots:
     {
         start();
         const QString file = m_case->folder().file("Settings.stt");
-        QCOMPARE(w->MSChart1->chart()->backgroundBrush().color(), QColor(230, 255, 230));
-        QCOMPARE(w->MSChart1->chart()->backgroundPen().color(), QColor(0, 0, 213));
+        QCOMPARE(suite::test::shownChart(*w)->backgroundBrush().color(), QColor(230, 255, 230));
+        QCOMPARE(suite::test::shownChart(*w)->backgroundPen().color(), QColor(0, 0, 213));
         QVERIFY(!QFile::exists(file));
         w->ChangeBGCol_Click();  // cancelled
         QVERIFY(!QFile::exists(file));
-        QCOMPARE(w->MSChart1->chart()->backgroundBrush().color(), QColor(230, 255, 230));
+        QCOMPARE(suite::test::shownChart(*w)->backgroundBrush().color(), QColor(230, 255, 230));
         QCOMPARE(prompts().records().size(), 1);
         QCOMPARE(prompts().last().kind, suite::prompt::Record::Colour);
         prompts().colourAnswer(QColor(10, 20, 30));
         w->ChangeBGCol->trigger();
-        QCOMPARE(w->MSChart1->chart()->backgroundBrush().color(), QColor(10, 20, 30));
+        QCOMPARE(suite::test::shownChart(*w)->backgroundBrush().color(), QColor(10, 20, 30));
         SUITE_COMPARE_BYTES(m_case->folder().read("Settings.stt"), suite::test::fixture("billstartup/settings_10_20_30.stt"));
         // The border: the file then holds both halves.
         prompts().colourAnswer(QColor(1, 2, 3));
         w->ChangeBrdClr->trigger();
-        QCOMPARE(w->MSChart1->chart()->backgroundPen().color(), QColor(1, 2, 3));
+        QCOMPARE(suite::test::shownChart(*w)->backgroundPen().color(), QColor(1, 2, 3));
         QCOMPARE(m_case->folder().read("Settings.stt"),
                  QByteArray(" 10 \r\n 20 \r\n 30 \r\n 1 \r\n 2 \r\n 3 \r\n"));
         w->ChangeBrdClr_Click();  // cancelled
@@ -355,8 +382,8 @@ private slots:
         QFETCH(QColor, border);
         m_case->folder().copyFixture("billstartup/" + file, "Settings.stt");
         start();
-        QCOMPARE(w->MSChart1->chart()->backgroundBrush().color(), backdrop);
-        QCOMPARE(w->MSChart1->chart()->backgroundPen().color(), border);
+        QCOMPARE(suite::test::shownChart(*w)->backgroundBrush().color(), backdrop);
+        QCOMPARE(suite::test::shownChart(*w)->backgroundPen().color(), border);
     }
 
     void seriesColours()
@@ -428,13 +455,13 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, points);
         start();
-        const QFont before = legend ? w->MSChart1->chart()->legend()->font() : w->FootNote->font();
+        const QFont before = legend ? suite::test::shownChart(*w)->legend()->font() : w->FootNote->font();
         prompts().inputText(answer);
         (legend ? w->ChangeFontSize : w->FNFontSize)->trigger();
         QCOMPARE(prompts().records().first().text, legend ? QStringLiteral("ENTER NEW FONT SIZE FOR THE LEGEND")
                                                            : QStringLiteral("ENTER NEW FONT SIZE FOR THE FOOTNOTE"));
         QVERIFY(prompts().records().first().defaultText.isEmpty());
-        const QFont after = legend ? w->MSChart1->chart()->legend()->font() : w->FootNote->font();
+        const QFont after = legend ? suite::test::shownChart(*w)->legend()->font() : w->FootNote->font();
         if (points) {
             QCOMPARE(prompts().messageTexts(), QStringList());
             QCOMPARE(after.pointSize(), points);

@@ -3,6 +3,7 @@
 // the report files and grid commands, Quick Help, Home and the refused close.
 
 #include "caldrimont/billanalysis/billanalysisstartup.h"
+#include "caldrimont/billanalysis/billchartwindow.h"
 #include "caldrimont/billanalysis/billhelptexts.h"
 #include "caldrimont/billanalysis/billreportwindow.h"
 #include "caldrimont/billanalysis/billselectionpanel.h"
@@ -22,6 +23,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <dlfcn.h>
 
 using namespace caldrimont;
 using suite::prompt::Icon;
@@ -117,6 +120,21 @@ private slots:
         m_odbc.reset();
         m_case.reset();
         QApplication::clipboard()->clear();
+    }
+
+    // Qt Charts comes with the chart window only: neither the report window
+    // nor the chart window's start-up load brings it in.
+    void chartsOnlyWithTheChartWindow()
+    {
+        const auto chartsLoaded = [] { return dlopen("libQt6Charts.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+        start();
+        w->show();
+        FillMonthNames();
+        ElBillCht_Load();
+        QVERIFY(!chartsLoaded());
+        const ElBillCht chart;
+        QVERIFY(chartsLoaded());
+        QVERIFY(chart.MSChart1->inherits("QChartView"));
     }
 
     void startsAsDesigned()
