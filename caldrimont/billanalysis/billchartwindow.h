@@ -4,7 +4,8 @@
 // Display Section": the selection panel, the five chart modes of "&Chart
 // Options", the display types, "Show Chart" with its checks and the chart
 // builders, Clear, the Quick Help over the chart, and the way back to the
-// report window. Loaded hidden at start-up and kept for the whole run.
+// report window. Built when first shown and kept for the whole run; its
+// charts are drawn by graph modules loaded when first needed.
 
 #include "caldrimont/billanalysis/billchart.h"
 #include "caldrimont/billanalysis/chartappearance.h"
