@@ -156,11 +156,7 @@ std::optional<qint64> billListPosition(const QSqlDatabase &db, qint64 id)
                             .arg(before, self));
     q->bindValue(0, id);
     q.run();
-    std::optional<qint64> position;
-    if (q->next())
-        position = q->value(0).toLongLong();
-    q->finish();
-    return position;
+    return q.firstNumber();
 }
 
 QStringList registeredMeters(const QSqlDatabase &db)

@@ -286,6 +286,15 @@ void BillStatement::run()
         raiseQueryError(*m_query);
 }
 
+std::optional<qint64> BillStatement::firstNumber()
+{
+    std::optional<qint64> n;
+    if (m_query->next())
+        n = m_query->value(0).toLongLong();
+    m_query->finish();
+    return n;
+}
+
 void releasePreparedBillQueries()
 {
     PreparedStatements &store = preparedStatements();

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // The bill database: one ODBC connection, BillConnection, on the user data
 // source "Brindacore", opened once per session by the main window's start
@@ -101,6 +102,9 @@ public:
     // prepared() and exec(), a failure raised as RuntimeError(BillQueryFailed,
     // the driver's text).
     void run();
+    // After run(): the first column of the first row as a whole number,
+    // nothing when no row came; the statement is finished then.
+    std::optional<qint64> firstNumber();
 
 private:
     QSqlQuery *m_query = nullptr;
