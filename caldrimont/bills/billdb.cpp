@@ -384,10 +384,13 @@ BillWindowState &billWindowState()
 
 void CountRecord()
 {
-    const qint64 n = countBillRecords();
-    RecordCount = n;
-    BillWindowState &w = billWindowState();
-    w.recordCounter = QString::number(n);
+    storeRecordCount(countBillRecords());
+}
+
+void storeRecordCount(qint64 count)
+{
+    RecordCount = count;
+    billWindowState().recordCounter = QString::number(count);
 }
 
 void Combo5_data()

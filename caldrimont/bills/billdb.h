@@ -129,6 +129,9 @@ QStringList billFieldNames();
 // third entry. Errors reach the caller.
 void CountRecord();
 void Combo5_data();
+// A count in RecordCount and its text in the record counter, as CountRecord
+// stores the one it reads (and a save or a removal the one it leaves).
+void storeRecordCount(qint64 count);
 
 // What the bill window shows of its start-up operations while it is not
 // there yet.

@@ -606,8 +606,7 @@ void ElectricBill::OK_Click()
 
 void ElectricBill::setRecordCount(qint64 count)
 {
-    RecordCount = count;
-    billWindowState().recordCounter = QString::number(count);
+    storeRecordCount(count);
     Label9->setText(billWindowState().recordCounter);
 }
 
