@@ -2,13 +2,11 @@
 
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/billrecord.h"
-#include "caldrimont/bills/tariffsettings.h"
 #include "shared/core/numtext.h"
 #include "shared/core/errors.h"
 #include "shared/core/textfile.h"
 
 #include <QDate>
-#include <QSettings>
 #include <QSqlQuery>
 #include <QMetaType>
 #include <QVariant>
@@ -156,11 +154,7 @@ std::optional<qint64> billListPosition(const QSqlDatabase &db, qint64 id)
                             .arg(before, self));
     q->bindValue(0, id);
     q.run();
-    std::optional<qint64> position;
-    if (q->next())
-        position = q->value(0).toLongLong();
-    q->finish();
-    return position;
+    return q.firstNumber();
 }
 
 QStringList registeredMeters(const QSqlDatabase &db)
@@ -332,23 +326,6 @@ PasswordStep passwordChangeStep(bool &currentPasswordVerified, bool typedIsCurre
         return PasswordStep::WrongCurrent;
     currentPasswordVerified = true;
     return PasswordStep::AskNew;
-}
-
-void storeBillPassword(const QString &password)
-{
-    const QString key = QLatin1String(BillSettingsGroup) + QLatin1Char('/') + QLatin1String(BillPasswordKey);
-    QSettings settings;
-    const QVariant before = settings.value(key);
-    setBillPassword(password);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return;
-    if (before.isValid())
-        settings.setValue(key, before);
-    else
-        settings.remove(key);
-    throw suite::RuntimeError(suite::err::PathFileAccess,
-                              QStringLiteral("The settings file %1 could not be written.").arg(settings.fileName()));
 }
 
 }  // namespace caldrimont

@@ -113,9 +113,5 @@ QString removalMessage(RemovalOutcome outcome);
 // setBillPassword when the step says Changed.
 enum class PasswordStep { WrongCurrent, AskNew, Changed };
 PasswordStep passwordChangeStep(bool &currentPasswordVerified, bool typedIsCurrent);
-// setBillPassword, written through to the settings file at once: when the
-// file cannot be written the change is undone, so the old password stays in
-// force, and RuntimeError(PathFileAccess) names the file.
-void storeBillPassword(const QString &password);
 
 }  // namespace caldrimont

@@ -286,6 +286,15 @@ void BillStatement::run()
         raiseQueryError(*m_query);
 }
 
+std::optional<qint64> BillStatement::firstNumber()
+{
+    std::optional<qint64> n;
+    if (m_query->next())
+        n = m_query->value(0).toLongLong();
+    m_query->finish();
+    return n;
+}
+
 void releasePreparedBillQueries()
 {
     PreparedStatements &store = preparedStatements();
@@ -375,10 +384,13 @@ BillWindowState &billWindowState()
 
 void CountRecord()
 {
-    const qint64 n = countBillRecords();
-    RecordCount = n;
-    BillWindowState &w = billWindowState();
-    w.recordCounter = QString::number(n);
+    storeRecordCount(countBillRecords());
+}
+
+void storeRecordCount(qint64 count)
+{
+    RecordCount = count;
+    billWindowState().recordCounter = QString::number(count);
 }
 
 void Combo5_data()

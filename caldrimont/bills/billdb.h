@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // The bill database: one ODBC connection, BillConnection, on the user data
 // source "Brindacore", opened once per session by the main window's start
@@ -101,6 +102,9 @@ public:
     // prepared() and exec(), a failure raised as RuntimeError(BillQueryFailed,
     // the driver's text).
     void run();
+    // After run(): the first column of the first row as a whole number,
+    // nothing when no row came; the statement is finished then.
+    std::optional<qint64> firstNumber();
 
 private:
     QSqlQuery *m_query = nullptr;
@@ -125,6 +129,9 @@ QStringList billFieldNames();
 // third entry. Errors reach the caller.
 void CountRecord();
 void Combo5_data();
+// A count in RecordCount and its text in the record counter, as CountRecord
+// stores the one it reads (and a save or a removal the one it leaves).
+void storeRecordCount(qint64 count);
 
 // What the bill window shows of its start-up operations while it is not
 // there yet.

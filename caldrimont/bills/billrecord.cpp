@@ -132,11 +132,7 @@ std::optional<qint64> storedBillId(const QSqlDatabase &db, const QString &meter,
     q->bindValue(0, meter);
     q->bindValue(1, month);
     q.run();
-    std::optional<qint64> id;
-    if (q->next())
-        id = q->value(0).toLongLong();
-    q->finish();
-    return id;
+    return q.firstNumber();
 }
 
 bool billExists(const QSqlDatabase &db, const QString &meter, const QDate &month)
@@ -208,8 +204,7 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
     if (isSqliteSource(db)) {
         BillStatement last(db, QStringLiteral("Select last_insert_rowid()"));
         last.run();
-        const std::optional<qint64> id = last->next() ? std::optional(last->value(0).toLongLong()) : std::nullopt;
-        last->finish();
+        const std::optional<qint64> id = last.firstNumber();
         if (id && *id > 0)
             return *id;
     }

@@ -32,13 +32,9 @@ namespace {
 using suite::twipsRect;
 using suite::prompt::Icon;
 
-constexpr int RowHeight = 300;
-
 const QColor RemovalColour(0x80, 0, 0);
 const QColor PasswordColour(0, 0, 0xFF);
 const QColor ShownBillColour(0, 0, 0xC0);
-
-QFont textFont() { return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25); }
 
 // The colour of a frame's caption alone: what the frame holds keeps the
 // colours it has now.
@@ -57,7 +53,7 @@ QListView *browserList(QWidget *parent, BillListModel *model, const QString &nam
     auto *v = new QListView(parent);
     v->setObjectName(name);
     v->setAccessibleName(accessibleName);
-    v->setFont(textFont());
+    v->setFont(billTextFont());
     v->setUniformItemSizes(true);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setModel(model);
@@ -80,9 +76,9 @@ public:
 QLineEdit *recordBox(QWidget *parent, const QString &caption, int top, const QString &name)
 {
     QLabel *l = suite::controls::label(parent, caption, twipsRect(12510, top, 1140, 285));
-    l->setFont(textFont());
+    l->setFont(billTextFont());
     QLineEdit *e = suite::controls::box(parent, twipsRect(13680, top, 1200, 285), name);
-    e->setFont(textFont());
+    e->setFont(billTextFont());
     e->setFrame(false);
     e->setAccessibleName(caption);
     l->setBuddy(e);
@@ -99,7 +95,7 @@ QPushButton *captionButton(QWidget *parent, const QString &caption, const QRect 
 QLineEdit *passwordBox(QGroupBox *frame, const QString &name, const QRect &geometry, QLabel *caption)
 {
     QLineEdit *e = suite::controls::box(frame, geometry, name);
-    e->setFont(textFont());
+    e->setFont(billTextFont());
     e->setEchoMode(QLineEdit::Password);
     e->setAccessibleName(QStringLiteral("Password"));
     caption->setBuddy(e);
@@ -124,7 +120,7 @@ void ElectricBill::buildBrowser(QWidget *central)
 {
     Label5 = suite::controls::label(central, QString(), twipsRect(12510, 1410, 2370, 255));
     Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setFont(textFont());
+    Label5->setFont(billTextFont());
     DataList1Entries = new BillListModel(this);
     List1Entries = new BillListModel(this);
     DataList1 = browserList(central, DataList1Entries, QStringLiteral("DataList1"), QStringLiteral("All bills"));
@@ -148,7 +144,7 @@ void ElectricBill::buildBrowser(QWidget *central)
     Find = captionButton(central, QStringLiteral("Find"), twipsRect(12510, 4980, 780, 390), QStringLiteral("Find"));
     Text3 = suite::controls::box(central, twipsRect(13350, 5025, 1530, 300), QStringLiteral("Text3"),
                                  QStringLiteral("DPS"));
-    Text3->setFont(textFont());
+    Text3->setFont(billTextFont());
     Text3->setAccessibleName(QStringLiteral("Text to find"));
     // The box may be too narrow for what was typed: its tooltip shows it whole.
     Text3->setToolTip(Text3->text());
@@ -168,15 +164,15 @@ void ElectricBill::buildRemovalFrames(QWidget *central)
 {
     auto caption = [](QGroupBox *f, const QString &text, const QRect &geometry) {
         QLabel *l = suite::controls::label(f, text, geometry);
-        l->setFont(textFont());
+        l->setFont(billTextFont());
         return l;
     };
 
     Frame5 = popupFrame(central, QStringLiteral("DELETE  SELECTED RECORD"), QStringLiteral("Frame5"));
     QLabel *warning = caption(Frame5, QStringLiteral("This action will REMOVE the Currently Selected Record from the Database"),
-                              twipsRect(150, 330, 6900, RowHeight));
-    QLabel *enter = caption(Frame5, QStringLiteral("Enter Password"), twipsRect(150, 810, 1500, RowHeight));
-    Text6 = passwordBox(Frame5, QStringLiteral("Text6"), twipsRect(1680, 810, 2400, RowHeight), enter);
+                              twipsRect(150, 330, 6900, BillRowHeight));
+    QLabel *enter = caption(Frame5, QStringLiteral("Enter Password"), twipsRect(150, 810, 1500, BillRowHeight));
+    Text6 = passwordBox(Frame5, QStringLiteral("Text6"), twipsRect(1680, 810, 2400, BillRowHeight), enter);
     Cancel = suite::controls::button(Frame5, QStringLiteral("Cancel"), twipsRect(4200, 1230, 1200, 390),
                                      QStringLiteral("Cancel"));
     OK = suite::controls::button(Frame5, QStringLiteral("OK"), twipsRect(5550, 1230, 1200, 390), QStringLiteral("OK"));
@@ -185,9 +181,9 @@ void ElectricBill::buildRemovalFrames(QWidget *central)
     connect(Text6, &QLineEdit::returnPressed, this, [this] { OK_Click(); });
 
     Frame6 = popupFrame(central, QStringLiteral("CHANGE PASSWORD"), QStringLiteral("Frame6"));
-    Label12 = caption(Frame6, QStringLiteral("Enter Current Password"), twipsRect(150, 480, 2700, RowHeight));
+    Label12 = caption(Frame6, QStringLiteral("Enter Current Password"), twipsRect(150, 480, 2700, BillRowHeight));
     Label12->setObjectName(QStringLiteral("Label12"));
-    Text8 = passwordBox(Frame6, QStringLiteral("Text8"), twipsRect(2880, 480, 2400, RowHeight), Label12);
+    Text8 = passwordBox(Frame6, QStringLiteral("Text8"), twipsRect(2880, 480, 2400, BillRowHeight), Label12);
     PasswordClose = suite::controls::button(Frame6, QStringLiteral("Close"), twipsRect(4200, 1230, 1200, 390),
                                             QStringLiteral("PasswordClose"));
     PasswordOK = suite::controls::button(Frame6, QStringLiteral("OK"), twipsRect(5550, 1230, 1200, 390),
@@ -610,8 +606,7 @@ void ElectricBill::OK_Click()
 
 void ElectricBill::setRecordCount(qint64 count)
 {
-    RecordCount = count;
-    billWindowState().recordCounter = QString::number(count);
+    storeRecordCount(count);
     Label9->setText(billWindowState().recordCounter);
 }
 

@@ -41,7 +41,6 @@ using suite::twipsRect;
 
 // Places in twips (15 to a pixel).
 constexpr int CentralWidth = 15000, CentralHeight = 9240;
-constexpr int RowHeight = 300;
 
 const QColor ResultColour(0, 0, 0xFF);
 const QColor TariffColour(0x80, 0, 0);
@@ -57,8 +56,6 @@ constexpr int InputColumns[2][11] = {
 // The amounts of the results frame, in the order of the bill.
 constexpr int ResultBoxes[] = {25, 26, 27, 10, 2, 7, 28, 44, 29, 30, 33, 34, 32, 35, 36, 41, 37, 38, 39, 40, 42, 46};
 
-QFont textFont() { return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25); }
-
 QGroupBox *frame(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName)
 {
     auto *f = new QGroupBox(caption, parent);
@@ -73,7 +70,7 @@ QComboBox *list(QWidget *parent, const QRect &geometry, const QString &objectNam
     auto *c = new QComboBox(parent);
     c->setGeometry(geometry);
     c->setObjectName(objectName);
-    c->setFont(textFont());
+    c->setFont(billTextFont());
     c->setAccessibleName(accessibleName);
     return c;
 }
@@ -88,6 +85,8 @@ void showChoice(QComboBox *combo, const ChoiceList &choice)
 
 }  // namespace
 
+QFont billTextFont() { return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25); }
+
 ElectricBill::ElectricBill(QWidget *parent) : suite::WorkWindow(windows(), QLatin1String(Name), parent)
 {
     setObjectName(QLatin1String(Name));
@@ -96,7 +95,7 @@ ElectricBill::ElectricBill(QWidget *parent) : suite::WorkWindow(windows(), QLati
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The close box is refused: the window only hides and the hub comes back.
     setCloseLeaving(Leaving::Hide);
-    setFont(textFont());
+    setFont(billTextFont());
     auto *central = new QWidget(this);
     central->setFixedSize(suite::px(CentralWidth), suite::px(CentralHeight));
     setCentralWidget(central);
@@ -124,10 +123,10 @@ void ElectricBill::addBox(QWidget *parent, int n, const QRect &caption, const QR
     const QString text = QString::fromUtf8(b.caption);
     QLabel *l = suite::controls::label(parent, text, caption);
     l->setObjectName(QStringLiteral("Label1_%1").arg(n));
-    l->setFont(textFont());
+    l->setFont(billTextFont());
     QLineEdit *e = suite::controls::box(parent, box, QStringLiteral("Text1_%1").arg(n),
                                         QString::fromUtf8(b.designText));
-    e->setFont(textFont());
+    e->setFont(billTextFont());
     e->setAccessibleName(text);
     l->setBuddy(e);
     switch (b.role) {
@@ -164,27 +163,27 @@ void ElectricBill::addBox(QWidget *parent, int n, const QRect &caption, const QR
 void ElectricBill::buildHeader(QWidget *central)
 {
     Frame2 = frame(central, QString(), twipsRect(120, 120, 7200, 1800), QStringLiteral("Frame2"));
-    addBox(Frame2, 0, twipsRect(150, 390, 900, RowHeight), twipsRect(1020, 390, 1500, RowHeight));
-    addBox(Frame2, 1, twipsRect(2640, 390, 900, RowHeight), twipsRect(3540, 390, 1350, RowHeight));
+    addBox(Frame2, 0, twipsRect(150, 390, 900, BillRowHeight), twipsRect(1020, 390, 1500, BillRowHeight));
+    addBox(Frame2, 1, twipsRect(2640, 390, 900, BillRowHeight), twipsRect(3540, 390, 1350, BillRowHeight));
     QLabel *hint = suite::controls::label(Frame2, QStringLiteral("dd/MM/yyyy"), twipsRect(3540, 150, 1350, 240),
                                           {Qt::AlignCenter});
     hint->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 6.75));
-    addBox(Frame2, 5, twipsRect(5010, 390, 780, RowHeight), twipsRect(5820, 390, 1230, RowHeight));
+    addBox(Frame2, 5, twipsRect(5010, 390, 780, BillRowHeight), twipsRect(5820, 390, 1230, BillRowHeight));
 
     auto caption = [&](const QString &text, const QRect &geometry) {
         QLabel *l = suite::controls::label(Frame2, text, geometry);
-        l->setFont(textFont());
+        l->setFont(billTextFont());
         return l;
     };
-    caption(QStringLiteral("Bill Cycle"), twipsRect(150, 840, 900, RowHeight));
+    caption(QStringLiteral("Bill Cycle"), twipsRect(150, 840, 900, BillRowHeight));
     Combo1 = list(Frame2, twipsRect(1020, 825, 1500, 330), QStringLiteral("Combo1"), QStringLiteral("Bill month"));
     Combo2 = list(Frame2, twipsRect(2580, 825, 1050, 330), QStringLiteral("Combo2"), QStringLiteral("Bill year"));
-    caption(QStringLiteral("Meter ID No."), twipsRect(3780, 840, 1140, RowHeight));
+    caption(QStringLiteral("Meter ID No."), twipsRect(3780, 840, 1140, BillRowHeight));
     Combo4 = list(Frame2, twipsRect(4920, 825, 2130, 330), QStringLiteral("Combo4"), QStringLiteral("Meter ID No."));
-    caption(QStringLiteral("Payment made"), twipsRect(150, 1290, 1140, RowHeight));
+    caption(QStringLiteral("Payment made"), twipsRect(150, 1290, 1140, BillRowHeight));
     Combo3 = list(Frame2, twipsRect(1290, 1275, 2010, 330), QStringLiteral("Combo3"), QStringLiteral("Payment made"));
-    Label17 = caption(QStringLiteral("Transformer(s) Capacity in kVA :"), twipsRect(3450, 1290, 2850, RowHeight));
-    Label18 = caption(QStringLiteral("0"), twipsRect(6300, 1290, 750, RowHeight));
+    Label17 = caption(QStringLiteral("Transformer(s) Capacity in kVA :"), twipsRect(3450, 1290, 2850, BillRowHeight));
+    Label18 = caption(QStringLiteral("0"), twipsRect(6300, 1290, 750, BillRowHeight));
     Label18->setObjectName(QStringLiteral("Label18"));
     Label18->setFont(suite::controls::captionFont());
 
@@ -209,7 +208,7 @@ void ElectricBill::buildInputs(QWidget *central)
             if (n < 0)
                 continue;
             const int top = 330 + r * 600, left = 150 + c * 3540;
-            addBox(Frame3, n, twipsRect(left, top, 2280, RowHeight), twipsRect(left + 2310, top, 1050, RowHeight));
+            addBox(Frame3, n, twipsRect(left, top, 2280, BillRowHeight), twipsRect(left + 2310, top, 1050, BillRowHeight));
         }
 }
 
@@ -218,7 +217,7 @@ void ElectricBill::buildResults(QWidget *central)
     Frame4 = frame(central, QString(), twipsRect(7440, 120, 4950, 8970), QStringLiteral("Frame4"));
     int top = 270;
     for (int n : ResultBoxes) {
-        addBox(Frame4, n, twipsRect(150, top, 3060, RowHeight), twipsRect(3240, top, 1560, RowHeight));
+        addBox(Frame4, n, twipsRect(150, top, 3060, BillRowHeight), twipsRect(3240, top, 1560, BillRowHeight));
         top += 360;
     }
     addBox(Frame4, 31, twipsRect(150, top + 150, 1200, 450), twipsRect(1380, top + 120, 2100, 480));
@@ -264,12 +263,12 @@ void ElectricBill::buildSide(QWidget *central)
     Label13 = suite::controls::label(central, QStringLiteral("HT"), twipsRect(12510, 120, 2370, 900), {Qt::AlignCenter});
     Label13->setFont(suite::designFont(QStringLiteral("Arial"), 36, true));
     suite::controls::setTextColour(Label13, QColor(0xC0, 0xC0, 0xC0));
-    Label8 = suite::controls::label(central, QStringLiteral("Total Records"), twipsRect(12510, 1080, 1500, RowHeight));
-    Label9 = suite::controls::label(central, QStringLiteral("0"), twipsRect(14040, 1080, 840, RowHeight));
+    Label8 = suite::controls::label(central, QStringLiteral("Total Records"), twipsRect(12510, 1080, 1500, BillRowHeight));
+    Label9 = suite::controls::label(central, QStringLiteral("0"), twipsRect(14040, 1080, 840, BillRowHeight));
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setFont(suite::controls::captionFont());
     buildBrowser(central);
-    suite::controls::label(central, QStringLiteral("in"), twipsRect(12510, 5475, 300, RowHeight));
+    suite::controls::label(central, QStringLiteral("in"), twipsRect(12510, 5475, 300, BillRowHeight));
     Combo5 = list(central, twipsRect(12840, 5460, 2040, 330), QStringLiteral("Combo5"), QStringLiteral("Search field"));
     Clear = suite::controls::button(central, QStringLiteral("ClearCells"), twipsRect(12510, 5940, 2370, 450),
                                     QStringLiteral("Clear"));
@@ -332,10 +331,10 @@ void ElectricBill::buildIdealPfFrame(QWidget *central)
     QLabel *l = suite::controls::label(
         Frame7, QStringLiteral("Enter Ideal (maximum) value of System Power Factor for kVAr requirement"),
         twipsRect(150, 360, 4500, 600), {Qt::AlignLeft | Qt::AlignVCenter, true});
-    l->setFont(textFont());
-    Text10 = suite::controls::box(Frame7, twipsRect(4800, 480, 900, RowHeight), QStringLiteral("Text10"),
+    l->setFont(billTextFont());
+    Text10 = suite::controls::box(Frame7, twipsRect(4800, 480, 900, BillRowHeight), QStringLiteral("Text10"),
                                   QStringLiteral("0.96"));
-    Text10->setFont(textFont());
+    Text10->setFont(billTextFont());
     Text10->setAccessibleName(l->text());
     l->setBuddy(Text10);
     Command1 = suite::controls::button(Frame7, QStringLiteral("Cancel"), twipsRect(4200, 1200, 1200, 390),
@@ -351,10 +350,10 @@ void ElectricBill::buildAddMeterFrame(QWidget *central)
 {
     Frame1 = popupFrame(central, QString(), QStringLiteral("Frame1"));
     auto row = [&](const QString &caption, int top, const QString &name) {
-        QLabel *l = suite::controls::label(Frame1, caption, twipsRect(150, top, 2700, RowHeight));
-        l->setFont(textFont());
-        QLineEdit *e = suite::controls::box(Frame1, twipsRect(2880, top, 2100, RowHeight), name);
-        e->setFont(textFont());
+        QLabel *l = suite::controls::label(Frame1, caption, twipsRect(150, top, 2700, BillRowHeight));
+        l->setFont(billTextFont());
+        QLineEdit *e = suite::controls::box(Frame1, twipsRect(2880, top, 2100, BillRowHeight), name);
+        e->setFont(billTextFont());
         e->setAccessibleName(caption);
         l->setBuddy(e);
         return e;

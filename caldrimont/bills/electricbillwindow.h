@@ -25,6 +25,7 @@
 #include <array>
 
 class QComboBox;
+class QFont;
 class QGroupBox;
 class QLabel;
 class QAction;
@@ -36,6 +37,11 @@ class QPushButton;
 namespace caldrimont {
 
 class BillListModel;
+
+// What the window's parts share: the height of a row of captions and boxes
+// (in twips) and the font of their texts.
+inline constexpr int BillRowHeight = 300;
+QFont billTextFont();
 
 class ElectricBill : public suite::WorkWindow {
     Q_OBJECT

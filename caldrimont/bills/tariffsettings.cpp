@@ -1,5 +1,6 @@
 #include "caldrimont/bills/tariffsettings.h"
 
+#include "shared/core/errors.h"
 #include "shared/core/passwordkey.h"
 #include "shared/core/programfolder.h"
 
@@ -153,6 +154,23 @@ bool checkBillPassword(const QString &typed)
 void setBillPassword(const QString &password)
 {
     QSettings().setValue(key(QLatin1String(BillPasswordKey)), billPasswordDigest(password));
+}
+
+void storeBillPassword(const QString &password)
+{
+    const QString k = key(QLatin1String(BillPasswordKey));
+    QSettings settings;
+    const QVariant before = settings.value(k);
+    setBillPassword(password);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return;
+    if (before.isValid())
+        settings.setValue(k, before);
+    else
+        settings.remove(k);
+    throw suite::RuntimeError(suite::err::PathFileAccess,
+                              QStringLiteral("The settings file %1 could not be written.").arg(settings.fileName()));
 }
 
 void resetBillPassword()

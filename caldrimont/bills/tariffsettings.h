@@ -50,6 +50,10 @@ bool matchesBillPassword(const QString &stored, const QString &typed);
 bool checkBillPassword(const QString &typed);
 // Stores the digest of a new password (any text, the empty one included).
 void setBillPassword(const QString &password);
+// setBillPassword, written through to the settings file at once: when the
+// file cannot be written the change is undone, so the old password stays in
+// force, and RuntimeError(PathFileAccess) names the file.
+void storeBillPassword(const QString &password);
 // Billwd back to the installation's initial password (removed when the
 // installation has none, so that no password opens the removal).
 void resetBillPassword();
