@@ -44,12 +44,6 @@ QString chosenRateFilePath()
 // gives slot 0.
 int storedSlot(const QString &text)
 {
-    // The stored text is the slot's digit: read without the general number
-    // reader, whose pattern costs more to prepare than the whole choice.
-    if (text.size() == 1 && text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9')) {
-        const int n = text.front().unicode() - '0';
-        return n < AgencyCount ? n : 0;
-    }
     try {
         const int n = suite::toInt16(suite::leadingNumber(text));
         return n >= 0 && n < AgencyCount ? n : 0;

@@ -284,11 +284,37 @@ double leadingNumber(const QString &text)
     for (QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
             s += c;
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?"));
-    const auto m = re.match(s);
-    if (!m.hasMatch())
+    // The longest start of the form [+-](digits[.digits] | .digits)
+    // [(e|d)[+-]digits], read by hand: a pattern would cost more to prepare
+    // than most callers spend on all their numbers.
+    const qsizetype n = s.size();
+    const auto digit = [&s, n](qsizetype k) { return k < n && s[k] >= QLatin1Char('0') && s[k] <= QLatin1Char('9'); };
+    qsizetype i = 0;
+    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        ++i;
+    if (digit(i)) {
+        while (digit(i))
+            ++i;
+        if (i < n && s[i] == QLatin1Char('.'))
+            ++i;
+    } else if (i < n && s[i] == QLatin1Char('.') && digit(i + 1)) {
+        ++i;
+    } else {
         return 0.0;
-    QString num = m.captured(0);
+    }
+    while (digit(i))
+        ++i;
+    if (i < n && QStringView(u"eEdD").contains(s[i])) {
+        qsizetype k = i + 1;
+        if (k < n && (s[k] == QLatin1Char('+') || s[k] == QLatin1Char('-')))
+            ++k;
+        if (digit(k)) {
+            while (digit(k))
+                ++k;
+            i = k;
+        }
+    }
+    QString num = s.left(i);
     num.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
     bool ok = false;
     const double v = num.toDouble(&ok);

@@ -331,6 +331,14 @@ void TestNumText::leading_data()
     QTest::newRow("second point ends") << "1.2.3" << 1.2;
     QTest::newRow("exponent without digits") << "5e" << 5.0;
     QTest::newRow("below the smallest double") << "1e-400m" << 0.0;
+    QTest::newRow("point first") << ".5" << 0.5;
+    QTest::newRow("sign and point first") << "+.5x" << 0.5;
+    QTest::newRow("sign and point alone") << "-." << 0.0;
+    QTest::newRow("sign alone") << "+" << 0.0;
+    QTest::newRow("point last") << "5." << 5.0;
+    QTest::newRow("d exponent") << "1d2" << 100.0;
+    QTest::newRow("signed exponent") << "2E+3" << 2000.0;
+    QTest::newRow("exponent sign without digits") << "1e+" << 1.0;
 }
 
 void TestNumText::leading()
