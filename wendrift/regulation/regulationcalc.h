@@ -41,6 +41,9 @@ struct CableCase {
     bool copper() const { return CaseMetal.toUpper() == QLatin1String("CU"); }
 };
 
+// Whether a metal as typed is copper or aluminium ("cu" or "al", any case).
+bool knownMetal(const QString &metal);
+
 // Slot i for cable i + 1 and slot CableCount for the equivalent path; slots
 // above it keep older values.
 struct CableResults {

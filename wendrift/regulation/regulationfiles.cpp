@@ -262,8 +262,7 @@ RegulationRead readRegulationFile(const QByteArray &bytes)
         read.outcome = RegulationRead::Outcome::NotKavro;
         return read;
     }
-    const QString metal = v[7].toUpper();
-    if (metal != QLatin1String("CU") && metal != QLatin1String("AL")) {
+    if (!knownMetal(v[7])) {
         read.outcome = RegulationRead::Outcome::NotKavro;
         return read;
     }
