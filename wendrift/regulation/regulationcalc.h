@@ -27,6 +27,9 @@ inline constexpr int BoxSlots = 14;
 using RegulationBoxes = std::array<QString, BoxSlots>;
 inline constexpr int InputBoxes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 inline constexpr int FirstCodeBox = 9;
+// The order the window and the results table show the boxes in: the count,
+// the codes, then the others.
+inline constexpr int ShownBoxes[] = {0, FirstCodeBox, 1, 3, 4, 5, 6, 7, 8};
 
 enum class Mode { ReceivingEnd, SendingEnd };
 
