@@ -39,6 +39,11 @@ bool knownMetal(const QString &metal)
     return m == QLatin1String("CU") || m == QLatin1String("AL");
 }
 
+bool temperatureOutOfRange(double celsius)
+{
+    return celsius < -30 || celsius > 120;
+}
+
 int tableRow(double code)
 {
     return int(suite::roundHalfEven(code - 1));
@@ -149,7 +154,7 @@ RegulationCheck checkRegulationInputs(const RegulationBoxes &boxes, const CableC
     if (!knownMetal(c.CaseMetal))
         return fail(7, "Type of Cable should be either copper (cu) or Aluminium (al).", nullptr);
     suite::takeNumeric(boxes[8], c.CaseTempC);
-    if (c.CaseTempC < -30 || c.CaseTempC > 120)
+    if (temperatureOutOfRange(c.CaseTempC))
         return fail(8, "Cable temperature should lie between -30°C and 120°C.", "60");
     check.valid = true;
     return check;

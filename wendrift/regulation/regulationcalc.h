@@ -46,6 +46,9 @@ struct CableCase {
 
 // Whether a metal as typed is copper or aluminium ("cu" or "al", any case).
 bool knownMetal(const QString &metal);
+// Whether a maximum conductor temperature in °C lies outside what the
+// cables allow (-30 to 120).
+bool temperatureOutOfRange(double celsius);
 
 // Slot i for cable i + 1 and slot CableCount for the equivalent path; slots
 // above it keep older values.

@@ -276,7 +276,7 @@ RegulationRead readRegulationFile(const QByteArray &bytes)
     const std::optional<double> count = temperature ? suite::numericValue(v[0]) : std::nullopt;
     if (!temperature || !count)
         read.outcome = RegulationRead::Outcome::LoadError;
-    else if (*temperature < -30 || *temperature > 120 || *count < 1 || *count > MaxCables)
+    else if (temperatureOutOfRange(*temperature) || *count < 1 || *count > MaxCables)
         read.outcome = RegulationRead::Outcome::NotKavro;
     return read;
 }
