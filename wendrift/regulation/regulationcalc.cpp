@@ -33,6 +33,17 @@ struct NumberCheck {
 
 }  // namespace
 
+bool knownMetal(const QString &metal)
+{
+    const QString m = metal.toUpper();
+    return m == QLatin1String("CU") || m == QLatin1String("AL");
+}
+
+bool temperatureOutOfRange(double celsius)
+{
+    return celsius < -30 || celsius > 120;
+}
+
 int tableRow(double code)
 {
     return int(suite::roundHalfEven(code - 1));
@@ -140,11 +151,10 @@ RegulationCheck checkRegulationInputs(const RegulationBoxes &boxes, const CableC
             return fail(n.box, n.message, nullptr);
     }
     c.CaseMetal = boxes[7];
-    const QString metal = c.CaseMetal.toUpper();
-    if (metal != QLatin1String("CU") && metal != QLatin1String("AL"))
+    if (!knownMetal(c.CaseMetal))
         return fail(7, "Type of Cable should be either copper (cu) or Aluminium (al).", nullptr);
     suite::takeNumeric(boxes[8], c.CaseTempC);
-    if (c.CaseTempC < -30 || c.CaseTempC > 120)
+    if (temperatureOutOfRange(c.CaseTempC))
         return fail(8, "Cable temperature should lie between -30°C and 120°C.", "60");
     check.valid = true;
     return check;
@@ -155,9 +165,8 @@ CableResults Find_RXZP(const CableCase &c, const CableTables &t, CableResults r)
     const int n = c.CableCount;
     r.TotalRatingA = 0;
     double product = 1, capacitance = 0;
-    const QString metal = c.CaseMetal.toUpper();
-    const bool cu = metal == QLatin1String("CU");
-    if (cu || metal == QLatin1String("AL")) {
+    if (knownMetal(c.CaseMetal)) {
+        const bool cu = c.copper();
         const CableTable &r20 = cu ? t.cuResistance20 : t.alResistance20;
         const CableTable &x50 = cu ? t.cuReactance50 : t.alReactance50;
         const CableTable &rating = cu ? t.cuRatingA : t.alRatingA;

@@ -27,6 +27,9 @@ inline constexpr int BoxSlots = 14;
 using RegulationBoxes = std::array<QString, BoxSlots>;
 inline constexpr int InputBoxes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 inline constexpr int FirstCodeBox = 9;
+// The order the window and the results table show the boxes in: the count,
+// the codes, then the others.
+inline constexpr int ShownBoxes[] = {0, FirstCodeBox, 1, 3, 4, 5, 6, 7, 8};
 
 enum class Mode { ReceivingEnd, SendingEnd };
 
@@ -40,6 +43,12 @@ struct CableCase {
     double CaseTempC = 0, CaseFormFactor = 0;
     bool copper() const { return CaseMetal.toUpper() == QLatin1String("CU"); }
 };
+
+// Whether a metal as typed is copper or aluminium ("cu" or "al", any case).
+bool knownMetal(const QString &metal);
+// Whether a maximum conductor temperature in °C lies outside what the
+// cables allow (-30 to 120).
+bool temperatureOutOfRange(double celsius);
 
 // Slot i for cable i + 1 and slot CableCount for the equivalent path; slots
 // above it keep older values.

@@ -117,13 +117,12 @@ void VdropRegul::buildInputs()
     connect(Option1, &QRadioButton::clicked, this, &VdropRegul::Option1_Click);
 
     // The count, the codes, then the other inputs, one row each.
-    const int order[] = {0, 9, 1, 3, 4, 5, 6, 7, 8};
     int top = 76;
     QFont captionFont = QApplication::font();
     captionFont.setBold(false);
     QFont boxFont = captionFont;
     boxFont.setBold(true);
-    for (int box : order) {
+    for (int box : vdrop::ShownBoxes) {
         const bool codes = box == vdrop::FirstCodeBox;
         QLabel *l = suite::controls::label(Frame1, vdrop::boxCaption(box), QRect(10, top, codes ? 166 : 274, 24));
         l->setObjectName(QStringLiteral("Label1_%1").arg(box));
