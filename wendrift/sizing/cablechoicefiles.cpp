@@ -41,15 +41,17 @@ std::optional<CableCase> readCableFile(const QByteArray &bytes)
         if (!grid)
             return std::nullopt;
         c.gridText = *grid;
+        // A number too large for a double is refused with the file, as an
+        // out-of-range one is.
+        const QString metal = c.boxes[7].toUpper();
+        const double temperature = suite::leadingNumber(c.boxes[8]);
+        const double soil = suite::leadingNumber(c.boxes[16]);
+        if ((metal != QLatin1String("CU") && metal != QLatin1String("AL")) || temperature < -30 ||
+            temperature > 120 || soil < 10 || soil > 900)
+            return std::nullopt;
     } catch (const suite::RuntimeError &) {
         return std::nullopt;
     }
-    const QString metal = c.boxes[7].toUpper();
-    const double temperature = suite::leadingNumber(c.boxes[8]);
-    const double soil = suite::leadingNumber(c.boxes[16]);
-    if ((metal != QLatin1String("CU") && metal != QLatin1String("AL")) || temperature < -30 || temperature > 120 ||
-        soil < 10 || soil > 900)
-        return std::nullopt;
     return c;
 }
 

@@ -371,6 +371,8 @@ private slots:
         QTest::newRow("steel") << 7 << "steel" << false;
         QTest::newRow("soil 5") << 16 << "5" << false;
         QTest::newRow("conductor 121") << 8 << "121" << false;
+        QTest::newRow("conductor beyond a double") << 8 << "1e999" << false;
+        QTest::newRow("soil beyond a double") << 16 << "8888.8D0889" << false;
     }
     void cableFileRefusals()
     {
