@@ -70,6 +70,20 @@ function(suite_program target)
     RUNTIME_OUTPUT_DIRECTORY "${SUITE_PROGRAM_DIR}")
 endfunction()
 
+# suite_module(<name> FOR <library> SOURCES ... LIBS ...)
+# A module in the program folder, which <library> loads only when it is first
+# needed (suite::moduleEntry), so that the libraries it links stay out of
+# every start. Built whenever <library> is.
+function(suite_module name)
+  cmake_parse_arguments(ARG "" "FOR" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${SUITE_PROGRAM_DIR}")
+  add_dependencies(${ARG_FOR} ${name})
+endfunction()
+
 # suite_kept_pictures(<library> HEADER <header> RECIPES <function> KEPT <function> LIBS ...)
 # Pictures drawn during the build and kept in <library> as their pixels
 # (suite::controls::writeKeptPictures): a generator linking LIBS draws the

@@ -24,21 +24,14 @@ suite_library(caldrimont_billanalysis_windows
 
 # The 2-D graph module, loaded with the chart window: Qt Charts and the
 # OpenGL libraries it needs stay out of the start.
-add_library(caldrimont_chart2d MODULE
-  ${CMAKE_CURRENT_LIST_DIR}/chartlook.h ${CMAKE_CURRENT_LIST_DIR}/chart2dgraph.h
-  ${CMAKE_CURRENT_LIST_DIR}/chart2dgraph.cpp)
-target_include_directories(caldrimont_chart2d PRIVATE "${PROJECT_SOURCE_DIR}")
-target_compile_options(caldrimont_chart2d PRIVATE ${SUITE_WARNINGS})
-target_link_libraries(caldrimont_chart2d PRIVATE Qt6::Charts Qt6::Widgets)
-set_target_properties(caldrimont_chart2d PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${SUITE_PROGRAM_DIR}")
-add_dependencies(caldrimont_billanalysis_windows caldrimont_chart2d)
+suite_module(caldrimont_chart2d FOR caldrimont_billanalysis_windows
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/chartlook.h ${CMAKE_CURRENT_LIST_DIR}/chart2dgraph.h
+    ${CMAKE_CURRENT_LIST_DIR}/chart2dgraph.cpp
+  LIBS Qt6::Charts Qt6::Widgets)
 
 # The 3-D graph module, loaded with the first 3-D chart: Qt Data
 # Visualization and the Qt Quick libraries it needs stay out of the start.
-add_library(caldrimont_chart3d MODULE
-  ${CMAKE_CURRENT_LIST_DIR}/chartlook.h ${CMAKE_CURRENT_LIST_DIR}/chart3dgraph.h ${CMAKE_CURRENT_LIST_DIR}/chart3dgraph.cpp)
-target_include_directories(caldrimont_chart3d PRIVATE "${PROJECT_SOURCE_DIR}")
-target_compile_options(caldrimont_chart3d PRIVATE ${SUITE_WARNINGS})
-target_link_libraries(caldrimont_chart3d PRIVATE Qt6::DataVisualization Qt6::Widgets)
-set_target_properties(caldrimont_chart3d PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${SUITE_PROGRAM_DIR}")
-add_dependencies(caldrimont_billanalysis_windows caldrimont_chart3d)
+suite_module(caldrimont_chart3d FOR caldrimont_billanalysis_windows
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/chartlook.h ${CMAKE_CURRENT_LIST_DIR}/chart3dgraph.h
+    ${CMAKE_CURRENT_LIST_DIR}/chart3dgraph.cpp
+  LIBS Qt6::DataVisualization Qt6::Widgets)

@@ -84,10 +84,9 @@ private:
     void buildButtons(QWidget *central);
     void buildMenus();
     void showReport(BillReport report);
-    // Reads the chosen bills, builds the report and shows it, or says that
-    // no bill was found (after what Clear does, when `clearWhenNone`).
-    // Reads the chosen bills (only `columns`, or all of them) and shows the
-    // report `build` makes of them.
+    // Reads the chosen bills (only `columns`, or all of them), and shows the
+    // report `build` makes of them or says that no bill was found (after
+    // what Clear does, when `clearWhenNone`).
     void runReport(const std::function<BillReport(BillRows)> &build, const QList<int> &columns, bool clearWhenNone);
     void sortSelection(bool descending);
 };

@@ -11,8 +11,6 @@
 #include <QMetaType>
 #include <QVariant>
 #include <algorithm>
-#include <string>
-#include <vector>
 
 namespace caldrimont {
 
@@ -52,34 +50,6 @@ QList<BillListEntry> allBills(const QSqlDatabase &db)
 
 namespace {
 
-// The bytes the all-bills list compares: the number's UTF-8 with A-Z folded
-// to a-z. A plain ASCII number (nearly every one) is folded in one pass.
-std::string orderKey(const QString &text)
-{
-    std::string key;
-    key.reserve(size_t(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (u >= 0x80) {
-            QString rest = text.mid(i);
-            for (QChar &c : rest) {
-                if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                    c = QChar(c.unicode() + ('a' - 'A'));
-            }
-            key += rest.toUtf8().toStdString();
-            return key;
-        }
-        key += char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
-    }
-    return key;
-}
-
-struct SortKey {
-    std::string key;  // std::string compares its bytes unsigned, as the engines do
-    qint64 id = 0;
-    qsizetype index = 0;
-};
-
 // The sort key of the list in the engine's SQL: SQLite's NOCASE folds A-Z
 // alone and compares bytes. On PostgreSQL lower() of a text in the "C"
 // collation folds A-Z alone too (whatever the database's locale), and the
@@ -94,24 +64,6 @@ QString orderKeySql(bool postgresql, const QString &column)
 }
 
 }  // namespace
-
-QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills)
-{
-    std::vector<SortKey> keys;
-    keys.reserve(size_t(bills.size()));
-    for (qsizetype i = 0; i < bills.size(); ++i)
-        keys.push_back({orderKey(bills[i].billNumber), bills[i].id, i});
-    std::sort(keys.begin(), keys.end(), [](const SortKey &a, const SortKey &b) {
-        if (const int c = a.key.compare(b.key))
-            return c < 0;
-        return a.id != b.id ? a.id < b.id : a.index < b.index;
-    });
-    QList<BillListEntry> sorted;
-    sorted.reserve(bills.size());
-    for (const SortKey &k : keys)
-        sorted.append(std::move(bills[k.index]));
-    return sorted;
-}
 
 QString billListOrder(bool postgresql)
 {

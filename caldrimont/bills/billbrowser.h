@@ -31,10 +31,8 @@ QList<BillListEntry> allBills(const QSqlDatabase &db);
 // The order of the all-bills list, one on every engine: the bill number with
 // the ASCII letters A-Z folded to lower case (nothing else folded), compared
 // as the bytes of its UTF-8, a missing number as the empty text, bills of one
-// number by ID. sortedByBillNumber sorts a list read in any order so; the
-// database sorts the list so with the ORDER BY clause of billListOrder
-// (which the index of tools/db serves).
-QList<BillListEntry> sortedByBillNumber(QList<BillListEntry> bills);
+// number by ID. The database sorts the list so with the ORDER BY clause of
+// billListOrder (which the index of tools/db serves).
 // "order by ..." for the engine of `db` (PostgreSQL, or else SQLite).
 QString billListOrder(const QSqlDatabase &db);
 QString billListOrder(bool postgresql);

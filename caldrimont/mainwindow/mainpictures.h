@@ -33,7 +33,8 @@ const suite::controls::KeptPictures &keptStartPictures();
 // pixels, else drawn.
 inline QPixmap startPicture(const char *name)
 {
-    return suite::controls::keptPicture(keptStartPictures(), startPictures(), name);
+    static const QList<suite::controls::PictureRecipe> recipes = startPictures();
+    return suite::controls::keptPicture(keptStartPictures(), recipes, name);
 }
 
 }  // namespace caldrimont::mainpictures

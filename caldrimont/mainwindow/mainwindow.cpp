@@ -254,11 +254,10 @@ void Main::buildToolbar()
     suite::setTwipsGeometry(Toolbar1, 0, 0, 11790, 450);
     const char *tips[] = {"Exit Program", "Check Current Data", "Check your Screen Setup", "About Program",
                           "Wendrift", "Technology behind Kavro Software", "Pelltrax"};
-    const char *icons[] = {"toolbar1", "toolbar2", "toolbar3", "toolbar4", "toolbar5", "toolbar6", "toolbar7"};
     for (int i = 0; i < 7; ++i) {
         auto *b = new QToolButton(Toolbar1);
         suite::controls::describe(b, QString::fromLatin1(tips[i]));
-        b->setIcon(QIcon(mainpictures::startPicture(icons[i])));
+        b->setIcon(QIcon(mainpictures::startPicture(qPrintable(QStringLiteral("toolbar%1").arg(i + 1)))));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
         // A gap after the exit button and before the three launchers.

@@ -37,7 +37,8 @@ const suite::controls::KeptPictures &keptStartPictures();
 // pixels, else drawn.
 inline QPixmap startPicture(const char *name)
 {
-    return suite::controls::keptPicture(keptStartPictures(), startPictures(), name);
+    static const QList<suite::controls::PictureRecipe> recipes = startPictures();
+    return suite::controls::keptPicture(keptStartPictures(), recipes, name);
 }
 
 // A question mark on a disc: opens the help.

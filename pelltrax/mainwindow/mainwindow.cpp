@@ -124,7 +124,6 @@ void MainT::buildToolbar()
     suite::setTwipsGeometry(Toolbar1, 0, 0, ClientWidth, 450);
     const char *texts[] = {"Exit Program", "Check Current Data", "Check your Screen Setup", "About Program",
                            "Wendrift", "Trellisk", "Kavro Caldrimont"};
-    const char *icons[] = {"toolbar1", "toolbar2", "toolbar3", "toolbar4", "toolbar5", "toolbar6", "toolbar7"};
     int x = 4;
     for (int i = 0; i < 7; ++i) {
         auto *b = new QToolButton(Toolbar1);
@@ -132,7 +131,7 @@ void MainT::buildToolbar()
         b->setObjectName(QStringLiteral("Toolbar1Button%1").arg(i + 1));
         b->setToolTip(text);
         b->setAccessibleName(text);
-        b->setIcon(QIcon(mainpictures::startPicture(icons[i])));
+        b->setIcon(QIcon(mainpictures::startPicture(qPrintable(QStringLiteral("toolbar%1").arg(i + 1)))));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
         // The exit stands apart, and so do the three launchers.

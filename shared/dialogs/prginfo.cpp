@@ -27,6 +27,9 @@ namespace {
 
 QPointer<PrgInfo> g_info;
 
+// The introduction video the dialog plays, in the program folder.
+QString introVideoPath() { return folders::inProgramFolder(QStringLiteral("Brindacore.avi")); }
+
 QLabel *textLabel(QWidget *parent, const QString &text, const QFont &font, const QColor &colour)
 {
     auto *l = new QLabel(text, parent);
@@ -464,13 +467,13 @@ void PrgInfo::ImageCombo1_Click()
 
 bool introVideoPlays()
 {
-    const QFileInfo info(folders::inProgramFolder(QStringLiteral("Brindacore.avi")));
+    const QFileInfo info(introVideoPath());
     return info.exists() && info.size() == IntroVideoLength;
 }
 
 void PrgInfo::PlayIntroVideo()
 {
-    const QString path = folders::inProgramFolder(QStringLiteral("Brindacore.avi"));
+    const QString path = introVideoPath();
     const QFileInfo info(path);
     if (!info.exists()) {
         Image8->show();

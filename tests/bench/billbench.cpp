@@ -13,6 +13,7 @@
 #include "caldrimont/bills/billrecord.h"
 #include "caldrimont/state/billstate.h"
 #include "shared/core/errors.h"
+#include "tests/caldrimont/bills/billcalcinput.h"
 #include "tests/support/odbcfixture.h"
 
 #include <QProcess>
@@ -285,18 +286,14 @@ QList<Step> steps()
     // What a chart of those fields reads of each bill.
     const auto charted = [](QList<int> fields) { return fields << 1 << 2; };
 
-    BillRecordInput bill;
     // A bill whose saving derives every value: 72,500 units less 500
-    // exempted, 720 hours with 20 interrupted, PF 0.8, 400 kW and 500 kVA.
-    bill.boxes = exampleBill();
+    // exempted, 720 hours with 20 interrupted, PF 0.8, 400 kW and 500 kVA;
+    // of a month after every generated one.
+    BillRecordInput bill = suite::test::exampleMarchBill(meterId(7), QStringLiteral("Before due Date"));
     for (const auto &[box, text] : {std::pair{25, "72500"}, {18, "500"}, {24, "720"}, {13, "20"}, {26, "0.80"},
                                     {11, "400"}, {12, "500"}})
         bill.boxes[size_t(box)] = QLatin1String(text);
-    bill.monthName = QStringLiteral("March");
-    bill.month = 3;
     bill.year = 2090;
-    bill.payment = QStringLiteral("Before due Date");
-    bill.meter = meterId(7);
     QStringList insertColumns, insertValues;
     for (const QString &c : billRecordColumns()) {
         insertColumns << c;

@@ -33,17 +33,6 @@ struct NumberCheck {
 
 }  // namespace
 
-bool knownMetal(const QString &metal)
-{
-    const QString m = metal.toUpper();
-    return m == QLatin1String("CU") || m == QLatin1String("AL");
-}
-
-bool temperatureOutOfRange(double celsius)
-{
-    return celsius < -30 || celsius > 120;
-}
-
 int tableRow(double code)
 {
     return int(suite::roundHalfEven(code - 1));

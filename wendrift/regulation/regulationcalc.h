@@ -9,6 +9,7 @@
 // stood and the cable tables; the messages a step raises come back as notices
 // for the window to show.
 
+#include "wendrift/sizing/cablelimits.h"
 #include "wendrift/state/cablemodule.h"
 
 #include <QList>
@@ -43,12 +44,6 @@ struct CableCase {
     double CaseTempC = 0, CaseFormFactor = 0;
     bool copper() const { return CaseMetal.toUpper() == QLatin1String("CU"); }
 };
-
-// Whether a metal as typed is copper or aluminium ("cu" or "al", any case).
-bool knownMetal(const QString &metal);
-// Whether a maximum conductor temperature in °C lies outside what the
-// cables allow (-30 to 120).
-bool temperatureOutOfRange(double celsius);
 
 // Slot i for cable i + 1 and slot CableCount for the equivalent path; slots
 // above it keep older values.

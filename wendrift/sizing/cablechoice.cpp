@@ -1,6 +1,7 @@
 #include "wendrift/sizing/cablechoice.h"
 
 #include "shared/core/numtext.h"
+#include "wendrift/sizing/cablelimits.h"
 
 #include <cmath>
 #include <optional>
@@ -226,10 +227,9 @@ CableCheck checkCableInputs(const CableBoxTexts &texts, const CableInputs &previ
     take(6, in.lengthM);
     if (in.lengthM <= 0 || in.lengthM > 20000)
         return fail(QStringLiteral("Check cable length, value must be positive upto 20000m."), 6);
-    const QString metal = texts[7].toUpper();
-    if (metal != QLatin1String("CU") && metal != QLatin1String("AL"))
+    if (!knownMetal(texts[7]))
         return fail(QStringLiteral("Type of Cable should be either copper (cu) or Aluminium (al)."), 7);
-    in.metal = metal;
+    in.metal = texts[7].toUpper();
 
     const int m = in.maxSizeIndex;
     double r = resistances(t, in.copper())[m] * in.lengthM / 1000;
@@ -240,7 +240,7 @@ CableCheck checkCableInputs(const CableBoxTexts &texts, const CableInputs &previ
                     CRLF + QStringLiteral("beyond limit even with 5 parallel cables of the set maximum size."));
 
     take(8, in.conductorC);
-    if (in.conductorC > 120 || in.conductorC < -30)
+    if (temperatureOutOfRange(in.conductorC))
         return fail(QStringLiteral("Cable temperature should lie between -30°C and 120°C."), 8,
                     QStringLiteral("45"));
     r = atTemperature(r, in.conductorC);
@@ -252,7 +252,7 @@ CableCheck checkCableInputs(const CableBoxTexts &texts, const CableInputs &previ
     if (in.breakerS < 0.2 || in.breakerS > 1.2)
         return fail(QStringLiteral("Break time should lie between 0.2 and 1.2 in sec."), 10, QStringLiteral("1.0"));
     take(14, in.ambientC);
-    if (in.ambientC > 120 || in.ambientC < -30)
+    if (temperatureOutOfRange(in.ambientC))
         return fail(QStringLiteral("Ambient air temperature should lie between -30°C and 120°C."), 14,
                     QStringLiteral("40"));
     take(15, in.depthCm);

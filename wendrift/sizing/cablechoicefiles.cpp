@@ -4,6 +4,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/textfile.h"
+#include "wendrift/sizing/cablelimits.h"
 #include "wendrift/sizing/quotedfile.h"
 
 namespace wendrift {
@@ -43,11 +44,9 @@ std::optional<CableCase> readCableFile(const QByteArray &bytes)
         c.gridText = *grid;
         // A number too large for a double is refused with the file, as an
         // out-of-range one is.
-        const QString metal = c.boxes[7].toUpper();
         const double temperature = suite::leadingNumber(c.boxes[8]);
         const double soil = suite::leadingNumber(c.boxes[16]);
-        if ((metal != QLatin1String("CU") && metal != QLatin1String("AL")) || temperature < -30 ||
-            temperature > 120 || soil < 10 || soil > 900)
+        if (!knownMetal(c.boxes[7]) || temperatureOutOfRange(temperature) || soil < 10 || soil > 900)
             return std::nullopt;
     } catch (const suite::RuntimeError &) {
         return std::nullopt;

@@ -40,6 +40,13 @@ QStringList numbers(const BillRows &bills)
 class TestBillSelection : public QObject {
     Q_OBJECT
 
+    // The program's connection open on a new bill database filled by `insert`.
+    static void openBills(OdbcFixture &odbc, const QString &insert)
+    {
+        odbc.addDataSource(QStringLiteral("Brindacore"), odbc.createDatabase(QStringLiteral("bills.db"), {insert}));
+        OpenBillDatabase();
+    }
+
 private slots:
     // Each request reads with its own values, a failed one is told and the
     // next one reads again, and the connection still closes cleanly.
@@ -48,12 +55,9 @@ private slots:
         SUITE_ODBC_ISOLATED();
         QTest::failOnWarning(QRegularExpression(QStringLiteral("still in use|Unable to (disconnect|free)")));
         OdbcFixture odbc;
-        odbc.addDataSource(QStringLiteral("Brindacore"),
-                           odbc.createDatabase(QStringLiteral("bills.db"),
-                                               {QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber) VALUES "
-                                                               "('M1', '2004-01-01', 'a'), ('M2', '2004-01-01', 'b'), "
-                                                               "('M1', '2004-02-01', 'c'), ('M2', '2004-03-01', 'd')")}));
-        OpenBillDatabase();
+        openBills(odbc, QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber) VALUES "
+                                       "('M1', '2004-01-01', 'a'), ('M2', '2004-01-01', 'b'), "
+                                       "('M1', '2004-02-01', 'c'), ('M2', '2004-03-01', 'd')"));
         const QDate jan(2004, 1, 1), feb(2004, 2, 1), mar(2004, 3, 1);
         QCOMPARE(numbers(readChosenBills(billDatabase(), choice({"M1"}, jan, mar))), (QStringList{"a", "c"}));
         QCOMPARE(numbers(readChosenBills(billDatabase(), choice({"M2"}, jan, mar))), (QStringList{"b", "d"}));
@@ -87,12 +91,9 @@ private slots:
         QFETCH(QList<int>, positions);
         QFETCH(QList<int>, read);
         OdbcFixture odbc;
-        odbc.addDataSource(QStringLiteral("Brindacore"),
-                           odbc.createDatabase(QStringLiteral("bills.db"),
-                                               {QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber, Units_Dom, "
-                                                               "Units_Ind, Tot_Bill) VALUES ('M1', '2004-01-01', 'a', 10.5, "
-                                                               "NULL, 1234.25), ('M2', '2004-01-01', 'b', 7, 8, 9)")}));
-        OpenBillDatabase();
+        openBills(odbc, QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber, Units_Dom, Units_Ind, "
+                                       "Tot_Bill) VALUES ('M1', '2004-01-01', 'a', 10.5, NULL, 1234.25), "
+                                       "('M2', '2004-01-01', 'b', 7, 8, 9)"));
         const BillChoice c = choice({"M1", "M2"}, QDate(2004, 1, 1), QDate(2004, 1, 1));
         const BillRows all = readChosenBills(billDatabase(), c);
         const BillRows some = readChosenBills(billDatabase(), c, positions);

@@ -1,17 +1,40 @@
 #pragma once
 
-// The order of the all-bills list as each engine reads it: the same bills
-// whose numbers sort awkwardly, and the checks that the database's order is
-// the program's (sortedByBillNumber), whole, by page and by the place of one
-// bill. Each engine's test fills Table1 with awkwardBillRows(), then runs them.
+// The order of the all-bills list as each engine reads it: the order worked
+// out here (sortedByBillNumber), the same bills whose numbers sort awkwardly,
+// and the checks that the database's order is that one, whole, by page and
+// by the place of one bill. Each engine's test fills Table1 with
+// awkwardBillRows(), then runs them.
 
 #include "caldrimont/bills/billbrowser.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
 #include <QTest>
 
+#include <algorithm>
+
 namespace suite::test {
+
+// The order of the all-bills list, as billListOrder asks the database for
+// it: the bill number with A-Z (nothing else) folded to a-z, compared as the
+// bytes of its UTF-8, then the ID.
+inline QList<caldrimont::BillListEntry> sortedByBillNumber(QList<caldrimont::BillListEntry> bills)
+{
+    const auto key = [](QString number) {
+        for (QChar &c : number)
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = QChar(c.unicode() + ('a' - 'A'));
+        return number.toUtf8();
+    };
+    std::stable_sort(bills.begin(), bills.end(),
+                     [&key](const caldrimont::BillListEntry &a, const caldrimont::BillListEntry &b) {
+                         const QByteArray ka = key(a.billNumber), kb = key(b.billNumber);
+                         return ka != kb ? ka < kb : a.id < b.id;
+                     });
+    return bills;
+}
 
 // Letter case pairs, signs that lie between the capitals and the small
 // letters of ASCII, letters beyond ASCII in both cases, the empty and the

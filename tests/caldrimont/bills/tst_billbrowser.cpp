@@ -198,7 +198,7 @@ private slots:
             for (const QChar c : numbers[i])
                 ascii = ascii && c.unicode() < 0x80;
         }
-        const QList<BillListEntry> sorted = caldrimont::sortedByBillNumber(bills);
+        const QList<BillListEntry> sorted = suite::test::sortedByBillNumber(bills);
         QList<qint64> order;
         for (const BillListEntry &e : sorted)
             order << e.id;
@@ -258,7 +258,7 @@ private slots:
         db = billDatabase();
         const QList<BillListEntry> page = billListPage(db, offset, count);
         QCOMPARE(page.size(), std::clamp<qint64>(suite::test::awkwardBillOrder().size() - offset, 0, count));
-        QCOMPARE(page, caldrimont::sortedByBillNumber(allBills(db)).mid(offset, count));
+        QCOMPARE(page, suite::test::sortedByBillNumber(allBills(db)).mid(offset, count));
         db = QSqlDatabase();
         CloseBillConnection();
     }
