@@ -102,6 +102,7 @@ private slots:
     void regulationRaiseYesUsesTheRaisedCircuits();
     void collapsedVoltageRaisesCircuitsWithoutNaN();
     void hopelessLineReportsAfterTheBound();
+    void regulationOnTheLimitIsRaised();
     void selectionRule_data();
     void selectionRule();
     void areaEqualToEconomicAreaIsNotAbove();
@@ -352,6 +353,27 @@ void TestEconomic::hopelessLineReportsAfterTheBound()
     QVERIFY(asked.isEmpty());
     QCOMPARE(run.message.join(QLatin1Char(' ')),
              QStringLiteral("The permissible regulation can not be met, not even with 10922 circuits. Please check the data."));
+}
+
+// The regulation must be below the permitted value: a permitted value equal
+// to the economic choice's own regulation is not met by it.
+void TestEconomic::regulationOnTheLimitIsRaised()
+{
+    storeCase(testValueTexts());
+    EconomicInputs in;
+    in.Case = LineCase;
+    in.AreaIndexOfTheDay = AreaIndexBase * window.AreaIndexGrowth;
+    in.VoltageClassCost = VoltageClassCost[4];
+    const EconomicRun below = calculateEconomicConductor(in, CondTable, false);
+    QCOMPARE(below.outcome, EconomicOutcome::Completed);
+    QCOMPARE(below.result.EconomicCircuits, qint16(3));
+    in.Case.PermissibleRegulation = below.result.EconomicRegulation;
+    const EconomicRun onTheLimit = calculateEconomicConductor(in, CondTable, false);
+    QCOMPARE(onTheLimit.outcome, EconomicOutcome::BadResults);
+    const EconomicRun raised = calculateEconomicConductor(in, CondTable, true);
+    QCOMPARE(raised.outcome, EconomicOutcome::Completed);
+    QCOMPARE(raised.result.RegulationCircuits, qint16(4));
+    QVERIFY(raised.result.RegulationPercent < in.Case.PermissibleRegulation);
 }
 
 void TestEconomic::selectionRule_data()

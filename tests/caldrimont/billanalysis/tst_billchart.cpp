@@ -87,6 +87,7 @@ private slots:
                 rows.append(bill("M-1", 2004, m, 100 * m, 1000));
         rows.append(bill("M-1", 2005, 1, 7, 1000));  // a later January takes the place
         rows.append(bill("M-2", 2004, 3, 5, 1000));
+        rows.append(bill("M-3", 2013, 6, 9, 1000));
         openBills(rows);
         const ChartOutcome one = ChartTwelveMonthTrend(billDatabase(), request(1, 2004, 12, 2005, {UnitsBox}, {"M-1"}));
         QVERIFY(!one.failed());
@@ -109,6 +110,11 @@ private slots:
         QCOMPARE(two.notice, QString::fromLatin1(OneMeterOneFieldNotice));
         QCOMPARE(two.chart.value(2, 0), 0.0);
         QCOMPARE(two.chart.rowLabels.value(0), QStringLiteral("Jan-04"));
+
+        // The year's last two digits, of another decade too.
+        const ChartOutcome later = ChartTwelveMonthTrend(billDatabase(), request(1, 2013, 12, 2013, {UnitsBox}, {"M-3"}));
+        QCOMPARE(later.chart.rowLabels.value(5), QStringLiteral("Jun-13"));
+        QCOMPARE(later.chart.value(5, 0), 9.0);
     }
 
     void periodShares_data()

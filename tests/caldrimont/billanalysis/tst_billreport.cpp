@@ -244,6 +244,81 @@ private slots:
         QVERIFY(!all.heading.isEmpty());
     }
 
+    // Two bills with every column set, p in the first and 10 p + 0.4 in the
+    // second: totals under 7, 15 to 17, 19 to 23, 30 to 49 and 52 to 54 read
+    // 11 p; averages under 12, 13, 14, 28, 29, 50 and 51 read (11 p + 0.4) / 2
+    // through "####0.00"; every other column stays empty.
+    void allFieldsGrandTotal_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("shade");
+        QTest::newRow("6 neither") << 6 << "" << int(CellShade::None);
+        QTest::newRow("7 total") << 7 << "77" << int(CellShade::Total);
+        QTest::newRow("8 neither") << 8 << "" << int(CellShade::None);
+        QTest::newRow("9 neither") << 9 << "" << int(CellShade::None);
+        QTest::newRow("10 neither") << 10 << "" << int(CellShade::None);
+        QTest::newRow("11 neither") << 11 << "" << int(CellShade::None);
+        QTest::newRow("12 average") << 12 << "66.20" << int(CellShade::Average);
+        QTest::newRow("13 average") << 13 << "71.70" << int(CellShade::Average);
+        QTest::newRow("14 average") << 14 << "77.20" << int(CellShade::Average);
+        QTest::newRow("15 total") << 15 << "165" << int(CellShade::Total);
+        QTest::newRow("16 total") << 16 << "176" << int(CellShade::Total);
+        QTest::newRow("17 total") << 17 << "187" << int(CellShade::Total);
+        QTest::newRow("18 neither") << 18 << "" << int(CellShade::None);
+        QTest::newRow("19 total") << 19 << "209" << int(CellShade::Total);
+        QTest::newRow("20 total") << 20 << "220" << int(CellShade::Total);
+        QTest::newRow("21 total") << 21 << "231" << int(CellShade::Total);
+        QTest::newRow("22 total") << 22 << "242" << int(CellShade::Total);
+        QTest::newRow("23 total") << 23 << "253" << int(CellShade::Total);
+        QTest::newRow("24 neither") << 24 << "" << int(CellShade::None);
+        QTest::newRow("25 neither") << 25 << "" << int(CellShade::None);
+        QTest::newRow("26 neither") << 26 << "" << int(CellShade::None);
+        QTest::newRow("27 neither") << 27 << "" << int(CellShade::None);
+        QTest::newRow("28 average") << 28 << "154.20" << int(CellShade::Average);
+        QTest::newRow("29 average") << 29 << "159.70" << int(CellShade::Average);
+        QTest::newRow("30 total") << 30 << "330" << int(CellShade::Total);
+        QTest::newRow("31 total") << 31 << "341" << int(CellShade::Total);
+        QTest::newRow("32 total") << 32 << "352" << int(CellShade::Total);
+        QTest::newRow("33 total") << 33 << "363" << int(CellShade::Total);
+        QTest::newRow("34 total") << 34 << "374" << int(CellShade::Total);
+        QTest::newRow("35 total") << 35 << "385" << int(CellShade::Total);
+        QTest::newRow("36 total") << 36 << "396" << int(CellShade::Total);
+        QTest::newRow("37 total") << 37 << "407" << int(CellShade::Total);
+        QTest::newRow("38 total") << 38 << "418" << int(CellShade::Total);
+        QTest::newRow("39 total") << 39 << "429" << int(CellShade::Total);
+        QTest::newRow("40 total") << 40 << "440" << int(CellShade::Total);
+        QTest::newRow("41 total") << 41 << "451" << int(CellShade::Total);
+        QTest::newRow("42 total") << 42 << "462" << int(CellShade::Total);
+        QTest::newRow("43 total") << 43 << "473" << int(CellShade::Total);
+        QTest::newRow("44 total") << 44 << "484" << int(CellShade::Total);
+        QTest::newRow("45 total") << 45 << "495" << int(CellShade::Total);
+        QTest::newRow("46 total") << 46 << "506" << int(CellShade::Total);
+        QTest::newRow("47 total") << 47 << "517" << int(CellShade::Total);
+        QTest::newRow("48 total") << 48 << "528" << int(CellShade::Total);
+        QTest::newRow("49 total") << 49 << "539" << int(CellShade::Total);
+        QTest::newRow("50 average") << 50 << "275.20" << int(CellShade::Average);
+        QTest::newRow("51 average") << 51 << "280.70" << int(CellShade::Average);
+        QTest::newRow("52 total") << 52 << "572" << int(CellShade::Total);
+        QTest::newRow("53 total") << 53 << "583" << int(CellShade::Total);
+        QTest::newRow("54 total") << 54 << "594" << int(CellShade::Total);
+    }
+    void allFieldsGrandTotal()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        QFETCH(int, shade);
+        QMap<int, QVariant> first, second;
+        for (int p = 6; p <= 54; ++p) {
+            first[p] = double(p);
+            second[p] = 10.0 * p + 0.4;
+        }
+        const BillReport r = allFieldsReport(
+            bills({bill("M-1", QDate(2004, 1, 1), "B1", first), bill("M-1", QDate(2004, 2, 1), "B2", second)}), 1);
+        QCOMPARE(r.table.text(4, position), text);
+        QCOMPARE(int(r.table.style(4, position).shade), shade);
+    }
+
     void allFieldsLoadFactor_data()
     {
         QTest::addColumn<double>("units");

@@ -71,6 +71,20 @@ private slots:
                                              {44, "817.00"}, {36, "57621.00"}, {35, "4048.00"}, {30, "1162.00"},
                                              {33, "82.00"}, {29, "1244.00"}, {40, "0.00"}, {31, "889187.00"}}
                                    << 889187.0;
+        // 490 units exempted from the default bill: the load factor (13.76 %) and its penalty
+        //   (2403) are those of the 26490 metered units, the rest is charged on 26000:
+        //   energy 3.0743 x 26000 = 79931.8 -> 79932; rebate 0.1 x 26000 = 2600;
+        //   net 79932 + 2403 - 2600 = 79735; interim 0.06 x 26000 = 1560; the duties stay on
+        //   the 26490 industrial units: 5909 and 7.5 x 1589 / 100 -> 119;
+        //   total 79735 + 1560 + 119 + 5909 + 1200 = 88523.
+        BillCalcInput exempted = def;
+        exempted.boxes[18] = QStringLiteral("490");
+        QTest::newRow("exempted units") << exempted
+                                        << BoxMap{{25, "26490"}, {27, "13.76"}, {10, "79932.00"}, {7, "2403.00"},
+                                                  {2, "2600.00"}, {32, "79735.00"}, {28, "1560.00"},
+                                                  {36, "5909.00"}, {37, "5909.00"}, {30, "119.00"},
+                                                  {38, "81295.00"}, {31, "88523.00"}, {46, "22.1"}}
+                                        << 88523.0;
     }
     void workedTotals()
     {
@@ -378,6 +392,14 @@ private slots:
         QCOMPARE(errorOf(315, 0), 5);
         QCOMPARE(errorOf(315, 1.01), 5);
         QCOMPARE(errorOf(315, 1), 0);
+
+        // Unity power factor: kVA equal to kW saves with no reactive power;
+        // a kVA below the kW is no demand a meter can show.
+        boxes[12] = QStringLiteral("400");
+        QCOMPARE(errorOf(315, 0.96), 0);
+        QCOMPARE(deriveColumns(boxes, 315, 0.96).KVArPresent, 0.0);
+        boxes[12] = QStringLiteral("399.99");
+        QCOMPARE(errorOf(315, 0.96), 5);
     }
 
     void disputedBillNames_data()

@@ -95,6 +95,9 @@ private slots:
         QTest::newRow("leading number") << "2x" << 2;
         QTest::newRow("no such slot") << "9" << 0;
         QTest::newRow("half to even") << "2.5" << 2;
+        QTest::newRow("last agency") << "5" << 5;
+        QTest::newRow("one past the last") << "6" << 0;
+        QTest::newRow("to even past the last") << "5.5" << 0;  // 5.5 rounds to 6
     }
     void storedSelection()
     {

@@ -258,6 +258,16 @@ private slots:
         QCOMPARE(warm.cells[2][2], QStringLiteral("0.974"));
         QCOMPARE(warm.cells[2][3], warm.cells[6][3]);
         QCOMPARE(warm.cells[2][4], warm.cells[6][4]);
+
+        // Exactly 0 °C still carries the ice: ((10.5 + 12.7)² - 10.5²) x π x 0.9168 / 1000
+        // = 1.2327 kg/m, as at -18 °C, and q(no wind) = (0.974 + 1.2327) / 0.974 = 2.266.
+        b = sagtest::testDataBoxes();
+        b.tempMin = "0";
+        run = execute(b);
+        QVERIFY(!run.refusal);
+        QVERIFY(std::fabs(run.results.iceWeight - 1.2327) < 0.00005);
+        QVERIFY(std::fabs(run.results.loadingFactor[NoWind][Minimum] - 2.2656) < 0.00005);
+        QCOMPARE(composeLoadFactorGrid(run.results).cells[3][1], QStringLiteral("2.266"));
     }
 
     void startingCondition_data()

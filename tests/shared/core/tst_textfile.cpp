@@ -35,6 +35,8 @@ private slots:
     void notANumberIsError13();
     void wholeLines();
     void windows1252Input();
+    void windows1252Edges_data();
+    void windows1252Edges();
 };
 
 void TestTextFile::zoneStarts_data()
@@ -311,6 +313,29 @@ void TestTextFile::windows1252Input()
     ItemReader r(QByteArray("\"mm\xb2 \x80 \x96\"\r\n"));
     QCOMPARE(r.readText(), QString::fromUtf8("mm² € –"));
     QCOMPARE(toLatin1Bytes(QString::fromUtf8("€°")), QByteArray("\x80\xb0"));
+}
+
+// The bytes on either side of the 0x80-0x9F block: below and above it a byte
+// is its own Latin-1 character; inside it the Windows-1252 characters, and the
+// five bytes Windows-1252 leaves empty (0x81 here) stand for themselves.
+void TestTextFile::windows1252Edges_data()
+{
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0x7F") << QByteArray("\x7f") << QString(QChar(0x7F));
+    QTest::newRow("0x80 euro") << QByteArray("\x80") << QString(QChar(0x20AC));
+    QTest::newRow("0x81 unassigned") << QByteArray("\x81") << QString(QChar(0x81));
+    QTest::newRow("0x9F Y diaeresis") << QByteArray("\x9f") << QString(QChar(0x0178));
+    QTest::newRow("0xA0 no-break space") << QByteArray("\xa0") << QString(QChar(0xA0));
+    QTest::newRow("0xFF y diaeresis") << QByteArray("\xff") << QString(QChar(0xFF));
+}
+
+void TestTextFile::windows1252Edges()
+{
+    QFETCH(QByteArray, byte);
+    QFETCH(QString, text);
+    QCOMPARE(fromWindows1252(byte), text);
+    QCOMPARE(toLatin1Bytes(text), byte);
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)

@@ -70,6 +70,8 @@ private slots:
         QTest::newRow("zero") << "0" << 2 << 1 << true;
         QTest::newRow("minus two") << "-2" << 3 << 1 << true;
         QTest::newRow("three") << "3" << 1 << 3 << false;
+        QTest::newRow("five, the most") << "5" << 2 << 5 << false;
+        QTest::newRow("one, the fewest") << "1" << 3 << 1 << false;
         QTest::newRow("half to even down") << "2.5" << 1 << 2 << false;
         QTest::newRow("half to even up") << "3.5" << 1 << 4 << false;
         QTest::newRow("not a number keeps") << "abc" << 4 << 4 << false;
