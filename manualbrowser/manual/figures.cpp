@@ -36,6 +36,28 @@ const QList<ManualFigure> &manualFigures()
         // data at this span.
         {QStringLiteral("sagSpan"), QStringLiteral("400 m"), 400, F::Case},
         {QStringLiteral("sagError"), QStringLiteral("0.1 %"), 0.1, F::Bound},
+        // The cable temperatures the cable windows accept.
+        {QStringLiteral("caseCableTempLow"), QStringLiteral("-30 °C"), -30, F::Case},
+        {QStringLiteral("caseCableTempHigh"), QStringLiteral("120 °C"), 120, F::Case},
+        // One rule for both metals against the metals' own constants (234.5
+        // for copper, 228 for aluminium), in resistance: (t + 241.5)/261.5 in
+        // the cable choice and the regulation, 1 + 0.004 (t - 20) in the
+        // cable-properties table.
+        {QStringLiteral("cableTempCu"), QStringLiteral("0.8 %"), 0.8, F::Bound},
+        {QStringLiteral("cableTempAl"), QStringLiteral("1.5 %"), 1.5, F::Bound},
+        {QStringLiteral("propertiesTempCu"), QStringLiteral("0.6 %"), 0.6, F::Bound},
+        {QStringLiteral("propertiesTempAl"), QStringLiteral("0.3 %"), 0.3, F::Bound},
+        // The %Z sheet's winding constants 235 and 225 against 234.5 and 228,
+        // in the copper loss corrected between -50 and 200 °C.
+        {QStringLiteral("windingTempCu"), QStringLiteral("0.2 %"), 0.2, F::Bound},
+        {QStringLiteral("windingTempAl"), QStringLiteral("1.1 %"), 1.1, F::Bound},
+        // The COMBINED column of two unlike cables against the exact parallel
+        // network of the same cables.
+        {QStringLiteral("cableSending"), QStringLiteral("1.3 %"), 1.3, F::Bound},
+        {QStringLiteral("cableLosses"), QStringLiteral("35 %"), 35, F::Bound},
+        {QStringLiteral("cableRegulation"), QStringLiteral("1.5 points"), 1.5, F::Bound},
+        {QStringLiteral("cableReceiving"), QStringLiteral("5 %"), 5, F::Bound},
+        {QStringLiteral("cableEnergy"), QStringLiteral("70 %"), 70, F::Bound},
     };
     return figures;
 }

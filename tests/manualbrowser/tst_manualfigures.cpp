@@ -1,13 +1,17 @@
 // The figures the manual states about the accuracy of the suite's models,
 // each worked out again here from the suite's own calculations against the
 // exact physics: the distributed line, the exact division of current between
-// parallel paths, the geometry of the tabulated reactances and the catenary.
+// parallel paths, the geometry of the tabulated reactances, the catenary, the
+// exact parallel network of cables and the metals' own temperature constants.
 
 #include "caldrimont/analyses/regdrop.h"
 #include "caldrimont/mechanics/sagtension.h"
 #include "caldrimont/state/linestate.h"
 #include "manualbrowser/manual/figures.h"
+#include "pelltrax/impedance/impedance.h"
 #include "tests/support/caldrimontstate.h"
+#include "wendrift/regulation/regulationcalc.h"
+#include "wendrift/sizing/cableproperties.h"
 
 #include <QHash>
 #include <QTest>
@@ -16,6 +20,7 @@
 #include <cmath>
 #include <complex>
 #include <memory>
+#include <optional>
 
 using namespace caldrimont;
 using cd = std::complex<double>;
@@ -210,6 +215,217 @@ double sagParabolaError()
     return worst;
 }
 
+
+// ---------------------------------------------------------------- cables
+
+// The resistance of a metal at t °C over that at 20 °C by its own constant:
+// 234.5 for annealed copper, 228 for hard-drawn aluminium.
+double exactResistanceFactor(bool copper, double t)
+{
+    const double t0 = copper ? 234.5 : 228;
+    return (t0 + t) / (t0 + 20);
+}
+
+// The cable temperatures every cable window accepts, in steps of 5 °C.
+QList<double> cableTemperatures()
+{
+    QList<double> t;
+    for (double c = figure("caseCableTempLow"); c <= figure("caseCableTempHigh"); c += 5)
+        t << c;
+    return t;
+}
+
+// A case of `count` cables for the regulation window, at 60 °C.
+wendrift::vdrop::CableCase cableCase(double kv, double kw, double pf, double metres, bool copper,
+                                     std::initializer_list<int> codes)
+{
+    wendrift::vdrop::CableCase c;
+    c.CableCount = int(codes.size());
+    int i = 0;
+    for (int code : codes)
+        c.CableCodes[i++] = code;
+    c.CaseVoltage = kv;
+    c.CaseLoadKW = kw;
+    c.CasePF = pf;
+    c.CaseLF = 0.56;
+    c.CaseLengthM = metres;
+    c.CaseMetal = copper ? QStringLiteral("cu") : QStringLiteral("al");
+    c.CaseTempC = 60;
+    return c;
+}
+
+// The largest error in % of the regulation window's resistance (the path
+// resistance of Find_RXZP) against the metal's own constant.
+double regulationResistanceError(bool copper)
+{
+    const wendrift::CableTables t = wendrift::standardCableTables();
+    double worst = 0;
+    for (double temp : cableTemperatures()) {
+        wendrift::vdrop::CableCase at = cableCase(11, 100, 0.9, 1000, copper, {10}), base = at;
+        at.CaseTempC = temp;
+        base.CaseTempC = 20;
+        const double factor = wendrift::vdrop::Find_RXZP(at, t, {}).PathR[0] / wendrift::vdrop::Find_RXZP(base, t, {}).PathR[0];
+        worst = std::max(worst, std::abs(factor / exactResistanceFactor(copper, temp) - 1) * 100);
+    }
+    return worst;
+}
+
+// The same for the cable-properties table (its resistance column, of the
+// smallest size, whose four decimals carry six figures).
+double propertiesResistanceError(bool copper)
+{
+    const wendrift::CableTables t = wendrift::standardCableTables();
+    const auto resistance = [&](double temp) {
+        wendrift::PropertiesRequest q;
+        q.temperatureText = QString::number(temp);
+        q.frequencyText = QStringLiteral("50");
+        q.copper = copper;
+        return wendrift::cableProperties(q, t).rows.at(0).at(3).toDouble();
+    };
+    double worst = 0;
+    for (double temp : cableTemperatures())
+        worst = std::max(worst, std::abs(resistance(temp) / resistance(20) / exactResistanceFactor(copper, temp) - 1) * 100);
+    return worst;
+}
+
+// The winding resistance of the %Z sheet corrected from T1 to T2 (its copper
+// loss at T2 over that at T1) against the metal's own constant, over the
+// temperatures the sheet accepts; the largest error in %.
+double windingResistanceError(bool copper)
+{
+    double worst = 0;
+    for (double t1 = -50; t1 <= 200; t1 += 10) {
+        for (double t2 = t1; t2 <= 200; t2 += 10) {
+            pelltrax::ImpedanceReadings v{};
+            v[pelltrax::BoxKVA] = 1000;
+            v[pelltrax::BoxHV] = 11;
+            v[pelltrax::BoxLV] = 0.433;
+            v[pelltrax::BoxT1] = t1;
+            v[pelltrax::BoxRp] = 1;
+            v[pelltrax::BoxRs] = 1;
+            v[pelltrax::BoxT2] = t2;
+            const pelltrax::RatedCurrents c = pelltrax::ratedCurrents(1000, 11, 0.433);
+            v[pelltrax::BoxVimp] = 500;
+            v[pelltrax::BoxIpm] = c.Ip;
+            v[pelltrax::BoxPm] = 20000;
+            const pelltrax::ImpedanceResults r = pelltrax::calculateImpedance(v, c, copper);
+            const double t0 = copper ? 234.5 : 228;
+            worst = std::max(worst, std::abs(r.Pcu2 / r.Pcu1 / ((t0 + t2) / (t0 + t1)) - 1) * 100);
+        }
+    }
+    return worst;
+}
+
+// Each path of the regulation window as its own ladder, C/6 - Z/2 - 2C/3 -
+// Z/2 - C/6, written as the two-port Vs = A Vr + B I, Is = C Vr + D I.
+struct TwoPort {
+    cd a, b, c, d;
+};
+
+TwoPort ladder(double r, double x, double microfarads)
+{
+    const double w = 100 * 3.14159265358979;  // 50 Hz
+    const cd z(r, x), end(0, w * microfarads * 1e-6 / 6), middle(0, w * microfarads * 1e-6 * 2 / 3);
+    const auto through = [&](cd vr, cd ir) {
+        const cd i1 = ir + end * vr;
+        const cd vm = vr + i1 * z / 2.0;
+        const cd i2 = i1 + middle * vm;
+        const cd vs = vm + i2 * z / 2.0;
+        return std::pair{vs, i2 + end * vs};
+    };
+    const auto [a, c] = through(1, 0);
+    const auto [b, d] = through(0, 1);
+    return {a, b, c, d};
+}
+
+// How far the COMBINED column of two cables stands from the exact parallel
+// network of the same cables, over the regulation cases the manual names:
+// every pair of unlike cables (or every cable twice) of one metal at 3.3, 11
+// and 33 kV, 0.5 to 5 MW at power factors 0.8 and 0.9, 0.5 to 5 km, as long
+// as the exact regulation stays within the line cases' limit.
+struct CableErrors {
+    double sending = 0, losses = 0, regulation = 0;  // receiving end known: %, %, points
+    double receiving = 0, energy = 0;                // sending end known: %, %
+    double ownColumns = 0;  // the first cable's own column, in voltage: %
+};
+
+CableErrors cableErrors(bool unlike = true)
+{
+    using namespace wendrift::vdrop;
+    static std::optional<CableErrors> kept[2];
+    if (kept[unlike])
+        return *kept[unlike];
+    const wendrift::CableTables t = wendrift::standardCableTables();
+    const double limit = figure("caseRegulation");
+    CableErrors e;
+    for (bool copper : {true, false})
+        for (double kv : {3.3, 11.0, 33.0})
+            for (double kw : {500.0, 2000.0, 5000.0})
+                for (double pf : {0.8, 0.9})
+                    for (double metres : {500.0, 2000.0, 5000.0})
+                        for (int a = 1; a <= 20; ++a)
+                            for (int b = unlike ? a + 1 : a; b <= (unlike ? 20 : a); ++b) {
+                                const CableCase c = cableCase(kv, kw, pf, metres, copper, {a, b});
+                                const CableResults k = Find_RXZP(c, t, {});
+                                const double vr = kv * 1000 / std::sqrt(3.0);
+                                const cd load = std::polar(kw * 1000 / (3 * vr * pf), -std::acos(pf));
+                                // Receiving end known: the paths share one sending voltage.
+                                {
+                                    cd sumInvB = 0, sumAoverB = 0;
+                                    TwoPort p[2];
+                                    for (int i = 0; i < 2; ++i) {
+                                        p[i] = ladder(k.PathR[i], k.PathX[i], k.PathC[i]);
+                                        sumInvB += 1.0 / p[i].b;
+                                        sumAoverB += p[i].a / p[i].b;
+                                    }
+                                    const cd vs = (load + vr * sumAoverB) / sumInvB;
+                                    cd is = 0;
+                                    for (int i = 0; i < 2; ++i)
+                                        is += p[i].c * vr + p[i].d * (vs - p[i].a * vr) / p[i].b;
+                                    const double regulation = (std::abs(vs) - vr) / vr * 100;
+                                    if (regulation > limit)
+                                        continue;
+                                    const double losses = 3 * std::real(vs * std::conj(is)) / 1000 - kw;
+                                    CableCase solved = c;
+                                    CableResults r = k;
+                                    if (solveRegulation(Mode::ReceivingEnd, solved, r, t).kind != SolveOutcome::Kind::Solved)
+                                        continue;
+                                    const double vsLine = std::abs(vs) * std::sqrt(3.0) / 1000;
+                                    e.sending = std::max(e.sending, std::abs(r.SendKV[2] - vsLine) / vsLine * 100);
+                                    e.losses = std::max(e.losses, std::abs(r.LossKW[2] - losses) / losses * 100);
+                                    e.regulation = std::max(e.regulation, std::abs(r.RegPct[2] - regulation));
+                                    e.ownColumns = std::max(e.ownColumns, std::abs(r.SendKV[0] - vsLine) / vsLine * 100);
+                                }
+                                // Sending end known: two short lines in parallel are one of
+                                // the parallel impedance.
+                                {
+                                    const cd zeq = 1.0 / (1.0 / cd(k.PathR[0], k.PathX[0]) + 1.0 / cd(k.PathR[1], k.PathX[1]));
+                                    const double vs = kv * 1000 / std::sqrt(3.0);
+                                    const double pp = kw * 1000 / 3, qq = pp * std::tan(std::acos(pf));
+                                    const double aa = vs * vs - 2 * (pp * zeq.real() + qq * zeq.imag());
+                                    const double bb = (pp * pp + qq * qq) * std::norm(zeq);
+                                    if (aa * aa - 4 * bb < 0)
+                                        continue;
+                                    const double vrExact = std::sqrt((aa + std::sqrt(aa * aa - 4 * bb)) / 2);
+                                    if ((vs - vrExact) / vs * 100 > limit)
+                                        continue;
+                                    const double losses = 3 * (pp * pp + qq * qq) / (vrExact * vrExact) * zeq.real() / 1000;
+                                    CableCase solved = c;
+                                    CableResults r = k;
+                                    if (solveRegulation(Mode::SendingEnd, solved, r, t).kind != SolveOutcome::Kind::Solved)
+                                        continue;
+                                    const double rms = solved.CaseLF * solved.CaseFormFactor;
+                                    const double energy = rms * rms * losses * 8760;
+                                    const double vrLine = vrExact * std::sqrt(3.0);
+                                    e.receiving = std::max(e.receiving, std::abs(r.RecvVolts[2] - vrLine) / vrLine * 100);
+                                    e.energy = std::max(e.energy, std::abs(r.EnergyLossKWh[2] - energy) / energy * 100);
+                                    e.ownColumns = std::max(e.ownColumns, std::abs(r.RecvVolts[0] - vrLine) / vrLine * 100);
+                                }
+                            }
+    kept[unlike] = e;
+    return e;
+}
+
 }  // namespace
 
 class TestManualFigures : public QObject {
@@ -224,6 +440,7 @@ private slots:
     void figureHolds_data();
     void figureHolds();
     void equalConductorsShareExactly();
+    void likeCablesShareExactly();
     void everyFigureIsChecked();
 };
 
@@ -250,6 +467,17 @@ double measured(const QString &key)
              return *std::max_element(d.begin(), d.end());
          }},
         {QStringLiteral("sagError"), [] { return sagParabolaError(); }},
+        {QStringLiteral("cableTempCu"), [] { return regulationResistanceError(true); }},
+        {QStringLiteral("cableTempAl"), [] { return regulationResistanceError(false); }},
+        {QStringLiteral("propertiesTempCu"), [] { return propertiesResistanceError(true); }},
+        {QStringLiteral("propertiesTempAl"), [] { return propertiesResistanceError(false); }},
+        {QStringLiteral("windingTempCu"), [] { return windingResistanceError(true); }},
+        {QStringLiteral("windingTempAl"), [] { return windingResistanceError(false); }},
+        {QStringLiteral("cableSending"), [] { return cableErrors().sending; }},
+        {QStringLiteral("cableLosses"), [] { return cableErrors().losses; }},
+        {QStringLiteral("cableRegulation"), [] { return cableErrors().regulation; }},
+        {QStringLiteral("cableReceiving"), [] { return cableErrors().receiving; }},
+        {QStringLiteral("cableEnergy"), [] { return cableErrors().energy; }},
     };
     const auto it = measures.find(key);
     return it == measures.end() ? std::nan("") : it.value()();
@@ -285,6 +513,11 @@ void TestManualFigures::figureHolds()
 
 // Paths of the same conductor have the same R/X: sharing by 1/|Z| is exact.
 void TestManualFigures::equalConductorsShareExactly() { QVERIFY(shareLossShortfall(false) < 1e-9); }
+
+// Two cables of the same size share the load as the exact network does:
+// the column of each is the exact network's answer, in both solvers. (Their
+// COMBINED column is not: its resistance is worked back from the losses.)
+void TestManualFigures::likeCablesShareExactly() { QVERIFY(cableErrors(false).ownColumns < 1e-9); }
 
 // Every figure that is not a case fact has its measure.
 void TestManualFigures::everyFigureIsChecked()
