@@ -37,7 +37,7 @@ const QList<ManualFigure> &manualFigures()
         {QStringLiteral("sagSpan"), QStringLiteral("400 m"), 400, F::Case},
         {QStringLiteral("sagError"), QStringLiteral("0.1 %"), 0.1, F::Bound},
         // The cable temperatures the cable windows accept.
-        {QStringLiteral("caseCableTempLow"), QStringLiteral("-30 °C"), -30, F::Case},
+        {QStringLiteral("caseCableTempLow"), QStringLiteral("−30 °C"), -30, F::Case},
         {QStringLiteral("caseCableTempHigh"), QStringLiteral("120 °C"), 120, F::Case},
         // One rule for both metals against the metals' own constants (234.5
         // for copper, 228 for aluminium), in resistance: (t + 241.5)/261.5 in
@@ -48,9 +48,21 @@ const QList<ManualFigure> &manualFigures()
         {QStringLiteral("propertiesTempCu"), QStringLiteral("0.6 %"), 0.6, F::Bound},
         {QStringLiteral("propertiesTempAl"), QStringLiteral("0.3 %"), 0.3, F::Bound},
         // The %Z sheet's winding constants 235 and 225 against 234.5 and 228,
-        // in the copper loss corrected between -50 and 200 °C.
+        // in the copper loss corrected between the temperatures the sheet takes.
+        {QStringLiteral("caseWindingTempLow"), QStringLiteral("−50 °C"), -50, F::Case},
+        {QStringLiteral("caseWindingTempHigh"), QStringLiteral("200 °C"), 200, F::Case},
         {QStringLiteral("windingTempCu"), QStringLiteral("0.2 %"), 0.2, F::Bound},
         {QStringLiteral("windingTempAl"), QStringLiteral("1.1 %"), 1.1, F::Bound},
+        // The skin effect the programs leave out: how much higher the 50 Hz
+        // resistance of the largest cables is than the DC resistance of the
+        // tables, at 20 °C.
+        {QStringLiteral("skinCu400"), QStringLiteral("4.4 %"), 4.4, F::About},
+        {QStringLiteral("skinCu625"), QStringLiteral("18 %"), 18, F::About},
+        {QStringLiteral("skinAl400"), QStringLiteral("1.6 %"), 1.6, F::About},
+        {QStringLiteral("skinAl625"), QStringLiteral("3.1 %"), 3.1, F::About},
+        // The sheath loss of the cable choice, in % of the conductor and
+        // dielectric losses, whatever the cable and its bonding.
+        {QStringLiteral("sheathShare"), QStringLiteral("2 %"), 2, F::About},
         // The COMBINED column of two unlike cables against the exact parallel
         // network of the same cables.
         {QStringLiteral("cableSending"), QStringLiteral("1.3 %"), 1.3, F::Bound},

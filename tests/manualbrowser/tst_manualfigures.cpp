@@ -11,6 +11,7 @@
 #include "pelltrax/impedance/impedance.h"
 #include "tests/support/caldrimontstate.h"
 #include "wendrift/regulation/regulationcalc.h"
+#include "wendrift/sizing/cablechoice.h"
 #include "wendrift/sizing/cableproperties.h"
 
 #include <QHash>
@@ -294,8 +295,9 @@ double propertiesResistanceError(bool copper)
 double windingResistanceError(bool copper)
 {
     double worst = 0;
-    for (double t1 = -50; t1 <= 200; t1 += 10) {
-        for (double t2 = t1; t2 <= 200; t2 += 10) {
+    const double low = figure("caseWindingTempLow"), high = figure("caseWindingTempHigh");
+    for (double t1 = low; t1 <= high; t1 += 10) {
+        for (double t2 = t1; t2 <= high; t2 += 10) {
             pelltrax::ImpedanceReadings v{};
             v[pelltrax::BoxKVA] = 1000;
             v[pelltrax::BoxHV] = 11;
@@ -313,6 +315,67 @@ double windingResistanceError(bool copper)
             worst = std::max(worst, std::abs(r.Pcu2 / r.Pcu1 / ((t0 + t2) / (t0 + t1)) - 1) * 100);
         }
     }
+    return worst;
+}
+
+// The Bessel function J_n of a complex argument, by its series (|z| < 4 here).
+cd besselJ(int n, cd z)
+{
+    cd term = std::pow(z / 2.0, n), sum = 0;
+    for (int k = 1; k <= n; ++k)
+        term /= double(k);
+    for (int k = 0; k < 60; ++k) {
+        sum += term;
+        term *= -(z / 2.0) * (z / 2.0) / double((k + 1) * (k + 1 + n));
+    }
+    return sum;
+}
+
+// How much higher in % the 50 Hz resistance of a round conductor is than
+// the DC resistance the programs use, by the exact solution of the skin
+// effect, Rac/Rdc = Re[(q/2) J0(q)/J1(q)], q² = -j 8π f 10⁻⁷ / R' (R' in ohm
+// per m): the cable of `sizeMM2` at 20 °C, the tables' own temperature.
+double skinEffect(bool copper, double sizeMM2)
+{
+    const wendrift::CableTables t = wendrift::standardCableTables();
+    for (int r = 0; r < wendrift::CableRows; ++r) {
+        if (t.sizeMM2[r] != sizeMM2)
+            continue;
+        const double perMetre = (copper ? t.cuResistance20[r] : t.alResistance20[r]) / 1000;
+        const cd q = std::sqrt(cd(0, -8 * 3.14159265358979 * 50 * 1e-7 / perMetre));
+        return (std::real(q / 2.0 * besselJ(0, q) / besselJ(1, q)) - 1) * 100;
+    }
+    return std::nan("");
+}
+
+// The cable choice's recommended cable of its default data and of its three
+// test data sets.
+QList<wendrift::CableParameters> chosenCables()
+{
+    const wendrift::CableTables t = wendrift::standardCableTables();
+    QList<wendrift::CableParameters> chosen;
+    for (const wendrift::CableBoxTexts &texts : {wendrift::cableDefaults(), wendrift::cableTestData(1),
+                                                 wendrift::cableTestData(2), wendrift::cableTestData(3)}) {
+        const wendrift::CableCheck check = wendrift::checkCableInputs(texts, {}, t);
+        const wendrift::Derating d = wendrift::deratingFactors(check.inputs);
+        const wendrift::CableSelections s =
+            wendrift::selectCables(check.inputs, check.faultAreaMM2, wendrift::deratedTables(t, d.combined()));
+        const wendrift::CableEvaluation e =
+            wendrift::evaluateCable(check.inputs, s, wendrift::CableChoice::Recommended, t);
+        if (!check.valid || !e.valid)
+            qFatal("the cable choice's own data give no cable");
+        chosen << e.parameters;
+    }
+    return chosen;
+}
+
+// The sheath loss in % of the conductor and dielectric losses it is added
+// to, the largest over the chosen cables.
+double sheathShare()
+{
+    double worst = 0;
+    for (const wendrift::CableParameters &p : chosenCables())
+        worst = std::max(worst, p.sheathKW / (p.dielectricKW + p.averageLossKW) * 100);
     return worst;
 }
 
@@ -441,6 +504,7 @@ private slots:
     void figureHolds();
     void equalConductorsShareExactly();
     void likeCablesShareExactly();
+    void cableFactsTheManualStates();
     void everyFigureIsChecked();
 };
 
@@ -473,6 +537,11 @@ double measured(const QString &key)
         {QStringLiteral("propertiesTempAl"), [] { return propertiesResistanceError(false); }},
         {QStringLiteral("windingTempCu"), [] { return windingResistanceError(true); }},
         {QStringLiteral("windingTempAl"), [] { return windingResistanceError(false); }},
+        {QStringLiteral("skinCu400"), [] { return skinEffect(true, 400); }},
+        {QStringLiteral("skinCu625"), [] { return skinEffect(true, 625); }},
+        {QStringLiteral("skinAl400"), [] { return skinEffect(false, 400); }},
+        {QStringLiteral("skinAl625"), [] { return skinEffect(false, 625); }},
+        {QStringLiteral("sheathShare"), [] { return sheathShare(); }},
         {QStringLiteral("cableSending"), [] { return cableErrors().sending; }},
         {QStringLiteral("cableLosses"), [] { return cableErrors().losses; }},
         {QStringLiteral("cableRegulation"), [] { return cableErrors().regulation; }},
@@ -518,6 +587,43 @@ void TestManualFigures::equalConductorsShareExactly() { QVERIFY(shareLossShortfa
 // the column of each is the exact network's answer, in both solvers. (Their
 // COMBINED column is not: its resistance is worked back from the losses.)
 void TestManualFigures::likeCablesShareExactly() { QVERIFY(cableErrors(false).ownColumns < 1e-9); }
+
+// What the cable pages state of the models without a figure: the bases of
+// the regulation, the capacitance of one km, and the dielectric loss, exactly
+// ω C U² tan δ with the loss factor of the class and nil above 33 kV.
+void TestManualFigures::cableFactsTheManualStates()
+{
+    using namespace wendrift::vdrop;
+    const wendrift::CableTables t = wendrift::standardCableTables();
+    CableCase c = cableCase(11, 2000, 0.9, 5000, true, {12});
+    CableResults r = Find_RXZP(c, t, {});
+    QCOMPARE(r.PathC[0], t.capacitance[11]);
+    QCOMPARE(solveRegulation(Mode::ReceivingEnd, c, r, t).kind, SolveOutcome::Kind::Solved);
+    QVERIFY(std::abs(r.RegPct[0] - (r.SendKV[0] - 11) / 11 * 100) < 1e-9);
+    c = cableCase(11, 2000, 0.9, 5000, true, {12});
+    r = Find_RXZP(c, t, {});
+    QCOMPARE(solveRegulation(Mode::SendingEnd, c, r, t).kind, SolveOutcome::Kind::Solved);
+    QVERIFY(std::abs(r.RegPct[0] - (11000 - r.RecvVolts[0]) / 11000 * 100) < 1e-9);
+
+    const QList<std::pair<const char *, double>> classes = {
+        {"0.55", 0}, {"3.3", 0.007}, {"6.6", 0.01}, {"11", 0.012}, {"33", 0.024}, {"35", 0}};
+    for (const auto &[kv, tangent] : classes) {
+        wendrift::CableBoxTexts texts = wendrift::cableTestData(3);
+        texts[1] = QString::fromLatin1(kv);
+        texts[3] = QStringLiteral("100");
+        const wendrift::CableCheck check = wendrift::checkCableInputs(texts, {}, t);
+        QVERIFY2(check.valid, kv);
+        const wendrift::Derating d = wendrift::deratingFactors(check.inputs);
+        const wendrift::CableEvaluation e = wendrift::evaluateCable(
+            check.inputs, wendrift::selectCables(check.inputs, check.faultAreaMM2, wendrift::deratedTables(t, d.combined())),
+            wendrift::CableChoice::Recommended, t);
+        QVERIFY2(e.valid, kv);
+        const wendrift::CableParameters &p = e.parameters;
+        const double v = check.inputs.voltageKV;
+        const double exact = 3 * 2 * 3.14159265358979 * 50 * p.c * 1e-6 * (v * v * 1e6 / 3) * tangent * p.count / 1000;
+        QVERIFY2(std::abs(p.dielectricKW - exact) <= 1e-9 * std::max(exact, 1.0), kv);
+    }
+}
 
 // Every figure that is not a case fact has its measure.
 void TestManualFigures::everyFigureIsChecked()
