@@ -258,6 +258,22 @@ void WindowPlace::follow(QWidget *window)
         new PlaceFilter(window, m_place);
 }
 
+void keepInsideWorkArea(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = insideArea(frame, workArea(window, frame.center()));
+    if (inside != frame)
+        placeFrame(window, inside, frameMargins(window));
+}
+
+int roomToGrow(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const int frameWidth = window->isVisible() ? frame.width() : window->width() + lastFrameMargins().left() +
+                                                                     lastFrameMargins().right();
+    return std::max(0, workArea(window, frame.center()).width() - frameWidth);
+}
+
 void hideOnClose(QWidget *window, std::function<void()> onClose)
 {
     new HideOnCloseFilter(window, std::move(onClose));

@@ -75,6 +75,13 @@ private:
     std::shared_ptr<std::optional<QPoint>> m_place = std::make_shared<std::optional<QPoint>>();
 };
 
+// Moves a shown window, frame included, as little as it takes to lie inside
+// its screen's work area (after it has grown, for one).
+void keepInsideWorkArea(QWidget *window);
+// The width a window may still grow by and stay inside its screen's work
+// area, frame included.
+int roomToGrow(const QWidget *window);
+
 // One instance of a window: loaded on first use, kept while hidden, destroyed
 // by unload so that the next use starts afresh.
 template <typename W>
