@@ -139,7 +139,9 @@ endfunction()
 function(suite_test name)
   # XVFB: the test draws through OpenGL, which the offscreen platform cannot;
   # it runs on a virtual X display of its own instead.
-  cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  # WM: the test checks window frames and places, which only a window manager
+  # gives: it runs on a virtual X display under openbox (tests/support/withwm).
+  cmake_parse_arguments(ARG "XVFB;WM" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -155,7 +157,11 @@ function(suite_test name)
     SUITE_PROGRAM_DIR="${SUITE_PROGRAM_DIR}")
   set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
   set(platform offscreen)
-  if(ARG_XVFB)
+  if(ARG_WM)
+    set(platform xcb)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1600x1200x24"
+             "${PROJECT_SOURCE_DIR}/tests/support/withwm" $<TARGET_FILE:${name}>)
+  elseif(ARG_XVFB)
     set(platform xcb)
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:${name}>)
   else()

@@ -252,6 +252,71 @@ void FlexGrid::setColWidthFor(int col, const QString &sizing, const QFont &f)
     setColWidth(col, textWidthTwips(sizing, f));
 }
 
+int FlexGrid::textNeedTwips(int c) const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    int need = 0;
+    for (int r = 0; r < m_rows; ++r) {
+        const Cell &cl = cell(r, c);
+        if (!cl.text.isEmpty())
+            need = std::max(need, textWidthTwips(cl.text, cl.bold ? bold : font()));
+    }
+    return need == 0 ? 0 : need + twips(2 * TextMarginPx + 1);
+}
+
+bool FlexGrid::rowsOverflow() const
+{
+    int h = 0;
+    for (int r = 0; r < m_rows; ++r)
+        h += rowPx(r);
+    return h > contentsRect().height();
+}
+
+void FlexGrid::fitColumns()
+{
+    const int bar = rowsOverflow() ? verticalScrollBar()->sizeHint().width() : 0;
+    const int room = twips(std::max(0, contentsRect().width() - bar));
+    QVector<int> width(m_cols), need(m_cols);
+    qint64 total = 0, surplus = 0;
+    for (int c = 0; c < m_cols; ++c) {
+        if (colWidth(c) == 0)
+            continue;  // hidden
+        need[c] = textNeedTwips(c);
+        width[c] = std::max(colWidth(c), need[c]);
+        total += width[c];
+        surplus += width[c] - need[c];
+    }
+    if (total > room && surplus > 0) {
+        const qint64 giveBack = std::min<qint64>(total - room, surplus);
+        for (int c = 0; c < m_cols; ++c)
+            width[c] -= int((width[c] - need[c]) * giveBack / surplus);
+    }
+    int fixedTwips = 0;
+    for (int c = 0; c < m_fixedCols; ++c)
+        fixedTwips += std::min(width[c], room);
+    for (int c = 0; c < m_cols; ++c) {
+        if (colWidth(c) == 0)
+            continue;
+        const int limit = c < m_fixedCols ? room : std::max(twips(1), room - fixedTwips);
+        // Whole pixels: up, so that a text keeps its last one, but never
+        // past the limit.
+        const int w = std::min(width[c], limit);
+        const int up = (w + TwipsPerPixel - 1) / TwipsPerPixel * TwipsPerPixel;
+        m_colWidth[c] = up <= limit ? up : limit / TwipsPerPixel * TwipsPerPixel;
+    }
+    changed();
+}
+
+int FlexGrid::widthForAllColumns() const
+{
+    int w = 0;
+    for (int c = 0; c < m_cols; ++c)
+        w += colPx(c);
+    const int bar = rowsOverflow() ? verticalScrollBar()->sizeHint().width() : 0;
+    return w + bar + width() - contentsRect().width();
+}
+
 int FlexGrid::textWidthTwips(const QString &text, const QFont &f)
 {
     return twips(int(std::ceil(QFontMetricsF(f).horizontalAdvance(text))));

@@ -116,6 +116,16 @@ public:
     void setColWidthFor(int col, const QString &sizing, const QFont &font);
     // The width in twips of a text in a font.
     static int textWidthTwips(const QString &text, const QFont &font);
+    // Sizes the columns from what they hold, once the texts are in: a shown
+    // column narrower than its widest text (headings included, bold cells
+    // in bold) widens to it; where the columns together are wider than the
+    // grid's visible area, each gives back part of what its texts do not
+    // need, so that the set widths stay the design wherever they fit. No
+    // column comes out wider than the visible area.
+    void fitColumns();
+    // The width in pixels the grid takes, frame and a vertical scroll bar
+    // included, to show every column without scrolling sideways.
+    int widthForAllColumns() const;
     // Row heights in twips; row -1 means every row. The default height fits
     // one line of the grid's font; no row is drawn lower than rowHeightMin().
     int rowHeight(int row) const;
@@ -278,6 +288,8 @@ private:
     void changed();           // repaint and scroll bars
     void updateScrollBars();
     int colPx(int c) const;
+    int textNeedTwips(int c) const;
+    bool rowsOverflow() const;
     int rowPx(int r) const;
     int defaultRowTwips() const;
     int fixedWidthPx() const;

@@ -1,5 +1,7 @@
 #include "shared/ui/registry.h"
 
+#include "shared/ui/window.h"
+
 #include "shared/ui/prompt.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@ namespace suite {
 
 WindowRegistry::Entry WindowRegistry::hubEntry(QWidget *hub)
 {
+    // The hub comes back where the user left it after each Home or Back.
+    WindowPlace().follow(hub);
     QPointer<QWidget> h(hub);
     return {[h]() -> QWidget * { return h.data(); }, [h]() -> QWidget * { return h.data(); }, {},
             [h] { showInFront(h); }, {}, {}};

@@ -3,7 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 namespace suite {
 
@@ -110,36 +115,163 @@ private:
     std::function<void()> m_onClose;
 };
 
+// The frame a window manager puts around a window, as last seen on any
+// window: a window about to be shown for the first time has none yet, and
+// the frames of one program's windows are alike.
+QMargins &lastFrameMargins()
+{
+    static QMargins margins;
+    return margins;
+}
+
+QMargins frameMargins(const QWidget *w)
+{
+    const QRect frame = w->frameGeometry(), client = w->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+QRect workArea(const QWidget *w, const QPoint &near)
+{
+    const QScreen *screen = QGuiApplication::screenAt(near);
+    if (!screen)
+        screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The frame moved as little as it takes to lie inside the work area; a frame
+// larger than the area keeps its top-left corner inside.
+QRect insideArea(QRect frame, const QRect &area)
+{
+    if (area.isEmpty())
+        return frame;
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+    return frame;
+}
+
+// Places a window by its frame. The window manager keeps a window's client
+// area where the program puts it and draws the frame around it, so the
+// client goes inside the frame's margins.
+void placeFrame(QWidget *w, const QRect &frame, const QMargins &margins)
+{
+    const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
+    if (w->testAttribute(Qt::WA_WState_Created)) {
+        w->setGeometry(QRect(client, w->size()));
+        // A place the window already has is still given to the window
+        // manager as the program's, not left to the manager's own choice.
+        if (QWindow *handle = w->windowHandle())
+            handle->setPosition(client);
+    } else
+        w->move(client - QPoint(margins.left(), margins.top()));  // not yet created: the place is the frame's
+}
+
 class PlaceFilter : public QObject {
 public:
+    static constexpr const char *Name = "suite_windowplace";
+
     PlaceFilter(QWidget *w, std::shared_ptr<std::optional<QPoint>> place) : QObject(w), m_place(std::move(place))
     {
+        setObjectName(QLatin1String(Name));
         w->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override
     {
-        auto *w = static_cast<QWidget *>(obj);
-        if (obj != parent() || !w->isWindow() || event->spontaneous())  // minimising is not leaving
+        if (obj == m_handle && event->type() == QEvent::Expose && m_checkFrame)
+            keepFrameInside();
+        if (obj != parent())
             return false;
-        if (event->type() == QEvent::Hide)
-            *m_place = w->pos();
-        else if (event->type() == QEvent::Show && *m_place)
-            w->move(**m_place);  // before the window is mapped, so the window manager keeps it
+        auto *w = static_cast<QWidget *>(obj);
+        if (!w->isWindow() || event->spontaneous())  // minimising is not leaving
+            return false;
+        if (event->type() == QEvent::Hide) {
+            // The frame's place, while the frame is still there: the client
+            // area alone would come back lower by the title bar each time.
+            *m_place = w->frameGeometry().topLeft();
+            m_margins = frameMargins(w);
+            if (!m_margins.isNull())
+                lastFrameMargins() = m_margins;
+        } else if (event->type() == QEvent::Show) {
+            placeOnShow(w);
+        }
         return false;
     }
 
 private:
+    // Before the window is mapped, so the window manager keeps the place.
+    void placeOnShow(QWidget *w)
+    {
+        const QMargins margins = m_margins.isNull() ? lastFrameMargins() : m_margins;
+        const QSize frameSize = w->size().grownBy(margins);
+        QRect frame;
+        if (*m_place) {
+            frame = QRect(**m_place, frameSize);
+        } else if (w->testAttribute(Qt::WA_Moved)) {
+            frame = QRect(w->pos(), frameSize);  // the place it gives itself
+        } else {
+            // Centred in the work area rather than wherever the window
+            // manager finds room, which may be against the screen's edge.
+            const QRect area = workArea(w, QCursor::pos());
+            frame = QRect(QPoint(), frameSize);
+            frame.moveCenter(area.center());
+        }
+        placeFrame(w, insideArea(frame, workArea(w, frame.center())), margins);
+        // The real frame is known once the window is on screen.
+        if (QWindow *handle = w->windowHandle(); handle && handle != m_handle) {
+            m_handle = handle;
+            handle->installEventFilter(this);
+        }
+        m_checkFrame = true;
+    }
+
+    void keepFrameInside()
+    {
+        auto *w = static_cast<QWidget *>(parent());
+        if (!w->isVisible() || !m_handle || !m_handle->isExposed())
+            return;
+        m_checkFrame = false;
+        const QMargins margins = frameMargins(w);
+        if (!margins.isNull())
+            lastFrameMargins() = margins;
+        const QRect frame = w->frameGeometry();
+        const QRect inside = insideArea(frame, workArea(w, frame.center()));
+        if (inside != frame)
+            placeFrame(w, inside, margins);
+    }
+
     std::shared_ptr<std::optional<QPoint>> m_place;
+    QMargins m_margins;
+    QPointer<QWindow> m_handle;
+    bool m_checkFrame = false;
 };
 
 }  // namespace
 
 void WindowPlace::follow(QWidget *window)
 {
-    if (window)
+    // One place to a window: the first to follow it keeps it.
+    if (window && !window->findChild<QObject *>(QLatin1String(PlaceFilter::Name), Qt::FindDirectChildrenOnly))
         new PlaceFilter(window, m_place);
+}
+
+void keepInsideWorkArea(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = insideArea(frame, workArea(window, frame.center()));
+    if (inside != frame)
+        placeFrame(window, inside, frameMargins(window));
+}
+
+int roomToGrow(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const int frameWidth = window->isVisible() ? frame.width() : window->width() + lastFrameMargins().left() +
+                                                                     lastFrameMargins().right();
+    return std::max(0, workArea(window, frame.center()).width() - frameWidth);
 }
 
 void hideOnClose(QWidget *window, std::function<void()> onClose)

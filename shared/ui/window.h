@@ -58,10 +58,12 @@ void addHoverFeedback(QWidget *target, const HoverStyle &hover, std::function<vo
 // run); `onClose` runs after the hide.
 void hideOnClose(QWidget *window, std::function<void()> onClose = {});
 
-// Where a window stood when the user last left it. Showing it again, or a
-// fresh instance of it, brings it back there instead of wherever the window
-// manager would put it; until it has been left once, the window keeps the
-// place it gives itself.
+// Where a window's frame stood when the user last left it. Showing it again,
+// or a fresh instance of it, brings the frame back there instead of wherever
+// the window manager would put it; until it has been left once, the window
+// keeps the place it gives itself, or is centred in the screen's work area
+// when it gives itself none. Every place is kept inside the work area, frame
+// included.
 class WindowPlace {
 public:
     // Takes the place of `window` whenever it is hidden and gives it back
@@ -72,6 +74,13 @@ public:
 private:
     std::shared_ptr<std::optional<QPoint>> m_place = std::make_shared<std::optional<QPoint>>();
 };
+
+// Moves a shown window, frame included, as little as it takes to lie inside
+// its screen's work area (after it has grown, for one).
+void keepInsideWorkArea(QWidget *window);
+// The width a window may still grow by and stay inside its screen's work
+// area, frame included.
+int roomToGrow(const QWidget *window);
 
 // One instance of a window: loaded on first use, kept while hidden, destroyed
 // by unload so that the next use starts afresh.

@@ -91,6 +91,7 @@ private:
     void showCodeList();
     void showNotices(const QList<vdrop::Notice> &notices);
     void setResultHeader(int count);
+    void fitResults();
     void openFile();
     void closeFile();
     void setBoxes(const vdrop::LoadedValues &values, bool locked);

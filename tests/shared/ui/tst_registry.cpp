@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 using suite::WindowRegistry;
@@ -79,6 +80,7 @@ private slots:
         QFETCH(bool, unload);
         suite::WindowSlot<QWidget> placed([] {
             auto *w = new QWidget;
+            w->resize(200, 150);  // well inside the screen at each place below
             w->move(45, 38);
             return w;
         });
@@ -96,6 +98,11 @@ private slots:
         placed.unload();
         flushDeletes();
         QCOMPARE(placed.show()->pos(), QPoint(120, 80));
+        // A place partly off the screen comes back inside its work area.
+        const QRect area = placed.get()->screen()->availableGeometry();
+        placed.get()->move(area.right() - 50, area.bottom() - 20);
+        placed.hide();
+        QCOMPARE(placed.show()->frameGeometry().bottomRight(), area.bottomRight());
         placed.unload();
         flushDeletes();
     }

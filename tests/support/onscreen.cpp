@@ -1,0 +1,94 @@
+#include "tests/support/onscreen.h"
+
+#include "shared/grid/flexgrid.h"
+#include "shared/ui/window.h"
+#include "tests/support/testfolder.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace suite::test {
+
+namespace {
+// Blank space a cell keeps between its text and its edges, and its grid line.
+constexpr int CellMarginsPx = 2 * 3 + 1;
+}
+
+bool showFramed(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    // The frame arrives after the window is mapped; a window manager that
+    // draws none leaves the two rectangles alike.
+    (void)QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 2000);
+    QTest::qWait(50);
+    return true;
+}
+
+void hideFramed(QWidget *window)
+{
+    window->hide();
+    QTest::qWait(100);
+}
+
+QString outsideWorkArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (area.contains(frame))
+        return QString();
+    auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("%1: frame %2 outside the work area %3").arg(window->objectName(), text(frame), text(area));
+}
+
+QStringList cutGridTexts(const suite::FlexGrid *grid)
+{
+    QStringList cuts;
+    int fixedWidth = 0;
+    for (int c = 0; c < grid->fixedCols(); ++c)
+        fixedWidth += suite::px(grid->colWidth(c));
+    const int visible = grid->viewport()->width();
+    for (int c = 0; c < grid->cols(); ++c) {
+        const int width = suite::px(grid->colWidth(c));
+        if (width == 0)
+            continue;
+        const int room = c < grid->fixedCols() ? visible : visible - fixedWidth;
+        if (width > room)
+            cuts << QStringLiteral("column %1 is %2 px wide in %3 px").arg(c).arg(width).arg(room);
+        for (int r = 0; r < grid->rows(); ++r) {
+            const QString text = grid->textMatrix(r, c);
+            if (text.isEmpty())
+                continue;
+            QFont f = grid->font();
+            f.setBold(f.bold() || grid->cellFontBold(r, c));
+            const int need = suite::px(suite::FlexGrid::textWidthTwips(text, f)) + CellMarginsPx;
+            if (need > width)
+                cuts << QStringLiteral("cell (%1, %2) \"%3\" needs %4 px in %5").arg(r).arg(c).arg(text).arg(need).arg(width);
+        }
+    }
+    return cuts;
+}
+
+bool showsEveryLine(const QPlainTextEdit *pane)
+{
+    const QScrollBar *bar = pane->verticalScrollBar();
+    return bar->maximum() == bar->minimum();
+}
+
+bool saveScreen(const QString &name)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return saveScreenshot(screen->grabWindow(0), name);
+}
+
+}  // namespace suite::test

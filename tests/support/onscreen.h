@@ -1,0 +1,41 @@
+#pragma once
+
+// What a user sees of a window on a real screen: checks for tests that run
+// under a window manager (suite_test WM), where windows get frames and the
+// screen has a work area.
+
+#include <QString>
+#include <QStringList>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace suite {
+class FlexGrid;
+}
+
+namespace suite::test {
+
+// Shows the window and waits until the window manager has framed and mapped
+// it; false when it never did.
+bool showFramed(QWidget *window);
+
+// Hides the window and waits until the window manager has let it go.
+void hideFramed(QWidget *window);
+
+// What lies outside the screen's work area of the window's frame, as a
+// message; empty when the whole frame is inside.
+QString outsideWorkArea(const QWidget *window);
+
+// Every cut the grid makes of what it holds, one message each: a shown
+// column wider than the grid's visible area, or a cell whose text is wider
+// than its column. Empty when every column shows its texts whole.
+QStringList cutGridTexts(const suite::FlexGrid *grid);
+
+// Whether the text pane shows every line of its text without scrolling.
+bool showsEveryLine(const QPlainTextEdit *pane);
+
+// The whole screen as the user sees it, kept for review (SUITE_REVIEW_DIR).
+bool saveScreen(const QString &name);
+
+}  // namespace suite::test
