@@ -181,27 +181,29 @@ private slots:
         const std::pair<const char *, Z> delta[] = {{"B-A", ab}, {"C-B", bc}, {"A-C", ca}};
         const std::pair<const char *, Z> star[] = {{"N-a", ab * ca / sum}, {"N-b", ab * bc / sum}, {"N-c", bc * ca / sum}};
         StarDelta *s = open();
-        for (const auto &[name, z] : delta) {
-            boxOf(s, QString::fromLatin1(name), false)->setText(QString::number(z.real(), 'g', 17));
-            boxOf(s, QString::fromLatin1(name), true)->setText(QString::number(z.imag(), 'g', 17));
-        }
+        const auto type = [s](const auto &elements) {
+            for (const auto &[name, z] : elements) {
+                boxOf(s, QString::fromLatin1(name), false)->setText(QString::number(z.real(), 'g', 17));
+                boxOf(s, QString::fromLatin1(name), true)->setText(QString::number(z.imag(), 'g', 17));
+            }
+        };
+        const auto shown = [s](const auto &elements) {
+            QStringList got, want;
+            for (const auto &[name, z] : elements) {
+                got << boxOf(s, QString::fromLatin1(name), false)->text() << boxOf(s, QString::fromLatin1(name), true)->text();
+                want << componentText(z.real()) << componentText(z.imag());
+            }
+            return got == want ? QString() : got.join(QLatin1Char(' ')) + QStringLiteral(" against ") + want.join(QLatin1Char(' '));
+        };
+        type(delta);
         s->ConvertToStar->click();
         QVERIFY(c->responder().records().isEmpty());
-        for (const auto &[name, z] : star) {
-            QCOMPARE(boxOf(s, QString::fromLatin1(name), false)->text(), componentText(z.real()));
-            QCOMPARE(boxOf(s, QString::fromLatin1(name), true)->text(), componentText(z.imag()));
-        }
+        QCOMPARE(shown(star), QString());
         s->Option3->click();
-        for (const auto &[name, z] : star) {
-            boxOf(s, QString::fromLatin1(name), false)->setText(QString::number(z.real(), 'g', 17));
-            boxOf(s, QString::fromLatin1(name), true)->setText(QString::number(z.imag(), 'g', 17));
-        }
+        type(star);
         s->ConvertToDelta->click();
         QVERIFY(c->responder().records().isEmpty());
-        for (const auto &[name, z] : delta) {
-            QCOMPARE(boxOf(s, QString::fromLatin1(name), false)->text(), componentText(z.real()));
-            QCOMPARE(boxOf(s, QString::fromLatin1(name), true)->text(), componentText(z.imag()));
-        }
+        QCOMPARE(shown(delta), QString());
         // The picture's captions: row 1 beside the left element A-C, row 2
         // beside the right element A-B.
         QCOMPARE(s->Label1.at(1)->text(), elementText({ca.real(), ca.imag()}));
