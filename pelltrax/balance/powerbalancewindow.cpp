@@ -82,16 +82,20 @@ void PowerBalance::GoExcelClick()
     const QString workbook = suite::folders::inProgramFolder(QString::fromLatin1(WorkbookFile));
     // Without the workbook, or without a program that opens it, the user is
     // told which file it is and stays in Pelltrax.
-    const bool present = QFileInfo(workbook).isFile();
-    if (!present || !openInSpreadsheet(workbook)) {
-        suite::prompt::message(this,
-                               (present ? QStringLiteral("The spreadsheet program could not open the following file...")
-                                        : QStringLiteral("The following file is missing...")) +
-                                   QStringLiteral("\r\n") + workbook,
+    const auto refuse = [this](const char *what, const QString &file) {
+        suite::prompt::message(this, QString::fromLatin1(what) + QStringLiteral("\r\n") + file,
                                suite::prompt::Icon::Warning);
         show();
-        return;
-    }
+    };
+    if (!QFileInfo(workbook).isFile())
+        return refuse("The following file is missing...", workbook);
+    // The user works in a copy of the shipped workbook in Results, so that
+    // saving the sheets never changes the one the program brings.
+    const QString copy = suite::folders::inResults(QString::fromLatin1(WorkbookFile));
+    if (!workingCopy(workbook, QFileInfo(copy).absolutePath()))
+        return refuse("The workbook could not be copied to the following file...", copy);
+    if (!openInSpreadsheet(copy))
+        return refuse("The spreadsheet program could not open the following file...", copy);
     EndProgram();
 }
 

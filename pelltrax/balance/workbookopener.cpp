@@ -1,5 +1,7 @@
 #include "pelltrax/balance/workbookopener.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -35,6 +37,18 @@ bool openInSpreadsheet(const QString &path)
 void setDocumentOpener(DocumentOpener o)
 {
     opener() = std::move(o);
+}
+
+std::optional<QString> workingCopy(const QString &shipped, const QString &folder)
+{
+    const QString copy = QDir(folder).filePath(QFileInfo(shipped).fileName());
+    if (QFileInfo(copy).isFile())
+        return copy;
+    if (!QDir().mkpath(folder) || !QFile::copy(shipped, copy))
+        return std::nullopt;
+    // The shipped file may be read-only; the user's copy is to be saved.
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    return copy;
 }
 
 }  // namespace pelltrax

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace pelltrax {
 
@@ -15,5 +16,11 @@ using DocumentOpener = std::function<bool(const QString &path)>;
 bool openInSpreadsheet(const QString &path);
 // An empty opener puts the real one back.
 void setDocumentOpener(DocumentOpener opener);
+
+// The user's copy of a shipped document in `folder`, so that working in it
+// and saving never changes the shipped one: copied when it is not there yet,
+// and kept, with what the user saved in it, when it is. Nothing when the copy
+// cannot be made.
+std::optional<QString> workingCopy(const QString &shipped, const QString &folder);
 
 }  // namespace pelltrax

@@ -1,6 +1,7 @@
 #include "pelltrax/impedance/impedance.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/numtext.h"
 
 #include <cmath>
 #include <functional>
@@ -50,9 +51,9 @@ struct Test {
     const char *message;
 };
 
-}  // namespace
-
-ImpedanceCheck checkImpedanceInputs(const ImpedanceReadings &v)
+// The tests in box order; `take(box)` runs before the first test of a box.
+template <typename Take>
+ImpedanceCheck checkInOrder(const ImpedanceReadings &v, const Take &take)
 {
     using R = const ImpedanceReadings &;
     using C = const RatedCurrents &;
@@ -82,7 +83,12 @@ ImpedanceCheck checkImpedanceInputs(const ImpedanceReadings &v)
     };
     ImpedanceCheck check;
     RatedCurrents currents;
+    int taken = -1;
     for (const Test &t : tests) {
+        if (t.box != taken) {
+            take(t.box);
+            taken = t.box;
+        }
         if (t.box == BoxIpm && !check.currents) {
             currents = ratedCurrents(v[BoxKVA], v[BoxHV], v[BoxLV]);
             check.currents = currents;
@@ -94,6 +100,18 @@ ImpedanceCheck checkImpedanceInputs(const ImpedanceReadings &v)
         }
     }
     return check;
+}
+
+}  // namespace
+
+ImpedanceCheck checkImpedanceInputs(const ImpedanceReadings &v)
+{
+    return checkInOrder(v, [](int) {});
+}
+
+ImpedanceCheck takeImpedanceInputs(const QStringList &texts, ImpedanceReadings &held)
+{
+    return checkInOrder(held, [&](int box) { suite::takeNumeric(texts.value(box), held[box]); });
 }
 
 WindingMaterial windingMaterial(bool copper)
@@ -121,14 +139,13 @@ ImpedanceResults calculateImpedance(const ImpedanceReadings &v, const RatedCurre
     r.Vz = v[BoxVimp] * r.Ip / v[BoxIpm];
     r.Z1 = r.Vz * 100 / (v[BoxHV] * 1000);
     r.R1 = r.Pfl1 * 100 / (v[BoxKVA] * 1000);
+    r.R2 = r.Pfl2 * 100 / (v[BoxKVA] * 1000);
     try {
         const double X = suite::checkedSqrt(r.Z1 * r.Z1 - r.R1 * r.R1);
-        const double R2 = r.Pfl2 * 100 / (v[BoxKVA] * 1000);
         r.X = X;
-        r.R2 = R2;
-        r.Z2 = std::sqrt(X * X + R2 * R2);
+        r.Z2 = std::sqrt(X * X + r.R2 * r.R2);
     } catch (const suite::RuntimeError &) {
-        // No real reactance: X and what follows stay not defined.
+        // No real reactance: X and Z2 stay not defined.
     }
     return r;
 }

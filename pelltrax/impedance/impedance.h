@@ -41,6 +41,10 @@ struct ImpedanceCheck {
     bool passed() const { return failedBox < 0; }
 };
 ImpedanceCheck checkImpedanceInputs(const ImpedanceReadings &readings);
+// The same checks as the window makes them on its box texts: each box is
+// read into `held` just before its own test (a text that is not a number
+// keeps the held value), so the boxes after a failing one keep theirs.
+ImpedanceCheck takeImpedanceInputs(const QStringList &texts, ImpedanceReadings &held);
 
 struct WindingMaterial {
     QString name;  // "Copper" or "Aluminium"
@@ -53,10 +57,11 @@ struct ImpedanceResults {
     double Ip = 0, Is = 0;
     double Phv = 0, Plv = 0, Pcu1 = 0, Pcu2 = 0;
     double Pfl1 = 0, Ps1 = 0, Ps2 = 0, Pfl2 = 0;
-    double Vz = 0, Z1 = 0, R1 = 0;
+    double Vz = 0, Z1 = 0, R1 = 0, R2 = 0;
     // Not defined when the measured loss exceeds the impedance (R1 > Z1):
-    // the reactance then has no real value, and what is built on it neither.
-    std::optional<double> X, R2, Z2;
+    // the reactance then has no real value, and the impedance built on it
+    // neither. R2 follows from the loss alone and is always defined.
+    std::optional<double> X, Z2;
 };
 
 // The calculation on readings that passed the checks.

@@ -229,10 +229,10 @@ void PercentZ::ExecuteClick()
 
 void PercentZ::CheckImpedanceInputs()
 {
-    // A box without a number keeps the value last taken from it.
-    for (int i = 0; i < ImpedanceBoxes; ++i)
-        suite::takeNumeric(Text1.at(i)->text(), held[i]);
-    const ImpedanceCheck check = checkImpedanceInputs(held);
+    // Each box is read just before its test; a box without a number keeps
+    // the value last taken from it, and the boxes after a failing test keep
+    // theirs for the next Execute.
+    const ImpedanceCheck check = takeImpedanceInputs(boxTexts(), held);
     if (check.currents) {
         // Worked out before the last two checks, whatever they say.
         m_currents = *check.currents;

@@ -3,7 +3,8 @@
 // The conversion of three impedances connected in delta into the
 // equivalent star and back. The impedances are in any one unit; the results
 // come out in the same unit. Element i of the delta and element i of the
-// star sit in the same row: delta C-B, B-A, A-C against star N-a, N-b, N-c.
+// star sit in the same row: delta C-B, A-C, B-A against star N-a, N-b, N-c,
+// each delta element opposite the node of its star leg.
 
 #include <QString>
 #include <array>
@@ -29,11 +30,17 @@ inline constexpr const char *ZeroSumMessage = "Sum of elements is zero, can't ex
 inline constexpr const char *StarMessage = "Check elements of the star connection.";
 inline constexpr const char *DeltaMessage = "Check elements of the delta connection.";
 
+// The quotients are scaled, so that elements far from 1 (beyond about 1e154
+// or below about 1e-160, where a square leaves the range of a double)
+// convert wherever the result itself is a double.
+//
 // Star i = the product of the two delta elements of the other rows over the
-// sum of all three. A sum of exactly 0 stops it; so does an overflow.
+// sum of all three. A sum of 0, or one so small against the elements that a
+// star element is beyond a double, stops it with the zero-sum message; an
+// element beyond a double with the delta message.
 Conversion deltaToStar(const Elements &delta);
 // Delta i = S(j) + S(k) + S(j)·S(k) / S(i), j and k the other rows. A star
-// element of 0 (a division 0 / 0) or an overflow stops it.
+// element of 0 (a division 0 / 0), or a result beyond a double, stops it.
 Conversion starToDelta(const Elements &star);
 
 // A component as the boxes show it ("###0.00"), and an element as its

@@ -33,7 +33,9 @@ constexpr int PictureWidth = 5760;
 const QColor PhasorGround = suite::vbColor(0xFFC0C0);
 const QColor FrameBlue = suite::vbColor(0xFF0000);
 
-const char *const DeltaCaptions[3] = {"Value of Element C-B", "Value of Element B-A", "Value of Element A-C"};
+// Delta row i is the element opposite star leg i: star leg i is made of the
+// two delta elements of the other rows, which meet at its node.
+const char *const DeltaCaptions[3] = {"Value of Element C-B", "Value of Element A-C", "Value of Element B-A"};
 const char *const StarCaptions[3] = {"Value of Element N-a", "Value of Element N-b", "Value of Element N-c"};
 
 // The element captions over the pictures: left, top and alignment.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -111,6 +112,38 @@ std::optional<QString> input(QWidget *parent, const QString &promptText, const Q
 
 std::optional<QString> openFile(QWidget *parent, const FileRequest &r) { return responder().openFile(parent, r); }
 std::optional<QString> saveFile(QWidget *parent, const FileRequest &r) { return responder().saveFile(parent, r); }
+std::optional<SavedFile> saveFileOfType(QWidget *parent, const FileRequest &r)
+{
+    return responder().saveFileOfType(parent, r);
+}
+
+std::optional<SavedFile> Responder::saveFileOfType(QWidget *parent, const FileRequest &r)
+{
+    const std::optional<QString> path = saveFile(parent, r);
+    if (!path)
+        return std::nullopt;
+    return SavedFile{*path, r.filterIndex};
+}
+
+QString filterExtension(const QString &filter, int filterIndex)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const int at = 2 * (filterIndex - 1) + 1;
+    if (filterIndex < 1 || at >= parts.size())
+        return QString();
+    const QString pattern = parts.at(at).trimmed();
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.contains(QLatin1Char(';')))
+        return QString();
+    const QString extension = pattern.mid(2);
+    return extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')) ? QString() : extension;
+}
+
+QString withExtension(const QString &path, const QString &extension)
+{
+    if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
 std::optional<QColor> colour(QWidget *parent, const ColourRequest &r) { return responder().colour(parent, r); }
 
 QString qtFilter(const QString &filter)
@@ -206,7 +239,17 @@ std::optional<QString> QtResponder::input(QWidget *parent, const InputRequest &r
 }
 
 namespace {
-std::optional<QString> runFileDialog(QWidget *parent, const FileRequest &r, bool save)
+// The extension a save dialog adds to a name typed without one: that of the
+// file type chosen, or the default one for "*.*".
+QString addedExtension(const FileRequest &r, int filterIndex)
+{
+    if (r.defaultExtension.isEmpty())
+        return QString();
+    const QString chosen = filterExtension(r.filter, filterIndex);
+    return chosen.isEmpty() ? r.defaultExtension : chosen;
+}
+
+std::optional<SavedFile> runFileDialog(QWidget *parent, const FileRequest &r, bool save)
 {
     QFileDialog dialog(parent, r.title, r.folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -214,27 +257,43 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileRequest &r, bool
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : (r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     const QStringList filters = qtFilter(r.filter).split(QLatin1String(";;"), Qt::SkipEmptyParts);
+    const int offered = filters.isEmpty() ? 1 : qBound(1, r.filterIndex, int(filters.size()));
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.value(qBound(1, r.filterIndex, int(filters.size())) - 1));
+        dialog.selectNameFilter(filters.value(offered - 1));
     }
-    if (!r.defaultExtension.isEmpty())
-        dialog.setDefaultSuffix(r.defaultExtension);
+    if (!r.defaultExtension.isEmpty()) {
+        dialog.setDefaultSuffix(addedExtension(r, offered));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &r, &filters](const QString &f) {
+            dialog.setDefaultSuffix(addedExtension(r, int(filters.indexOf(f)) + 1));
+        });
+    }
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
     if (!r.fileName.isEmpty())
         dialog.selectFile(r.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    const int chosen = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return SavedFile{dialog.selectedFiles().first(), chosen > 0 ? chosen : offered};
+}
+
+std::optional<QString> pathOf(const std::optional<SavedFile> &f)
+{
+    return f ? std::optional<QString>(f->path) : std::nullopt;
 }
 }  // namespace
 
 std::optional<QString> QtResponder::openFile(QWidget *parent, const FileRequest &r)
 {
-    return runFileDialog(parent, r, false);
+    return pathOf(runFileDialog(parent, r, false));
 }
 
 std::optional<QString> QtResponder::saveFile(QWidget *parent, const FileRequest &r)
+{
+    return pathOf(runFileDialog(parent, r, true));
+}
+
+std::optional<SavedFile> QtResponder::saveFileOfType(QWidget *parent, const FileRequest &r)
 {
     return runFileDialog(parent, r, true);
 }
@@ -272,14 +331,17 @@ ScriptedResponder &ScriptedResponder::cancelInput()
     m_texts << std::optional<QString>();
     return *this;
 }
-ScriptedResponder &ScriptedResponder::fileName(const QString &path)
+ScriptedResponder &ScriptedResponder::fileName(const QString &path) { return fileName(path, 0); }
+ScriptedResponder &ScriptedResponder::fileName(const QString &path, int filterIndex)
 {
     m_files << std::optional<QString>(path);
+    m_fileTypes << filterIndex;
     return *this;
 }
 ScriptedResponder &ScriptedResponder::cancelFile()
 {
     m_files << std::optional<QString>();
+    m_fileTypes << 0;
     return *this;
 }
 ScriptedResponder &ScriptedResponder::colourAnswer(const QColor &c)
@@ -311,6 +373,7 @@ void ScriptedResponder::clear()
     m_answers.clear();
     m_texts.clear();
     m_files.clear();
+    m_fileTypes.clear();
     m_colours.clear();
 }
 
@@ -353,10 +416,18 @@ std::optional<QString> ScriptedResponder::openFile(QWidget *, const FileRequest 
     r.folder = req.folder;
     r.defaultText = req.fileName;
     m_records << r;
-    return m_files.isEmpty() ? std::nullopt : m_files.takeFirst();
+    if (m_files.isEmpty())
+        return std::nullopt;
+    m_fileTypes.removeFirst();
+    return m_files.takeFirst();
 }
 
-std::optional<QString> ScriptedResponder::saveFile(QWidget *, const FileRequest &req)
+std::optional<QString> ScriptedResponder::saveFile(QWidget *parent, const FileRequest &req)
+{
+    return pathOf(saveFileOfType(parent, req));
+}
+
+std::optional<SavedFile> ScriptedResponder::saveFileOfType(QWidget *, const FileRequest &req)
 {
     Record r;
     r.kind = Record::SaveFile;
@@ -365,11 +436,15 @@ std::optional<QString> ScriptedResponder::saveFile(QWidget *, const FileRequest 
     r.folder = req.folder;
     r.defaultText = req.fileName;
     m_records << r;
-    std::optional<QString> path = m_files.isEmpty() ? std::nullopt : m_files.takeFirst();
-    // The dialog adds the default extension to a name typed without one.
-    if (path && !req.defaultExtension.isEmpty() && QFileInfo(*path).suffix().isEmpty())
-        *path += QLatin1Char('.') + req.defaultExtension;
-    return path;
+    if (m_files.isEmpty())
+        return std::nullopt;
+    const std::optional<QString> path = m_files.takeFirst();
+    const int type = m_fileTypes.takeFirst();
+    if (!path)
+        return std::nullopt;
+    const int chosen = type > 0 ? type : req.filterIndex;
+    // The dialog adds an extension to a name typed without one.
+    return SavedFile{withExtension(*path, addedExtension(req, chosen)), chosen};
 }
 
 std::optional<QColor> ScriptedResponder::colour(QWidget *, const ColourRequest &req)

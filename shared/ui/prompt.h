@@ -49,6 +49,13 @@ struct FileRequest {
     bool mustExist = true;     // open dialogs: the file must exist
 };
 
+// A save dialog's answer: the name and the file type chosen in it, counted
+// from 1 as the filters are.
+struct SavedFile {
+    QString path;
+    int filterIndex = 1;
+};
+
 struct ColourRequest {
     QColor initial;
     QString title;
@@ -72,6 +79,8 @@ public:
     virtual std::optional<QString> input(QWidget *parent, const InputRequest &r) = 0;  // nothing: cancelled
     virtual std::optional<QString> openFile(QWidget *parent, const FileRequest &r) = 0;
     virtual std::optional<QString> saveFile(QWidget *parent, const FileRequest &r) = 0;
+    // The save dialog with the file type chosen; by default the type offered.
+    virtual std::optional<SavedFile> saveFileOfType(QWidget *parent, const FileRequest &r);
     virtual std::optional<QColor> colour(QWidget *parent, const ColourRequest &r) = 0;
 };
 
@@ -99,7 +108,18 @@ std::optional<QString> input(QWidget *parent, const QString &promptText, const Q
                              const QString &defaultText = QString());
 std::optional<QString> openFile(QWidget *parent, const FileRequest &r);
 std::optional<QString> saveFile(QWidget *parent, const FileRequest &r);
+// For a dialog that offers a choice of file types: the name and the type.
+// With a default extension the dialog adds, to a name typed without one, the
+// extension of the type chosen (the default extension for "*.*").
+std::optional<SavedFile> saveFileOfType(QWidget *parent, const FileRequest &r);
 std::optional<QColor> colour(QWidget *parent, const ColourRequest &r);
+
+// The extension of filter entry `filterIndex` (counted from 1), without the
+// point: "txt" for "Text (*.txt)|*.txt"; empty for "*.*", a list of patterns
+// or an entry that does not exist.
+QString filterExtension(const QString &filter, int filterIndex);
+// `path`, with ".extension" added when its name has no extension.
+QString withExtension(const QString &path, const QString &extension);
 
 // Turns the programs' filter form into Qt's: "A (*.a)|*.a|B|*.b" ->
 // "A (*.a);;B (*.b)".
@@ -121,6 +141,7 @@ public:
     std::optional<QString> input(QWidget *parent, const InputRequest &r) override;
     std::optional<QString> openFile(QWidget *parent, const FileRequest &r) override;
     std::optional<QString> saveFile(QWidget *parent, const FileRequest &r) override;
+    std::optional<SavedFile> saveFileOfType(QWidget *parent, const FileRequest &r) override;
     std::optional<QColor> colour(QWidget *parent, const ColourRequest &r) override;
 };
 
@@ -137,6 +158,8 @@ public:
     ScriptedResponder &inputText(const QString &text);
     ScriptedResponder &cancelInput();
     ScriptedResponder &fileName(const QString &path);
+    // A save dialog's answer with the file type chosen (counted from 1).
+    ScriptedResponder &fileName(const QString &path, int filterIndex);
     ScriptedResponder &cancelFile();
     ScriptedResponder &colourAnswer(const QColor &c);
 
@@ -151,6 +174,7 @@ public:
     std::optional<QString> input(QWidget *parent, const InputRequest &r) override;
     std::optional<QString> openFile(QWidget *parent, const FileRequest &r) override;
     std::optional<QString> saveFile(QWidget *parent, const FileRequest &r) override;
+    std::optional<SavedFile> saveFileOfType(QWidget *parent, const FileRequest &r) override;
     std::optional<QColor> colour(QWidget *parent, const ColourRequest &r) override;
 
 private:
@@ -158,6 +182,7 @@ private:
     QList<Answer> m_answers;
     QList<std::optional<QString>> m_texts;
     QList<std::optional<QString>> m_files;
+    QList<int> m_fileTypes;  // beside m_files: 0 the type offered
     QList<std::optional<QColor>> m_colours;
     Responder *m_previous = nullptr;
 };

@@ -159,13 +159,16 @@ void TestImpedance::reactanceWithoutRealValue()
     texts[BoxPm] = QStringLiteral("9000");
     const ImpedanceOutputInputs in = calculated(texts, false);
     QVERIFY(in.results.R1 > in.results.Z1);
-    QVERIFY(!in.results.X && !in.results.R2 && !in.results.Z2);
+    QVERIFY(!in.results.X && !in.results.Z2);
+    QCOMPARE(suite::formatMask(in.results.R2, "#0.00"), QStringLiteral("7.95"));
     const QList<QStringList> rows = impedanceGridTexts(in, QDate(2026, 5, 4));
     QCOMPARE(rows.at(14).at(2), suite::formatMask(in.results.R1, "#0.00"));
-    for (int row : {15, 16, 17})
+    for (int row : {15, 17})
         QCOMPARE(rows.at(row).at(2), QStringLiteral("undefined"));
+    QCOMPARE(rows.at(16).at(2), QStringLiteral("7.95"));
     const QStringList sheet = calculationSheetLines(in, QDateTime(QDate(2026, 5, 4), QTime(10, 30)));
     QCOMPARE(sheet.at(88), QStringLiteral("\t= undefined % "));
+    QCOMPARE(sheet.at(93), QStringLiteral("\t= 7.95 % "));
     QCOMPARE(sheet.at(98), QStringLiteral("\t= undefined % "));
     for (const QString &line : sheet)
         QVERIFY2(!line.contains(QLatin1String("nan"), Qt::CaseInsensitive), qPrintable(line));

@@ -170,8 +170,60 @@ private slots:
         z->Text1.at(BoxPm)->setText("9000");
         z->Execute->click();
         QVERIFY(c->responder().records().isEmpty());
-        for (int row : {15, 16, 17})
+        // R2 follows from the loss alone; only X and Z2 need the root.
+        for (int row : {15, 17})
             QCOMPARE(cell(row, 2), QStringLiteral("undefined"));
+        QCOMPARE(cell(16, 2), QStringLiteral("7.95"));
+        z->ShowCalculations->trigger();
+        const QStringList sheet = fileLines(c->folder().read("Results/_PCZCals.txt"));
+        QCOMPARE(sheet.at(93), QStringLiteral("\t= 7.95 % "));
+        QCOMPARE(sheet.at(97), QStringLiteral("\t= Root( undefined² + 7.95² )"));
+        QCOMPARE(sheet.at(98), QStringLiteral("\t= undefined % "));
+        c->responder().fileName(c->folder().file("Results/undefined.txt"));
+        z->ResultsWithInput->trigger();
+        const QStringList lines = fileLines(c->folder().read("Results/undefined.txt"));
+        QCOMPARE(lines.at(16), QStringLiteral("14\tPercentage Reactance = undefined %"));
+        QCOMPARE(lines.at(17), QStringLiteral("15\tPercentage Resistance at 75°C = 7.95 %"));
+        QCOMPARE(lines.at(18), QStringLiteral("16\tPercentage Impedance at 75°C = undefined %"));
+    }
+
+    // The boxes are read and checked one by one: a box after the failing
+    // one is not taken, so its value at the next Execute is the one held
+    // before (here the start value, the box left empty).
+    void boxesAfterAFailureAreNotTaken_data()
+    {
+        QTest::addColumn<int>("failBox");
+        QTest::addColumn<QString>("badText");
+        QTest::addColumn<int>("laterBox");
+        QTest::addColumn<QString>("laterText");
+        QTest::newRow("kVA, then Pm") << int(BoxKVA) << "0" << int(BoxPm) << "2000";
+        QTest::newRow("Rp, then Vimp") << int(BoxRp) << "0" << int(BoxVimp) << "400";
+        QTest::newRow("T2, then Ipm") << int(BoxT2) << "300" << int(BoxIpm) << "5";
+        QTest::newRow("Ipm, then Pm") << int(BoxIpm) << "1" << int(BoxPm) << "1000";
+        QTest::newRow("LV above HV, then T1") << int(BoxLV) << "12" << int(BoxT1) << "30";
+    }
+    void boxesAfterAFailureAreNotTaken()
+    {
+        QFETCH(int, failBox);
+        QFETCH(QString, badText);
+        QFETCH(int, laterBox);
+        QFETCH(QString, laterText);
+        PercentZ *z = open();
+        z->Text1.at(failBox)->setText(badText);
+        z->Text1.at(laterBox)->setText(laterText);
+        z->Execute->click();
+        QCOMPARE(c->responder().messages().size(), 1);
+        QVERIFY(!z->ImpedanceExecuted);
+        z->Text1.at(failBox)->setText(impedanceStartTexts().at(failBox));
+        z->Text1.at(laterBox)->clear();
+        z->Execute->click();
+        QCOMPARE(c->responder().messages().size(), 1);
+        QVERIFY(z->ImpedanceExecuted);
+        // The results of the start texts.
+        QCOMPARE(cell(7, 2), QStringLiteral("1657.9"));
+        QCOMPARE(cell(8, 2), QStringLiteral("1477.6"));
+        QCOMPARE(cell(12, 2), QStringLiteral("486.9"));
+        QCOMPARE(cell(17, 2), QStringLiteral("4.52"));
     }
 
     void calculationPane()

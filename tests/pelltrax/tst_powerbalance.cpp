@@ -19,6 +19,7 @@ class TestPowerBalance : public QObject, suite::test::WindowTest<PowerBalance> {
 
     PowerBalance *open() { return openWindow(); }
     QString workbook() const { return c->folder().file(QStringLiteral("Power Balance.xls")); }
+    QString copy() const { return c->folder().file(QStringLiteral("Results/Power Balance.xls")); }
 
 private slots:
     void initTestCase() { suite::installFontSubstitutions(); }
@@ -69,7 +70,9 @@ private slots:
         c->folder().write(QStringLiteral("Power Balance.xls"), "workbook");
         PowerBalance *p = open();
         p->GoExcel->click();
-        QCOMPARE(opened, QStringList{workbook()});
+        // The user's copy in Results, never the shipped workbook.
+        QCOMPARE(opened, QStringList{copy()});
+        QCOMPARE(c->folder().read(QStringLiteral("Results/Power Balance.xls")), QByteArray("workbook"));
         QVERIFY(p->isHidden());
         QCOMPARE(c->exits(), QList<int>{0});
         // One usage record.
@@ -97,7 +100,33 @@ private slots:
         p->GoExcel->click();
         QCOMPARE(c->responder().messageTexts(),
                  QStringList{QStringLiteral("The spreadsheet program could not open the following file...\r\n") +
-                             workbook()});
+                             copy()});
+        QVERIFY(c->exits().isEmpty());
+        QVERIFY(p->isVisible());
+    }
+
+    // What the user saved in the copy stays; the shipped workbook is never
+    // written.
+    void theUsersCopyIsKept()
+    {
+        c->folder().write(QStringLiteral("Power Balance.xls"), "shipped");
+        c->folder().write(QStringLiteral("Results/Power Balance.xls"), "saved by the user");
+        PowerBalance *p = open();
+        p->GoExcel->click();
+        QCOMPARE(opened, QStringList{copy()});
+        QCOMPARE(c->folder().read(QStringLiteral("Results/Power Balance.xls")), QByteArray("saved by the user"));
+        QCOMPARE(c->folder().read(QStringLiteral("Power Balance.xls")), QByteArray("shipped"));
+    }
+
+    void copyThatCannotBeMadeWarns()
+    {
+        c->folder().write(QStringLiteral("Power Balance.xls"), "workbook");
+        c->folder().write(QStringLiteral("Results"), "a file in the folder's place");
+        PowerBalance *p = open();
+        p->GoExcel->click();
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(c->responder().messageTexts().size(), 1);
+        QVERIFY(c->responder().messageTexts().first().startsWith(QStringLiteral("The workbook could not be copied")));
         QVERIFY(c->exits().isEmpty());
         QVERIFY(p->isVisible());
     }

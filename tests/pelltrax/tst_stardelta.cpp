@@ -3,6 +3,7 @@
 #include "pelltrax/stardelta/stardelta.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace pelltrax;
 
@@ -44,7 +45,8 @@ private slots:
                                  << QStringList{"11.00/0.00", "5.50/0.00", "3.67/0.00"} << QString();
         QTest::newRow("a row of 0") << Elements{Impedance{0, 0}, Impedance{2, 0}, Impedance{3, 0}} << QStringList()
                                     << QString::fromLatin1(StarMessage);
-        QTest::newRow("too large") << same(1e300, 1e300) << QStringList() << QString::fromLatin1(StarMessage);
+        // Each delta element would be three times a star element.
+        QTest::newRow("too large") << same(1e308, 1e308) << QStringList() << QString::fromLatin1(StarMessage);
     }
     void starToDelta()
     {
@@ -68,7 +70,7 @@ private slots:
             << Elements{Impedance{1, 1}, Impedance{-1, -1}, Impedance{0, 0}} << QStringList()
             << QString::fromLatin1(ZeroSumMessage);
         QTest::newRow("all zero") << same(0, 0) << QStringList() << QString::fromLatin1(ZeroSumMessage);
-        QTest::newRow("squares that overflow") << same(1e200, 1e200) << QStringList()
+        QTest::newRow("a sum beyond a double") << same(1e308, 1e308) << QStringList()
                                                << QString::fromLatin1(DeltaMessage);
     }
     void deltaToStar()
@@ -80,6 +82,50 @@ private slots:
         QCOMPARE(c.message, message);
         if (c.ok())
             QCOMPARE(texts(c.elements), star);
+    }
+
+    // Elements whose squares leave the range of a double convert wherever
+    // the result is a double; where it is not, the conversion's message.
+    void scaledQuotients_data()
+    {
+        QTest::addColumn<bool>("toStar");
+        QTest::addColumn<Elements>("from");
+        QTest::addColumn<Elements>("to");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        QTest::newRow("star near 1e-160") << false << same(1e-160, 0) << same(3e-160, 0) << none;
+        QTest::newRow("star near 1e-200, complex") << false << same(2e-200, -1e-200) << same(6e-200, -3e-200) << none;
+        QTest::newRow("star 1e155, complex") << false << same(1e155, 1e155) << same(3e155, 3e155) << none;
+        QTest::newRow("star 1e100, 1e100, 1e200")
+            << false << Elements{Impedance{1e100, 0}, Impedance{1e100, 0}, Impedance{1e200, 0}}
+            << Elements{Impedance{2e200 + 1e100, 0}, Impedance{2e200 + 1e100, 0}, Impedance{2e100 + 1, 0}} << none;
+        QTest::newRow("star result beyond a double")
+            << false << Elements{Impedance{1e-300, 0}, Impedance{1e200, 0}, Impedance{1e200, 0}} << Elements{}
+            << QString::fromLatin1(StarMessage);
+        QTest::newRow("delta 1e-170") << true << same(1e-170, 0) << same(1e-170 / 3, 0) << none;
+        QTest::newRow("delta 1e200, complex") << true << same(1e200, 1e200) << same(1e200 / 3, 1e200 / 3) << none;
+        QTest::newRow("delta 1e-165, complex") << true << same(3e-165, 3e-165) << same(1e-165, 1e-165) << none;
+        QTest::newRow("delta sum too small for its elements")
+            << true << Elements{Impedance{1e300, 0}, Impedance{-1e300, 0}, Impedance{1e-10, 0}} << Elements{}
+            << QString::fromLatin1(ZeroSumMessage);
+    }
+    void scaledQuotients()
+    {
+        QFETCH(bool, toStar);
+        QFETCH(Elements, from);
+        QFETCH(Elements, to);
+        QFETCH(QString, message);
+        const Conversion c = toStar ? pelltrax::deltaToStar(from) : pelltrax::starToDelta(from);
+        QCOMPARE(c.message, message);
+        if (!c.ok())
+            return;
+        for (int i = 0; i < 3; ++i) {
+            for (auto part : {&Impedance::r, &Impedance::x}) {
+                const double got = c.elements[i].*part, want = to[i].*part;
+                QVERIFY2(std::fabs(got - want) <= 1e-12 * std::fabs(want),
+                         qPrintable(QStringLiteral("element %1: %2 is not %3").arg(i).arg(got).arg(want)));
+            }
+        }
     }
 
     void exactInverses()

@@ -6,14 +6,18 @@
 #include "tests/pelltrax/pelltraxcase.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <complex>
 
 using namespace pelltrax;
 using suite::test::PelltraxCase;
+
+Q_DECLARE_METATYPE(std::complex<double>)
 
 namespace {
 
@@ -55,6 +59,22 @@ class TestStarDeltaWindow : public QObject, suite::test::WindowTest<StarDelta> {
         for (QLabel *l : labels)
             t << l->text();
         return t;
+    }
+    // The box of an element's component, found by the caption of its row.
+    static QLineEdit *boxOf(StarDelta *s, const QString &element, bool reactance)
+    {
+        const QString caption = QStringLiteral("Value of Element ") + element;
+        for (QGroupBox *frame : s->Frame1) {
+            for (QLabel *label : frame->findChildren<QLabel *>()) {
+                if (label->text() != caption)
+                    continue;
+                for (QLineEdit *box : frame->findChildren<QLineEdit *>()) {
+                    if (box->y() == label->y() && (box->x() > frame->width() / 2) == reactance)
+                        return box;
+                }
+            }
+        }
+        qFatal("no row captioned %s", qPrintable(caption));
     }
     // The red phasor A reaches its length and no further.
     static void checkPhasorA(const QImage &picture, double length)
@@ -134,6 +154,61 @@ private slots:
         QCOMPARE(texts(s->Text1), (QStringList{"11.00", "5.50", "3.67"}));
         QCOMPARE(texts(s->Text2), (QStringList{"0.00", "0.00", "0.00"}));
         QCOMPARE(s->Label1.at(2)->text(), QStringLiteral("3.67 + j 0.00"));
+    }
+
+    // Typed as the rows are captioned, three unlike delta elements give at
+    // each node the product of the two elements that meet there over their
+    // sum, and the star legs typed back give the delta elements.
+    void captionedRowsFollowTheNodes_data()
+    {
+        QTest::addColumn<std::complex<double>>("ab");
+        QTest::addColumn<std::complex<double>>("bc");
+        QTest::addColumn<std::complex<double>>("ca");
+        QTest::newRow("2, 3, 5") << std::complex<double>(2, 0) << std::complex<double>(3, 0)
+                                 << std::complex<double>(5, 0);
+        QTest::newRow("complex") << std::complex<double>(1, 2) << std::complex<double>(3, -1)
+                                 << std::complex<double>(0.5, 4);
+        QTest::newRow("one large") << std::complex<double>(40, 30) << std::complex<double>(2, 1)
+                                   << std::complex<double>(6, -8);
+    }
+    void captionedRowsFollowTheNodes()
+    {
+        QFETCH(std::complex<double>, ab);
+        QFETCH(std::complex<double>, bc);
+        QFETCH(std::complex<double>, ca);
+        using Z = std::complex<double>;
+        const Z sum = ab + bc + ca;
+        const std::pair<const char *, Z> delta[] = {{"B-A", ab}, {"C-B", bc}, {"A-C", ca}};
+        const std::pair<const char *, Z> star[] = {{"N-a", ab * ca / sum}, {"N-b", ab * bc / sum}, {"N-c", bc * ca / sum}};
+        StarDelta *s = open();
+        const auto type = [s](const auto &elements) {
+            for (const auto &[name, z] : elements) {
+                boxOf(s, QString::fromLatin1(name), false)->setText(QString::number(z.real(), 'g', 17));
+                boxOf(s, QString::fromLatin1(name), true)->setText(QString::number(z.imag(), 'g', 17));
+            }
+        };
+        const auto shown = [s](const auto &elements) {
+            QStringList got, want;
+            for (const auto &[name, z] : elements) {
+                got << boxOf(s, QString::fromLatin1(name), false)->text() << boxOf(s, QString::fromLatin1(name), true)->text();
+                want << componentText(z.real()) << componentText(z.imag());
+            }
+            return got == want ? QString() : got.join(QLatin1Char(' ')) + QStringLiteral(" against ") + want.join(QLatin1Char(' '));
+        };
+        type(delta);
+        s->ConvertToStar->click();
+        QVERIFY(c->responder().records().isEmpty());
+        QCOMPARE(shown(star), QString());
+        s->Option3->click();
+        type(star);
+        s->ConvertToDelta->click();
+        QVERIFY(c->responder().records().isEmpty());
+        QCOMPARE(shown(delta), QString());
+        // The picture's captions: row 1 beside the left element A-C, row 2
+        // beside the right element A-B.
+        QCOMPARE(s->Label1.at(1)->text(), elementText({ca.real(), ca.imag()}));
+        QCOMPARE(s->Label1.at(2)->text(), elementText({ab.real(), ab.imag()}));
+        QVERIFY(s->Label1.at(1)->x() < s->Label1.at(0)->x() && s->Label1.at(2)->x() > s->Label1.at(0)->x());
     }
 
     void starRowOfZero()

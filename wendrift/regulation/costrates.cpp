@@ -6,6 +6,25 @@
 
 namespace wendrift {
 
+namespace {
+
+// The dialog's bounds of each value, inclusive, which the file's values
+// keep too.
+struct Bound {
+    double low, high;
+    const char *message;
+    bool holds(double v) const { return v >= low && v <= high; }
+};
+const Bound Bounds[] = {
+    {2, 3, "Check density of Aluminum. Must be between 2 & 3."},
+    {8, 10, "Check density of Copper. Must be between 8 & 10."},
+    {60, 400, "Check cost of Aluminum/kg. Must be between 60 & 400."},
+    {100, 800, "Check cost of Copper/kg. Must be between 100 & 800."},
+    {0, 1, "Check inflation/month rate for Cables. Must be between 0 & 1."},
+};
+
+}  // namespace
+
 CostRates CostingRates;
 
 CostRates CostRates::fromValues(const std::array<double, 5> &v)
@@ -50,8 +69,12 @@ RatesRead readRatesBytes(const QByteArray &bytes)
     std::array<double, 5> values = defaultRates().values();
     try {
         suite::ItemReader reader(bytes);
-        for (double &v : values) {
-            v = reader.readNumber();
+        for (int k = 0; k < 5; ++k) {
+            values[k] = reader.readNumber();
+            // A value the dialog would refuse is damage like text where a
+            // number belongs.
+            if (!Bounds[k].holds(values[k]))
+                throw suite::RuntimeError(suite::err::TypeMismatch);
             ++out.valuesRead;
         }
     } catch (const suite::RuntimeError &) {
@@ -73,23 +96,12 @@ QString damagedRatesMessage(int valuesRead)
 
 RatesCheck checkRates(const QStringList &texts)
 {
-    struct Bound {
-        double low, high;
-        const char *message;
-    };
-    const Bound bounds[] = {
-        {2, 3, "Check density of Aluminum. Must be between 2 & 3."},
-        {8, 10, "Check density of Copper. Must be between 8 & 10."},
-        {60, 400, "Check cost of Aluminum/kg. Must be between 60 & 400."},
-        {100, 800, "Check cost of Copper/kg. Must be between 100 & 800."},
-        {0, 1, "Check inflation/month rate for Cables. Must be between 0 & 1."},
-    };
     RatesCheck out;
     std::array<double, 5> values{};
     for (int k = 0; k < 5; ++k) {
         values[k] = suite::leadingNumber(texts.value(k));
-        if (values[k] < bounds[k].low || values[k] > bounds[k].high) {
-            out.message = QString::fromLatin1(bounds[k].message);
+        if (!Bounds[k].holds(values[k])) {
+            out.message = QString::fromLatin1(Bounds[k].message);
             return out;
         }
     }

@@ -32,7 +32,8 @@ QStringList missingRatesMessage();
 QByteArray ratesFileBytes(const CostRates &rates);
 
 // A rates file read: a damaged one is told, and the defaults stand in for
-// every value that could not be read.
+// every value from the first that could not be read or lies outside the
+// dialog's bounds.
 struct RatesRead {
     CostRates rates;
     int valuesRead = 0;

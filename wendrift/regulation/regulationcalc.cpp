@@ -2,7 +2,6 @@
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
-#include "wendrift/sizing/cablechoice.h"
 
 #include <QStringList>
 #include <cmath>
@@ -32,6 +31,23 @@ struct NumberCheck {
 };
 
 }  // namespace
+
+double FormFactor(double lf, const CableTables &t)
+{
+    // The first point above the load factor; below the first point the
+    // table's first pair brackets it.
+    int i = 1;
+    while (i < FactorRows && !(t.loadFactors[i] > lf))
+        ++i;
+    if (i == FactorRows)
+        return t.formFactors[FactorRows - 1];
+    const int j = i - 1;
+    if (t.loadFactors[j] == lf)
+        return t.formFactors[j];
+    // Crossed weights: just above LF(j) the value is near FF(i).
+    return t.formFactors[i] + (t.formFactors[j] - t.formFactors[i]) * (lf - t.loadFactors[j]) /
+                                  (t.loadFactors[i] - t.loadFactors[j]);
+}
 
 int tableRow(double code)
 {
@@ -323,7 +339,7 @@ SolveOutcome Execute_RegDropCablerm(CableCase &c, CableResults &r, const CableTa
     c.CaseVoltage *= 1000;
     const double vph = c.CaseVoltage / Root3;
     try {
-        c.CaseFormFactor = formFactor(c.CaseLF, t);
+        c.CaseFormFactor = FormFactor(c.CaseLF, t);
         return solvePaths(c, r, [&](int d) { solveReceivingPath(c, r, d, vph, t); });
     } catch (const suite::RuntimeError &e) {
         // Checked inputs leave every divisor nonzero; should one not, the
@@ -339,7 +355,7 @@ SolveOutcome Execute_RegDropCablesm(CableCase &c, CableResults &r, const CableTa
 {
     c.CaseVoltage *= 1000;
     const double vs = c.CaseVoltage / Root3;
-    c.CaseFormFactor = formFactor(c.CaseLF, t);
+    c.CaseFormFactor = FormFactor(c.CaseLF, t);
     try {
         return solvePaths(c, r, [&](int d) { solveSendingPath(c, r, d, vs); });
     } catch (const suite::RuntimeError &e) {

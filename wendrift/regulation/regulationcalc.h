@@ -91,6 +91,12 @@ struct Notice {
     bool critical = false;
 };
 
+// The regulation's form factor of a load factor from 0.1 up to below 1: a
+// load factor equal to a tabled one takes that point's form factor (0.1 gives
+// 2.3), one between two points lies on their line with crossed weights (0.51
+// gives 1.178). From the last point up it is the last point's form factor.
+double FormFactor(double loadFactor, const CableTables &tables);
+
 // Constants of each path over the cable length, the load shares, the
 // equivalent impedance and capacitive reactance, and the summed rating.
 CableResults Find_RXZP(const CableCase &c, const CableTables &tables, CableResults results);

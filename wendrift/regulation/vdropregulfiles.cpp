@@ -116,11 +116,13 @@ void VdropRegul::SaveAs_Click()
             QStringLiteral("All Text Files only (*.txt)|*.txt|Regulation Drop Files only (*.erd)|*.erd");
         request.folder = suite::folders::resultsFolder();
         request.mustExist = false;
-        const std::optional<QString> path = suite::prompt::saveFile(this, request);
-        if (!path || path->isEmpty())
+        const std::optional<suite::prompt::SavedFile> chosen = suite::prompt::saveFileOfType(this, request);
+        if (!chosen || chosen->path.isEmpty())
             return;
-        // A name ending in .txt is the report; any other a regulation file.
-        if (path->toLower().endsWith(QLatin1String(".txt"))) {
+        // The file type chosen decides what is written, whatever the name;
+        // any other type writes nothing.
+        const QString path = chosen->path;
+        if (chosen->filterIndex == 1) {
             vdrop::RegulationReport r;
             r.modeLabel = Label12->text();
             r.mode = mode();
@@ -135,9 +137,12 @@ void VdropRegul::SaveAs_Click()
             suite::TextFileWriter file;
             for (const QString &line : vdrop::regulationReportLines(r))
                 file.line(line);
-            suite::saveWholeFile(*path, file.bytes());
+            suite::saveWholeFile(suite::prompt::withExtension(path, suite::prompt::filterExtension(request.filter, 1)),
+                                 file.bytes());
             return;
         }
+        if (chosen->filterIndex != 2)
+            return;
         vdrop::RegulationFile f{Label12->text(), boxes, QString()};
         SelectWholeGrid();
         f.gridText = MSFlexGrid1->clip();
@@ -147,7 +152,7 @@ void VdropRegul::SaveAs_Click()
             suite::prompt::message(this, bytes.refusal, suite::prompt::Icon::Warning);
             return;
         }
-        suite::saveWholeFile(vdrop::regulationFileName(*path), bytes.bytes);
+        suite::saveWholeFile(vdrop::regulationFileName(path), bytes.bytes);
     });
 }
 

@@ -307,7 +307,7 @@ CableTables deratedTables(const CableTables &tables, double factor)
     return t;
 }
 
-double formFactor(double lf, const CableTables &t)
+double choiceFormFactor(double lf, const CableTables &t)
 {
     int j = 0;
     while (j < FactorRows - 1 && lf > t.loadFactors[j + 1])
@@ -333,7 +333,7 @@ CableSelections selectCables(const CableInputs &in, double faultArea, const Cabl
     const int last = in.maxSizeIndex;
     const auto fault = firstFit(t, 0, last, [&](int i, int n) { return t.sizeMM2[i] >= faultArea / n; });
 
-    s.formFactor = formFactor(in.loadFactor, t);
+    s.formFactor = choiceFormFactor(in.loadFactor, t);
     s.loadCurrentA = in.loadKW / (std::sqrt(3.0) * in.voltageKV * magnitude(in.powerFactor));
     s.rmsCurrentA = s.loadCurrentA * in.loadFactor * s.formFactor;
     const double target = 1.67 * s.rmsCurrentA;

@@ -66,9 +66,11 @@ Derating deratingFactors(const CableInputs &inputs);
 // The tables with both current ratings scaled by `factor`.
 CableTables deratedTables(const CableTables &tables, double factor);
 
-// The form factor of a load factor, interpolated between the tabled points
-// with crossed weights.
-double formFactor(double loadFactor, const CableTables &tables);
+// The cable choice's form factor of a load factor, interpolated between the
+// tabled points with crossed weights. It brackets the load factor from above
+// only, so the first point takes the next one's form factor (0.1 gives 1.93);
+// the regulation has a rule of its own (vdrop::FormFactor).
+double choiceFormFactor(double loadFactor, const CableTables &tables);
 
 struct CableAnswer {
     int index = 0;  // row of the size

@@ -30,7 +30,10 @@ PropertiesTable cableProperties(const PropertiesRequest &q, const CableTables &t
     out.frequencyText = q.frequencyText.isEmpty() ? QStringLiteral("50") : q.frequencyText;
     out.frequency = q.keptFrequency;
     out.temperature = suite::numericValue(out.temperatureText).value_or(0);
-    if (out.temperature < -241 || out.temperature > 120) {
+    // The straight line of the resistance reaches 0 at -230 °C: below the
+    // range's own bound every resistance would come out 0 or negative.
+    const double factor = (out.temperature - 20) * 0.004 + 1;
+    if (out.temperature < -241 || out.temperature > 120 || !(factor > 0)) {
         out.message = QStringLiteral("Temperature range is between -241°C and 120°C");
         out.resetBox = 1;
         out.resetText = q.copper ? QStringLiteral("20") : QString();
@@ -54,7 +57,7 @@ PropertiesTable cableProperties(const PropertiesRequest &q, const CableTables &t
     for (int r = 0; r < CableRows; ++r) {
         const double x = tabled ? x50[r] : x50[r] * out.frequency / 50;
         const double xc = tabled ? t.xc50[r] : t.xc50[r] * 50 / out.frequency;
-        const double resistance = ((out.temperature - 20) * 0.004 + 1) * r20[r];
+        const double resistance = factor * r20[r];
         const double z = std::sqrt(x * x + resistance * resistance);
         out.rows << QStringList{suite::formatMask(r + 1, QStringLiteral("##")),
                                 suite::formatMask(t.sizeMM2[r], QStringLiteral("###.0")),

@@ -40,7 +40,8 @@ struct PropertiesTable {
 };
 
 // Works out the table; a temperature or frequency out of range is refused
-// with its message.
+// with its message, and so is a temperature at which the resistance factor
+// is not positive (-230 °C and below).
 PropertiesTable cableProperties(const PropertiesRequest &request, const CableTables &tables);
 
 // The text report of a table shown; `cells` are rows 0 to 21 of the grid.

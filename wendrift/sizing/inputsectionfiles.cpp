@@ -97,21 +97,26 @@ void InputSection::SaveAsText_Click()
 {
     if (!saveAllowed(this, FileMode, !MSFlexGrid1->textMatrix(1, 1).isEmpty()))
         return;
-    suite::prompt::guarded(this, [this] {
+    int fileType = 0;
+    const bool saved = suite::prompt::guarded(this, [this, &fileType] {
         QDir().mkpath(suite::folders::resultsFolder());
         suite::prompt::FileRequest request;
         request.filter = QStringLiteral("All Text Files only (*.txt)|*.txt|Wendrift Files only (*.cbs)|*.cbs");
         request.folder = suite::folders::resultsFolder();
         request.mustExist = false;
-        const std::optional<QString> path = suite::prompt::saveFile(this, request);
-        if (!path || path->isEmpty())
+        const std::optional<suite::prompt::SavedFile> chosen = suite::prompt::saveFileOfType(this, request);
+        if (!chosen || chosen->path.isEmpty())
             return;
-        // A name ending in .txt is the report; any other is a cable file.
-        if (path->toLower().endsWith(QLatin1String(".txt")))
-            saveReport(*path);
-        else
-            saveCableFile(*path);
+        // The file type chosen decides what is written, whatever the name.
+        fileType = chosen->filterIndex;
+        if (fileType == 1)
+            saveReport(suite::prompt::withExtension(chosen->path, suite::prompt::filterExtension(request.filter, 1)));
+        else if (fileType == 2)
+            saveCableFile(chosen->path);
     });
+    // After the error, the file type that was chosen.
+    if (!saved && fileType > 0)
+        suite::prompt::message(this, QString::number(fileType));
 }
 
 void InputSection::saveReport(const QString &path)

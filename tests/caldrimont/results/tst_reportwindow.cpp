@@ -183,6 +183,19 @@ void TestReportWindow::savingAndRenaming()
     w.SaveReportClick();
     QCOMPARE(script.messageTexts().last(),
              QStringLiteral("Unkown error while saving file ") + m_dir->file(QStringLiteral("nowhere/report.txt")));
+
+    // A name typed without an extension takes that of the file type chosen.
+    const struct {
+        int type;
+        const char *written;
+    } chosen[] = {{1, "Results/plain.txt"}, {2, "Results/plain.doc"}, {3, "Results/plain.txt"}};
+    for (const auto &c : chosen) {
+        QFile::remove(m_dir->file(QString::fromLatin1(c.written)));
+        script.fileName(m_dir->file(QStringLiteral("Results/plain")), c.type);
+        w.SaveReportClick();
+        QVERIFY2(m_dir->read(QString::fromLatin1(c.written)) == saved, c.written);
+    }
+    QVERIFY(!QFile::exists(m_dir->file(QStringLiteral("Results/plain"))));
 }
 
 void TestReportWindow::answeringNoLeavesMainShown()

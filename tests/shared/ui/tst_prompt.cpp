@@ -3,6 +3,12 @@
 #include "shared/core/errors.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QMessageBox>
 #include <stdexcept>
 #include <QTest>
@@ -19,6 +25,11 @@ private slots:
     void defaultAnswerIsTheDefaultButton();
     void inputAndFiles();
     void saveAddsDefaultExtension();
+    void saveTellsTheFileType_data();
+    void saveTellsTheFileType();
+    void qtDialogFollowsTheFileType();
+    void filterExtensions_data();
+    void filterExtensions();
     void errorMessageText();
     void guardedReportsWhatEscapes();
     void filters_data();
@@ -88,6 +99,100 @@ void TestPrompt::saveAddsDefaultExtension()
     r.defaultExtension = QStringLiteral("grd");
     QCOMPARE(saveFile(nullptr, r).value(), QStringLiteral("/tmp/sheet.grd"));
     QCOMPARE(saveFile(nullptr, r).value(), QStringLiteral("/tmp/other.txt"));
+}
+
+void TestPrompt::saveTellsTheFileType_data()
+{
+    QTest::addColumn<QString>("defaultExtension");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("chosen");  // 0: the type offered
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("type");
+    QTest::newRow("offered") << "txt" << "/tmp/report" << 0 << "/tmp/report.txt" << 1;
+    QTest::newRow("document") << "txt" << "/tmp/report" << 2 << "/tmp/report.doc" << 2;
+    QTest::newRow("every file") << "txt" << "/tmp/report" << 3 << "/tmp/report.txt" << 3;
+    QTest::newRow("typed extension") << "txt" << "/tmp/report.rtf" << 2 << "/tmp/report.rtf" << 2;
+    QTest::newRow("no default extension") << "" << "/tmp/report" << 2 << "/tmp/report" << 2;
+}
+
+void TestPrompt::saveTellsTheFileType()
+{
+    QFETCH(QString, defaultExtension);
+    QFETCH(QString, name);
+    QFETCH(int, chosen);
+    QFETCH(QString, path);
+    QFETCH(int, type);
+    ScriptedResponder script;
+    if (chosen)
+        script.fileName(name, chosen);
+    else
+        script.fileName(name);
+    FileRequest r;
+    r.filter = QStringLiteral("Text files (*.txt)|*.txt|Document files (*.doc)|*.doc|All files (*.*)|*.*");
+    r.defaultExtension = defaultExtension;
+    const std::optional<SavedFile> saved = saveFileOfType(nullptr, r);
+    QVERIFY(saved);
+    QCOMPARE(saved->path, path);
+    QCOMPARE(saved->filterIndex, type);
+    QCOMPARE(script.last().kind, Record::SaveFile);
+}
+
+// The Qt dialog: choosing the second type and typing a bare name.
+void TestPrompt::qtDialogFollowsTheFileType()
+{
+    QTemporaryDir dir;
+    FileRequest r;
+    r.filter = QStringLiteral("Text files (*.txt)|*.txt|Document files (*.doc)|*.doc|All files (*.*)|*.*");
+    r.defaultExtension = QStringLiteral("txt");
+    r.folder = dir.path();
+    r.mustExist = false;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        // What a click on the second type sends.
+        types->setCurrentIndex(1);
+        emit types->activated(1);
+        emit types->textActivated(types->itemText(1));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("report"));
+        answered = true;
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QtResponder qt;
+    const std::optional<SavedFile> saved = qt.saveFileOfType(nullptr, r);
+    QVERIFY(answered);
+    QVERIFY(saved);
+    QCOMPARE(saved->filterIndex, 2);
+    QCOMPARE(QFileInfo(saved->path).fileName(), QStringLiteral("report.doc"));
+}
+
+void TestPrompt::filterExtensions_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("extension");
+    const QString two = QStringLiteral("All Text Files only (*.txt)|*.txt|Wendrift Files only (*.cbs)|*.cbs");
+    QTest::newRow("first") << two << 1 << "txt";
+    QTest::newRow("second") << two << 2 << "cbs";
+    QTest::newRow("beyond") << two << 3 << "";
+    QTest::newRow("none") << two << 0 << "";
+    QTest::newRow("every file") << "All files (*.*)|*.*" << 1 << "";
+    QTest::newRow("two patterns") << "Pictures|*.bmp;*.jpg" << 1 << "";
+}
+
+void TestPrompt::filterExtensions()
+{
+    QFETCH(QString, filter);
+    QFETCH(int, index);
+    QFETCH(QString, extension);
+    QCOMPARE(filterExtension(filter, index), extension);
+    QCOMPARE(withExtension(QStringLiteral("/a.b/case1"), extension),
+             extension.isEmpty() ? QStringLiteral("/a.b/case1") : QStringLiteral("/a.b/case1.") + extension);
+    QCOMPARE(withExtension(QStringLiteral("/a/case1.erd"), extension), QStringLiteral("/a/case1.erd"));
 }
 
 void TestPrompt::errorMessageText()

@@ -58,6 +58,19 @@ private slots:
         QCOMPARE(CostingRates.density[1], 8.93);  // a default, never 0
     }
 
+    void ratesOutsideTheDialogsBoundsAreDamage()
+    {
+        c->folder().write(QStringLiteral("RateCons.txt"), "2.7\r\n-5\r\n1e300\r\n250\r\n0.2\r\n");
+        CableCost w;
+        QCOMPARE(c->responder().messageTexts().size(), 1);
+        QVERIFY(c->responder().messageTexts().first().contains(QStringLiteral("damaged")));
+        QCOMPARE(CostingRates.density[0], 2.7);
+        QCOMPARE(CostingRates.density[1], 8.93);
+        QCOMPARE(CostingRates.priceKg[0], 120.0);
+        QCOMPARE(w.ratesDialog->boxes[1]->text(), QStringLiteral("8.93"));
+        QCOMPARE(w.ratesDialog->boxes[2]->text(), QStringLiteral("120"));
+    }
+
     void costRuns_data()
     {
         QTest::addColumn<QString>("date");

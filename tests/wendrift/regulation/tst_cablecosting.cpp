@@ -248,6 +248,21 @@ private slots:
                                     << QStringList{"2.7", "8.9", "120", "200", "0.11"};
         QTest::newRow("text") << QByteArray("2.7\r\nabc\r\n150\r\n") << 1
                               << QStringList{"2.7", "8.93", "120", "200", "0.11"};
+        // A value the dialog would refuse is damage too, from there on.
+        QTest::newRow("density -5") << QByteArray("-5\r\n8.9\r\n150\r\n250\r\n0.2\r\n") << 0
+                                    << QStringList{"2.703", "8.93", "120", "200", "0.11"};
+        QTest::newRow("price 1e300") << QByteArray("2.7\r\n8.9\r\n1e300\r\n250\r\n0.2\r\n") << 2
+                                     << QStringList{"2.7", "8.9", "120", "200", "0.11"};
+        QTest::newRow("copper 10.01") << QByteArray("2.7, 10.01, 150, 250, 0.2") << 1
+                                      << QStringList{"2.7", "8.93", "120", "200", "0.11"};
+        QTest::newRow("inflation 1.5") << QByteArray("2.7, 8.9, 150, 250, 1.5") << 4
+                                       << QStringList{"2.7", "8.9", "150", "250", "0.11"};
+        QTest::newRow("bounds") << QByteArray("2, 10, 60, 800, 0") << 5
+                                << QStringList{"2", "10", "60", "800", "0"};
+        QTest::newRow("bounds above") << QByteArray("3, 8, 400, 100, 1") << 5
+                                      << QStringList{"3", "8", "400", "100", "1"};
+        QTest::newRow("copper price 99") << QByteArray("2.7, 8.9, 150, 99, 0.2") << 3
+                                         << QStringList{"2.7", "8.9", "150", "200", "0.11"};
     }
     void ratesFiles()
     {

@@ -5,6 +5,7 @@
 #include "shared/core/numtext.h"
 #include "wendrift/regulation/regulationcalc.h"
 #include "wendrift/regulation/regulationfiles.h"
+#include "wendrift/sizing/cablechoice.h"
 
 #include <QTest>
 
@@ -236,6 +237,58 @@ private slots:
         near(r.LoadAmps[0], 30.530, 5e-4);
         near(r.EffPct[0], 99.945, 5e-4);
         near(run.c.CaseFormFactor, 1.218, 5e-4);
+    }
+
+    // The regulation's form factor against the cable choice's: they part
+    // only at the first point, where the regulation takes the tabled 2.3.
+    void formFactorRules_data()
+    {
+        QTest::addColumn<double>("loadFactor");
+        QTest::addColumn<double>("regulation");
+        QTest::addColumn<double>("choice");
+        const double points[] = {0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+        const double tabled[] = {2.3, 1.93, 1.77, 1.52, 1.37, 1.25, 1.17, 1.1, 1.06, 1.03};
+        for (int k = 0; k < 10; ++k)
+            QTest::addRow("at %g", points[k]) << points[k] << tabled[k] << (k == 0 ? 1.93 : tabled[k]);
+        QTest::newRow("0.125") << 0.125 << 2.115 << 2.115;
+        QTest::newRow("0.21") << 0.21 << 1.545 << 1.545;
+        QTest::newRow("0.25") << 0.25 << 1.645 << 1.645;
+        QTest::newRow("0.51") << 0.51 << 1.178 << 1.178;
+        QTest::newRow("0.56") << 0.56 << 1.218 << 1.218;
+        QTest::newRow("0.59") << 0.59 << 1.242 << 1.242;
+        QTest::newRow("0.95") << 0.95 << 1.015 << 1.015;
+        QTest::newRow("0.99") << 0.99 << 1.027 << 1.027;
+    }
+    void formFactorRules()
+    {
+        QFETCH(double, loadFactor);
+        QFETCH(double, regulation);
+        QFETCH(double, choice);
+        near(FormFactor(loadFactor, Tables), regulation, 1e-12);
+        near(choiceFormFactor(loadFactor, Tables), choice, 1e-12);
+    }
+
+    // What a load factor of 0.1 gives in the solvers and the results table.
+    void firstLoadFactorTakesItsFormFactor_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("row");
+        QTest::newRow("receiving end") << 0 << 13;
+        QTest::newRow("sending end") << 1 << 13;
+    }
+    void firstLoadFactorTakesItsFormFactor()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, row);
+        const Mode m = mode ? Mode::SendingEnd : Mode::ReceivingEnd;
+        const RegulationBoxes boxes = boxesWith({{5, "0.1"}});
+        const Run run = solved(boxes, m);
+        QCOMPARE(run.outcome.kind, SolveOutcome::Kind::Solved);
+        near(run.c.CaseFormFactor, 2.3, 0);
+        near(run.r.RmsLossKW[0], 0.23 * 0.23 * run.r.LossKW[0], 1e-15);
+        near(run.r.EnergyLossKWh[0], 0.23 * 0.23 * run.r.LossKW[0] * 8760, 1e-9);
+        const ResultTable t = resultTable({m, boxes}, run.c, run.r, Tables);
+        QCOMPARE(t[row][3], QStringLiteral("2.30"));
     }
 
     void secondTotalsComeOutTheSame()

@@ -169,7 +169,7 @@ private slots:
     {
         QFETCH(double, loadFactor);
         QFETCH(double, formFactor);
-        QCOMPARE(QString::number(wendrift::formFactor(loadFactor, Tables), 'f', 4),
+        QCOMPARE(QString::number(wendrift::choiceFormFactor(loadFactor, Tables), 'f', 4),
                  QString::number(formFactor, 'f', 4));
     }
 

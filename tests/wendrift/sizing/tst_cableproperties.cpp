@@ -53,7 +53,12 @@ private slots:
         QTest::addColumn<double>("kept");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("resetBox");
-        QTest::newRow("-241") << "-241" << "50" << 0.0 << true << 0;
+        // At -230 °C and below the resistance factor is 0 or negative.
+        QTest::newRow("-241") << "-241" << "50" << 0.0 << false << 1;
+        QTest::newRow("-235") << "-235" << "50" << 0.0 << false << 1;
+        QTest::newRow("-230") << "-230" << "50" << 0.0 << false << 1;
+        QTest::newRow("-229.99") << "-229.99" << "50" << 0.0 << true << 0;
+        QTest::newRow("-30") << "-30" << "50" << 0.0 << true << 0;
         QTest::newRow("-242") << "-242" << "50" << 0.0 << false << 1;
         QTest::newRow("121") << "121" << "50" << 0.0 << false << 1;
         QTest::newRow("40 Hz") << "20" << "40" << 0.0 << true << 0;
@@ -78,11 +83,18 @@ private slots:
         QCOMPARE(cableProperties({temperature, frequency, kept, false}, Tables).resetText, QString());
     }
 
-    void minus241GivesNegativeResistances()
+    void noResistanceBelowItsZero()
     {
+        // -241 °C would give the factor -0.044 and every resistance negative.
         const PropertiesTable t = cableProperties({"-241", "50", 0, true}, Tables);
-        QCOMPARE(t.rows.at(0).at(3), QStringLiteral("-0.5179"));  // -0.044 x 11.77
-        QCOMPARE(t.temperatureCaption, QStringLiteral("-241.0"));
+        QVERIFY(!t.valid);
+        QVERIFY(t.rows.isEmpty());
+        QCOMPARE(t.message, QStringLiteral("Temperature range is between -241°C and 120°C"));
+        QCOMPARE(t.resetText, QStringLiteral("20"));
+        // Just above it the resistances are small and positive.
+        const PropertiesTable above = cableProperties({"-229.99", "50", 0, true}, Tables);
+        QCOMPARE(above.rows.at(0).at(3), QStringLiteral("0.0005"));  // 0.00004 x 11.77
+        QCOMPARE(above.temperatureCaption, QStringLiteral("-230.0"));
     }
 
     void captions()

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QDir>
 #include <QTest>
 
 using namespace wendrift;
@@ -35,10 +36,12 @@ private:
             out << w->MSFlexGrid1->textMatrix(r, col);
         return out;
     }
-    QString saveAs(const QString &name)
+    // Saving under a name with a file type chosen: 1 the text report, 2 the
+    // cable file.
+    QString saveAs(const QString &name, int fileType = 2)
     {
         const QString path = c->folder().file(name);
-        c->responder().fileName(path);
+        c->responder().fileName(path, fileType);
         w->SaveAsText->trigger();
         return path;
     }
@@ -238,12 +241,64 @@ private slots:
     void reportLines()
     {
         w->Execute->click();
-        const QString path = saveAs(QStringLiteral("report.txt"));
+        const QString path = saveAs(QStringLiteral("report.txt"), 1);
         const QList<QByteArray> lines = c->folder().read(QStringLiteral("report.txt")).split('\n');
         QCOMPARE(lines.first(), QByteArray("RESULTS OF WENDRIFT\r"));
         QCOMPARE(lines.size() - 1, 3 + 16 + 2 + 4 + 2 + 17 + 2);
         QCOMPARE(lines.at(lines.size() - 2), QByteArray("Generated from Kavro Wendrift (04/05/26)\r"));
         Q_UNUSED(path);
+    }
+
+    // The file type chosen decides what is written; an extension is added
+    // only to a name without one (the cable file's unless it ends in .cbs).
+    void saveAsFollowsTheFileType_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("report");
+        QTest::newRow("case1, text") << "case1" << 1 << "case1.txt" << true;
+        QTest::newRow("case1, cable") << "case1" << 2 << "case1.cbs" << false;
+        QTest::newRow("report.txt, text") << "report.txt" << 1 << "report.txt" << true;
+        QTest::newRow("CASE2.CBS, text") << "CASE2.CBS" << 1 << "CASE2.CBS" << true;
+        QTest::newRow("notes.txt, cable") << "notes.txt" << 2 << "notes.txt.cbs" << false;
+    }
+    void saveAsFollowsTheFileType()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, fileType);
+        QFETCH(QString, written);
+        QFETCH(bool, report);
+        w->Execute->click();
+        QVERIFY(QDir(c->folder().path()).mkpath(QStringLiteral("saved")));
+        saveAs(QStringLiteral("saved/") + name, fileType);
+        QVERIFY(c->responder().messages().isEmpty());
+        QCOMPARE(QDir(c->folder().file(QStringLiteral("saved"))).entryList(QDir::Files), QStringList{written});
+        const QByteArray bytes = c->folder().read(QStringLiteral("saved/") + written);
+        QCOMPARE(bytes.startsWith("RESULTS OF WENDRIFT\r\n"), report);
+        QCOMPARE(bytes.startsWith("\""), !report);
+    }
+
+    // A failed save: the error, then the number of the file type chosen.
+    void failedSaveTellsTheFileType_data()
+    {
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<QString>("blocked");  // a folder in the file's place
+        QTest::newRow("text") << 1 << "blocked.txt";
+        QTest::newRow("cable") << 2 << "blocked.cbs";
+    }
+    void failedSaveTellsTheFileType()
+    {
+        QFETCH(int, fileType);
+        QFETCH(QString, blocked);
+        w->Execute->click();
+        QVERIFY(QDir(c->folder().path()).mkpath(blocked));
+        saveAs(QStringLiteral("blocked"), fileType);
+        const QStringList texts = c->responder().messageTexts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts.at(0).contains(QStringLiteral("\r\n")));
+        QCOMPARE(texts.at(1), QString::number(fileType));
+        QCOMPARE(c->responder().last().icon, suite::prompt::Icon::None);
     }
 
     void saveBeforeARunIsRefused()

@@ -64,6 +64,28 @@ private slots:
         QCOMPARE(c->responder().messageTexts(), QStringList{QStringLiteral("Execute the program before saving.")});
     }
 
+    void temperatureWithoutAPositiveResistanceIsRefused_data()
+    {
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<bool>("copper");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("-241, copper") << "-241" << true << "20";
+        QTest::newRow("-230, aluminium") << "-230" << false << "";
+    }
+    void temperatureWithoutAPositiveResistanceIsRefused()
+    {
+        QFETCH(QString, temperature);
+        QFETCH(bool, copper);
+        QFETCH(QString, left);
+        w->Text1->setText(temperature);
+        (copper ? w->cmdCopper : w->cmdAluminium)->click();
+        QCOMPARE(c->responder().messageTexts(),
+                 QStringList{QStringLiteral("Temperature range is between -241°C and 120°C")});
+        QCOMPARE(w->Text1->text(), left);
+        QVERIFY(w->MSFlexGrid1->textMatrix(2, 3).isEmpty());
+        QCOMPARE(w->Label8->text(), QStringLiteral("Cond.type"));
+    }
+
     void outOfRangeIsRefused()
     {
         w->Text1->setText(QStringLiteral("121"));
