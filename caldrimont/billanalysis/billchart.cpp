@@ -11,7 +11,6 @@ namespace caldrimont {
 namespace {
 
 constexpr int MeterPosition = 1, CyclePosition = 2;
-constexpr int InvalidUseOfNull = 94;
 
 QString fieldName(const ChartRequest &r, int position) { return r.fieldNames.value(position - 1); }
 int firstField(const ChartRequest &r) { return r.choice.FieldPositions.value(0); }
@@ -23,13 +22,11 @@ QDate cycleOf(const QList<QVariant> &bill)
     return v.typeId() == QMetaType::QString ? QDate::fromString(v.toString(), Qt::ISODate) : v.toDate();
 }
 
-// A charted value; an empty one is error 94.
+// A charted value; an empty one counts as 0, as in the reports.
 double chartedValue(const QList<QVariant> &bill, int position)
 {
     const QVariant v = bill.value(position);
-    if (v.isNull())
-        throw suite::RuntimeError(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
-    return v.toDouble();
+    return v.isNull() ? 0.0 : v.toDouble();
 }
 
 ChartTable oneRow(const QString &label, int columns)
@@ -111,7 +108,7 @@ ChartTable twelveMonthTrend(const BillRows &bills, const ChartRequest &r)
             continue;
         const int m = cycle.month() - 1;
         // A later bill of the same calendar month takes its place.
-        t.values[m][0] = bill.value(firstField(r)).toDouble();
+        t.values[m][0] = chartedValue(bill, firstField(r));
         t.rowLabels[m] = r.monthAbbrevs.value(m) + QLatin1Char('-') +
                          QStringLiteral("%1").arg(cycle.year() % 100, 2, 10, QLatin1Char('0'));
     }

@@ -49,11 +49,12 @@ inline constexpr const char *OneMeterOneFieldNotice =
     "Only ONE Meter & ONE Field will be displayed at a time in this mode";
 inline constexpr const char *DateFormatWarning = "Check Date Format of the System. It must be 'dd/MM/yy'.";
 
-// The layouts, from the bills a query gave (positions as in BillRows).
+// The layouts, from the bills a query gave (positions as in BillRows). An
+// empty (NULL) value of a bill counts as 0 in every mode.
 ChartTable twelveMonthTrend(const BillRows &bills, const ChartRequest &r);
-ChartTable periodShares(const BillRows &bills, const ChartRequest &r);  // errors 11, 94
-ChartTable oneMonthOfMeters(const BillRows &bills, const ChartRequest &r);  // error 9 (a meter twice), 94
-ChartTable monthOfTwoYears(const BillRows &bills, const ChartRequest &r);  // error 9 (a third bill), 94
+ChartTable periodShares(const BillRows &bills, const ChartRequest &r);  // error 11
+ChartTable oneMonthOfMeters(const BillRows &bills, const ChartRequest &r);  // error 9 (a meter twice)
+ChartTable monthOfTwoYears(const BillRows &bills, const ChartRequest &r);  // error 9 (a third bill)
 ChartTable twoYearTotals(const BillRows &first, const BillRows &second, const ChartRequest &r);
 
 // The builders on the bill database: query, layout, and the message of a

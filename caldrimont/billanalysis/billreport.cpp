@@ -375,6 +375,48 @@ QByteArray reportTableFileBytes(const ReportTable &table)
     return suite::TextFileWriter().line(QLatin1Char('"') + text + QLatin1Char('"')).bytes();
 }
 
+std::optional<std::pair<int, int>> firstCellNotKept(const ReportTable &table)
+{
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QVariant v = table.value(r, c);
+            // Numbers and dates are written in digits, points, signs and
+            // slashes: only a text can hold what the file cannot.
+            switch (v.typeId()) {
+            case QMetaType::UnknownType:
+            case QMetaType::Double:
+            case QMetaType::Float:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::QDate:
+            case QMetaType::QDateTime:
+                continue;
+            default:
+                break;
+            }
+            const QString text = ReportTable::textOf(v);
+            if (text.contains(QLatin1Char('"')) || text.contains(suite::gridtext::CellSeparator)
+                || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))
+                || suite::fromWindows1252(suite::toLatin1Bytes(text)) != text)
+                return std::pair{r, c};
+        }
+    return std::nullopt;
+}
+
+QString cellNotKeptMessage(const ReportTable &table, int row, int col)
+{
+    QString heading = table.text(0, col).trimmed();
+    heading = heading.isEmpty() || row == 0 ? QString() : QStringLiteral(" (") + heading + QLatin1Char(')');
+    return QStringLiteral("The cell in row %1, column %2%3 holds a double quote, a TAB, a line break or a character "
+                          "outside the Western European set, which a Kavro report (*.krf) can not keep. "
+                          "Nothing was saved.")
+        .arg(row + 1)
+        .arg(col + 1)
+        .arg(heading);
+}
+
 ReportTable readReportTableFile(const QString &path, int rows, int cols)
 {
     const QByteArray bytes = suite::readWholeFile(path);

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
+#include <utility>
 
 namespace caldrimont {
 
@@ -103,6 +105,13 @@ void sortRows(ReportTable &table, const CellRange &block, bool descending);
 
 // The report table file: the grid text of the whole table as one quoted item.
 QByteArray reportTableFileBytes(const ReportTable &table);
+// The first cell, by rows, whose text that file cannot give back: a double
+// quote ends the item, a TAB or a line break splits the cell, and the file
+// holds Windows-1252 characters only. Nothing when every cell reads back.
+std::optional<std::pair<int, int>> firstCellNotKept(const ReportTable &table);
+// Why the save refuses that cell, naming it by its row and column as the
+// grid counts them from its top-left cell (1, 1).
+QString cellNotKeptMessage(const ReportTable &table, int row, int col);
 // Reads a report table file into a table of `rows` by `cols` (600 by 53 for
 // the window): error 62 when the file holds no item.
 ReportTable readReportTableFile(const QString &path, int rows, int cols);

@@ -420,6 +420,12 @@ void ElBillRpt::SaveRpt_Click()
     const std::optional<QString> path = suite::prompt::saveFile(this, request);
     if (!path || path->isEmpty())
         return;
+    // A text the file would not give back is refused before the file is made.
+    if (const auto cell = firstCellNotKept(Grid->table())) {
+        suite::prompt::message(this, cellNotKeptMessage(Grid->table(), cell->first, cell->second),
+                               suite::prompt::Icon::Warning);
+        return;
+    }
     SelectWholeGrid();
     {
         const suite::BusyCursor busy;

@@ -8,7 +8,9 @@ namespace caldrimont {
 void reportTariffProblems(QWidget *parent, const TariffReport &report)
 {
     for (const TariffProblem &p : report.problems) {
-        if (p.corruptedFile)
+        if (!p.refusal.isEmpty())
+            suite::prompt::message(parent, p.refusal, suite::prompt::Icon::Warning);
+        else if (p.corruptedFile)
             suite::prompt::message(parent, QLatin1String(CorruptedTariffMessage));
         else if (p.fileNotWritten)
             suite::prompt::errorMessage(parent, p.errorNumber, p.description, suite::prompt::Icon::Critical);

@@ -146,7 +146,7 @@ void RatesInfo::buildRatesTab(int slot)
         addLabel(QLatin1String(RateLabels[k]), twipsRect(LabelLeft, top, LabelWidth, BoxHeight), b);
         if (k == VoltageRow) {
             QLineEdit *v = addBox(RateFileVoltageItem, twipsRect(VoltageBoxLeft, top, VoltageBoxWidth, BoxHeight));
-            addLabel(QStringLiteral("Voltage in V"), twipsRect(VoltageLabelLeft, top, VoltageLabelWidth, BoxHeight),
+            addLabel(QLatin1String(VoltageBoxLabel), twipsRect(VoltageLabelLeft, top, VoltageLabelWidth, BoxHeight),
                      v);
         }
     }

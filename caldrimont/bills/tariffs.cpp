@@ -262,6 +262,12 @@ TariffReport UpdateRates(int slot)
         return {};
     RatesInfoModel &m = ratesInfo();
     TariffReport report;
+    if (const int bad = firstUnstorableRate(m.boxes[size_t(slot)]); bad >= 0) {
+        TariffProblem refused;
+        refused.refusal = unstorableRateMessage(bad);
+        report.problems.append(refused);
+        return report;
+    }
     try {
         suite::saveWholeFile(rateFilePath(slot), rateFileBytes(m.boxes[size_t(slot)]));
         m.editing[size_t(slot)] = false;

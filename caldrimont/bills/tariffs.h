@@ -34,6 +34,9 @@ struct TariffProblem {
     // A rate file that could not be made or written (the system folder may
     // be closed to the user): told with the critical icon.
     bool fileNotWritten = false;
+    // A box text refused before anything was written: told as it stands,
+    // with the warning icon.
+    QString refusal = {};
 };
 // Every reading of a rate file that did not end complete, in order.
 struct TariffReport {
@@ -119,8 +122,10 @@ void WriteInitialRate();
 
 // Edit on a slot's tab: its 15 boxes may be typed in.
 void EditRates(int slot);
-// Update on a slot's tab: the texts of its 15 boxes, unchecked and
-// unchanged, become its rate file; the boxes are locked again. The rates
+// Update on a slot's tab: the texts of its 15 boxes, unchanged, become its
+// rate file; the boxes are locked again. A rate or voltage box whose text
+// would not read back as its number (empty, not a number) is refused before
+// anything is written, and the boxes stay open. The rates
 // take effect when the file is read again (at the latest at Close), so the
 // bill window is not refreshed here. A file that cannot be written comes
 // back as a problem and the boxes stay open for another try.

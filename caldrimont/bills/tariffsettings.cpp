@@ -52,10 +52,19 @@ QByteArray stretchedKey(const QString &password, const QByteArray &ownSalt, int 
     return suite::pbkdf2Sha256(password.toUtf8(), installationSalt() + ownSalt, iterations, KeyBytes);
 }
 
+// Only the program's own round count is taken: the count is part of the
+// stored value, and a damaged one could make every check take hours.
 const QRegularExpression &stretchedForm()
 {
-    static const QRegularExpression form(QStringLiteral("^pbkdf2-sha256:([1-9][0-9]{0,8}):([0-9a-f]{32}):([0-9a-f]{64})$"));
+    static const QRegularExpression form(QStringLiteral("^pbkdf2-sha256:%1:([0-9a-f]{32}):([0-9a-f]{64})$")
+                                             .arg(BillPasswordIterations));
     return form;
+}
+
+// A stretched digest that is not of the program's own form.
+bool isDamagedDigest(const QString &stored)
+{
+    return stored.startsWith(QLatin1String(StretchedTag) + QLatin1Char(':')) && !stretchedForm().match(stored).hasMatch();
 }
 
 const QRegularExpression &singleRoundForm()
@@ -115,10 +124,12 @@ bool isBillPasswordDigest(const QString &stored)
 bool matchesBillPassword(const QString &stored, const QString &typed)
 {
     if (const auto m = stretchedForm().match(stored); m.hasMatch()) {
-        const QByteArray salt = QByteArray::fromHex(m.captured(2).toLatin1());
-        const QByteArray expected = QByteArray::fromHex(m.captured(3).toLatin1());
-        return sameBytes(stretchedKey(typed, salt, m.captured(1).toInt()), expected);
+        const QByteArray salt = QByteArray::fromHex(m.captured(1).toLatin1());
+        const QByteArray expected = QByteArray::fromHex(m.captured(2).toLatin1());
+        return sameBytes(stretchedKey(typed, salt, BillPasswordIterations), expected);
     }
+    if (isDamagedDigest(stored))
+        return false;
     if (const auto m = singleRoundForm().match(stored); m.hasMatch()) {
         const QByteArray salt = QByteArray::fromHex(m.captured(1).toLatin1());
         const QByteArray expected = QByteArray::fromHex(m.captured(2).toLatin1());
@@ -136,17 +147,16 @@ QString initialBillPassword()
 
 bool checkBillPassword(const QString &typed)
 {
-    if (!hasBillSetting(QLatin1String(BillPasswordKey))) {
+    const QString stored = billSetting(QLatin1String(BillPasswordKey));
+    // A damaged digest is no password of the user's: it counts as missing.
+    if (!hasBillSetting(QLatin1String(BillPasswordKey)) || isDamagedDigest(stored)) {
         const QString initial = initialBillPassword();
         return !initial.isEmpty() && sameBytes(initial.toUtf8(), typed.toUtf8());
     }
-    const QString stored = billSetting(QLatin1String(BillPasswordKey));
     if (!matchesBillPassword(stored, typed))
         return false;
-    // An older digest, or one of fewer rounds, is stretched now that the
-    // password is known to be right.
-    const auto m = stretchedForm().match(stored);
-    if (singleRoundForm().match(stored).hasMatch() || (m.hasMatch() && m.captured(1).toInt() < BillPasswordIterations))
+    // An older digest is stretched now that the password is known to be right.
+    if (singleRoundForm().match(stored).hasMatch())
         setBillPassword(typed);
     return true;
 }

@@ -35,6 +35,8 @@ bool hasBillSetting(const QString &name);
 inline constexpr const char *BillPasswordSaltKey = "BillwdSalt";
 inline constexpr int BillPasswordIterations = 100000;
 QString billPasswordDigest(const QString &password);
+// A stored value that carries the stretched tag but not this form (another
+// round count, a cut salt or key) is damaged and counts as a missing value.
 // Whether a stored value has a digest form: the stretched one above or the
 // older "salt:digest" (one salted SHA-256), which a successful check replaces
 // by the stretched form. Anything else is an old clear value, compared as it

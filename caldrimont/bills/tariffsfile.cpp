@@ -5,6 +5,7 @@
 #include "shared/core/textfile.h"
 
 #include <functional>
+#include <optional>
 
 namespace caldrimont {
 
@@ -73,6 +74,36 @@ QByteArray rateFileBytes(const RateBoxTexts &boxes)
     for (const QString &text : boxes)
         w.line(text);
     return w.bytes();
+}
+
+bool isStorableRate(const QString &text)
+{
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return false;
+    const std::optional<double> value = suite::numericValue(text);
+    if (!value)
+        return false;
+    try {
+        suite::ItemReader back(suite::toLatin1Bytes(text) + "\r\n");
+        return back.readNumber() == *value && back.atEnd();
+    } catch (const suite::RuntimeError &) {
+        return false;
+    }
+}
+
+int firstUnstorableRate(const RateBoxTexts &boxes)
+{
+    for (int i = 0; i < RateFileItems; ++i)
+        if (i != RateFileDateItem && !isStorableRate(boxes[size_t(i)]))
+            return i;
+    return -1;
+}
+
+QString unstorableRateMessage(int item)
+{
+    const QString box = item == RateFileVoltageItem ? QLatin1String(VoltageBoxLabel)
+                                                    : QLatin1String(RateLabels[size_t(item)]);
+    return QStringLiteral("\"%1\" must be a number. The rates were not stored.").arg(box);
 }
 
 RateFileOutcome readRateItems(const QByteArray &bytes, TariffRateArray &rates, RateBoxTexts &boxes)

@@ -39,6 +39,9 @@ inline constexpr const char *RateLabels[RateCount] = {
     "Compensation below 90% availability time on net enr. bill (%)",
 };
 
+// The label beside each tab's supply-voltage box.
+inline constexpr const char *VoltageBoxLabel = "Voltage in V";
+
 struct AgencySlot {
     const char *designCaption;  // the tab's caption until a stored short name replaces it
     const char *rateFile;       // file name in SystemPath()
@@ -61,6 +64,16 @@ QByteArray initialRateFileBytes();
 // The file as the tariff window's Update writes it: each box text as one
 // line, unchanged.
 QByteArray rateFileBytes(const RateBoxTexts &boxes);
+
+// Whether a box text goes into a rate file as a number that reads back as
+// the same number and as one item: a finite number, on one line, that no
+// blank or comma inside splits.
+bool isStorableRate(const QString &text);
+// The first of a slot's number boxes (the 13 rates and the voltage) whose
+// text isStorableRate refuses, in file order; -1 when there is none.
+int firstUnstorableRate(const RateBoxTexts &boxes);
+// What Update says of that box before it writes anything.
+QString unstorableRateMessage(int item);
 
 // How a reading of a rate file ended.
 struct RateFileOutcome {

@@ -44,6 +44,7 @@ void Main::readSessionCount()
         try {
             suite::ItemReader reader = suite::ItemReader::fromFile(path);
             while (!reader.atEnd()) {
+                reader.skipEmptyLines();
                 const qint32 n = reader.readInt32();
                 last = n;
                 reader.readLine();

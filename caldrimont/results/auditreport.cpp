@@ -125,7 +125,7 @@ CaseFiles ReadCaseFiles(const QString &resultsFolder)
     CaseFiles files;
     ExistingCaseData &e = files.existing;
     ProposedCaseData &p = files.proposed;
-    double &currentCircuits = files.currentCircuits;
+    std::optional<double> currentCircuits;
     const QDir dir(resultsFolder);
     QString file = QStringLiteral("graphdatgen.txt");
     try {
@@ -169,10 +169,11 @@ CaseFiles ReadCaseFiles(const QString &resultsFolder)
         p.ProposedCondName = me.readText();
         p.ProposedCurrency = me.readLine();
     } catch (const suite::RuntimeError &err) {
-        if (err.number() == suite::err::FileNotFound || err.number() == suite::err::PathNotFound)
-            fail(suite::err::FileNotFound, QString());
-        fail(err.number(), fileFailure(file, err));
+        const bool missing = err.number() == suite::err::FileNotFound || err.number() == suite::err::PathNotFound;
+        throw ReportFailure{missing ? suite::err::FileNotFound : err.number(),
+                            missing ? QString() : fileFailure(file, err), currentCircuits};
     }
+    files.currentCircuits = currentCircuits.value_or(0);
     return files;
 }
 

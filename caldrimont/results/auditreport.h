@@ -59,6 +59,9 @@ ReportDiscovery FindLatestResults(const QString &resultsFolder);
 struct ReportFailure {
     int number = 0;
     QString message;
+    // The circuits "graphdatgen.txt" gave before a later failure of the
+    // reading (the program keeps them, as it keeps them after a good one).
+    std::optional<double> currentCircuits = std::nullopt;
 };
 
 // The two cases of the report and the circuits of the last line of
@@ -69,7 +72,8 @@ struct CaseFiles {
     double currentCircuits = 0;
 };
 // Reads "graphdatgen.txt" (for the circuits of its last line), "regdrop.rpt"
-// and "mecond.rpt". Throws ReportFailure.
+// and "mecond.rpt". Throws ReportFailure, which carries the circuits of the
+// last line read when the failure came after them.
 CaseFiles ReadCaseFiles(const QString &resultsFolder);
 
 // The message that refuses two cases which differ, if they do.

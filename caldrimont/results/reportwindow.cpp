@@ -390,6 +390,8 @@ bool CreateReport::Form_Load()
         setPage(2, report.page2);
         alignColumns(Text4);
     } catch (const ReportFailure &f) {
+        if (f.currentCircuits)
+            EconomicResult.CurrentCircuits = *f.currentCircuits;
         // Every failure is named before the window closes.
         suite::prompt::message(this, f.number == suite::err::FileNotFound ? MissingFiles : f.message, Icon::Critical);
         return abandon();

@@ -63,6 +63,7 @@ qint16 lastLoggedSession(const QString &logPath)
     try {
         suite::ItemReader reader = suite::ItemReader::fromFile(logPath);
         while (!reader.atEnd()) {
+            reader.skipEmptyLines();
             last = reader.readInt16();
             reader.readLine();
         }

@@ -261,15 +261,19 @@ void ItemReader::skipSeparator()
 
 QString ItemReader::nextToken(bool numeric)
 {
-    // Leading blanks and empty lines before an item are skipped.
-    while (m_pos < m_text.size()) {
-        const QChar c = m_text.at(m_pos);
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && !isLineEnd(c))
-            break;
-        ++m_pos;
-    }
-    if (m_pos >= m_text.size() || m_text.at(m_pos) == QChar(0x1A))
+    // Only blanks and line ends left: the file has no more items.
+    if (atEnd())
         raise(err::InputPastEnd);
+    // Leading blanks are skipped; a line that holds nothing more is an empty
+    // item, so that an emptied line of a file of one item a line does not
+    // move every later item up one place.
+    skipBlanks();
+    if (m_text.at(m_pos) == QChar(0x1A))  // the end-of-file mark
+        raise(err::InputPastEnd);
+    if (isLineEnd(m_text.at(m_pos))) {
+        skipSeparator();
+        return QString();
+    }
 
     QString token;
     const QChar first = m_text.at(m_pos);
@@ -331,6 +335,19 @@ QString ItemReader::readLine()
     if (m_pos < m_text.size() && m_text.at(m_pos) == QLatin1Char('\n'))
         ++m_pos;
     return line;
+}
+
+void ItemReader::skipEmptyLines()
+{
+    for (;;) {
+        qsizetype i = m_pos;
+        while (i < m_text.size() && (m_text.at(i) == QLatin1Char(' ') || m_text.at(i) == QLatin1Char('\t')))
+            ++i;
+        if (i >= m_text.size() || !isLineEnd(m_text.at(i)))
+            return;
+        m_pos = i;
+        skipSeparator();
+    }
 }
 
 std::int16_t ItemReader::readInt16() { return toInt16(readNumber()); }

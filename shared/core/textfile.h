@@ -92,7 +92,10 @@ QByteArray readWholeFile(const QString &path);
 // Reads a text file item by item as the programs write it: numbers end at a
 // blank, a comma or the line end; an unquoted text runs from its first
 // non-blank character to a comma or the line end, trailing blanks included
-// (conductor names end in one); a quoted text loses its quotes. Reading past the end of the file is error 62.
+// (conductor names end in one); a quoted text loses its quotes. A line that
+// holds no item where one is due is an empty item (a number reads it as 0);
+// empty lines at the end of the file are not items. Reading past the end of
+// the file is error 62.
 class ItemReader {
 public:
     explicit ItemReader(const QByteArray &bytes);
@@ -102,6 +105,9 @@ public:
     double readNumber();                // error 13 when the item is not a number
     QString readText();                 // one text item
     QString readLine();                 // the rest of the current line
+    // Passes over lines that hold nothing but blanks: a file of one record a
+    // line has no record there, and the next item is the next record's.
+    void skipEmptyLines();
     std::int16_t readInt16();           // a number item converted to 16 bits
     std::int32_t readInt32();
 

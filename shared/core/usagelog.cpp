@@ -30,6 +30,7 @@ QList<Record> readRecords(const QString &path)
     ItemReader reader = ItemReader::fromFile(path);
     QList<Record> records;
     while (!reader.atEnd()) {
+        reader.skipEmptyLines();
         Record r;
         r.session = toInt64(reader.readNumber());
         r.rest = reader.readLine().trimmed();

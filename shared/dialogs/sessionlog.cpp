@@ -13,6 +13,7 @@ SessionLogContents readSessionLog(const QString &path, const SessionSlices &slic
     while (!reader.atEnd()) {
         if (log.rows.size() >= MaxSessionRecords)
             raise(err::SubscriptOutOfRange);
+        reader.skipEmptyLines();
         SessionRow row;
         row.number = reader.readInt16();
         // The reader has passed the blanks after the number, so the rest

@@ -19,6 +19,8 @@ SUITE_FUZZ_ENTRY
     // quotes comes back as it was.
     if (suite::textItem(boxes[RateFileDateItem]) != boxes[RateFileDateItem])
         return 0;
+    // The numbers a complete file shows are numbers Update stores.
+    FUZZ_CHECK(firstUnstorableRate(boxes) == -1);
     TariffRateArray ratesBack{};
     RateBoxTexts boxesBack;
     FUZZ_CHECK(readRateItems(rateFileBytes(boxes), ratesBack, boxesBack).complete());

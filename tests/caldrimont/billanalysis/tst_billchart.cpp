@@ -224,6 +224,45 @@ private slots:
         QCOMPARE(o.chart.footnote, QStringLiteral("Meter_ID: M-1"));
     }
 
+    // A bill whose charted field is empty (NULL) charts it as 0 in every
+    // mode, as the reports count it.
+    void emptyValueCountsAsZero_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("row");     // where the empty value is charted
+        QTest::addColumn<int>("column");
+        QTest::newRow("12 months") << 0 << QStringList{"Units_cons"} << 2 << 0;
+        QTest::newRow("period shares") << 1 << QStringList{"M-1 (0)     ", "M-2 (50)     "} << 0 << 0;
+        QTest::newRow("one month of meters") << 2 << QStringList{"M-1   ", "M-2   "} << 0 << 0;
+        QTest::newRow("month of two years") << 3 << QStringList{"March 2004 (0)  ", "March 2005 (150)  "} << 0 << 0;
+        QTest::newRow("two years") << 4 << QStringList{"2004 (0)    ", "2005 (150)    "} << 0 << 0;
+    }
+    void emptyValueCountsAsZero()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(int, mode);
+        QFETCH(QStringList, labels);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        openBills({QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber, Units_cons, Tot_Bill, PF) "
+                                  "VALUES ('M-1', '2004-03-01', 'B', NULL, 10, 0.9)"),
+                   bill("M-2", 2004, 3, 50, 5), bill("M-1", 2005, 3, 150, 20)});
+        const QStringList both = {"M-1", "M-2"}, first = {"M-1"};
+        ChartOutcome o;
+        switch (mode) {
+        case 0: o = ChartTwelveMonthTrend(billDatabase(), request(1, 2004, 12, 2004, {UnitsBox}, first)); break;
+        case 1: o = Trend_Area_Annual(billDatabase(), request(1, 2004, 12, 2004, {UnitsBox}, both)); break;
+        case 2: o = ShowChartAllMeter(billDatabase(), request(3, 2004, 12, 2004, {UnitsBox}, both)); break;
+        case 3: o = ChartMonthTwoYears(billDatabase(), request(3, 2004, 12, 2005, {UnitsBox}, first)); break;
+        default: o = ChartYearTotals(billDatabase(), request(1, 2004, 1, 2005, {UnitsBox}, first)); break;
+        }
+        QVERIFY2(!o.failed(), qPrintable(o.message.join(QLatin1Char(' '))));
+        QCOMPARE(o.chart.columnLabels, labels);
+        QCOMPARE(o.chart.value(row, column), 0.0);
+        QVERIFY(o.chart.values.value(row).size() > column);
+    }
+
     // A year the lists cannot turn into dates, and a lost table: the
     // two-year totals say why they gave up instead of charting nothing.
     void twoYearTotalsGiveUp()

@@ -407,6 +407,50 @@ private slots:
         QCOMPARE(back.text(2, 0), QString());
     }
 
+    // What a report table file gives back of a text cell: a text it keeps
+    // reads back whole, every later cell in place; one it cannot keep is
+    // the first cell found.
+    void cellsTheFileKeeps_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("plain") << "B-7 / 2004" << true;
+        QTest::newRow("comma and blanks") << " a, b " << true;
+        QTest::newRow("single quote") << "B'7" << true;
+        QTest::newRow("Western European") << QString::fromUtf8("\u20ac \u00e9 \u00b2 \u2013") << true;
+        QTest::newRow("double quote") << "B\"7" << false;
+        QTest::newRow("TAB") << "a\tb" << false;
+        QTest::newRow("CR") << "a\rb" << false;
+        QTest::newRow("LF") << "a\nb" << false;
+        QTest::newRow("outside the set") << QString::fromUtf8("\u03a9") << false;
+        QTest::newRow("C1 control") << QString(QChar(0x80)) << false;
+    }
+    void cellsTheFileKeeps()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, kept);
+        ReportTable t;
+        t.resize(4, 9);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 9; ++c)
+                t.setValue(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
+        t.setValue(2, 0, 12.5);
+        t.setValue(1, 3, text);
+        if (!kept) {
+            QCOMPARE(firstCellNotKept(t), (std::optional<std::pair<int, int>>{{1, 3}}));
+            QVERIFY(cellNotKeptMessage(t, 1, 3).startsWith(QStringLiteral("The cell in row 2, column 4 (0/3) holds")));
+            return;
+        }
+        QCOMPARE(firstCellNotKept(t), std::nullopt);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.krf");
+        suite::saveWholeFile(path, reportTableFileBytes(t));
+        const ReportTable back = readReportTableFile(path, OpenedTableRows, OpenedTableColumns);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 9; ++c)
+                QCOMPARE(back.text(r, c), t.text(r, c));
+    }
+
     // A table larger than the opened grid keeps its first 600 rows and 53 columns.
     void openedTableIsCut()
     {

@@ -394,6 +394,49 @@ private slots:
         QCOMPARE(cell(1, 1), QStringLiteral("kept"));
     }
 
+    // A cell the report table file would not give back refuses the save
+    // before anything is written: an earlier file of the name stays whole.
+    void cellTheFileCannotKeepIsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("double quote") << "B\"7";
+        QTest::newRow("TAB") << "a\tb";
+        QTest::newRow("line break") << "a\r\nb";
+        QTest::newRow("outside the set") << QString::fromUtf8("\u03a9");
+    }
+    void cellTheFileCannotKeepIsRefused()
+    {
+        QFETCH(QString, text);
+        start();
+        ReportTable t;
+        t.resize(4, 9);
+        t.setValue(0, 3, "BillNumber");
+        t.setValue(2, 3, text);
+        t.setValue(3, 8, "last");
+        w->Grid->setTable(t);
+        const QString path = m_case->folder().file("t.krf");
+        suite::saveWholeFile(path, "\"before\"\r\n");
+        prompts().fileName(path);
+        w->SaveRpt_Click();
+        QCOMPARE(prompts().messages().size(), 1);
+        QCOMPARE(prompts().last().text,
+                 QStringLiteral("The cell in row 3, column 4 (BillNumber) holds a double quote, a TAB, a line break or a "
+                                "character outside the Western European set, which a Kavro report (*.krf) can not keep. "
+                                "Nothing was saved."));
+        QCOMPARE(prompts().last().icon, suite::prompt::Icon::Warning);
+        QCOMPARE(suite::readWholeFile(path), QByteArray("\"before\"\r\n"));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        // Mended, the table is saved and opens with every cell in place.
+        w->Grid->setText(2, 3, "B'7");
+        prompts().fileName(path);
+        w->SaveRpt_Click();
+        QCOMPARE(prompts().messages().size(), 1);
+        prompts().fileName(path);
+        w->Open_Click();
+        QCOMPARE(cell(2, 3), QStringLiteral("B'7"));
+        QCOMPARE(cell(3, 8), QStringLiteral("last"));
+    }
+
     // A failed save shows its error; the pointer is restored.
     void failedSaveIsTold()
     {

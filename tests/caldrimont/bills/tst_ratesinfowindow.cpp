@@ -160,6 +160,52 @@ private slots:
         QCOMPARE(BillRates.SupplyVolts, 33000.0);
     }
 
+    // Update refuses a rate or voltage box that would not read back as its
+    // number, names the box, writes nothing and leaves the boxes open.
+    void updateRefusesAnUnstorableRate_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral("\" must be a number. The rates were not stored.");
+        QTest::newRow("emptied rate") << 11 << "" << "\"Meter Rent per Month in Rupees" + tail;
+        QTest::newRow("blanks") << 0 << "  " << "\"Rebate/ kWh on Energy Charge for Timely Payment (paise)" + tail;
+        QTest::newRow("letters") << 6 << "3.07a" << "\"Energy Charge per kWh of Consumption in Rupees" + tail;
+        QTest::newRow("two numbers") << 12 << "1 2" << "\"Compensation below 90% availability time on net enr. bill (%)" + tail;
+        QTest::newRow("comma") << 2 << "1,25" << "\"Rate of Surcharge for Late Payment/month or part (%)" + tail;
+        QTest::newRow("too large") << 5 << "1e400" << "\"Rate of Penalty for Exceeding CD on Net Energy Bill (%)" + tail;
+        QTest::newRow("emptied voltage") << int(RateFileVoltageItem) << "" << "\"Voltage in V" + tail;
+    }
+    void updateRefusesAnUnstorableRate()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        storeAgencies("3");
+        RatesInfo *w = show();
+        const QByteArray before = folder().read("system/Cseb.dll");
+        w->SSTab1->setCurrentIndex(3);
+        QTest::mouseClick(w->Edit[3], Qt::LeftButton);
+        w->rateBox(3, box)->selectAll();
+        QTest::keyClick(w->rateBox(3, box), Qt::Key_Delete);
+        QTest::keyClicks(w->rateBox(3, box), typed);
+        QTest::mouseClick(w->Update[3], Qt::LeftButton);
+        QCOMPARE(prompts().messages().size(), 1);
+        QCOMPARE(prompts().last().text, message);
+        QCOMPARE(prompts().last().icon, Icon::Warning);
+        SUITE_COMPARE_BYTES(folder().read("system/Cseb.dll"), before);
+        QVERIFY(w->Update[3]->isEnabled());
+        QVERIFY(!w->rateBox(3, box)->isReadOnly());
+        QCOMPARE(w->rateBox(3, box)->text(), typed);
+        // Mended, the same Update stores the tab.
+        w->rateBox(3, box)->selectAll();
+        QTest::keyClicks(w->rateBox(3, box), "7");
+        QTest::mouseClick(w->Update[3], Qt::LeftButton);
+        QCOMPARE(prompts().messageTexts(), QStringList{message});
+        QVERIFY(!w->Update[3]->isEnabled());
+        QCOMPARE(folder().read("system/Cseb.dll").split('\n').at(box), QByteArray("7\r"));
+    }
+
     // A name that would lead the rule file out of the program folder is
     // refused like an empty or a long one, and nothing is written.
     void renameRefused_data()

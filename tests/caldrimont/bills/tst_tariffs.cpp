@@ -147,6 +147,62 @@ private slots:
         QCOMPARE(QFile(rateFilePath(1)).size(), fixture("tariffs/" + file).size());
     }
 
+    // An emptied rate line is an empty rate, read as 0: the rates after it,
+    // the date and the voltage stay in their places.
+    void emptyRateLineKeepsTheLaterRates()
+    {
+        QList<QByteArray> lines = fixture("tariffs/updated_rates.dll").split('\n');
+        lines[11] = "\r";  // the meter rent
+        placeRateFile(3, lines.join('\n'));
+        QVERIFY(readSlot(3).clean());
+        QCOMPARE(TariffRates[11], 0.0);
+        QCOMPARE(TariffRates[12], 1.5);
+        QCOMPARE(TariffRates[13], 33000.0);
+        QCOMPARE(boxesOf(3), (QStringList{"12", "8", "1.5", "25", "15", "2", "4.125", "7", "8.5", "11", "12",
+                                          "0", "1.5", "14/03/2005", "33000"}));
+    }
+
+    // What Update takes as a rate: a number that reads back as itself, as
+    // one item of its line.
+    void storableRates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("whole") << "1200" << true;
+        QTest::newRow("decimal") << "3.0743" << true;
+        QTest::newRow("point first") << ".85" << true;
+        QTest::newRow("exponent") << "1.773E-05" << true;
+        QTest::newRow("blanks around") << " 10 " << true;
+        QTest::newRow("negative zero") << "-0" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks only") << "   " << false;
+        QTest::newRow("letters") << "12a" << false;
+        QTest::newRow("two numbers") << "10 20" << false;
+        QTest::newRow("sign apart") << "- 5" << false;
+        QTest::newRow("comma") << "1,5" << false;
+        QTest::newRow("too large") << "1e400" << false;
+        QTest::newRow("not a number") << "nan" << false;
+        QTest::newRow("infinite") << "inf" << false;
+        QTest::newRow("line break") << "10\n20" << false;
+    }
+    void storableRates()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, storable);
+        QCOMPARE(isStorableRate(text), storable);
+        RateBoxTexts boxes;
+        TariffRateArray rates{};
+        QVERIFY(readRateItems(fixture("tariffs/updated_rates.dll"), rates, boxes).complete());
+        QCOMPARE(firstUnstorableRate(boxes), -1);
+        boxes[RateFileVoltageItem] = text;
+        QCOMPARE(firstUnstorableRate(boxes), storable ? -1 : RateFileVoltageItem);
+        boxes[4] = text;
+        QCOMPARE(firstUnstorableRate(boxes), storable ? -1 : 4);
+        // The date is a text: anything goes.
+        boxes[RateFileDateItem] = text;
+        QCOMPARE(firstUnstorableRate(boxes), storable ? -1 : 4);
+    }
+
     // A number beyond the range of a double is passed over: its slot keeps
     // its value and the rest of the file is read.
     void overflowKeepsTheSlot()

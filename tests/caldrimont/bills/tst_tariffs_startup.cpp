@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -236,6 +237,48 @@ private slots:
         QVERIFY(!file.isEmpty());
         QVERIFY(!file.contains("Kv2005!"));
         QVERIFY(!file.contains(old.toLatin1()));
+    }
+
+    // A stretched digest of another round count than the program's, or cut
+    // short, is damaged: it counts as a missing value (the installation's
+    // password opens the removal) and is left as it is; a count of a
+    // billion rounds costs the check nothing.
+    void damagedDigestCountsAsMissing_data()
+    {
+        QTest::addColumn<QString>("rounds");
+        QTest::addColumn<int>("keyDigits");
+        QTest::newRow("fewer rounds") << "1000" << 64;
+        QTest::newRow("one round more") << "100001" << 64;
+        QTest::newRow("a billion rounds") << "999999999" << 64;
+        QTest::newRow("leading zero") << "0100000" << 64;
+        QTest::newRow("no count") << "" << 64;
+        QTest::newRow("key cut short") << "100000" << 63;
+    }
+    void damagedDigestCountsAsMissing()
+    {
+        QFETCH(QString, rounds);
+        QFETCH(int, keyDigits);
+        setBillPassword(QStringLiteral("Kv2005!"));  // makes the installation's salt
+        const QByteArray installation = QByteArray::fromHex(stored(QLatin1String(BillPasswordSaltKey)).toLatin1());
+        const QByteArray own = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        // The key is right for the rounds named (up to the program's own
+        // count), so only the count makes the digest damaged.
+        const int iterations = std::min(rounds.toInt(), BillPasswordIterations);
+        const QString key = iterations > 0
+            ? QString::fromLatin1(suite::pbkdf2Sha256("Kv2005!", installation + own, iterations, 32).toHex())
+            : QString(64, QLatin1Char('0'));
+        const QString damaged = QStringLiteral("pbkdf2-sha256:") + rounds + QLatin1Char(':')
+            + QString::fromLatin1(own.toHex()) + QLatin1Char(':') + key.left(keyDigits);
+        QSettings().setValue("BillsKv/Current Version/Billwd", damaged);
+        QVERIFY(!isBillPasswordDigest(damaged));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!matchesBillPassword(damaged, QStringLiteral("Kv2005!")));
+        QVERIFY(!checkBillPassword(QStringLiteral("Kv2005!")));
+        QVERIFY(!checkBillPassword(damaged));
+        QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(stored("Billwd"), damaged);
     }
 
     // A value written in the clear by an older installation is compared as

@@ -213,26 +213,31 @@ void TestReportWindow::failuresAreNamed_data()
 {
     QTest::addColumn<QString>("defect");
     QTest::addColumn<QString>("message");
+    // CurrentCircuits after the load: "graphdatgen.txt" gives 2 once read,
+    // also when a later file fails; 5 is what it held before.
+    QTest::addColumn<double>("circuits");
     QTest::newRow("zero saving") << "zero saving"
-                                 << "The pay back period can not be worked out: the energy and demand savings come to zero.";
+                                 << "The pay back period can not be worked out: the energy and demand savings come to zero." << 2.0;
     QTest::newRow("eight lines") << "eight lines"
-                                 << "The file 'graphdatgen.txt' holds 8 lines; a most economical conductor run writes at most 7.";
+                                 << "The file 'graphdatgen.txt' holds 8 lines; a most economical conductor run writes at most 7." << 5.0;
     QTest::newRow("long result text") << "long text"
-                                      << "The result file '_mec.rpt' holds 52 lines; a page of the report takes at most 51.";
+                                      << "The result file '_mec.rpt' holds 52 lines; a page of the report takes at most 51." << 2.0;
     QTest::newRow("short case file") << "short"
-                                     << "The file 'regdrop.rpt' ends too early: it does not hold a whole case.";
+                                     << "The file 'regdrop.rpt' ends too early: it does not hold a whole case." << 2.0;
     QTest::newRow("text for a number") << "text"
-                                       << "The file 'mecond.rpt' holds a text where a number is due: it is not a result file of this program.";
+                                       << "The file 'mecond.rpt' holds a text where a number is due: it is not a result file of this program." << 2.0;
     QTest::newRow("missing case file") << "missing"
                                        << "One of the file(s)  'regdrop.rpt'  or  'mecond.rpt'  created by this program\r\n"
                                           "have been deleted. It is recommended to run the base programs required\r\n"
-                                          "for the report again to get results.";
+                                          "for the report again to get results." << 2.0;
 }
 
 void TestReportWindow::failuresAreNamed()
 {
     QFETCH(QString, defect);
     QFETCH(QString, message);
+    QFETCH(double, circuits);
+    EconomicResult.CurrentCircuits = 5;
     Case c;
     if (defect == "zero saving") {
         c.energy = c.existingEnergy;
@@ -255,6 +260,7 @@ void TestReportWindow::failuresAreNamed()
     QCOMPARE(script.last().text, message);
     QCOMPARE(script.last().icon, suite::prompt::Icon::Critical);
     QCOMPARE(mainShown(), 1);
+    QCOMPARE(EconomicResult.CurrentCircuits, circuits);
 }
 
 void TestReportWindow::caseBoxCaptions()

@@ -31,6 +31,7 @@ private slots:
     void items_data();
     void items();
     void numbersSeparatedByBlanksOrCommas();
+    void emptyLineKeepsLaterNumbersInPlace();
     void pastEndIsError62();
     void notANumberIsError13();
     void wholeLines();
@@ -237,6 +238,10 @@ void TestTextFile::items_data()
     QTest::newRow("CR LF") << QByteArray("x\r\ny\r\n") << QStringList{"x", "y"};
     QTest::newRow("no final line end") << QByteArray("last") << QStringList{"last"};
     QTest::newRow("text after closing quote dropped") << QByteArray("\"a\"b,c\r\n") << QStringList{"a", "c"};
+    QTest::newRow("empty line is an empty item") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("line of blanks is an empty item") << QByteArray("a\n  \t\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("empty first line") << QByteArray("\r\nx\r\n") << QStringList{"", "x"};
+    QTest::newRow("empty lines at the end are no items") << QByteArray("x\r\n\r\n  \r\n") << QStringList{"x"};
 }
 
 void TestTextFile::items()
@@ -259,6 +264,19 @@ void TestTextFile::numbersSeparatedByBlanksOrCommas()
     QCOMPARE(r.readText(), QStringLiteral("name"));
     QCOMPARE(r.readInt16(), std::int16_t(7));
     QVERIFY(r.atEnd());
+}
+
+// A file of one number a line with one line emptied: the empty line reads
+// as 0 and the later numbers keep their places; after the last number the
+// empty lines are the end of the file.
+void TestTextFile::emptyLineKeepsLaterNumbersInPlace()
+{
+    ItemReader r(QByteArray("10\r\n\r\n1.25\r\n\r\n"));
+    QCOMPARE(r.readNumber(), 10.0);
+    QCOMPARE(r.readNumber(), 0.0);
+    QCOMPARE(r.readNumber(), 1.25);
+    QVERIFY(r.atEnd());
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, r.readNumber());
 }
 
 void TestTextFile::pastEndIsError62()

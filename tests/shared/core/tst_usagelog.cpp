@@ -12,6 +12,7 @@ private slots:
     void recordLayout();
     void appendAndReadBack();
     void missingLogCountsZero();
+    void emptyLinesBetweenRecords();
     void numberBeyondRangeIsError6_data();
     void numberBeyondRangeIsError6();
 };
@@ -52,6 +53,24 @@ void TestUsageLog::missingLogCountsZero()
     QCOMPARE(usagelog::lastSessionNumber(dir.file(QStringLiteral("DedIru.ppl"))), 0);
     dir.write(QStringLiteral("DedIru.ppl"), "");
     QCOMPARE(usagelog::lastSessionNumber(dir.file(QStringLiteral("DedIru.ppl"))), 0);
+}
+
+// A line with nothing on it is no record: the records around it are read
+// whole and the last one still counts.
+void TestUsageLog::emptyLinesBetweenRecords()
+{
+    test::ProgramFolderFixture dir;
+    const QString path = dir.file(QStringLiteral("Popul.ppl"));
+    const QDateTime start(QDate(2026, 12, 20), QTime(9, 0, 0));
+    const QString first = usagelog::recordLine(1, start, start.addSecs(10));
+    const QString second = usagelog::recordLine(2, start.addSecs(100), start.addSecs(160));
+    dir.write(QStringLiteral("Popul.ppl"), (first + "\r\n\r\n   \r\n" + second + "\r\n\r\n").toLatin1());
+    const auto records = usagelog::readRecords(path);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0).session, 1);
+    QCOMPARE(records.at(1).session, 2);
+    QVERIFY(records.at(1).rest.startsWith(QStringLiteral("20/12/26 09:01:40")));
+    QCOMPARE(usagelog::lastSessionNumber(path), 2);
 }
 
 void TestUsageLog::numberBeyondRangeIsError6_data()

@@ -111,6 +111,27 @@ private slots:
         QCOMPARE(g->colSel(), 3);
     }
 
+    // Empty lines between the records show no row: the viewer lists the
+    // records around them as they were written.
+    void emptyLinesBetweenRecords()
+    {
+        ProgramFolderFixture folder;
+        QList<QByteArray> lines = suite::test::fixture("mainwindow/popul_1to3.ppl").split('\n');
+        lines.insert(1, "\r");
+        lines.insert(3, "   \r");
+        folder.write("Popul.ppl", lines.join('\n'));
+        ScriptedResponder prompts;
+        ShowSessionLog(caldrimontSession());
+        QVERIFY(prompts.records().isEmpty());
+        suite::FlexGrid *g = sessionWindow()->MSFlexGrid1;
+        QCOMPARE(g->rows(), 6);
+        QCOMPARE(g->textMatrix(2, 0), QStringLiteral("3"));
+        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("2"));
+        QCOMPARE(g->textMatrix(4, 0), QStringLiteral("1"));
+        QCOMPARE(g->textMatrix(2, 3), QStringLiteral("86400"));
+        QCOMPARE(SessionTotalSeconds, 1800 + 3599 + 86400);
+    }
+
     void emptyLog()
     {
         ProgramFolderFixture folder;
