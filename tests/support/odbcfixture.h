@@ -327,6 +327,11 @@ private:
     bool m_running = false;
 };
 
+// Makes Table1 one of an earlier version, before the key of one bill per
+// meter and month, which may hold two bills of a meter and month (the same
+// statement on both engines).
+inline QString withoutOneBillPerMonthKey() { return QStringLiteral("DROP INDEX IF EXISTS Table1_OneBillPerMonth"); }
+
 // Two bills of one meter, as Save Record leaves them.
 inline QStringList twoBillRows()
 {

@@ -328,7 +328,8 @@ private slots:
     void duplicateCheckUsesTheIndex()
     {
         // The engine's own plan of the duplicate check on a database the
-        // script built: a search by the index, not a scan of every bill.
+        // script built: a search by an index of meter and month (the key's
+        // or the older one), not a scan of every bill.
         OdbcFixture odbc;
         const QString db = odbc.createDatabase("plan.db");
         QProcess p;
@@ -338,7 +339,8 @@ private slots:
         QVERIFY(p.waitForFinished(20000));
         const QString plan = QString::fromUtf8(p.readAllStandardOutput());
         const QRegularExpression search(
-            QStringLiteral("SEARCH Table1 USING (COVERING )?INDEX Table1_MeterNo_BillCycle \\(MeterNo=\\? AND BillCycle=\\?\\)"));
+            QStringLiteral("SEARCH Table1 USING (COVERING )?INDEX Table1_(MeterNo_BillCycle|OneBillPerMonth) "
+                           "\\(MeterNo=\\? AND BillCycle=\\?\\)"));
         QVERIFY2(search.match(plan).hasMatch(), qPrintable(plan));
     }
 
