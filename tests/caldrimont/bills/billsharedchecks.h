@@ -17,6 +17,10 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <latch>
+#include <thread>
+#include <vector>
+
 namespace suite::test {
 
 // Find's bills: IDs 1 to 5 in this order.
@@ -123,13 +127,14 @@ inline void checkOverlongTextRefused(const QSqlDatabase &db)
 }
 
 // A row that already holds texts far longer than their columns: SQLite
-// keeps them; on PostgreSQL the columns were widened first. Its meter, bill
-// number and due date are LongTextLength zeros.
-inline constexpr int LongTextLength = 300000;
+// keeps them; on PostgreSQL the columns were widened first (and its indexes
+// take no more than about 100,000 zeros). Its meter, bill number and due
+// date are that many zeros.
+inline int longTextLength(bool postgresql) { return postgresql ? 100000 : 300000; }
 inline QStringList longTextRow(bool postgresql)
 {
-    const QString zeros = postgresql ? QStringLiteral("repeat('0', %1)").arg(LongTextLength)
-                                     : QStringLiteral("hex(zeroblob(%1))").arg(LongTextLength / 2);
+    const QString zeros = postgresql ? QStringLiteral("repeat('0', %1)").arg(longTextLength(true))
+                                     : QStringLiteral("hex(zeroblob(%1))").arg(longTextLength(false) / 2);
     QStringList rows;
     if (postgresql) {
         for (const char *column : {"MeterNo", "BillNumber", "DueDate"})
@@ -148,7 +153,7 @@ inline void checkLongTextReadBounded(const QSqlDatabase &db, qint64 id)
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("Select length(BillNumber) from Table1 where ID = %1").arg(id)));
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toInt(), LongTextLength);
+        QCOMPARE(q.value(0).toInt(), longTextLength(isPostgresql(db)));
     }
     QElapsedTimer clock;
     clock.start();
@@ -217,6 +222,159 @@ inline void checkRaceStoresOneBill()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("first user"));
     QSqlDatabase::removeDatabase(QStringLiteral("second user"));
+}
+
+// On a table of an earlier version holding two bills of one meter and
+// month (twoBillRows, then the first of them again: IDs 1 and 3), the
+// program counts, lists, checks and saves as ever.
+inline void checkStillWorksWithTwoBillsOfAMonth()
+{
+    using namespace caldrimont;
+    OpenBillDatabase();
+    CountRecord();
+    QCOMPARE(RecordCount, 3);
+    const QSqlDatabase db = billDatabase();
+    QVERIFY(billExists(db, QStringLiteral("M-101"), QDate(2004, 3, 1)));
+    QCOMPARE(billList(db).size(), 3);
+    QCOMPARE(findBills(db, billFieldNames(), QStringLiteral("BillNumber"), QStringLiteral("B/2004/031")).size(), 2);
+    BillRecordInput bill = exampleMarchBill(QStringLiteral("M-101"), QStringLiteral("Before due Date"));
+    bill.monthName = QStringLiteral("May");
+    bill.month = 5;
+    const qint64 id = insertBill(db, bill, DerivedColumns{0, 250, 0, 0});
+    QVERIFY(id > 3);
+    QCOMPARE(billRow(db, id)->value(QStringLiteral("BillCycle")).toDate(), QDate(2004, 5, 1));
+    QCOMPARE(countBillRecords(), 4);
+}
+
+// Another user removes bill 1 (of two) just before this user does: this
+// removal finds no row, says so and changes nothing.
+inline void checkRemovalOfARemovedBill()
+{
+    using namespace caldrimont;
+    OpenBillDatabase();
+    CountRecord();
+    QCOMPARE(RecordCount, 2);
+    {
+        const QSqlDatabase other = otherUser(QStringLiteral("other user"));
+        QVERIFY(other.isOpen());
+        QCOMPARE(removeBillRecord(other, true, QStringLiteral("1")), RemovalOutcome::Removed);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other user"));
+    const RemovalOutcome outcome = removeBillRecord(billDatabase(), true, QStringLiteral("1"));
+    QCOMPARE(outcome, RemovalOutcome::NoSuchRecord);
+    QCOMPARE(removalMessage(outcome), QStringLiteral("There is no record to delete."));
+    QCOMPARE(countBillRecords(), 1);
+    QVERIFY(billRow(billDatabase(), 2).has_value());
+}
+
+// `clients` users at once, each on a connection of its own, each saving
+// `savesEach` bills (the duplicate check, then the insert, as Save Record
+// does) and finding and listing bills after each save. The bills are 48
+// (four meters, the months of 2010); client c saves them from number 6c on,
+// so that each is saved by several clients at about the same time.
+inline void checkManyUsersAtOnce(int clients, int savesEach)
+{
+    using namespace caldrimont;
+    constexpr int Meters = 4, Bills = Meters * 12;
+    struct Tally {
+        int saves = 0, stored = 0, byCheck = 0, byKey = 0, finds = 0, pages = 0;
+        QStringList refusals;  // the first line of each duplicate message
+        QStringList errors;
+    };
+    std::vector<Tally> tallies(static_cast<size_t>(clients));
+    std::latch connected(clients);
+    const QStringList fields = billColumnNames().mid(1);
+    const auto client = [&](int c) {
+        Tally &t = tallies[size_t(c)];
+        const QString name = QStringLiteral("client %1").arg(c);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+            db.setDatabaseName(QLatin1String(BillDataSourceName));
+            if (!db.open())
+                t.errors << db.lastError().text();
+            connected.arrive_and_wait();
+            for (int k = 0; k < savesEach && db.isOpen(); ++k) {
+                const int b = (c * 6 + k) % Bills;
+                BillRecordInput bill = exampleMarchBill(QStringLiteral("M-L%1").arg(b % Meters),
+                                                        QStringLiteral("Before due Date"));
+                bill.month = b / Meters + 1;
+                bill.year = 2010;
+                bill.monthName = QLocale::c().monthName(bill.month);
+                bill.boxes[0] = QStringLiteral("L/%1/%2").arg(c).arg(k);
+                const QDate month = billMonth(bill);
+                ++t.saves;
+                try {
+                    if (billExists(db, bill.meter, month)) {
+                        ++t.byCheck;
+                        t.refusals << duplicateMessage(month, bill.meter).first();
+                    } else {
+                        insertBill(db, bill, DerivedColumns{0, 250, 0, 0});
+                        ++t.stored;
+                    }
+                } catch (const DuplicateBillError &) {
+                    ++t.byKey;
+                    t.refusals << duplicateMessage(month, bill.meter).first();
+                } catch (const suite::RuntimeError &e) {
+                    t.errors << e.description();
+                }
+                try {
+                    findBills(db, fields, QStringLiteral("MeterNo"), bill.meter);
+                    ++t.finds;
+                    billListPage(db, 0, BillListPageSize);
+                    ++t.pages;
+                } catch (const suite::RuntimeError &e) {
+                    t.errors << e.description();
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    {
+        std::vector<std::jthread> threads;
+        for (int c = 0; c < clients; ++c)
+            threads.emplace_back(client, c);
+    }
+    const qint64 ms = clock.elapsed();
+    Tally all;
+    for (const Tally &t : tallies) {
+        all.saves += t.saves;
+        all.stored += t.stored;
+        all.byCheck += t.byCheck;
+        all.byKey += t.byKey;
+        all.finds += t.finds;
+        all.pages += t.pages;
+        all.refusals += t.refusals;
+        all.errors += t.errors;
+    }
+    qInfo("%d clients at once: %d saves, %d stored, %d refused as duplicates (%d by the check, %d by the "
+          "database's key), %d other errors; %d finds and %d list pages; %lld ms",
+          clients, all.saves, all.stored, all.byCheck + all.byKey, all.byCheck, all.byKey,
+          int(all.errors.size()), all.finds, all.pages, ms);
+    QVERIFY2(all.errors.isEmpty(), qPrintable(all.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(all.saves, clients * savesEach);
+    QCOMPARE(all.stored, Bills);
+    QCOMPARE(all.byCheck + all.byKey, all.saves - Bills);
+    QCOMPARE(all.refusals.size(), all.saves - Bills);
+    for (const QString &line : all.refusals)
+        QVERIFY2(line.startsWith(QStringLiteral("The Record for the Bill Cycle ")) && line.contains(" of Meter ID M-L"),
+                 qPrintable(line));
+    QCOMPARE(all.finds, all.saves);
+    QCOMPARE(all.pages, all.saves);
+    QVERIFY2(ms < 30000, qPrintable(QString::number(ms)));
+    // In the database: each bill once.
+    {
+        const QSqlDatabase db = otherUser(QStringLiteral("load check"));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("Select count(*), count(distinct MeterNo || '/' || CAST(BillCycle AS VARCHAR(20))) "
+                                      "from Table1")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), Bills);
+        QCOMPARE(q.value(1).toInt(), Bills);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("load check"));
 }
 
 }  // namespace suite::test
