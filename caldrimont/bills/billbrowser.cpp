@@ -31,6 +31,23 @@ void run(QSqlQuery &q)
         raiseBillQueryError(q);
 }
 
+// A text column as the list and row reads fetch it: no more than the
+// column's width, so that a row holding a longer text (SQLite keeps one) is
+// still read at once; named as the column.
+QString boundedText(const QString &column)
+{
+    return QStringLiteral("substr(%1, 1, %2) AS %1").arg(column).arg(BillTextWidth);
+}
+
+// The columns of a whole row, in the table's order, the texts bounded.
+QString rowColumns()
+{
+    QStringList columns;
+    for (const QString &name : billColumnNames())
+        columns << (isBillTextColumn(name) ? boundedText(name) : name);
+    return columns.join(QStringLiteral(", "));
+}
+
 QList<BillListEntry> entries(QSqlQuery &q)
 {
     QList<BillListEntry> list;
@@ -43,7 +60,7 @@ QList<BillListEntry> entries(QSqlQuery &q)
 
 QList<BillListEntry> allBills(const QSqlDatabase &db)
 {
-    QSqlQuery q = prepared(db, QStringLiteral("Select ID, BillNumber from Table1"));
+    QSqlQuery q = prepared(db, QStringLiteral("Select ID, %1 from Table1").arg(boundedText(QStringLiteral("BillNumber"))));
     run(q);
     return entries(q);
 }
@@ -78,7 +95,8 @@ QString billListOrder(const QSqlDatabase &db)
 QList<BillListEntry> billListPage(const QSqlDatabase &db, qint64 offset, qint64 count)
 {
     // Kept prepared: a list scrolled through reads one page after another.
-    BillStatement q(db, QStringLiteral("Select ID, BillNumber from Table1 %1 limit ? offset ?").arg(billListOrder(db)));
+    BillStatement q(db, QStringLiteral("Select ID, %1 from Table1 %2 limit ? offset ?")
+                            .arg(boundedText(QStringLiteral("BillNumber")), billListOrder(db)));
     q->bindValue(0, std::max<qint64>(count, 0));
     q->bindValue(1, std::max<qint64>(offset, 0));
     q.run();
@@ -89,7 +107,8 @@ QList<BillListEntry> billListPage(const QSqlDatabase &db, qint64 offset, qint64 
 
 QList<BillListEntry> billList(const QSqlDatabase &db)
 {
-    QSqlQuery q = prepared(db, QStringLiteral("Select ID, BillNumber from Table1 %1").arg(billListOrder(db)));
+    QSqlQuery q = prepared(db, QStringLiteral("Select ID, %1 from Table1 %2")
+                                   .arg(boundedText(QStringLiteral("BillNumber")), billListOrder(db)));
     run(q);
     return entries(q);
 }
@@ -111,7 +130,7 @@ std::optional<qint64> billListPosition(const QSqlDatabase &db, qint64 id)
 
 QStringList registeredMeters(const QSqlDatabase &db)
 {
-    QSqlQuery q = prepared(db, QStringLiteral("Select MeterNo from Table1 group by MeterNo"));
+    QSqlQuery q = prepared(db, QStringLiteral("Select %1 from Table1 group by MeterNo").arg(boundedText(QStringLiteral("MeterNo"))));
     run(q);
     QStringList meters;
     while (q.next())
@@ -119,23 +138,54 @@ QStringList registeredMeters(const QSqlDatabase &db)
     return meters;
 }
 
+namespace {
+
+// A column of Table1 as the engine's SQL names it: only a name of the
+// program's own list of the table's columns, quoted. The schema scripts
+// create the names unquoted, which PostgreSQL folds to lower case.
+QString columnSql(const QSqlDatabase &db, const QString &column)
+{
+    const QStringList &names = billColumnNames();
+    const auto own = std::find_if(names.begin(), names.end(), [&](const QString &name) {
+        return name.compare(column, Qt::CaseInsensitive) == 0;
+    });
+    if (own == names.end())
+        throw suite::RuntimeError(BillQueryFailed, QStringLiteral("No column %1 in Table1").arg(column));
+    return QLatin1Char('"') + (isPostgresql(db) ? own->toLower() : *own) + QLatin1Char('"');
+}
+
+// The typed text matched as it stands: its "%", "_" and the escape
+// character itself lose their meaning in the pattern.
+QString likeText(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('!'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return escaped;
+}
+
+}  // namespace
+
 QList<BillListEntry> findBills(const QSqlDatabase &db, const QStringList &fields,
                                const QString &column, const QString &text)
 {
     // The column name is the one part of the statement that cannot be bound:
-    // only a name of the table itself may enter the SQL text.
+    // it must be a column the table has and one of the program's own.
     if (!fields.contains(column))
         throw suite::RuntimeError(BillQueryFailed, QStringLiteral("No column %1 in Table1").arg(column));
-    QSqlQuery q = prepared(db, QStringLiteral("Select ID, BillNumber from Table1 where CAST(%1 AS VARCHAR(255)) like ?")
-                                   .arg(column));
-    q.addBindValue(QStringLiteral("%") + text + QStringLiteral("%"));
+    QSqlQuery q = prepared(db, QStringLiteral("Select ID, %1 from Table1 where CAST(%2 AS VARCHAR(255)) like ? escape '!'")
+                                   .arg(boundedText(QStringLiteral("BillNumber")), columnSql(db, column)));
+    q.addBindValue(QStringLiteral("%") + likeText(text) + QStringLiteral("%"));
     run(q);
     return entries(q);
 }
 
 std::optional<QSqlRecord> billRow(const QSqlDatabase &db, qint64 id)
 {
-    QSqlQuery q = prepared(db, QStringLiteral("Select * from Table1 where ID = ?"));
+    QSqlQuery q = prepared(db, QStringLiteral("Select %1 from Table1 where ID = ?").arg(rowColumns()));
     q.addBindValue(id);
     run(q);
     if (!q.next())

@@ -18,7 +18,9 @@
 
 namespace caldrimont {
 
-// One entry of a bill list: the bill number shown and the row's ID.
+// One entry of a bill list: the bill number shown and the row's ID. The
+// lists, the meters and the row of one ID read at most BillTextWidth
+// characters of a text column.
 struct BillListEntry {
     qint64 id = 0;
     QString billNumber;
@@ -47,10 +49,12 @@ std::optional<qint64> billListPosition(const QSqlDatabase &db, qint64 id);
 // The meters that have stored bills, one each.
 QStringList registeredMeters(const QSqlDatabase &db);
 
-// Find: the bills whose column `column`, as text, contains `text` ("%" is put
-// around it, so a typed "_" or "%" is a wildcard). The column must be one
-// of `fields` (the table's own column names); any other name is refused
-// with RuntimeError(BillQueryFailed) before any SQL is built.
+// Find: the bills whose column `column`, as text, contains `text` as it is
+// typed (a "%" or "_" in it matches only itself). The column must be one of
+// `fields` (the names the table reports) and one of the program's own
+// columns of Table1 (billColumnNames); any other name, such as a column
+// someone added to the table, is refused with RuntimeError(BillQueryFailed)
+// before any SQL is built.
 QList<BillListEntry> findBills(const QSqlDatabase &db, const QStringList &fields,
                                const QString &column, const QString &text);
 

@@ -6,6 +6,7 @@
 #include "shared/core/numtext.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <cmath>
@@ -148,6 +149,46 @@ QStringList duplicateMessage(const QDate &month, const QString &meter)
             QStringLiteral("Try to save as a separate text file using File menu, if necessary.")};
 }
 
+bool isBillTextColumn(const QString &column)
+{
+    for (const char *name : {"MeterNo", "BillNumber", "DueDate", "PymtDate"}) {
+        if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+const QList<int> &billTextBoxes()
+{
+    static const QList<int> boxes = [] {
+        QList<int> b;
+        for (const Column &c : Columns)
+            if (c.source == Source::Text)
+                b << c.box;
+        return b;
+    }();
+    return boxes;
+}
+
+QStringList overlongTextMessage(const BillRecordInput &bill)
+{
+    const auto caption = [](int n) { return QString::fromUtf8(billBoxes()[size_t(n)].caption); };
+    QList<std::pair<QString, QString>> texts;
+    for (const int n : billTextBoxes())
+        texts.append({caption(n), bill.boxes[size_t(n)]});
+    texts.append({QStringLiteral("Meter ID"), bill.meter});
+    texts.append({QStringLiteral("Payment made"), bill.payment});
+    for (const auto &[name, text] : texts) {
+        if (text.size() > BillTextWidth)
+            return {QStringLiteral("%1 holds %2 characters; the database keeps at most %3.")
+                        .arg(name)
+                        .arg(text.size())
+                        .arg(BillTextWidth),
+                    QStringLiteral("Record not saved. Shorten it and save again.")};
+    }
+    return {};
+}
+
 const QStringList &billRecordColumns()
 {
     static const QStringList names = [] {
@@ -170,6 +211,9 @@ QList<std::pair<QString, int>> billRecordBoxColumns()
 
 qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const DerivedColumns &derived)
 {
+    const QStringList overlong = overlongTextMessage(bill);
+    if (!overlong.isEmpty())
+        throw suite::RuntimeError(BillQueryFailed, overlong.join(QLatin1Char(' ')));
     const QStringList &names = billRecordColumns();
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
@@ -184,7 +228,23 @@ qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const Der
     int position = 0;
     for (const Column &c : Columns)
         q->bindValue(position++, columnValue(c, bill, derived));
-    q.run();
+    if (!q.exec()) {
+        // The key of one bill per meter and month refuses the row when
+        // another user stored the bill after this save's check: a failed
+        // insert where that bill now stands is told as the check tells it.
+        // (The drivers give no portable code for a key's refusal: QODBC
+        // passes the SQLite driver's native 19 and psqlODBC's own numbers.)
+        const QString refused = q->lastError().text();
+        bool stands = false;
+        try {
+            stands = storedBillId(db, bill.meter, billMonth(bill)).has_value();
+        } catch (const suite::RuntimeError &) {
+            // The insert's own error is the one to tell.
+        }
+        if (stands)
+            throw DuplicateBillError(BillQueryFailed, refused);
+        raiseBillQueryError(q.query());
+    }
     if (returnsId && q->next()) {
         const qint64 id = q->value(0).toLongLong();
         q->finish();

@@ -7,6 +7,7 @@
 // RuntimeError(BillQueryFailed, the driver's text).
 
 #include "caldrimont/bills/electricbill.h"
+#include "shared/core/errors.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -58,12 +59,37 @@ bool billExists(const QSqlDatabase &db, const QString &meter, const QDate &month
 // The critical message of a refused duplicate.
 QStringList duplicateMessage(const QDate &month, const QString &meter);
 
+// The width of the text columns of Table1 (MeterNo, BillNumber, DueDate,
+// PymtDate: VARCHAR(50)). PostgreSQL refuses a longer text; SQLite would
+// keep it, and its driver then takes minutes to read it back. So the boxes
+// hold no more, a save refuses a longer text, and the list and row reads
+// fetch no more of a column than this.
+inline constexpr int BillTextWidth = 50;
+// Whether a column of Table1 is one of those text columns.
+bool isBillTextColumn(const QString &column);
+// The boxes that fill a text column (Text1 indexes), each held to the width.
+const QList<int> &billTextBoxes();
+// A save's refusal of a text longer than its column, naming the box: the
+// lines of the message, nothing when every text of the bill fits.
+QStringList overlongTextMessage(const BillRecordInput &bill);
+
+// The database refused the row as a second bill of its meter and month (the
+// table's key): another user saved that bill after this save's check.
+class DuplicateBillError : public suite::RuntimeError {
+public:
+    using suite::RuntimeError::RuntimeError;
+};
+
 // The 53 columns of the row, in the order they are written.
 const QStringList &billRecordColumns();
 // The columns that a box of the bill fills, with its box (Text1 index).
 QList<std::pair<QString, int>> billRecordBoxColumns();
 // Appends the row; its ID comes from the database and is returned (from the
 // driver, or else read back by meter and month; 0 when neither finds it).
+// A text longer than its column raises RuntimeError(BillQueryFailed) with
+// the lines of overlongTextMessage before anything is sent; a second bill of
+// the meter and month that the database refuses raises DuplicateBillError
+// and stores nothing.
 qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const DerivedColumns &derived);
 
 // --- Disputed bills ---------------------------------------------------------

@@ -129,6 +129,9 @@ void ElectricBill::addBox(QWidget *parent, int n, const QRect &caption, const QR
     e->setFont(billTextFont());
     e->setAccessibleName(text);
     l->setBuddy(e);
+    // A box of a text column holds no more than the column keeps.
+    if (billTextBoxes().contains(n))
+        e->setMaxLength(BillTextWidth);
     switch (b.role) {
     case BillBoxRole::Typed:
         break;
@@ -359,6 +362,7 @@ void ElectricBill::buildAddMeterFrame(QWidget *central)
         return e;
     };
     Text2 = row(QStringLiteral("Add Meter ID"), 300, QStringLiteral("Text2"));
+    Text2->setMaxLength(BillTextWidth);  // the width of MeterNo
     Text9 = row(QStringLiteral("Transformer(s) Total kVA"), 750, QStringLiteral("Text9"));
     CancelAdd = suite::controls::button(Frame1, QStringLiteral("Cancel"), twipsRect(4200, 1230, 1200, 390),
                                         QStringLiteral("CancelAdd"));
@@ -692,6 +696,10 @@ void ElectricBill::AddDatabase_Click()
     suite::BusyCursor busy;
     const BillRecordInput bill = recordInput();
     const QDate month = billMonth(bill);
+    if (const QStringList overlong = overlongTextMessage(bill); !overlong.isEmpty()) {
+        suite::prompt::message(this, overlong, Icon::Critical);
+        return;
+    }
     bool exists = false;
     try {
         if (!month.isValid())
@@ -726,6 +734,12 @@ void ElectricBill::AddDatabase_Click()
     qint64 savedId = 0;
     try {
         savedId = insertBill(openBillConnection(), bill, derived);
+    } catch (const DuplicateBillError &) {
+        // Another user saved this bill since the check: nothing was stored,
+        // and the save ends as the check's refusal does.
+        AddDatabase->setEnabled(true);
+        suite::prompt::message(this, duplicateMessage(month, bill.meter), Icon::Critical);
+        return;
     } catch (const suite::RuntimeError &e) {
         suite::prompt::message(this, fatalSaveMessage(e.number(), e.description()), Icon::Critical);
         return;

@@ -257,10 +257,13 @@ public:
         p.write(script);
         p.closeWriteChannel();
         const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        m_output = QString::fromLocal8Bit(p.readAll());
         if (!ok)
-            m_error = QString::fromLocal8Bit(p.readAll());
+            m_error = m_output;
         return ok;
     }
+    // What the last psql wrote (its results, notices and warnings).
+    QString output() const { return m_output; }
 
     // The README's steps on this server: a role that logs in with its
     // password, a database it owns, and the schema script run by that role
@@ -323,9 +326,15 @@ private:
 
     QTemporaryDir m_dir;
     QString m_error = QStringLiteral("not started");
+    QString m_output;
     int m_port = 0;
     bool m_running = false;
 };
+
+// Makes Table1 one of an earlier version, before the key of one bill per
+// meter and month, which may hold two bills of a meter and month (the same
+// statement on both engines).
+inline QString withoutOneBillPerMonthKey() { return QStringLiteral("DROP INDEX IF EXISTS Table1_OneBillPerMonth"); }
 
 // Two bills of one meter, as Save Record leaves them.
 inline QStringList twoBillRows()

@@ -82,3 +82,36 @@ CREATE INDEX IF NOT EXISTS Table1_MeterNo_BillCycle ON Table1 (MeterNo, BillCycl
 -- (lower() of a text in the "C" collation folds A-Z alone.)
 CREATE INDEX IF NOT EXISTS Table1_BillNumberOrder ON Table1 ((lower(coalesce(BillNumber, '') COLLATE "C")), ID)
     INCLUDE (BillNumber);
+
+-- One bill per meter and bill month: the database itself refuses a second
+-- one, also when two users save the same bill at once (each passing the
+-- program's check before the other writes). A table that already holds two
+-- bills of one meter and month is left as it is: the warnings name the
+-- meters, months and IDs that stand twice, and the program keeps working on
+-- that table with its own check. Run the script again once only one bill of
+-- each stands.
+DO $$
+DECLARE
+    twice record;
+    found boolean := false;
+BEGIN
+    IF to_regclass('table1_onebillpermonth') IS NOT NULL THEN
+        RETURN;
+    END IF;
+    FOR twice IN
+        SELECT MeterNo, BillCycle, string_agg(ID::text, ', ' ORDER BY ID) AS ids
+          FROM Table1
+         WHERE MeterNo IS NOT NULL AND BillCycle IS NOT NULL
+         GROUP BY MeterNo, BillCycle
+        HAVING count(*) > 1
+         ORDER BY MeterNo, BillCycle
+    LOOP
+        RAISE WARNING 'Meter %, bill month %: bills % stand more than once; the key of one bill per meter and month is not added.',
+            twice.MeterNo, to_char(twice.BillCycle, 'YYYY-MM-DD'), twice.ids;
+        found := true;
+    END LOOP;
+    IF NOT found THEN
+        CREATE UNIQUE INDEX Table1_OneBillPerMonth ON Table1 (MeterNo, BillCycle);
+    END IF;
+END
+$$;

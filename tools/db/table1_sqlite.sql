@@ -89,3 +89,19 @@ BEGIN
            ('january', 'february', 'march', 'april', 'may', 'june', 'july', 'august',
             'september', 'october', 'november', 'december');
 END;
+
+-- One bill per meter and bill month: the database itself refuses a second
+-- one, also when two users save the same bill at once (each passing the
+-- program's check before the other writes). A table that already holds two
+-- bills of one meter and month is left as it is: the SELECT names the meters,
+-- months and IDs that stand twice, the CREATE then fails and changes nothing,
+-- and the program keeps working on that table with its own check. Run the
+-- script again once only one bill of each stands. These are the script's
+-- last statements, so that everything above has been added either way.
+SELECT 'Meter ' || MeterNo || ', bill month ' || BillCycle || ': bills ' || group_concat(ID, ', ')
+       || ' stand more than once; the key of one bill per meter and month is not added.'
+  FROM (SELECT MeterNo, BillCycle, ID FROM Table1 ORDER BY ID)
+ GROUP BY MeterNo, BillCycle
+HAVING count(*) > 1 AND MeterNo IS NOT NULL AND BillCycle IS NOT NULL
+ ORDER BY MeterNo, BillCycle;
+CREATE UNIQUE INDEX IF NOT EXISTS Table1_OneBillPerMonth ON Table1 (MeterNo, BillCycle);

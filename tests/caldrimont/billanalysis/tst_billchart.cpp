@@ -172,7 +172,7 @@ private slots:
         const ChartOutcome twice =
             ShowChartAllMeter(billDatabase(), request(4, 2004, 12, 2004, {UnitsBox}, {"M-2"}));
         QVERIFY(!twice.failed());
-        m_odbc->runSqlite(m_odbc->path("bills.db"), bill("M-2", 2004, 4, 2, 2).toUtf8() + ";\n");
+        m_odbc->runSqlite(m_odbc->path("bills.db"), (suite::test::withoutOneBillPerMonthKey() + ";\n" + bill("M-2", 2004, 4, 2, 2) + ";\n").toUtf8());
         const ChartOutcome dup = ShowChartAllMeter(billDatabase(), request(4, 2004, 12, 2004, {UnitsBox}, {"M-2"}));
         QCOMPARE(dup.kind, ChartOutcome::Message::Warning);
         QCOMPARE(dup.message.size(), 3);
@@ -192,7 +192,7 @@ private slots:
         const ChartOutcome same = ChartMonthTwoYears(billDatabase(), request(3, 2004, 12, 2004, {UnitsBox}, {"M-1"}));
         QCOMPARE(same.chart.columnCount(), 1);
         // A duplicate bill of the month: the three-line warning, the chart emptied.
-        m_odbc->runSqlite(m_odbc->path("bills.db"), bill("M-1", 2005, 3, 1, 1).toUtf8() + ";\n");
+        m_odbc->runSqlite(m_odbc->path("bills.db"), (suite::test::withoutOneBillPerMonthKey() + ";\n" + bill("M-1", 2005, 3, 1, 1) + ";\n").toUtf8());
         const ChartOutcome dup = ChartMonthTwoYears(billDatabase(), request(3, 2004, 12, 2005, {UnitsBox}, {"M-1"}));
         QCOMPARE(dup.kind, ChartOutcome::Message::Warning);
         QCOMPARE(dup.message, (QStringList{"9 - " + suite::RuntimeError(9).description(),

@@ -67,7 +67,9 @@ private slots:
         resetBillAnalysisStartup();
         suite::test::OdbcFixture odbc;
         const QString db = odbc.createDatabase("bills.db");
-        suite::test::OdbcFixture::runSqlite(db, billsScript());
+        // About eight bills of each meter and month: a table of an earlier
+        // version, without the key of one bill per meter and month.
+        suite::test::OdbcFixture::runSqlite(db, suite::test::withoutOneBillPerMonthKey().toUtf8() + ";\n" + billsScript());
         odbc.addDataSource("Brindacore", db);
         OpenBillDatabase();
         MeterIds = meterIds();

@@ -8,6 +8,7 @@
 #include "tests/caldrimont/bills/billcalcinput.h"
 #include "tests/caldrimont/bills/billdbchecks.h"
 #include "tests/caldrimont/bills/billorderchecks.h"
+#include "tests/caldrimont/bills/billsharedchecks.h"
 #include "tests/support/odbcfixture.h"
 
 #include <QSqlQuery>
@@ -50,30 +51,26 @@ private slots:
         QCOMPARE(registeredMeters(db), (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
     }
 
-    void find_data()
-    {
-        QTest::addColumn<QString>("column");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QList<qint64>>("ids");
-        QTest::newRow("quote") << "BillNumber" << "O'Neil" << QList<qint64>{2};
-        QTest::newRow("underscore is a wildcard") << "BillNumber" << "X_" << QList<qint64>{3, 4};
-        QTest::newRow("empty text lists every value") << "BillNumber" << "" << QList<qint64>{1, 2, 3, 4};
-        QTest::newRow("meter") << "MeterNo" << "M2" << QList<qint64>{3, 4};
-        QTest::newRow("date column as text") << "BillCycle" << "1980" << QList<qint64>{3};
-        QTest::newRow("no match") << "BillNumber" << "zzz" << QList<qint64>{};
-    }
+    void find_data() { suite::test::findCases(); }
     void find()
     {
         SUITE_ODBC_ISOLATED();
         OdbcFixture odbc;
-        openFourRows(odbc);
-        QFETCH(QString, column);
-        QFETCH(QString, text);
-        QFETCH(QList<qint64>, ids);
-        QList<qint64> got;
-        for (const BillListEntry &e : findBills(db, fields, column, text))
-            got << e.id;
-        QCOMPARE(got, ids);
+        odbc.addDataSource(QStringLiteral("Brindacore"),
+                           odbc.createDatabase(QStringLiteral("find.db"), suite::test::findBillRows()));
+        OpenBillDatabase();
+        suite::test::checkFind(billDatabase());
+    }
+
+    void findRefusesAnAddedColumn()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        odbc.addDataSource(QStringLiteral("Brindacore"),
+                           odbc.createDatabase(QStringLiteral("find.db"),
+                                               suite::test::findBillRows() + suite::test::addedColumnRows()));
+        OpenBillDatabase();
+        suite::test::checkFindRefusesAnAddedColumn(billDatabase());
     }
 
     void findRefusesAColumnNotInTheTable()
@@ -352,16 +349,47 @@ private slots:
     }
 
     // The ID a save gives back is the new row's own, also where a bill of
-    // that meter and month already stands.
+    // that meter and month already stands (a table without the key).
     void saveGivesTheNewRowsId()
     {
         SUITE_ODBC_ISOLATED();
         OdbcFixture odbc;
         openFourRows(odbc);
+        // A table of an earlier version, where the second bill of a month is
+        // not refused.
+        QVERIFY(QSqlQuery(db).exec(suite::test::withoutOneBillPerMonthKey()));
         const BillRecordInput bill = suite::test::exampleMarchBill(QStringLiteral("M1"), QStringLiteral("Before due Date"));  // M1 has a bill of March 2004: ID 1
         const qint64 id = insertBill(db, bill, DerivedColumns{0, 250, 0, 0});
         QCOMPARE(id, 5);
         QCOMPARE(insertBill(db, bill, DerivedColumns{0, 250, 0, 0}), 6);
+    }
+
+    void overlongTextIsRefused()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        suite::test::checkOverlongTextRefused(db);
+    }
+
+    // SQLite keeps a text longer than its column; such a row is listed and
+    // shown at once.
+    void longTextIsReadBounded()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        odbc.addDataSource(QStringLiteral("Brindacore"),
+                           odbc.createDatabase(QStringLiteral("long.db"), suite::test::longTextRow(false)));
+        OpenBillDatabase();
+        suite::test::checkLongTextReadBounded(billDatabase(), 1);
+    }
+
+    void twoUsersSavingOneBillStoreOne()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        openFourRows(odbc);
+        suite::test::checkRaceStoresOneBill();
     }
 
     // SQLite's own 2 MB of cache is less than the indexes of a large bill

@@ -65,8 +65,9 @@ class TestBillBrowserWindow : public QObject {
 
     suite::prompt::ScriptedResponder &prompts() { return m_case->responder(); }
 
-    // Four bills of two meters, and `moreBills` of meter M3 numbered from
-    // "0000" (before them in the list); the window primed as the start
+    // Four bills of two meters, and `moreBills` of meter M3, one a month
+    // back from December 2079, numbered from "0000" (before them in the
+    // list); the window primed as the start
     // button primes it.
     void start(bool empty = false, int moreBills = 0)
     {
@@ -79,7 +80,8 @@ class TestBillBrowserWindow : public QObject {
             "('M9', '2079-12-01', 'A-7', '27/12/2079', 'Before due Date', 3000, 0, 0, 750, 200)")};
         if (moreBills > 0)
             rows << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                   "INSERT INTO Table1 (MeterNo, BillCycle, BillNumber) SELECT 'M3', '2079-12-01', printf('%04d', i) FROM n")
+                                   "INSERT INTO Table1 (MeterNo, BillCycle, BillNumber) "
+                                   "SELECT 'M3', date('2079-12-01', printf('-%d months', i)), printf('%04d', i) FROM n")
                         .arg(moreBills - 1);
         m_odbc = std::make_unique<OdbcFixture>();
         m_odbc->addDataSource(QStringLiteral("Brindacore"),

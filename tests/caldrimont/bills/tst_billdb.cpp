@@ -1,6 +1,7 @@
 #include "caldrimont/bills/billbrowser.h"
 #include "caldrimont/bills/billdb.h"
 #include "tests/caldrimont/bills/billdbchecks.h"
+#include "tests/caldrimont/bills/billsharedchecks.h"
 #include "caldrimont/state/session.h"
 #include "shared/core/errors.h"
 #include "tests/support/odbcfixture.h"
@@ -328,7 +329,8 @@ private slots:
     void duplicateCheckUsesTheIndex()
     {
         // The engine's own plan of the duplicate check on a database the
-        // script built: a search by the index, not a scan of every bill.
+        // script built: a search by an index of meter and month (the key's
+        // or the older one), not a scan of every bill.
         OdbcFixture odbc;
         const QString db = odbc.createDatabase("plan.db");
         QProcess p;
@@ -338,8 +340,50 @@ private slots:
         QVERIFY(p.waitForFinished(20000));
         const QString plan = QString::fromUtf8(p.readAllStandardOutput());
         const QRegularExpression search(
-            QStringLiteral("SEARCH Table1 USING (COVERING )?INDEX Table1_MeterNo_BillCycle \\(MeterNo=\\? AND BillCycle=\\?\\)"));
+            QStringLiteral("SEARCH Table1 USING (COVERING )?INDEX Table1_(MeterNo_BillCycle|OneBillPerMonth) "
+                           "\\(MeterNo=\\? AND BillCycle=\\?\\)"));
         QVERIFY2(search.match(plan).hasMatch(), qPrintable(plan));
+    }
+
+    // The schema script run again, as the README says, on a table that holds
+    // two bills of one meter and month: it names them, leaves the table and
+    // its bills as they are and adds everything else; the program keeps
+    // working there. Once one bill of each is left, the script adds the key.
+    void schemaScriptOnATableWithTwoBillsOfAMonth()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        const QString db = odbc.createDatabase(
+            "twice.db", QStringList{suite::test::withoutOneBillPerMonthKey(), "DROP INDEX Table1_BillNumberOrder"} +
+                            suite::test::twoBillRows() + suite::test::twoBillRows().mid(0, 1));
+        QFile f(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_sqlite.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray script = f.readAll();
+        const auto runScript = [&] {
+            QProcess p;
+            p.start(QStringLiteral("sqlite3"), {db});
+            p.write(script);
+            p.closeWriteChannel();
+            p.waitForFinished(20000);
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        const auto indexes = [&] {
+            QProcess p;
+            p.start(QStringLiteral("sqlite3"), {db, QStringLiteral(".indexes")});
+            p.waitForFinished(20000);
+            return QString::fromUtf8(p.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+        };
+        QCOMPARE(runScript(), QStringLiteral("Meter M-101, bill month 2004-03-01: bills 1, 3 stand more than once; "
+                                             "the key of one bill per meter and month is not added.\n"));
+        QVERIFY(indexes().contains(QStringLiteral("Table1_BillNumberOrder")));
+        QVERIFY(!indexes().contains(QStringLiteral("Table1_OneBillPerMonth")));
+        odbc.addDataSource("Brindacore", db);
+        suite::test::checkStillWorksWithTwoBillsOfAMonth();
+        CloseBillConnection();
+
+        OdbcFixture::runSqlite(db, "DELETE FROM Table1 WHERE ID = 3;\n");
+        QCOMPARE(runScript(), QString());
+        QVERIFY(indexes().contains(QStringLiteral("Table1_OneBillPerMonth")));
     }
 
     // Both scripts index the order of the all-bills list, with the same

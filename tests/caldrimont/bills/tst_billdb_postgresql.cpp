@@ -15,6 +15,7 @@
 #include "tests/caldrimont/bills/billcalcinput.h"
 #include "tests/caldrimont/bills/billdbchecks.h"
 #include "tests/caldrimont/bills/billorderchecks.h"
+#include "tests/caldrimont/bills/billsharedchecks.h"
 #include "tests/caldrimont/bills/billsidecase.h"
 #include "tests/support/odbcfixture.h"
 
@@ -45,8 +46,20 @@ const char *const ProgramDb = "bills_program";
 const char *const IdsDb = "bills_ids";
 const char *const OrderDb = "bills_order";
 const char *const ManyDb = "bills_many";
+const char *const FindDb = "bills_find";
+const char *const LongDb = "bills_long";
+const char *const RaceDb = "bills_race";
+const char *const TwiceDb = "bills_twice";
+const char *const RemovalDb = "bills_removal";
+const char *const LoadDb = "bills_load";
 
 int serverPort() { return qEnvironmentVariableIntValue("SUITE_PG_PORT"); }
+
+QByteArray schemaScript()
+{
+    QFile schema(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_postgresql.sql"));
+    return schema.open(QIODevice::ReadOnly) ? schema.readAll() : QByteArray();
+}
 
 // The README's data-source entry for one of the databases, under the name
 // the program opens.
@@ -80,14 +93,25 @@ private slots:
         }
         m_server = std::make_unique<PostgresServer>();
         QVERIFY2(m_server->running(), qPrintable(m_server->error()));
-        for (const char *db : {EmptyDb, TwoBillsDb, SavedDb, ProgramDb, IdsDb, ManyDb})
+        for (const char *db : {EmptyDb, TwoBillsDb, SavedDb, ProgramDb, IdsDb, ManyDb, FindDb, LongDb, RaceDb, TwiceDb,
+                               RemovalDb, LoadDb})
             QVERIFY2(m_server->createBillDatabase(QLatin1String(db), QLatin1String(Role), QLatin1String(RolePassword)),
                      qPrintable(m_server->error()));
         QByteArray rows;
         for (const QString &row : suite::test::twoBillRows())
             rows += row.toUtf8() + ";\n";
-        for (const char *db : {TwoBillsDb, ProgramDb, IdsDb})
+        for (const char *db : {TwoBillsDb, ProgramDb, IdsDb, RemovalDb})
             QVERIFY2(m_server->psql(QLatin1String(db), rows), qPrintable(m_server->error()));
+        // The role's own statements, as another user of the server might run them.
+        const auto asRole = [this](const char *db, const QStringList &statements) {
+            return m_server->psql(QLatin1String(db), statements.join(QStringLiteral(";\n")).toUtf8() + ";\n",
+                                  QLatin1String(Role), QLatin1String(RolePassword));
+        };
+        // A second bill of a month is stored here, as in a table of an earlier version.
+        QVERIFY2(asRole(IdsDb, {suite::test::withoutOneBillPerMonthKey()}), qPrintable(m_server->error()));
+        QVERIFY2(asRole(FindDb, suite::test::findBillRows() + suite::test::addedColumnRows()),
+                 qPrintable(m_server->error()));
+        QVERIFY2(asRole(LongDb, suite::test::longTextRow(true)), qPrintable(m_server->error()));
         // The list's order is the same in a locale whose lower case is every
         // letter's (where the server has one).
         QFile schema(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_postgresql.sql"));
@@ -165,7 +189,8 @@ private slots:
     }
 
     // A save gives back the ID of the row it wrote, also where a bill of
-    // that meter and month already stands (M-101, March 2004 here).
+    // that meter and month already stands (M-101, March 2004 here, on a
+    // table of an earlier version without the key).
     void saveGivesTheNewRowsId()
     {
         SUITE_ODBC_ISOLATED();
@@ -229,6 +254,129 @@ private slots:
         // Read from the index alone, the sort key taken from it.
         QVERIFY2(text.contains(QStringLiteral("Index Only Scan using table1_billnumberorder")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Sort")), qPrintable(text));
+    }
+
+    void find_data() { suite::test::findCases(); }
+    void find()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, FindDb);
+        OpenBillDatabase();
+        suite::test::checkFind(billDatabase());
+    }
+
+    void findRefusesAnAddedColumn()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, FindDb);
+        OpenBillDatabase();
+        suite::test::checkFindRefusesAnAddedColumn(billDatabase());
+    }
+
+    void overlongTextIsRefused()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, EmptyDb);
+        OpenBillDatabase();
+        suite::test::checkOverlongTextRefused(billDatabase());
+    }
+
+    // A table whose text columns were widened holds a far longer text: it
+    // is listed and shown at once.
+    void longTextIsReadBounded()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, LongDb);
+        OpenBillDatabase();
+        suite::test::checkLongTextReadBounded(billDatabase(), 1);
+    }
+
+    void twoUsersSavingOneBillStoreOne()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, RaceDb);
+        suite::test::checkRaceStoresOneBill();
+    }
+
+    // The schema script run again on a table that holds two bills of one
+    // meter and month: it names them, leaves the table and its bills as
+    // they are and adds everything else; the program keeps working there.
+    void schemaScriptOnATableWithTwoBillsOfAMonth()
+    {
+        if (!suite::test::inOdbcChild()) {
+            QByteArray rows = suite::test::withoutOneBillPerMonthKey().toUtf8() + ";\nDROP INDEX Table1_BillNumberOrder;\n";
+            for (const QString &row : suite::test::twoBillRows() + suite::test::twoBillRows().mid(0, 1))
+                rows += row.toUtf8() + ";\n";
+            QVERIFY2(m_server->psql(QLatin1String(TwiceDb), rows, QLatin1String(Role), QLatin1String(RolePassword)),
+                     qPrintable(m_server->error()));
+            QVERIFY2(m_server->psql(QLatin1String(TwiceDb), schemaScript(), QLatin1String(Role), QLatin1String(RolePassword)),
+                     qPrintable(m_server->error()));
+            const QString said = m_server->output();
+            QVERIFY2(said.contains(QStringLiteral("WARNING:  Meter M-101, bill month 2004-03-01: bills 1, 3 stand more "
+                                                  "than once; the key of one bill per meter and month is not added.")),
+                     qPrintable(said));
+            QCOMPARE(said.count(QStringLiteral("WARNING")), 1);
+            QVERIFY2(m_server->psql(QLatin1String(TwiceDb),
+                                    "SELECT indexname FROM pg_indexes WHERE tablename = 'table1' ORDER BY 1;\n"
+                                    "SELECT count(*) FROM Table1;\n"),
+                     qPrintable(m_server->error()));
+            const QString indexes = m_server->output();
+            QVERIFY2(indexes.contains(QStringLiteral("table1_billnumberorder")), qPrintable(indexes));
+            QVERIFY2(!indexes.contains(QStringLiteral("table1_onebillpermonth")), qPrintable(indexes));
+            QVERIFY2(indexes.contains(QStringLiteral("     3\n")), qPrintable(indexes));
+        }
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, TwiceDb);
+        suite::test::checkStillWorksWithTwoBillsOfAMonth();
+    }
+
+    // Once only one bill of each meter and month is left, the script adds
+    // the key, and says nothing.
+    void schemaScriptAddsTheKeyOnceOneBillIsLeft()
+    {
+        QVERIFY2(m_server->psql(QLatin1String(TwiceDb), "DELETE FROM Table1 WHERE ID = 3;\n"), qPrintable(m_server->error()));
+        QVERIFY2(m_server->psql(QLatin1String(TwiceDb), schemaScript(), QLatin1String(Role), QLatin1String(RolePassword)),
+                 qPrintable(m_server->error()));
+        QVERIFY2(!m_server->output().contains(QStringLiteral("WARNING")), qPrintable(m_server->output()));
+        QVERIFY(m_server->psql(QLatin1String(TwiceDb), "SELECT indexname FROM pg_indexes WHERE tablename = 'table1';\n"));
+        QVERIFY2(m_server->output().contains(QStringLiteral("table1_onebillpermonth")), qPrintable(m_server->output()));
+        QVERIFY(!m_server->psql(QLatin1String(TwiceDb), suite::test::twoBillRows().first().toUtf8() + ";\n"));
+    }
+
+    // A bill that another user has just removed: the removal finds no row,
+    // says so and changes nothing.
+    void removalOfABillAnotherUserRemoved()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, RemovalDb);
+        suite::test::checkRemovalOfARemovedBill();
+    }
+
+    // Many users at once on the server: each saves, finds and lists bills,
+    // among them the same bills as others. Every bill is stored once, every
+    // second save of one is refused, and nothing else fails.
+    void manyUsersAtOnce()
+    {
+        if (!suite::test::inOdbcChild()) {
+            // As SUITE_ODBC_ISOLATED, and the child's figures shown here.
+            QByteArray out;
+            const bool ok = suite::test::runOdbcChild("manyUsersAtOnce", &out);
+            for (const QByteArray &line : out.split('\n'))
+                if (line.contains("clients at once"))
+                    qInfo("%s", line.mid(line.indexOf("() ") + 3).trimmed().constData());
+            QVERIFY2(ok, out.constData());
+            return;
+        }
+        OdbcFixture odbc;
+        addBrindacore(odbc, LoadDb);
+        suite::test::checkManyUsersAtOnce(10, 40);
     }
 
     void programStartsWithEveryOption()

@@ -4,6 +4,7 @@
 // names and meters it refuses.
 
 #include "caldrimont/bills/billdb.h"
+#include "caldrimont/bills/billlistmodel.h"
 #include "caldrimont/bills/electricbillwindow.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
@@ -12,6 +13,7 @@
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/bills/billconnectioncase.h"
+#include "tests/caldrimont/bills/billsharedchecks.h"
 #include "tests/caldrimont/bills/billsidecase.h"
 #include "tests/support/odbcfixture.h"
 
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -27,6 +30,23 @@ using namespace caldrimont;
 using suite::prompt::Answer;
 using suite::prompt::Icon;
 using suite::test::OdbcFixture;
+
+namespace {
+
+// The case's scripted answers, and another user's save of the same bill
+// while this user's confirmation question stands open.
+class SaveInBetween : public suite::prompt::ScriptedResponder {
+public:
+    std::function<void()> atQuestion;
+    Answer message(QWidget *parent, const suite::prompt::Message &m) override
+    {
+        if (m.icon == Icon::Question && atQuestion)
+            std::exchange(atQuestion, {})();
+        return ScriptedResponder::message(parent, m);
+    }
+};
+
+}  // namespace
 
 class TestBillSaveWindow : public QObject {
     Q_OBJECT
@@ -169,6 +189,89 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         saveAndDuplicate();
+        finish();
+    }
+
+    // Another user saves March 2004 of M1 after this save's check, while its
+    // question stands open: the database refuses the second bill, the save
+    // tells it as the check does and stores nothing; the counter, the list
+    // and the bill's name stay.
+    void saveMeetsTheKey_data()
+    {
+        QTest::addColumn<bool>("postgres");
+        QTest::newRow("SQLite") << false;
+        QTest::newRow("PostgreSQL") << true;
+    }
+    void saveMeetsTheKey()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(bool, postgres);
+        start("M1\r\n315\r\nM2\r\n500\r\n", postgres);
+        if (QTest::currentTestFailed())
+            return;
+        w->Label14_Click();
+        const QString labelBefore = w->Label5->text();
+        const int listBefore = w->DataList1Entries->rowCount();
+        SaveInBetween between;
+        between.atQuestion = [] {
+            QSqlDatabase other = suite::test::otherUser(QStringLiteral("other user"));
+            QSqlQuery q(other);
+            q.prepare(QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber) VALUES (?, ?, ?)"));
+            q.addBindValue(QStringLiteral("M1"));
+            q.addBindValue(QDate(2004, 3, 1));
+            q.addBindValue(QStringLiteral("B-other"));
+            if (!q.exec())
+                qWarning("%s", qPrintable(q.lastError().text()));
+        };
+        between.answer(Answer::Ok);
+        w->AddDatabase->click();
+        QSqlDatabase::removeDatabase(QStringLiteral("other user"));
+        QCOMPARE(between.messages().size(), 2);
+        QCOMPARE(between.messages().at(0).icon, Icon::Question);
+        QCOMPARE(between.last().text,
+                 QStringLiteral("The Record for the Bill Cycle 01/03/04 of Meter ID M1\r\n"
+                                "already exists in the database. Record can't be saved in the database.\r\n"
+                                "Try to save as a separate text file using File menu, if necessary."));
+        QCOMPARE(between.last().icon, Icon::Critical);
+        QCOMPARE(rows(), 1);
+        QSqlQuery q(billDatabase());
+        QVERIFY(q.exec(QStringLiteral("Select BillNumber from Table1")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("B-other"));
+        QCOMPARE(RecordCount, 0);
+        QCOMPARE(w->Label9->text(), QStringLiteral("0"));
+        QCOMPARE(w->Label5->text(), labelBefore);
+        QCOMPARE(w->DataList1Entries->rowCount(), listBefore);
+        QVERIFY(w->DisputedBillName.isEmpty());
+        QVERIFY(w->AddDatabase->isEnabled());
+        finish();
+    }
+
+    // The boxes of text columns hold no more than their columns; a meter ID
+    // from the meter list that is longer is refused at saving, before any
+    // question, with a message naming it.
+    void textsLongerThanTheirColumns()
+    {
+        SUITE_ODBC_ISOLATED();
+        const QByteArray longMeter(BillTextWidth + 1, 'M');
+        start(longMeter + "\r\n315\r\nM2\r\n500\r\n");
+        QCOMPARE(w->Combo4->currentText(), QString::fromLatin1(longMeter));
+        for (QLineEdit *box : {w->Text1[0], w->Text1[1], w->Text2}) {
+            const QString typed = box->text();
+            box->selectAll();
+            QTest::keyClicks(box, QString(60, QLatin1Char('7')));
+            QCOMPARE(box->text(), QString(BillTextWidth, QLatin1Char('7')));
+            box->setText(typed);
+        }
+        execute();
+        prompts().answer(Answer::Ok);
+        w->AddDatabase->click();
+        QCOMPARE(prompts().messageTexts(),
+                 QStringList{"Meter ID holds 51 characters; the database keeps at most 50.\r\n"
+                             "Record not saved. Shorten it and save again."});
+        QCOMPARE(prompts().last().icon, Icon::Critical);
+        QCOMPARE(rows(), 0);
+        QCOMPARE(RecordCount, 0);
+        QVERIFY(w->AddDatabase->isEnabled());
         finish();
     }
 
