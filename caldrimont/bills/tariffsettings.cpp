@@ -137,8 +137,14 @@ QString initialBillPassword()
 bool checkBillPassword(const QString &typed)
 {
     if (!hasBillSetting(QLatin1String(BillPasswordKey))) {
+        // The installation's password is stored as its digest at the first
+        // check, not at start-up: stretching it takes as long as a check, and
+        // only a check, which the user asked for, should wait for it.
         const QString initial = initialBillPassword();
-        return !initial.isEmpty() && sameBytes(initial.toUtf8(), typed.toUtf8());
+        if (initial.isEmpty())
+            return false;
+        setBillPassword(initial);
+        return sameBytes(initial.toUtf8(), typed.toUtf8());
     }
     const QString stored = billSetting(QLatin1String(BillPasswordKey));
     if (!matchesBillPassword(stored, typed))
@@ -175,11 +181,9 @@ void storeBillPassword(const QString &password)
 
 void resetBillPassword()
 {
-    const QString initial = initialBillPassword();
-    if (initial.isEmpty())
-        QSettings().remove(key(QLatin1String(BillPasswordKey)));
-    else
-        setBillPassword(initial);
+    // A missing value reads as the installation's password, and the first
+    // check stores its digest.
+    QSettings().remove(key(QLatin1String(BillPasswordKey)));
 }
 
 }  // namespace caldrimont
