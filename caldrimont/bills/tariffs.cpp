@@ -121,9 +121,9 @@ TariffReport SupplyCos_Click()
     RatesInfoModel &m = ratesInfo();
     TariffReport report;
     // 1. The password is kept as its digest; without a stored value the
-    // initial password stands in for it. (Slot 0 is filled last: a first
-    // run stores the initial password's digest anyway, and stretching it
-    // twice would only cost time.)
+    // installation's password stands in for it, and slot 0 stays empty
+    // rather than hold it in the clear or stretch it before a check needs
+    // it. (Slot 0 is filled last, once the first run has reset the value.)
     for (int s = 0; s < AgencyCount; ++s)
         BillSettings[size_t(s) + 1] = billSetting(QLatin1String(agencySlots()[size_t(s)].settingsKey));
     BillSettings[7] = billSetting(QLatin1String(SelectedAgencyKey));
@@ -135,10 +135,7 @@ TariffReport SupplyCos_Click()
     const bool firstRun = BillSettings[1].isEmpty();
     if (firstRun)
         resetBillPassword();
-    const QString initial = initialBillPassword();
-    BillSettings[0] = hasBillSetting(QLatin1String(BillPasswordKey)) ? billSetting(QLatin1String(BillPasswordKey))
-                      : initial.isEmpty()                          ? QString()
-                                                                   : billPasswordDigest(initial);
+    BillSettings[0] = billSetting(QLatin1String(BillPasswordKey));
     if (firstRun) {
         for (int s = 0; s < AgencyCount; ++s) {
             const QString name = QLatin1String(agencySlots()[size_t(s)].settingsKey);

@@ -148,10 +148,19 @@ QString initialBillPassword()
 bool checkBillPassword(const QString &typed)
 {
     const QString stored = billSetting(QLatin1String(BillPasswordKey));
-    // A damaged digest is no password of the user's: it counts as missing.
-    if (!hasBillSetting(QLatin1String(BillPasswordKey)) || isDamagedDigest(stored)) {
+    const bool missing = !hasBillSetting(QLatin1String(BillPasswordKey));
+    // A damaged digest is no password of the user's: it counts as missing,
+    // but stays as it is for whoever repairs the settings.
+    if (missing || isDamagedDigest(stored)) {
         const QString initial = initialBillPassword();
-        return !initial.isEmpty() && sameBytes(initial.toUtf8(), typed.toUtf8());
+        if (initial.isEmpty())
+            return false;
+        // The installation's password is stored as its digest at the first
+        // check, not at start-up: stretching it takes as long as a check, and
+        // only a check, which the user asked for, should wait for it.
+        if (missing)
+            setBillPassword(initial);
+        return sameBytes(initial.toUtf8(), typed.toUtf8());
     }
     if (!matchesBillPassword(stored, typed))
         return false;
@@ -185,11 +194,9 @@ void storeBillPassword(const QString &password)
 
 void resetBillPassword()
 {
-    const QString initial = initialBillPassword();
-    if (initial.isEmpty())
-        QSettings().remove(key(QLatin1String(BillPasswordKey)));
-    else
-        setBillPassword(initial);
+    // A missing value reads as the installation's password, and the first
+    // check stores its digest.
+    QSettings().remove(key(QLatin1String(BillPasswordKey)));
 }
 
 }  // namespace caldrimont

@@ -46,9 +46,9 @@ bool isBillPasswordDigest(const QString &stored);
 bool matchesBillPassword(const QString &stored, const QString &typed);
 
 // Checks a typed password against Billwd, read afresh; a missing value
-// reads as the installation's initial password, and nothing matches when the
-// installation has none. A matching older digest is stored anew in the
-// stretched form.
+// reads as the installation's initial password, whose digest the check then
+// stores, and nothing matches when the installation has none. A matching
+// older digest is stored anew in the stretched form.
 bool checkBillPassword(const QString &typed);
 // Stores the digest of a new password (any text, the empty one included).
 void setBillPassword(const QString &password);
@@ -56,8 +56,9 @@ void setBillPassword(const QString &password);
 // file cannot be written the change is undone, so the old password stays in
 // force, and RuntimeError(PathFileAccess) names the file.
 void storeBillPassword(const QString &password);
-// Billwd back to the installation's initial password (removed when the
-// installation has none, so that no password opens the removal).
+// Billwd back to the installation's initial password: the stored value is
+// removed, so that nothing is stretched until the first check (and no
+// password opens the removal when the installation has none).
 void resetBillPassword();
 
 }  // namespace caldrimont

@@ -1,6 +1,7 @@
 #include "shared/ui/application.h"
 
 #include "shared/core/programfolder.h"
+#include "shared/ui/idlereport.h"
 #include "shared/ui/prompt.h"
 
 #include <QApplication>

@@ -61,42 +61,4 @@ void setProgramLauncher(ProgramLauncher launcher);
 // Nothing, with a warning that says why, when it cannot be loaded.
 QFunctionPointer moduleEntry(const char *name, const char *symbol);
 
-// The start-up measurement. With SUITE_IDLE_REPORT naming a file, the first
-// time the event loop has nothing left to do while a window is shown, the
-// CPU seconds and the resident memory of the process so far go into that file
-// ("cpu_s rss_kb") and the process ends at once: nothing of the program's own
-// ending runs, so no file of the program changes. Inline, so that a plain Qt
-// program can be measured the same way without the suite's libraries.
-inline void reportWhenIdle()
-{
-    static const QByteArray path = qgetenv("SUITE_IDLE_REPORT");
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (path.isEmpty() || !dispatcher)
-        return;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, qApp, [] {
-        bool shown = false;
-        for (QWindow *w : QGuiApplication::topLevelWindows())
-            shown = shown || w->isVisible();
-        if (!shown)
-            return;
-        rusage usage{};
-        ::getrusage(RUSAGE_SELF, &usage);
-        const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        long rss = 0;
-        if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
-            char line[256];
-            while (std::fgets(line, sizeof line, status))
-                if (std::sscanf(line, "VmRSS: %ld", &rss) == 1)
-                    break;
-            std::fclose(status);
-        }
-        if (std::FILE *out = std::fopen(path.constData(), "w")) {
-            std::fprintf(out, "%.6f %ld\n", cpu, rss);
-            std::fclose(out);
-        }
-        std::_Exit(0);
-    });
-}
-
 }  // namespace suite

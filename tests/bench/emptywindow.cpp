@@ -1,8 +1,8 @@
 // The reference of the start-up figures: an empty Qt Widgets program of one
 // window with a menu, 13 labels and a status bar, measured the way the
-// suite's programs are (shared/ui/application.h, reportWhenIdle).
+// suite's programs are (shared/ui/idlereport.h, reportWhenIdle).
 
-#include "shared/ui/application.h"
+#include "shared/ui/idlereport.h"
 
 #include <QApplication>
 #include <QLabel>

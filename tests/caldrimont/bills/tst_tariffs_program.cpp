@@ -95,9 +95,13 @@ private slots:
         QVERIFY(!elBillCht().viewSettingEnabled);
         QCOMPARE(MonthAbbrevs.size(), 12);
         QVERIFY(chartHelpText().startsWith("\r\n\r\nDOUBLE CLICK OVER THIS HELP TO REMOVE IT\r\n"));
-        // The meter list is made empty; the settings file holds no password.
+        // The meter list is made empty; the settings file holds no password,
+        // nor a digest of it until the first check makes one.
         QVERIFY(QFile::exists(folder.file("Mtr_Ids.txt")));
+        QVERIFY(!QSettings().contains("BillsKv/Current Version/Billwd"));
+        QVERIFY(!QSettings().contains("BillsKv/Current Version/BillwdSalt"));
         QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
+        QVERIFY(isBillPasswordDigest(QSettings().value("BillsKv/Current Version/Billwd").toString()));
 
         // The next start takes the stored selection, slot 5.
         stopProgram();

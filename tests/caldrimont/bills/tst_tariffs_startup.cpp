@@ -54,7 +54,8 @@ private slots:
         for (const char *name : {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"})
             QCOMPARE(stored(name), QString::fromLatin1(name));
         QCOMPARE(stored("OptValue"), QStringLiteral("5"));
-        QVERIFY(isBillPasswordDigest(stored("Billwd")));
+        // The password's digest waits for the first check.
+        QVERIFY(!QSettings().contains("BillsKv/Current Version/Billwd"));
         const RatesInfoModel &m = ratesInfo();
         const std::array<QString, 6> names = {"ComA", "ComB", "ComC", "ComD", "ComE", "ComF"};
         QCOMPARE(m.optionCaptions, names);
@@ -124,11 +125,10 @@ private slots:
     void passwordDigest()
     {
         QVERIFY(loadRatesInfo().clean());
-        const QString digest = stored("Billwd");
-        QVERIFY(isBillPasswordDigest(digest));
-        QVERIFY(!settingsFileBytes().contains("wqnvtp"));
         QVERIFY(!BillSettings[0].contains(QLatin1String("wqnvtp")));
         QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
+        QVERIFY(isBillPasswordDigest(stored("Billwd")));
+        QVERIFY(!settingsFileBytes().contains("wqnvtp"));
         QVERIFY(!checkBillPassword(QStringLiteral("WQNVTP")));
         QVERIFY(!checkBillPassword(QString()));
         QVERIFY(!checkBillPassword(QStringLiteral("wqnvtp ")));
@@ -153,6 +153,43 @@ private slots:
         QVERIFY(loadRatesInfo().clean());
         QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
         QCOMPARE(stored("ComA"), QStringLiteral("ComA"));
+    }
+
+    // A first start stretches nothing: the settings hold no digest and no
+    // salt until the first removal check, which stores the installation
+    // password's digest and answers as it would have with the digest made
+    // at start-up.
+    void digestMadeAtFirstCheck_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the installation's password") << "wqnvtp" << true;
+        QTest::newRow("another letter case") << "WQNVTP" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void digestMadeAtFirstCheck()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QVERIFY(loadRatesInfo().clean());
+        QVERIFY(!QSettings().contains("BillsKv/Current Version/Billwd"));
+        QVERIFY(!QSettings().contains("BillsKv/Current Version/BillwdSalt"));
+        QCOMPARE(BillSettings[0], QString());
+
+        QCOMPARE(checkBillPassword(typed), accepted);
+        const QString digest = stored("Billwd");
+        QVERIFY(digest.startsWith(QStringLiteral("pbkdf2-sha256:%1:").arg(BillPasswordIterations)));
+        QCOMPARE(stored(QLatin1String(BillPasswordSaltKey)).size(), 32);
+        QVERIFY(!settingsFileBytes().contains("wqnvtp"));
+        // Made once; the checks after it read it.
+        QCOMPARE(checkBillPassword(typed), accepted);
+        QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
+        QCOMPARE(stored("Billwd"), digest);
+        // The next start finds the digest and keeps it.
+        restart();
+        QVERIFY(loadRatesInfo().clean());
+        QCOMPARE(stored("Billwd"), digest);
+        QCOMPARE(BillSettings[0], digest);
     }
 
     // The build installs the installation file with the first password.
