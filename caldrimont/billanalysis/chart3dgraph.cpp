@@ -16,6 +16,7 @@
 #include <QtDataVisualization/Q3DTheme>
 #include <QtDataVisualization/QBar3DSeries>
 #include <QtDataVisualization/QBarDataProxy>
+#include <QtDataVisualization/QAbstract3DAxis>
 #include <QtDataVisualization/QCategory3DAxis>
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
@@ -66,6 +67,8 @@ QValue3DAxis *stepAxis(const QStringList &labels, float margin)
     return axis;
 }
 
+constexpr int LabelPointSize = 24;
+
 void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
 {
     Q3DTheme *theme = g->activeTheme();
@@ -74,10 +77,42 @@ void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
     theme->setWindowColor(background);
     theme->setBackgroundColor(background.darker(108));
     theme->setLabelBackgroundEnabled(false);
+    // The labels are drawn at a size relative to the scene, from this font:
+    // large enough to be sharp, small enough that the value labels beside
+    // the plot leave the axis labels next to them free.
     QFont f = theme->font();
-    f.setPointSize(36);
+    f.setPointSize(LabelPointSize);
     theme->setFont(f);
     g->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+}
+
+// Every label turns towards the camera, so that the category labels lying
+// on the floor can be read from any step of the view.
+void faceTheCamera(std::initializer_list<QAbstract3DAxis *> axes)
+{
+    for (QAbstract3DAxis *a : axes)
+        a->setLabelAutoRotation(90.0f);
+}
+
+// The part of `picture` that is not the plain ground around the graph.
+QRect drawnExtent(const QImage &picture, QRgb ground)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            if (std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                    std::abs(qBlue(p) - qBlue(ground)) <= 24)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace
@@ -105,6 +140,7 @@ private:
     QAbstract3DGraph *graph() const;
     void drawBars(const ChartTable &table, const ChartLook &look);
     void drawRibbons(const ChartTable &table, const ChartLook &look);
+    void fitScene();
 
     Q3DBars *m_bars = nullptr;
     Q3DSurface *m_surface = nullptr;
@@ -143,6 +179,10 @@ Graph3d::Graph3d(QWidget *parent) : QWidget(parent)
 
 bool Graph3d::eventFilter(QObject *watched, QEvent *event)
 {
+    // The graph's window takes its size after the chart is drawn: the scene
+    // is fitted again once it has it.
+    if (watched == graph() && (event->type() == QEvent::Resize || event->type() == QEvent::Expose))
+        QMetaObject::invokeMethod(this, [this] { fitScene(); }, Qt::QueuedConnection);
     if ((watched == m_bars || watched == m_surface) && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (m_released)
@@ -234,6 +274,10 @@ void Graph3d::drawBars(const ChartTable &table, const ChartLook &look)
         m_bars->addSeries(series);
     }
     m_bars->valueAxis()->setLabelFormat(QStringLiteral("%.0f"));
+    faceTheCamera({m_bars->rowAxis(), m_bars->columnAxis(), m_bars->valueAxis()});
+    // Bars half as tall as the floor is long: the scene fills the height of
+    // the chart area rather than a strip of it.
+    m_bars->setAspectRatio(2.0f);
     m_bars->setMultiSeriesUniform(false);
     m_bars->setBarThickness(1.0f);
     m_bars->setBarSpacing(QSizeF(0.3, 0.3));
@@ -278,6 +322,7 @@ void Graph3d::drawRibbons(const ChartTable &table, const ChartLook &look)
         m_surface->addSeries(ribbon);
     }
     y->setRange(float(bottom), float(top > bottom ? top * 1.1 : bottom + 1));
+    faceTheCamera({m_surface->axisX(), m_surface->axisY(), m_surface->axisZ()});
     // Deep enough for the ribbons to show their width.
     m_surface->setHorizontalAspectRatio(2.5f);
 }
@@ -290,12 +335,44 @@ void Graph3d::setViewAngle(std::optional<qint16> degrees)
     const float rotation = degrees ? float(*degrees) : -20.0f, elevation = degrees ? float(*degrees) : 20.0f;
     for (QAbstract3DGraph *g : {static_cast<QAbstract3DGraph *>(m_bars), static_cast<QAbstract3DGraph *>(m_surface)})
         g->scene()->activeCamera()->setCameraPosition(rotation, elevation, 95.0f);
+    fitScene();
+}
+
+// The camera moves closer until the drawing, its labels included, reaches
+// the edge of the graph's area on one side: a long row of bars seen from the
+// front would otherwise stand in a small strip of it. The camera turns
+// about the middle of the area, so the drawing grows about it.
+void Graph3d::fitScene()
+{
+    QAbstract3DGraph *g = graph();
+    const QSize area = g->size();
+    if (area.width() < 50 || area.height() < 50 || !isVisible())
+        return;
+    Q3DCamera *camera = g->scene()->activeCamera();
+    const QRgb ground = g->activeTheme()->windowColor().rgb();
+    const QPointF middle(area.width() / 2.0, area.height() / 2.0);
+    for (int pass = 0; pass < 2; ++pass) {
+        const QRect drawn = drawnExtent(g->renderToImage(0, area), ground);
+        if (drawn.isEmpty())
+            return;
+        // How far the drawing may grow towards each edge, keeping an edge of
+        // 3 % free.
+        const double room[] = {middle.x() * 0.97 / std::max(1.0, middle.x() - drawn.left()),
+                               middle.x() * 0.97 / std::max(1.0, drawn.right() - middle.x()),
+                               middle.y() * 0.97 / std::max(1.0, middle.y() - drawn.top()),
+                               middle.y() * 0.97 / std::max(1.0, drawn.bottom() - middle.y())};
+        const double scale = *std::min_element(std::begin(room), std::end(room));
+        if (std::abs(scale - 1.0) < 0.03)
+            break;
+        camera->setZoomLevel(std::clamp(float(camera->zoomLevel() * scale), 50.0f, 400.0f));
+    }
 }
 
 float Graph3d::cameraRotation() const { return graph()->scene()->activeCamera()->xRotation(); }
 float Graph3d::cameraElevation() const { return graph()->scene()->activeCamera()->yRotation(); }
 
-QImage Graph3d::image() const { return graph()->renderToImage(0, size() - QSize(6, 6)); }
+// The graph as it stands on the screen, at the size of its own window.
+QImage Graph3d::image() const { return graph()->renderToImage(0, graph()->size()); }
 
 }  // namespace caldrimont
 

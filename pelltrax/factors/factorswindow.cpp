@@ -67,8 +67,10 @@ Factors::Factors(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral(
     const QRect logo = suite::twipsRect(2115, 7215, 1605, 480);
     parts::picture(client, mainpictures::releaseBadge(logo.size()), logo.translated(suite::px(-30), suite::px(15)),
                    QStringLiteral("Image4"));
+    // Named for what it opens; the tip keeps the window's invitation.
     Image2 = parts::pictureButton(client, mainpictures::aboutBadge(logo.size()), logo, QStringLiteral("Image2"),
-                                  QStringLiteral("Click me"), true);
+                                  QStringLiteral("About Pelltrax"));
+    Image2->setToolTip(QStringLiteral("Click me"));
     connect(Image2, &QToolButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
 
     Picture2 = suite::controls::label(client, QString(), suite::twipsRect(3750, 180, ViewWidth, ViewHeight));

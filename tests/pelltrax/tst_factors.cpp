@@ -6,6 +6,7 @@
 #include "shared/ui/application.h"
 #include "tests/pelltrax/pelltraxcase.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -107,6 +108,15 @@ private slots:
     void leavingTheWindow()
     {
         Factors *f = open();
+        // A screen reader names the picture button for the window it opens;
+        // the tip still invites the click.
+        QAccessibleInterface *about = QAccessible::queryAccessibleInterface(f->Image2);
+        QVERIFY(about);
+        QCOMPARE(about->text(QAccessible::Name), QStringLiteral("About Pelltrax"));
+        QCOMPARE(f->Image2->toolTip(), QStringLiteral("Click me"));
+        for (QWidget *control : f->findChildren<QWidget *>())
+            if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(control))
+                QVERIFY2(a->text(QAccessible::Name) != QLatin1String("Click me"), qPrintable(control->objectName()));
         f->Image2->click();
         f->Back->click();
         QVERIFY(f->isHidden());
