@@ -64,6 +64,9 @@ const QStringList &billRecordColumns();
 QList<std::pair<QString, int>> billRecordBoxColumns();
 // Appends the row; its ID comes from the database and is returned (from the
 // driver, or else read back by meter and month; 0 when neither finds it).
+// A numeric column takes its box's number: a box that holds no number
+// (13) or one beyond a double (6) stops the row before it is written, the
+// error's description naming the box.
 qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const DerivedColumns &derived);
 
 // --- Disputed bills ---------------------------------------------------------
