@@ -450,6 +450,36 @@ private slots:
         finish();
     }
 
+    // A stored bill on view is no bill to save again, however it came on
+    // view: Save Record is disabled while it is shown.
+    void storedBillOnViewIsNotSavedAgain()
+    {
+        SUITE_ODBC_ISOLATED();
+        start();
+        suite::clock::setFixed(QDateTime(QDate(2004, 3, 20), QTime(9, 0)));
+        w->CheckData->click();
+        QVERIFY(w->AddDatabase->isEnabled());
+        w->Combo5->setCurrentIndex(w->Combo5->findText(QStringLiteral("MeterNo")));
+        w->Text3->setText(QStringLiteral("M1"));
+        w->Find->click();
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("B-100"));
+        QVERIFY(!w->AddDatabase->isEnabled());
+        QVERIFY(!w->ShowCalc->isEnabled());
+        click(w->List1, 1);
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("O'Neil 7"));
+        QVERIFY(!w->AddDatabase->isEnabled());
+        // Write Record opens the save; a stored bill picked from the list closes it.
+        w->ShowAll->click();
+        w->WriteRecord->trigger();
+        w->WriteRecord->trigger();
+        QVERIFY(w->AddDatabase->isEnabled());
+        click(w->DataList1, 2);
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("O'Neil 7"));
+        QVERIFY(!w->AddDatabase->isEnabled());
+        suite::clock::setFixed(QDateTime());
+        finish();
+    }
+
     // Execute marks the bill as new: no stored bill to remove.
     void executeMarksTheBillNew()
     {
