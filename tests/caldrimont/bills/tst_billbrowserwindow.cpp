@@ -152,6 +152,13 @@ class TestBillBrowserWindow : public QObject {
         QVERIFY(!w->DataList1->grab().isNull());
     }
     void select(QListView *list, int row) { list->setCurrentIndex(list->model()->index(row, 0)); }
+    // The window as the screen shows it after the paints that are due: only
+    // what was painted again since it changed, unlike a fresh grab().
+    QImage onScreen()
+    {
+        QTest::qWait(20);
+        return QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
+    }
     // A click on an entry as the user gives it: on the entry, in the viewport.
     void click(QListView *list, int row)
     {
@@ -178,10 +185,9 @@ class TestBillBrowserWindow : public QObject {
                                 .arg(entries->idAt(current.row())).arg(w->Text5->text())));
         QCOMPARE(w->Text4->text(), QString::number(current.row() + 1));
         QCOMPARE(entries->textAt(current.row()), w->Text1[0]->text());
-        // The list as the screen shows it, after the paints that are due:
-        // the highlight lies on the current entry, nowhere else.
-        QTest::qWait(20);
-        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
+        // The list as the screen shows it: the highlight lies on the current
+        // entry, nowhere else.
+        const QImage shown = onScreen();
         QVERIFY2(!shown.isNull(), after);
         const QImage image = shown.copy(QRect(list->mapTo(w.get(), QPoint(0, 0)), list->size()));
         // An entry not marked is the list's ground where no text reaches.
@@ -732,6 +738,7 @@ private slots:
         w->ShowAll->click();
         QCOMPARE(w->Text5->text(), QStringLiteral("1"));
         checkListMarksTheShownBill("Show Bills");
+        QVERIFY(suite::test::saveScreenshot(onScreen(), QStringLiteral("billbrowser-showbills-after-saves.png")));
         finish();
     }
 
