@@ -381,6 +381,26 @@ private slots:
         QCOMPARE(w->Label14->text(), QStringLiteral("Not OK"));
     }
 
+    // The payment choice enters the bill: changed after Execute, it takes
+    // Save Record and the sheet away until the next Execute. The month, the
+    // year and the meter do not enter it, and leave both as they are.
+    void paymentChangedAfterExecute()
+    {
+        startOnBillDay();
+        w->CheckData->click();
+        w->Combo1->setCurrentIndex(5);
+        w->Combo4->setCurrentIndex(1);
+        w->Combo4_Click();
+        QVERIFY(w->AddDatabase->isEnabled());
+        QVERIFY(w->ShowCalc->isEnabled());
+        w->Combo3->setCurrentIndex(1);
+        QVERIFY(!w->AddDatabase->isEnabled());
+        QVERIFY(!w->ShowCalc->isEnabled());
+        w->CheckData->click();
+        QVERIFY(w->AddDatabase->isEnabled());
+        QCOMPARE(w->ExecutedPayment, QStringLiteral("After due Date"));
+    }
+
     void executeAfterDueDate()
     {
         startOnBillDay();
