@@ -60,8 +60,8 @@ QVariant boxValue(const BillBoxTexts &boxes, int n)
     if (!v) {
         const QString caption = QString::fromUtf8(billBoxes()[size_t(n)].caption);
         if (suite::isNumericText(text))
-            throw suite::RuntimeError(suite::err::Overflow,
-                                      QStringLiteral("Overflow: ") + caption + QStringLiteral(" holds a number too large to store."));
+            throw suite::RuntimeError(suite::err::Overflow, QStringLiteral("Overflow: ") + caption
+                                                                + QStringLiteral(" holds a number too large to store."));
         throw suite::RuntimeError(suite::err::TypeMismatch,
                                   QStringLiteral("Type mismatch: ") + caption + QStringLiteral(" holds no number."));
     }

@@ -847,7 +847,7 @@ void ElectricBill::Save_Click()
     b.payment = Combo3->currentText();
     b.paymentIndex = Combo3->currentIndex();
     b.boxes = boxTexts();
-    // A text the file would give back otherwise is refused before a file is chosen.
+    // A text the file would not give back whole is refused before a file is chosen.
     if (const std::optional<QString> caption = unwritableBillText(b)) {
         suite::prompt::message(this, unwritableBillTextMessage(*caption), suite::prompt::Icon::Warning);
         return;
