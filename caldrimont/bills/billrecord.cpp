@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <cmath>
+#include <limits>
 
 namespace caldrimont {
 
@@ -48,13 +49,24 @@ const Column Columns[] = {
 static_assert(std::size(Columns) == 53);
 
 // A box of a numeric column goes to the database as its number, so that
-// every data source stores the same value; a text that is no number goes
-// as it stands for the database to judge.
-QVariant boxValue(const QString &text)
+// every data source stores the same value. A text that is no number (13) or
+// a number beyond a double (6) stops the row before its value is bound,
+// naming the box: no data source is left to judge a text, and none keeps an
+// infinity or a NaN. A value below the smallest normal double, which the
+// engines keep differently, and -0 are stored as 0.
+QVariant boxValue(const BillBoxTexts &boxes, int n)
 {
-    if (const std::optional<double> v = suite::numericValue(text))
-        return *v;
-    return text;
+    const QString &text = boxes[size_t(n)];
+    const std::optional<double> v = suite::numericValue(text);
+    if (!v) {
+        const QString caption = QString::fromUtf8(billBoxes()[size_t(n)].caption);
+        if (suite::isNumericText(text))
+            throw suite::RuntimeError(suite::err::Overflow, QStringLiteral("Overflow: ") + caption
+                                                                + QStringLiteral(" holds a number too large to store."));
+        throw suite::RuntimeError(suite::err::TypeMismatch,
+                                  QStringLiteral("Type mismatch: ") + caption + QStringLiteral(" holds no number."));
+    }
+    return std::fabs(*v) < std::numeric_limits<double>::min() ? 0.0 : *v;
 }
 
 QVariant columnValue(const Column &c, const BillRecordInput &bill, const DerivedColumns &d)
@@ -63,7 +75,7 @@ QVariant columnValue(const Column &c, const BillRecordInput &bill, const Derived
     case S::Text:
         return bill.boxes[size_t(c.box)];
     case S::Box:
-        return boxValue(bill.boxes[size_t(c.box)]);
+        return boxValue(bill.boxes, c.box);
     case S::Month:
         return billMonth(bill);
     case S::Meter:

@@ -90,6 +90,9 @@ QList<std::pair<QString, int>> billRecordBoxColumns();
 // the lines of overlongTextMessage before anything is sent; a second bill of
 // the meter and month that the database refuses raises DuplicateBillError
 // and stores nothing.
+// A numeric column takes its box's number: a box that holds no number
+// (13) or one beyond a double (6) stops the row before it is written, the
+// error's description naming the box.
 qint64 insertBill(const QSqlDatabase &db, const BillRecordInput &bill, const DerivedColumns &derived);
 
 // --- Disputed bills ---------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -130,9 +131,14 @@ void ElectricBill::buildBrowser(QWidget *central)
     List1->setMouseTracking(true);
     List1->viewport()->setMouseTracking(true);
     List1->viewport()->installEventFilter(this);
-    connect(DataList1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { DataList1_Click(); });
-    connect(List1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { List1_Click(); });
+    connect(DataList1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!MarkingEntry)
+            DataList1_Click();
+    });
+    connect(List1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!MarkingEntry)
+            List1_Click();
+    });
 
     Text5 = recordBox(central, QStringLiteral("Record ID:"), 3825, QStringLiteral("Text5"));
     Text4 = recordBox(central, QStringLiteral("List Sl.No.:"), 4140, QStringLiteral("Text4"));
@@ -285,6 +291,8 @@ void ElectricBill::showBill(const ShownBill &shown)
 
 void ElectricBill::DisplayRecord(qint64 id)
 {
+    // A stored bill on view is no bill to save again.
+    setCalculated(false);
     suite::prompt::guarded(this, [&] {
         if (const std::optional<QSqlRecord> row = billRow(openBillConnection(), id))
             showBill(shownBill(*row, boxTexts()));
@@ -304,12 +312,17 @@ void ElectricBill::DisplayFindResult(qint64 id)
     });
 }
 
+void ElectricBill::markEntry(QListView *list, int row)
+{
+    // The view hears of the change, so that it paints the mark where it now
+    // is and nowhere else; only the window's Click is kept out.
+    const QScopedValueRollback quiet(MarkingEntry, true);
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
 void ElectricBill::selectEntry(QListView *list, int row)
 {
-    {
-        const QSignalBlocker block(list->selectionModel());
-        list->setCurrentIndex(list->model()->index(row, 0));
-    }
+    markEntry(list, row);
     if (list == DataList1)
         DataList1_Click();
     else
@@ -366,12 +379,8 @@ void ElectricBill::showSavedBill(qint64 id)
         suite::prompt::guarded(this, [&] { position = billListPosition(openBillConnection(), id); });
     if (position && *position < DataList1Entries->rowCount()) {
         const int row = int(*position);
-        const QModelIndex entry = DataList1Entries->index(row);
-        {
-            const QSignalBlocker block(DataList1->selectionModel());
-            DataList1->setCurrentIndex(entry);
-        }
-        DataList1->scrollTo(entry);
+        markEntry(DataList1, row);
+        DataList1->scrollTo(DataList1Entries->index(row));
         if (!DataList1->isHidden())
             Text4->setText(QString::number(row + 1));
     }
@@ -524,9 +533,12 @@ void ElectricBill::WriteRecord_Click()
         Frame2->setTitle(QStringLiteral("DATA WRITE MODE"));
         WriteRecord->setText(QStringLiteral("Enable Save"));
     } else if (step == QLatin1String("Enable Save")) {
+        // The boxes are saved as typed, tied to no Execute.
+        ExecutedBoxes.reset();
         AddDatabase->setEnabled(true);
         WriteRecord->setText(QStringLiteral("Done"));
     } else {
+        ExecutedBoxes.reset();
         enableBrowser(true);
         LockAll();
         UnLockAllExec();

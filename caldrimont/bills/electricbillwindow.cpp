@@ -155,9 +155,11 @@ void ElectricBill::addBox(QWidget *parent, int n, const QRect &caption, const QR
     }
     connect(e, &QLineEdit::textEdited, this, [this] { billChanged(); });
     // The box guard: an emptied box holds "0".
-    connect(e, &QLineEdit::textChanged, this, [e](const QString &t) {
+    connect(e, &QLineEdit::textChanged, this, [this, e, n](const QString &t) {
         if (t.isEmpty())
             e->setText(guardedBoxText(t));
+        else
+            checkStillExecuted(n, t);
     });
     Label1[size_t(n)] = l;
     Text1[size_t(n)] = e;
@@ -199,6 +201,7 @@ void ElectricBill::buildHeader(QWidget *central)
     follow(Combo1, &ElectricBillLists::month);
     follow(Combo2, &ElectricBillLists::year);
     follow(Combo3, &ElectricBillLists::payment);
+    connect(Combo3, &QComboBox::currentIndexChanged, this, [this] { checkStillExecuted(-1, Combo3->currentText()); });
     connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
 }
 
@@ -498,14 +501,15 @@ void ElectricBill::setBoxTexts(const BillBoxTexts &texts)
 void ElectricBill::Clear_Click()
 {
     suite::prompt::guarded(this, [this] {
+        // A cleared bill is no bill to save, as a file or as a record.
+        setCalculated(false);
+        Reset_Values(BillFigures);
         setBoxTexts(clearedBill(BillRates));
         payDateList(electricBillLists().payment);
         showChoice(Combo3, electricBillLists().payment);
         Frame2->setTitle(QString());
         billChanged();
-        // A cleared bill is no bill to save; the sheet may be asked for
-        // again once a new Execute has a total.
-        AddDatabase->setEnabled(false);
+        // The sheet may be asked for again once a new Execute has a total.
         CheckData->setEnabled(true);
         ShowCalc->setEnabled(true);
         ShowCalc->setText(QStringLiteral("Show Calculations"));
@@ -518,6 +522,22 @@ void ElectricBill::setCalculated(bool calculated)
 {
     AddDatabase->setEnabled(calculated);
     ShowCalc->setEnabled(calculated);
+    ExecutedBoxes.reset();
+    if (calculated) {
+        ExecutedBoxes = boxTexts();
+        ExecutedPayment = Combo3->currentText();
+    }
+}
+
+void ElectricBill::checkStillExecuted(int box, const QString &text)
+{
+    if (!ExecutedBoxes || text == (box < 0 ? ExecutedPayment : (*ExecutedBoxes)[size_t(box)]))
+        return;
+    // The row, the sheet and the figures would no longer be the bill on
+    // view: nothing of it is saved or shown until it is executed again.
+    setCalculated(false);
+    ShowCalc->setText(QStringLiteral("Show Calculations"));
+    Text7->hide();
 }
 
 void ElectricBill::billChanged() { DisputedBillName.clear(); }
@@ -694,7 +714,10 @@ void ElectricBill::AddDatabase_Click()
 {
     using suite::prompt::Icon;
     suite::BusyCursor busy;
-    const BillRecordInput bill = recordInput();
+    // What the Execute that enabled the save checked and worked out.
+    BillRecordInput bill = recordInput();
+    if (ExecutedBoxes)
+        bill.boxes = *ExecutedBoxes;
     const QDate month = billMonth(bill);
     if (const QStringList overlong = overlongTextMessage(bill); !overlong.isEmpty()) {
         suite::prompt::message(this, overlong, Icon::Critical);
@@ -718,7 +741,10 @@ void ElectricBill::AddDatabase_Click()
                                            QStringLiteral("Would you like to Continue?")},
                                Icon::Question, suite::prompt::Buttons::OkCancel) != suite::prompt::Answer::Ok)
         return;
-    // Every value of the row is worked out before anything is written.
+    // One confirmed save at most: a save refused from here on waits for
+    // the next Execute. Every value of the row is worked out before
+    // anything is written.
+    AddDatabase->setEnabled(false);
     DerivedColumns derived;
     try {
         const std::optional<double> kva = meterKva(bill.meter);
@@ -730,7 +756,6 @@ void ElectricBill::AddDatabase_Click()
         suite::prompt::message(this, fatalSaveMessage(e.number(), e.description()), Icon::Critical);
         return;
     }
-    AddDatabase->setEnabled(false);
     qint64 savedId = 0;
     try {
         savedId = insertBill(openBillConnection(), bill, derived);
@@ -826,20 +851,25 @@ void ElectricBill::Save_Click()
                                suite::prompt::Icon::Warning);
         return;
     }
+    BillFileContents b;
+    b.meter = Combo4->currentText();
+    b.meterIndex = Combo4->currentIndex();
+    b.month = Combo1->currentText();
+    b.monthIndex = Combo1->currentIndex();
+    b.year = Combo2->currentText();
+    b.yearIndex = Combo2->currentIndex();
+    b.payment = Combo3->currentText();
+    b.paymentIndex = Combo3->currentIndex();
+    b.boxes = boxTexts();
+    // A text the file would not give back whole is refused before a file is chosen.
+    if (const std::optional<QString> caption = unwritableBillText(b)) {
+        suite::prompt::message(this, unwritableBillTextMessage(*caption), suite::prompt::Icon::Warning);
+        return;
+    }
     try {
         const std::optional<QString> path = suite::prompt::saveFile(this, billFileRequest(true));
         if (!path || path->isEmpty())
             return;
-        BillFileContents b;
-        b.meter = Combo4->currentText();
-        b.meterIndex = Combo4->currentIndex();
-        b.month = Combo1->currentText();
-        b.monthIndex = Combo1->currentIndex();
-        b.year = Combo2->currentText();
-        b.yearIndex = Combo2->currentIndex();
-        b.payment = Combo3->currentText();
-        b.paymentIndex = Combo3->currentIndex();
-        b.boxes = boxTexts();
         suite::saveWholeFile(*path, billFileBytes(b));
     } catch (const suite::RuntimeError &e) {
         showFailure(this, e);

@@ -23,6 +23,7 @@
 #include "shared/ui/workwindow.h"
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QFont;
@@ -120,6 +121,11 @@ public:
     double MeterTransKVA = 0;
     // The figures of the bill in hand, as the last Execute left them.
     BillFigureValues BillFigures;
+    // The boxes and the payment that the last Execute checked and worked
+    // out, while Save Record and the sheet stand for them: a change of any
+    // of them takes both away until the next Execute.
+    std::optional<BillBoxTexts> ExecutedBoxes;
+    QString ExecutedPayment;
     // The name of the disputed-bill text of the last saved bill, and the
     // values derived at that save; emptied whenever the bill on view
     // changes, so that one bill's text never takes another's name.
@@ -198,6 +204,9 @@ private:
     void showBill(const ShownBill &shown);
     void setLocked(const QList<int> &boxes, bool locked);
     void selectEntry(QListView *list, int row);
+    // Makes an entry the list's current and selected one without its Click.
+    void markEntry(QListView *list, int row);
+    bool MarkingEntry = false;
     bool refillAllBills();
     void showSavedBill(qint64 id);
     // RecordCount after a save or a removal, with the counter that shows it.
@@ -213,6 +222,8 @@ private:
     void showRecordState();
     void applyCalculation(const BillCalcOutcome &o);
     void setCalculated(bool calculated);
+    // A box or the payment changed: whether the bill is still the one executed.
+    void checkStillExecuted(int box, const QString &text);
     void billChanged();
 };
 

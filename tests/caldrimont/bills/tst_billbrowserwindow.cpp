@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -122,14 +124,20 @@ class TestBillBrowserWindow : public QObject {
             return -1;
         return q.value(0).toInt();
     }
-    // Show Bills, then the test values of meter M2 for March 2004 saved as
-    // a disputed bill (its number "51040200052").
-    void saveTestBill()
+    // Show Bills (unless not `showBills`), then the test values of meter M2
+    // saved as a disputed bill (its number "51040200052" unless `number` is
+    // given), for the month on view unless `month` (0 to 11) names another.
+    void saveTestBill(int month = -1, const QString &number = QString(), bool showBills = true)
     {
         suite::clock::setFixed(QDateTime(QDate(2004, 3, 20), QTime(9, 0)));
-        w->ShowAll->click();
+        if (showBills)
+            w->ShowAll->click();
         w->Clear_Click();
         w->TestValues_Click();
+        if (month >= 0)
+            w->Combo1->setCurrentIndex(month);
+        if (!number.isEmpty())
+            w->Text1[0]->setText(number);
         w->Combo4->setCurrentIndex(1);
         w->Combo4_Click();
         w->CheckData->click();
@@ -146,6 +154,57 @@ class TestBillBrowserWindow : public QObject {
         QVERIFY(!w->DataList1->grab().isNull());
     }
     void select(QListView *list, int row) { list->setCurrentIndex(list->model()->index(row, 0)); }
+    // The window as the screen shows it after the paints that are due: only
+    // what was painted again since it changed, unlike a fresh grab().
+    QImage onScreen()
+    {
+        QTest::qWait(20);
+        return QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
+    }
+    // A click on an entry as the user gives it: on the entry, in the viewport.
+    void click(QListView *list, int row)
+    {
+        const QModelIndex entry = list->model()->index(row, 0);
+        list->scrollTo(entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+    }
+    // The list on view marks the bill on view, and that bill alone: its
+    // current entry and its one selected entry are the one whose ID the
+    // Record ID box shows, at the place "List Sl.No." gives, and the list
+    // painted shows that entry highlighted.
+    void checkListMarksTheShownBill(const char *after)
+    {
+        QListView *list = w->DataList1->isVisible() ? w->DataList1 : w->List1;
+        QVERIFY2(list->isVisible(), after);
+        const auto *entries = static_cast<const BillListModel *>(list->model());
+        const QItemSelectionModel *selection = list->selectionModel();
+        const QModelIndex current = selection->currentIndex();
+        QVERIFY2(current.isValid(), after);
+        QCOMPARE(selection->selectedIndexes(), QModelIndexList{current});
+        QVERIFY2(QString::number(entries->idAt(current.row())) == w->Text5->text(),
+                 qPrintable(QStringLiteral("%1: entry %2 has ID %3, Record ID shows %4")
+                                .arg(QLatin1String(after)).arg(current.row())
+                                .arg(entries->idAt(current.row())).arg(w->Text5->text())));
+        QCOMPARE(w->Text4->text(), QString::number(current.row() + 1));
+        QCOMPARE(entries->textAt(current.row()), w->Text1[0]->text());
+        // The list as the screen shows it: the highlight lies on the current
+        // entry, nowhere else.
+        const QImage shown = onScreen();
+        QVERIFY2(!shown.isNull(), after);
+        const QImage image = shown.copy(QRect(list->mapTo(w.get(), QPoint(0, 0)), list->size()));
+        // An entry not marked is the list's ground where no text reaches.
+        const QColor ground = list->palette().color(QPalette::Base);
+        for (int row = 0; row < entries->rowCount(); ++row) {
+            const QRect r = list->visualRect(entries->index(row));
+            if (!r.intersects(list->viewport()->rect()))
+                continue;
+            const QPoint at = list->viewport()->mapTo(list, QPoint(list->viewport()->width() - 3, r.center().y()));
+            QVERIFY2((image.pixelColor(at) != ground) == (row == current.row()),
+                     qPrintable(QStringLiteral("%1: entry %2 painted %3, the current entry is %4")
+                                    .arg(QLatin1String(after)).arg(row).arg(image.pixelColor(at).name())
+                                    .arg(current.row())));
+        }
+    }
     void review(const QString &name)
     {
         QCOMPARE(suite::test::unnamedControl(w.get()), QString());
@@ -399,6 +458,36 @@ private slots:
         finish();
     }
 
+    // A stored bill on view is no bill to save again, however it came on
+    // view: Save Record is disabled while it is shown.
+    void storedBillOnViewIsNotSavedAgain()
+    {
+        SUITE_ODBC_ISOLATED();
+        start();
+        suite::clock::setFixed(QDateTime(QDate(2004, 3, 20), QTime(9, 0)));
+        w->CheckData->click();
+        QVERIFY(w->AddDatabase->isEnabled());
+        w->Combo5->setCurrentIndex(w->Combo5->findText(QStringLiteral("MeterNo")));
+        w->Text3->setText(QStringLiteral("M1"));
+        w->Find->click();
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("B-100"));
+        QVERIFY(!w->AddDatabase->isEnabled());
+        QVERIFY(!w->ShowCalc->isEnabled());
+        click(w->List1, 1);
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("O'Neil 7"));
+        QVERIFY(!w->AddDatabase->isEnabled());
+        // Write Record opens the save; a stored bill picked from the list closes it.
+        w->ShowAll->click();
+        w->WriteRecord->trigger();
+        w->WriteRecord->trigger();
+        QVERIFY(w->AddDatabase->isEnabled());
+        click(w->DataList1, 2);
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("O'Neil 7"));
+        QVERIFY(!w->AddDatabase->isEnabled());
+        suite::clock::setFixed(QDateTime());
+        finish();
+    }
+
     // Execute marks the bill as new: no stored bill to remove.
     void executeMarksTheBillNew()
     {
@@ -590,6 +679,90 @@ private slots:
         prompts().clear();
         w->SaveText_Click();
         QCOMPARE(prompts().messageTexts(), QStringList{"Execute & Save Record before Saving in Text format."});
+        finish();
+    }
+
+    // Whatever the user did last, the entry marked in the list on view is
+    // the bill on view, so that Delete removes the bill the list points at.
+    void listMarksTheBillOnView()
+    {
+        SUITE_ODBC_ISOLATED();
+        start();
+        w->ShowAll->click();
+        checkListMarksTheShownBill("Show Bills");
+        click(w->DataList1, 2);
+        checkListMarksTheShownBill("a click");
+        // A bill saved that sorts last: the list marks it where it stands.
+        saveTestBill(1, QStringLiteral("Z-9"), false);
+        QCOMPARE(RecordCount, 5);
+        QCOMPARE(w->Text5->text(), QStringLiteral("5"));
+        checkListMarksTheShownBill("a save");
+        w->ListMeters->click();
+        w->ShowAll->click();
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("A-7"));
+        checkListMarksTheShownBill("Show Bills after a save");
+        click(w->DataList1, 3);
+        checkListMarksTheShownBill("another click");
+        review(QStringLiteral("billbrowser-marked.png"));
+        // Delete removes the bill marked; the list then marks the bill shown next.
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("X_1"));
+        prompts().answer(Answer::Yes);
+        w->DeleteRecord->click();
+        QVERIFY(w->Frame5->isVisible());
+        w->Text6->setText(QStringLiteral("wqnvtp"));
+        w->OK->click();
+        QCOMPARE(RecordCount, 4);
+        QCOMPARE(w->DataList1Entries->texts(), (QStringList{"A-7", "B-100", "O'Neil 7", "Z-9"}));
+        checkListMarksTheShownBill("a removal");
+        w->Combo5->setCurrentIndex(w->Combo5->findText(QStringLiteral("MeterNo")));
+        w->Text3->setText(QStringLiteral("M1"));
+        w->Find->click();
+        QCOMPARE(w->List1Entries->rowCount(), 2);
+        checkListMarksTheShownBill("Find");
+        click(w->List1, 1);
+        checkListMarksTheShownBill("a click in the bills found");
+        w->ShowAll->click();
+        checkListMarksTheShownBill("Show Bills after Find");
+        finish();
+    }
+
+    // From an empty table: two bills saved, then Show Bills.
+    void listMarksTheBillOnViewFromAnEmptyTable()
+    {
+        SUITE_ODBC_ISOLATED();
+        start(true);
+        saveTestBill(0, QStringLiteral("B-1"), false);
+        QCOMPARE(RecordCount, 1);
+        checkListMarksTheShownBill("the first save");
+        saveTestBill(1, QStringLiteral("B-2"), false);
+        QCOMPARE(RecordCount, 2);
+        checkListMarksTheShownBill("the second save");
+        w->ShowAll->click();
+        QCOMPARE(w->Text5->text(), QStringLiteral("1"));
+        checkListMarksTheShownBill("Show Bills");
+        QVERIFY(suite::test::saveScreenshot(onScreen(), QStringLiteral("billbrowser-showbills-after-saves.png")));
+        finish();
+    }
+
+    // Among many bills too: the pages read as the list scrolls move no mark.
+    void listMarksTheBillOnViewAmongManyBills()
+    {
+        SUITE_ODBC_ISOLATED();
+        start(false, 1000);
+        w->ShowAll->click();
+        checkListMarksTheShownBill("Show Bills");
+        select(w->DataList1, 600);
+        paintList();
+        checkListMarksTheShownBill("a bill of a later page");
+        w->DataList1->scrollToBottom();
+        paintList();
+        checkListMarksTheShownBill("the last page read");
+        saveTestBill();
+        paintList();
+        checkListMarksTheShownBill("a save");
+        w->ShowAll->click();
+        paintList();
+        checkListMarksTheShownBill("Show Bills after a save");
         finish();
     }
 

@@ -63,6 +63,54 @@ private slots:
         QCOMPARE(back.boxes, b.boxes);
     }
 
+    // A text either comes back exactly as it was written, or the bill is
+    // refused before a byte is made, naming the box that holds it.
+    void textsReadBackOrAreRefused_data()
+    {
+        QTest::addColumn<int>("box");  // -1 the meter, -2 the year, -3 the payment
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusedAs");  // empty: it reads back
+        QTest::newRow("comma and blanks") << 0 << " B, 7 " << "";
+        QTest::newRow("plus-minus and euro") << 7 << "\u00b1 \u20ac" << "";
+        QTest::newRow("empty") << 18 << "" << "";
+        QTest::newRow("a tab") << 1 << "27\t03" << "";
+        QTest::newRow("quote in the bill number") << 0 << "B\"7" << "Bill No.";
+        QTest::newRow("quote first") << 1 << "\"27/03/2004" << "Due Date";
+        QTest::newRow("line feed") << 45 << "12\n00" << "Production/month in Te";
+        QTest::newRow("carriage return") << 2 << "1\r" << "Rebate for timely payment (\u00b1)";
+        QTest::newRow("outside the set") << 46 << "\u03a9" << "Sp. Cons.(kWh/Te)";
+        QTest::newRow("control byte of the set") << 46 << "\u0080" << "Sp. Cons.(kWh/Te)";
+        QTest::newRow("quote in the meter") << -1 << "M\"1" << "Meter ID No.";
+        QTest::newRow("line break in the year") << -2 << "20\r\n35" << "Bill Cycle";
+        QTest::newRow("quote in the payment") << -3 << "\"" << "Payment made";
+    }
+    void textsReadBackOrAreRefused()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, refusedAs);
+        BillFileContents b = exampleFile();
+        QString &item = box == -1 ? b.meter : box == -2 ? b.year : box == -3 ? b.payment : b.boxes[size_t(box)];
+        item = text;
+        QByteArray bytes;
+        QString refusal;
+        try {
+            bytes = billFileBytes(b);
+        } catch (const suite::RuntimeError &e) {
+            refusal = e.description();
+        }
+        if (refusedAs.isEmpty()) {
+            QCOMPARE(refusal, QString());
+            QCOMPARE(readBillFile(bytes), b);
+            QVERIFY(!unwritableBillText(b));
+            return;
+        }
+        QCOMPARE(unwritableBillText(b), std::optional<QString>(refusedAs));
+        QCOMPARE(refusal, unwritableBillTextMessage(refusedAs));
+        QVERIFY(refusal.startsWith(QStringLiteral("The text of ") + refusedAs + QStringLiteral(" can not be kept")));
+        QVERIFY(bytes.isEmpty());
+    }
+
     void refused_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -22,9 +22,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <cmath>
 
 using namespace caldrimont;
 using suite::prompt::Answer;
@@ -433,15 +436,131 @@ private slots:
         QFETCH(double, idealPf);
         QFETCH(QString, first);
         start(meters);
-        if (box >= 0)
+        if (box >= 0) {
             w->Text1[size_t(box)]->setText(text);
+            execute();
+        }
         IdealPF = idealPf;
         prompts().answer(Answer::Ok);
         w->AddDatabase->click();
+        QVERIFY(!prompts().records().isEmpty());
         QVERIFY2(prompts().last().text.startsWith(first + QStringLiteral("\r\n")), qPrintable(prompts().last().text));
         QCOMPARE(prompts().last().icon, Icon::Critical);
         QCOMPARE(rows(), 0);
         QCOMPARE(RecordCount, 0);
+        // Confirmed once, the save waits for the next Execute.
+        QVERIFY(!w->AddDatabase->isEnabled());
+        finish();
+    }
+
+    // What Save Record writes is what the Execute that enabled it checked:
+    // a box typed over after Execute takes Save Record and the sheet away
+    // until the next Execute; a box that holds no finite number stops the
+    // save, naming the box, before anything reaches the database; "-0" and
+    // a number below the smallest normal double are stored as 0, on both
+    // engines alike.
+    void onlyFiniteNumbersAreStored_data()
+    {
+        QTest::addColumn<bool>("postgres");
+        QTest::addColumn<QString>("when");  // typed "before" or "after" Execute, or in "write" mode
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");  // the last message; empty when the row is stored
+        const QString fatal = QStringLiteral("Fatal Error (%1), Record not saved, check Transformer kVA\r\n");
+        const auto overflow = [&](const char *caption) {
+            return fatal.arg(6) + QStringLiteral("Overflow: %1 holds a number too large to store.").arg(QLatin1String(caption));
+        };
+        const auto mismatch = [&](const char *caption) {
+            return fatal.arg(13) + QStringLiteral("Type mismatch: %1 holds no number.").arg(QLatin1String(caption));
+        };
+        for (const bool postgres : {false, true}) {
+            const char *engine = postgres ? "PostgreSQL" : "SQLite";
+            const auto row = [&](const char *when, int box, const char *text, const QString &refusal) {
+                QTest::addRow("%s, %s %s in box %d", engine, when, text, box)
+                    << postgres << QString::fromLatin1(when) << box << QString::fromLatin1(text) << refusal;
+            };
+            row("before", 14, "1e309", overflow("Rebate Hours"));
+            row("before", 14, "nan", mismatch("Rebate Hours"));
+            row("before", 14, "inf", mismatch("Rebate Hours"));
+            row("before", 14, "-0", QString());
+            row("before", 14, "1e-320", QString());
+            // A box that Execute checks: the check itself stops at a number too large.
+            row("before", 8, "1e309", QStringLiteral("6\r\nOverflow"));
+            row("write", 5, "1e309", overflow("Voltage"));
+            row("write", 5, "nan", mismatch("Voltage"));
+            row("write", 5, "-inf", mismatch("Voltage"));
+            row("write", 5, "-0", QString());
+            if (!postgres)
+                for (const char *text : {"1e309", "nan", "inf", "-0", "1e-320"})
+                    row("after", 14, text, QString());
+        }
+    }
+    void onlyFiniteNumbersAreStored()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(bool, postgres);
+        QFETCH(QString, when);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        start("M1\r\n315\r\nM2\r\n500\r\n", postgres);
+        if (QTest::currentTestFailed())
+            return;
+        w->Label14_Click();  // "OK": no disputed-bill question
+        QLineEdit *typed = w->Text1[size_t(box)];
+        const auto type = [&] {
+            typed->selectAll();
+            QTest::keyClicks(typed, text);
+            QCOMPARE(typed->text(), text);
+        };
+        if (when == QLatin1String("after")) {
+            w->ShowCalc->trigger();
+            QVERIFY(w->Text7->isVisible());
+            type();
+            QVERIFY(!w->AddDatabase->isEnabled());
+            QVERIFY(!w->ShowCalc->isEnabled());
+            QVERIFY(!w->Text7->isVisible());
+            w->AddDatabase->click();
+            QVERIFY(prompts().records().isEmpty());
+            QCOMPARE(rows(), 0);
+            // The next Execute takes the box as it stands.
+            w->CheckData->click();
+            QVERIFY(w->AddDatabase->isEnabled());
+            QVERIFY(w->ShowCalc->isEnabled());
+            finish();
+            return;
+        }
+        if (when == QLatin1String("write")) {
+            w->WriteRecord->trigger();
+            type();
+            w->WriteRecord->trigger();
+        } else {
+            type();
+            w->CheckData->click();
+        }
+        prompts().answer(Answer::Ok);
+        w->AddDatabase->click();
+        if (!refusal.isEmpty()) {
+            QVERIFY(!prompts().records().isEmpty());
+            QCOMPARE(prompts().last().text, refusal);
+            QCOMPARE(rows(), 0);
+            QCOMPARE(RecordCount, 0);
+            QVERIFY(!w->AddDatabase->isEnabled());
+            finish();
+            return;
+        }
+        QCOMPARE(prompts().last().text.section(QStringLiteral("\r\n"), 0, 0),
+                 QStringLiteral("Currently Executed Results of Energy Bill appended to the Database."));
+        QString column;
+        for (const auto &[name, n] : billRecordBoxColumns())
+            if (n == box)
+                column = name;
+        QSqlQuery q(billDatabase());
+        QVERIFY(q.exec(QStringLiteral("Select ") + column + QStringLiteral(", Tot_Bill from Table1")) && q.next());
+        const double stored = q.value(0).toDouble();
+        QCOMPARE(stored, 0.0);
+        QVERIFY2(!std::signbit(stored), qPrintable(q.value(0).toString()));
+        QCOMPARE(q.value(1).toDouble(), 90009.0);
         finish();
     }
 };

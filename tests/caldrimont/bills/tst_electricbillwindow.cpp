@@ -381,6 +381,26 @@ private slots:
         QCOMPARE(w->Label14->text(), QStringLiteral("Not OK"));
     }
 
+    // The payment choice enters the bill: changed after Execute, it takes
+    // Save Record and the sheet away until the next Execute. The month, the
+    // year and the meter do not enter it, and leave both as they are.
+    void paymentChangedAfterExecute()
+    {
+        startOnBillDay();
+        w->CheckData->click();
+        w->Combo1->setCurrentIndex(5);
+        w->Combo4->setCurrentIndex(1);
+        w->Combo4_Click();
+        QVERIFY(w->AddDatabase->isEnabled());
+        QVERIFY(w->ShowCalc->isEnabled());
+        w->Combo3->setCurrentIndex(1);
+        QVERIFY(!w->AddDatabase->isEnabled());
+        QVERIFY(!w->ShowCalc->isEnabled());
+        w->CheckData->click();
+        QVERIFY(w->AddDatabase->isEnabled());
+        QCOMPARE(w->ExecutedPayment, QStringLiteral("After due Date"));
+    }
+
     void executeAfterDueDate()
     {
         startOnBillDay();
@@ -481,8 +501,23 @@ private slots:
         QVERIFY(pane.startsWith(QStringLiteral("CALCULATION RESULTS FOR ELECTRICITY BILL\n   \t(Data executed on 20/03/04")));
         QVERIFY(prompts().records().isEmpty());
 
-        // Hiding writes the sheet again, with the window as it stands.
-        w->Text1[0]->setText(QStringLiteral("999"));
+        // A box typed over takes the sheet away with Save Record: it no
+        // longer stands for the bill on view, and it is not written again.
+        const QByteArray sheet = suite::readWholeFile(path);
+        w->Text1[0]->selectAll();
+        QTest::keyClicks(w->Text1[0], QStringLiteral("999"));
+        QVERIFY(!w->Text7->isVisible());
+        QCOMPARE(w->ShowCalc->text(), QStringLiteral("Show Calculations"));
+        QVERIFY(!w->ShowCalc->isEnabled());
+        QVERIFY(!w->AddDatabase->isEnabled());
+        w->ShowCalc->trigger();
+        QVERIFY(!w->Text7->isVisible());
+        QCOMPARE(suite::readWholeFile(path), sheet);
+        // The next Execute brings it back; hiding writes it again, with the
+        // window as it stands.
+        w->CheckData->click();
+        w->ShowCalc->trigger();
+        QVERIFY(w->Text7->isVisible());
         w->ShowCalc->trigger();
         QCOMPARE(w->ShowCalc->text(), QStringLiteral("Show Calculations"));
         QVERIFY(!w->Text7->isVisible());
@@ -546,13 +581,65 @@ private slots:
         QVERIFY(suite::test::saveScreenshot(sheet, QStringLiteral("electricbill-sheet.png")));
     }
 
+    // A bill executed and then cleared is no bill to save: ClearCells takes
+    // its total away with the boxes.
     void billFileRefusedAfterClear()
     {
         startOnBillDay();
+        w->CheckData->click();
+        QCOMPARE(w->BillFigures.BillTotal, 90009.0);
         w->Clear->click();
+        QCOMPARE(w->BillFigures.BillTotal, 0.0);
+        QCOMPARE(w->BillFigures.NetUnits, 0.0);
+        QCOMPARE(w->BillFigures.MaxDemandKVA, 0.0);
+        prompts().fileName(m_case->folder().file(QStringLiteral("Results/cleared.bll")));
         w->Save_Click();
         QCOMPARE(prompts().messageTexts(), QStringList{"No valid data found to Save. Execute & then Try Saving."});
         QCOMPARE(prompts().last().icon, Icon::Warning);
+        QVERIFY(!QFile::exists(m_case->folder().file(QStringLiteral("Results/cleared.bll"))));
+        // Test Data clears the bill too.
+        w->CheckData->click();
+        w->TestValues_Click();
+        prompts().clear();
+        w->Save_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList{"No valid data found to Save. Execute & then Try Saving."});
+    }
+
+    // A text the file would not give back is refused before a file is
+    // chosen, naming its box; nothing is written.
+    void billFileRefusesTextsItCanNotKeep_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("quote in the bill number") << 0 << "B\"7" << "Bill No.";
+        QTest::newRow("quote after the production") << 45 << "1200\"" << "Production/month in Te";
+        QTest::newRow("outside the set") << 14 << "0 \u2264" << "Rebate Hours";
+    }
+    void billFileRefusesTextsItCanNotKeep()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        startOnBillDay();
+        // Pasted over the box's text.
+        QLineEdit *typed = w->Text1[size_t(box)];
+        typed->selectAll();
+        typed->insert(text);
+        QCOMPARE(typed->text(), text);
+        w->CheckData->click();
+        QVERIFY(prompts().records().isEmpty());
+        const QString path = m_case->folder().file(QStringLiteral("Results/bill.bll"));
+        prompts().fileName(path);
+        w->Save_Click();
+        QCOMPARE(prompts().records().size(), 1);
+        QCOMPARE(prompts().last().kind, suite::prompt::Record::MessageBox);
+        QCOMPARE(prompts().last().icon, Icon::Warning);
+        QCOMPARE(prompts().last().text,
+                 QStringLiteral("The text of ") + caption
+                     + QStringLiteral(" can not be kept in a bill file: a double quote, a line break or a character "
+                                      "outside the Western European set does not read back. Nothing was saved."));
+        QVERIFY(!QFile::exists(path));
     }
 
     // Saved, then opened with the meter at another place in the list.
