@@ -9,6 +9,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -71,18 +73,77 @@ void placeLegendInCorner(QChart *chart, LegendPlace place)
     legend->update();
 }
 
-// One pie per row, side by side, one slice per column; the legend names the
-// columns once, the title the pies from left to right.
+// The caption over the pies: what a pie is and what its slices are. Each
+// pie's own name stands under it; a long run of pies is named by its first
+// and last.
+QString pieCaption(const ChartTable &table)
+{
+    const auto names = [](const QStringList &labels) {
+        QStringList trimmed;
+        for (const QString &l : labels)
+            trimmed.append(l.trimmed());
+        if (trimmed.size() > 4)
+            return QStringLiteral("%1 to %2, %3 in all").arg(trimmed.first(), trimmed.last()).arg(trimmed.size());
+        return trimmed.join(QStringLiteral(", "));
+    };
+    if (table.rowCount() < 2)
+        return {};
+    return QStringLiteral("One pie for each of %1; slices: %2").arg(names(table.rowLabels), names(table.columnLabels));
+}
+
+// The pies stand in a grid over the plot area, each with its name under it:
+// of all the grids that hold them, the one that gives the largest pies.
+void placePies(QChart *chart, const QList<QPieSeries *> &pies, const QList<QGraphicsSimpleTextItem *> &names)
+{
+    const QRectF plot = chart->plotArea();
+    const int count = int(pies.size());
+    if (count == 0 || plot.width() < 10 || plot.height() < 10)
+        return;
+    constexpr qreal Gap = 4, Fill = 0.9;
+    const qreal nameHeight = names.first()->boundingRect().height();
+    int columns = 1;
+    qreal across = 0;
+    for (int c = 1; c <= count; ++c) {
+        const int r = (count + c - 1) / c;
+        const qreal d = std::min(plot.width() / c, plot.height() / r - nameHeight - Gap) * Fill;
+        if (d > across) {
+            across = d;
+            columns = c;
+        }
+    }
+    if (across <= 0)
+        return;
+    const int rows = (count + columns - 1) / columns;
+    const qreal cellWidth = plot.width() / columns, cellHeight = plot.height() / rows;
+    const QFontMetricsF metrics(names.first()->font());
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns, column = i % columns;
+        // A last row that is not full stands in the middle.
+        const int inRow = row == rows - 1 ? count - row * columns : columns;
+        const qreal x = plot.left() + (plot.width() - inRow * cellWidth) / 2 + (column + 0.5) * cellWidth;
+        const qreal top = plot.top() + row * cellHeight + (cellHeight - across - Gap - nameHeight) / 2;
+        pies[i]->setHorizontalPosition((x - plot.left()) / plot.width());
+        pies[i]->setVerticalPosition((top + across / 2 - plot.top()) / plot.height());
+        pies[i]->setPieSize(across / std::min(plot.width(), plot.height()));
+        QGraphicsSimpleTextItem *name = names[i];
+        name->setText(metrics.elidedText(pies[i]->name(), Qt::ElideRight, cellWidth - Gap));
+        name->setPos(x - name->boundingRect().width() / 2, top + across + Gap);
+    }
+}
+
+// One pie per row, one slice per column; the legend names the columns once,
+// the name under each pie its row, the caption what pies and slices are.
 void addPies(QChart *chart, const ChartTable &table, const ChartLook &look)
 {
     const int rows = table.rowCount(), cols = table.columnCount();
-    if (rows > 1)
-        chart->setTitle(QStringLiteral("Left to right: ") + table.rowLabels.join(QStringLiteral(", ")));
+    chart->setTitle(pieCaption(table));
+    QList<QPieSeries *> pies;
+    QList<QGraphicsSimpleTextItem *> names;
+    QFont font = chart->legend()->font();
+    font.setPointSizeF(std::max(font.pointSizeF(), 9.0));
     for (int r = 0; r < rows; ++r) {
         auto *pie = new QPieSeries();
-        pie->setName(table.rowLabels.value(r));
-        pie->setHorizontalPosition((r + 0.5) / rows);
-        pie->setPieSize(std::min(0.85, 0.95 / rows));
+        pie->setName(table.rowLabels.value(r).trimmed());
         for (int c = 0; c < cols; ++c) {
             QPieSlice *slice = pie->append(table.columnLabels[c], std::max(table.value(r, c), 0.0));
             slice->setBrush(seriesColour(look.seriesColours, c));
@@ -91,7 +152,14 @@ void addPies(QChart *chart, const ChartTable &table, const ChartLook &look)
         if (r > 0)
             for (QLegendMarker *m : chart->legend()->markers(pie))
                 m->setVisible(false);
+        auto *name = new QGraphicsSimpleTextItem(pie->name(), chart);
+        name->setFont(font);
+        name->setBrush(chart->titleBrush());
+        pies.append(pie);
+        names.append(name);
     }
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart, pies, names] { placePies(chart, pies, names); });
+    placePies(chart, pies, names);
 }
 
 void addBars(QChart *chart, const ChartTable &table, const ChartLook &look)

@@ -69,6 +69,10 @@ QValue3DAxis *stepAxis(const QStringList &labels, float margin)
 
 constexpr int LabelPointSize = 24;
 
+// The bars stand at most half as tall as their floor is long, and at least
+// a quarter.
+constexpr float MinBarsAspect = 2.0f, MaxBarsAspect = 4.0f;
+
 void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
 {
     Q3DTheme *theme = g->activeTheme();
@@ -141,6 +145,8 @@ private:
     void drawBars(const ChartTable &table, const ChartLook &look);
     void drawRibbons(const ChartTable &table, const ChartLook &look);
     void fitScene();
+    void scheduleFit();
+    void showEvent(QShowEvent *event) override;
 
     Q3DBars *m_bars = nullptr;
     Q3DSurface *m_surface = nullptr;
@@ -148,6 +154,7 @@ private:
     QLabel *m_legend = nullptr;
     Chart3dKind m_kind = Chart3dKind::Bars;
     std::optional<qint16> m_angle;
+    bool m_fitScheduled = false;
     std::function<void(Qt::MouseButton, const QPoint &)> m_released;
 };
 
@@ -179,10 +186,9 @@ Graph3d::Graph3d(QWidget *parent) : QWidget(parent)
 
 bool Graph3d::eventFilter(QObject *watched, QEvent *event)
 {
-    // The graph's window takes its size after the chart is drawn: the scene
-    // is fitted again once it has it.
+    // The scene is fitted again to each new size of the graph's window.
     if (watched == graph() && (event->type() == QEvent::Resize || event->type() == QEvent::Expose))
-        QMetaObject::invokeMethod(this, [this] { fitScene(); }, Qt::QueuedConnection);
+        scheduleFit();
     if ((watched == m_bars || watched == m_surface) && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (m_released)
@@ -277,7 +283,7 @@ void Graph3d::drawBars(const ChartTable &table, const ChartLook &look)
     faceTheCamera({m_bars->rowAxis(), m_bars->columnAxis(), m_bars->valueAxis()});
     // Bars half as tall as the floor is long: the scene fills the height of
     // the chart area rather than a strip of it.
-    m_bars->setAspectRatio(2.0f);
+    m_bars->setAspectRatio(MinBarsAspect);
     m_bars->setMultiSeriesUniform(false);
     m_bars->setBarThickness(1.0f);
     m_bars->setBarSpacing(QSizeF(0.3, 0.3));
@@ -333,15 +339,46 @@ void Graph3d::setViewAngle(std::optional<qint16> degrees)
     // Until the view is stepped the graph is seen from the front, a little
     // from the right and from above.
     const float rotation = degrees ? float(*degrees) : -20.0f, elevation = degrees ? float(*degrees) : 20.0f;
-    for (QAbstract3DGraph *g : {static_cast<QAbstract3DGraph *>(m_bars), static_cast<QAbstract3DGraph *>(m_surface)})
+    for (QAbstract3DGraph *g : {static_cast<QAbstract3DGraph *>(m_bars), static_cast<QAbstract3DGraph *>(m_surface)}) {
+        // Aimed at the middle again: the fit starts from the same place
+        // for every chart and step.
+        g->scene()->activeCamera()->setTarget(QVector3D());
         g->scene()->activeCamera()->setCameraPosition(rotation, elevation, 95.0f);
-    fitScene();
+    }
+    scheduleFit();
 }
 
-// The camera moves closer until the drawing, its labels included, reaches
-// the edge of the graph's area on one side: a long row of bars seen from the
-// front would otherwise stand in a small strip of it. The camera turns
-// about the middle of the area, so the drawing grows about it.
+// The fit runs once the events in hand are handled: the chart window shows
+// the graph only after drawing it, and the graph's window takes its size
+// later still.
+void Graph3d::scheduleFit()
+{
+    if (m_fitScheduled)
+        return;
+    m_fitScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fitScheduled = false;
+            fitScene();
+        },
+        Qt::QueuedConnection);
+}
+
+void Graph3d::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    scheduleFit();
+}
+
+// The camera is aimed and brought closer until the drawing, its labels
+// included, stands in the middle of the graph's area and reaches its edge
+// on one side: a long row of bars seen from the front would otherwise stand
+// in a strip of it. The bars' camera aims at a point of their floor, so it
+// moves along the floor; the ribbons' moves across and up. Each pass sees
+// how the drawing moves with the aim, aims at its middle, then comes closer
+// by what the edges leave free; a drawing cut by an edge is first seen from
+// further away.
 void Graph3d::fitScene()
 {
     QAbstract3DGraph *g = graph();
@@ -350,21 +387,67 @@ void Graph3d::fitScene()
         return;
     Q3DCamera *camera = g->scene()->activeCamera();
     const QRgb ground = g->activeTheme()->windowColor().rgb();
-    const QPointF middle(area.width() / 2.0, area.height() / 2.0);
-    for (int pass = 0; pass < 2; ++pass) {
-        const QRect drawn = drawnExtent(g->renderToImage(0, area), ground);
-        if (drawn.isEmpty())
+    const auto drawn = [&] { return QRectF(drawnExtent(g->renderToImage(0, area), ground)); };
+    const QRectF whole(QPointF(0, 0), QSizeF(area));
+    const int axes[2] = {0, m_kind == Chart3dKind::Bars ? 2 : 1};
+    const auto zoomBy = [camera](double scale) {
+        camera->setZoomLevel(std::clamp(float(camera->zoomLevel() * scale), 40.0f, 500.0f));
+    };
+    for (int pass = 0; pass < 10; ++pass) {
+        QRectF now = drawn();
+        if (now.isEmpty())
             return;
-        // How far the drawing may grow towards each edge, keeping an edge of
-        // 3 % free.
-        const double room[] = {middle.x() * 0.97 / std::max(1.0, middle.x() - drawn.left()),
-                               middle.x() * 0.97 / std::max(1.0, drawn.right() - middle.x()),
-                               middle.y() * 0.97 / std::max(1.0, middle.y() - drawn.top()),
-                               middle.y() * 0.97 / std::max(1.0, drawn.bottom() - middle.y())};
-        const double scale = *std::min_element(std::begin(room), std::end(room));
-        if (std::abs(scale - 1.0) < 0.03)
+        const auto cut = [&whole](const QRectF &r) {
+            return r.left() < 1 || r.top() < 1 || r.right() > whole.right() - 1 || r.bottom() > whole.bottom() - 1;
+        };
+        if (cut(now)) {
+            zoomBy(0.8);
+            continue;
+        }
+        // How the drawing moves when the aim moves a little along each axis.
+        const QVector3D aim = camera->target();
+        QPointF moves[2];
+        for (int i = 0; i < 2; ++i) {
+            QVector3D probe = aim;
+            probe[axes[i]] += aim[axes[i]] > 0 ? -0.1f : 0.1f;
+            camera->setTarget(probe);
+            moves[i] = (drawn().center() - now.center()) / double(probe[axes[i]] - aim[axes[i]]);
+        }
+        const QPointF off = now.center() - whole.center();
+        const double det = moves[0].x() * moves[1].y() - moves[1].x() * moves[0].y();
+        QVector3D next = aim;
+        if (std::abs(det) > 1.0) {
+            const double step[2] = {(off.x() * moves[1].y() - off.y() * moves[1].x()) / det,
+                                    (moves[0].x() * off.y() - moves[0].y() * off.x()) / det};
+            for (int i = 0; i < 2; ++i)
+                next[axes[i]] = std::clamp(aim[axes[i]] - float(std::clamp(step[i], -0.4, 0.4)), -1.0f, 1.0f);
+        }
+        camera->setTarget(next);
+        now = drawn();
+        if (now.isEmpty())
+            return;
+        if (cut(now)) {
+            zoomBy(0.8);
+            continue;
+        }
+        // Closer by what the nearest edges leave free, keeping 3 % of the
+        // area free at each edge.
+        const QPointF centre = whole.center();
+        const double room = std::min({centre.x() / std::max(1.0, centre.x() - now.left()),
+                                      centre.x() / std::max(1.0, now.right() - centre.x()),
+                                      centre.y() / std::max(1.0, centre.y() - now.top()),
+                                      centre.y() / std::max(1.0, now.bottom() - centre.y())}) *
+                            0.94;
+        const QPointF left = now.center() - centre;
+        const bool centred = std::abs(left.x()) < whole.width() * 0.03 && std::abs(left.y()) < whole.height() * 0.03;
+        // The bars' aim cannot rise from the floor: a drawing that still
+        // stands high gets shorter bars, one that stands low taller ones.
+        if (m_kind == Chart3dKind::Bars && std::abs(left.y()) >= whole.height() * 0.03)
+            m_bars->setAspectRatio(std::clamp(float(m_bars->aspectRatio() * (1.0 - 2.0 * left.y() / whole.height())),
+                                              MinBarsAspect, MaxBarsAspect));
+        if (std::abs(room - 1.0) < 0.02 && centred)
             break;
-        camera->setZoomLevel(std::clamp(float(camera->zoomLevel() * scale), 50.0f, 400.0f));
+        zoomBy(room);
     }
 }
 

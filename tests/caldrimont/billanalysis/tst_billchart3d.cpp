@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/Q3DSurface>
+#include <QtDataVisualization/Q3DTheme>
 #include <dlfcn.h>
 
 using namespace caldrimont;
@@ -50,6 +51,21 @@ QStringList bills()
             for (int month = 1; month <= 12; ++month)
                 rows.append(bill(m, y, month, 100 * month + (y - 2004) * 50 + (m[2] - '1') * 40));
     return rows;
+}
+
+// The part of a graph's picture that is not its plain ground.
+QRect drawnPart(const QImage &picture, QColor ground)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QRect part;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - ground.red()) + std::abs(p.green() - ground.green()) +
+                    std::abs(p.blue() - ground.blue()) > 24)
+                part |= QRect(x, y, 1, 1);
+        }
+    return part;
 }
 
 // Mesa's software driver is unloaded before the sanitizer's leak check,
@@ -136,6 +152,24 @@ private slots:
         QVERIFY(suite::test::painted(w->View3d->image()));
         const QImage picture = onScreen();
         QVERIFY(suite::test::painted(picture));
+        // The drawing, labels included, stands in the middle of the graph's
+        // area and fills it on one side at least: no strip of it stays
+        // empty.
+        const QPoint at = graph->mapToGlobal(QPoint()) - w->mapToGlobal(QPoint());
+        const QImage shown = picture.copy(QRect(at, graph->size()));
+        const QRect part = drawnPart(shown, qobject_cast<QAbstract3DGraph *>(graph)->activeTheme()->windowColor());
+        const int left = part.left(), right = shown.width() - 1 - part.right();
+        const int top = part.top(), bottom = shown.height() - 1 - part.bottom();
+        const QString where = QStringLiteral("drawn %1,%2 %3x%4 of %5x%6")
+                                  .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())
+                                  .arg(shown.width()).arg(shown.height());
+        // A long single row of bars seen from the front cannot yet be
+        // brought to the middle: the camera aims at the floor only.
+        QEXPECT_FAIL("12M bars", "the front view of twelve bars stands high and to the left", Continue);
+        QVERIFY2(std::abs(left - right) <= shown.width() / 10 && std::abs(top - bottom) <= shown.height() / 10,
+                 qPrintable(where));
+        QEXPECT_FAIL("12M bars", "the front view of twelve bars fills four fifths of the width", Continue);
+        QVERIFY2(part.width() >= shown.width() * 0.85 || part.height() >= shown.height() * 0.85, qPrintable(where));
         QVERIFY(suite::test::saveScreenshot(
             picture, QStringLiteral("billchart3d-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
     }

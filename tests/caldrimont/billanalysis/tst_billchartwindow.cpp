@@ -26,6 +26,8 @@
 #include <QLegendMarker>
 #include <QMenu>
 #include <QMimeData>
+#include <QPieSeries>
+#include <QGraphicsSimpleTextItem>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -282,6 +284,83 @@ private slots:
         QCOMPARE(shown, 2);
         w->show();
         QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("billchart-pies.png")));
+    }
+
+    // The pies share the chart's area, each named under itself, none
+    // covering another or its name; the caption says what they are.
+    void piesShareTheArea_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("pies");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("12M") << int(ElBillCht::TwelveMonths) << 12
+                             << "One pie for each of Jan-04 to Dec-04, 12 in all; slices: Units_cons";
+        QTest::newRow("1M-SY") << int(ElBillCht::OneMonthMeters) << 2
+                               << "One pie for each of Units_cons, Tot_Bill; slices: M-1, M-2";
+        QTest::newRow("Pd-TT") << int(ElBillCht::PeriodShares) << 1 << "";
+    }
+    void piesShareTheArea()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(int, mode);
+        QFETCH(int, pies);
+        QFETCH(QString, caption);
+        m_chart.openBills(twoYearsOfBills());
+        start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->setMode(ElBillCht::Mode(mode));
+        w->Option1[size_t(ElBillCht::Kind::Pie)]->click();
+        check(5, 0);
+        if (mode == ElBillCht::OneMonthMeters) {
+            w->Panel->Check1[12]->setChecked(true);
+            w->Panel->setMeterChecked(1, true);
+        } else if (mode == ElBillCht::PeriodShares) {
+            w->Panel->setMeterChecked(1, true);
+        }
+        w->sChart_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList());
+        QCoreApplication::processEvents();
+        QChart *chart = suite::test::shownChart(*w);
+        QCOMPARE(chart->title(), caption);
+        const QRectF plot = chart->plotArea();
+        QVERIFY(!plot.isEmpty());
+        const QList<QAbstractSeries *> series = chart->series();
+        QCOMPARE(series.size(), pies);
+        // Where each pie stands in the chart, as its series lays it out.
+        QList<QRectF> discs;
+        for (QAbstractSeries *s : series) {
+            const auto *pie = static_cast<QPieSeries *>(s);
+            const qreal d = pie->pieSize() * std::min(plot.width(), plot.height());
+            const QPointF centre(plot.left() + pie->horizontalPosition() * plot.width(),
+                                 plot.top() + pie->verticalPosition() * plot.height());
+            discs.append(QRectF(centre - QPointF(d / 2, d / 2), QSizeF(d, d)));
+        }
+        // The names under the pies, in the chart's coordinates.
+        QList<QGraphicsSimpleTextItem *> names;
+        for (QGraphicsItem *item : chart->childItems())
+            if (auto *t = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(item); t && t->isVisible())
+                names.append(t);
+        QCOMPARE(names.size(), pies);
+        const qreal fair = std::min(plot.width(), plot.height()) / std::ceil(std::sqrt(double(pies))) * 0.6;
+        for (int i = 0; i < pies; ++i) {
+            const QRectF disc = discs[i];
+            QVERIFY2(disc.width() >= fair, qPrintable(QStringLiteral("pie %1 is %2 px across").arg(i).arg(disc.width())));
+            QVERIFY(plot.adjusted(-1, -1, 1, 1).contains(disc));
+            const QRectF name = names[i]->mapRectToParent(names[i]->boundingRect());
+            QCOMPARE(names[i]->text(), w->Chart.rowLabels[i].trimmed());
+            QVERIFY(names[i]->font().pointSizeF() >= 8 || names[i]->font().pixelSize() >= 11);
+            QVERIFY(chart->rect().contains(name));
+            for (int j = 0; j < pies; ++j) {
+                QVERIFY2(!disc.intersects(names[j]->mapRectToParent(names[j]->boundingRect())),
+                         qPrintable(QStringLiteral("pie %1 covers name %2").arg(i).arg(j)));
+                if (j != i) {
+                    QVERIFY(!disc.intersects(discs[j]));
+                    QVERIFY(!name.intersects(names[j]->mapRectToParent(names[j]->boundingRect())));
+                }
+            }
+        }
+        QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("billchart-pies-%1.png").arg(QTest::currentDataTag())));
     }
 
     void legendPlaces()
