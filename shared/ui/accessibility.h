@@ -26,8 +26,9 @@ void install();
 // Makes `widget` a choice: it takes the focus by Tab and by click and shows
 // a frame while it has it, Enter, Return or Space run `activate`, and its
 // accessible interface has `role` and the press action, which runs
-// `activate` while the widget is on view and enabled. Call it before the
-// widget is first shown.
+// `activate` while the widget is on view and enabled. An interface Qt made
+// for the widget before (its construction announces names and texts) is
+// replaced.
 void choice(QWidget *widget, std::function<void()> activate, QAccessible::Role role = QAccessible::Button);
 
 // Whether the user can see and use `widget`: it and every parent shown, in a
