@@ -11,6 +11,7 @@
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -51,6 +52,22 @@ DocumentViewerWindow::DocumentViewerWindow(QWidget *parent)
     connect(m_previous, &QPushButton::clicked, this, [this] { goToPage(currentPage() - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { goToPage(currentPage() + 1); });
     connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, [this] { updatePageText(); });
+    // The view lays its pages out again at every change of its size but
+    // keeps its scroll value in pixels, which then points into another part
+    // of the document: the page asked for is shown again once the view has
+    // its new layout. Scrolling by the bar, the wheel or the keys lets the
+    // view go where the user takes it.
+    QScrollBar *scroll = m_view->verticalScrollBar();
+    connect(scroll, &QScrollBar::rangeChanged, this, [this] {
+        if (m_heldPage < 0 || m_showQueued)
+            return;
+        m_showQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_showQueued = false;
+            showHeldPage();
+        }, Qt::QueuedConnection);
+    });
+    connect(scroll, &QScrollBar::actionTriggered, this, [this] { m_heldPage = -1; });
 }
 
 bool DocumentViewerWindow::showDocument(int label, int page)
@@ -76,7 +93,25 @@ void DocumentViewerWindow::goToPage(int page)
 {
     if (m_document->pageCount() == 0)
         return;
-    m_view->pageNavigator()->jump(std::clamp(page, 0, m_document->pageCount() - 1), {}, 0);
+    m_heldPage = std::clamp(page, 0, m_document->pageCount() - 1);
+    showHeldPage();
+}
+
+void DocumentViewerWindow::showHeldPage()
+{
+    const int count = m_document->pageCount();
+    if (m_heldPage < 0 || m_heldPage >= count)
+        return;
+    QPdfPageNavigator *navigator = m_view->pageNavigator();
+    // The view scrolls to a page's top only when the current page changes;
+    // it may already count the page asked for as current while showing
+    // another part of the document (the page under the upper part of the
+    // view), so it first passes by a neighbour.
+    if (navigator->currentPage() == m_heldPage && count > 1)
+        navigator->update(m_heldPage > 0 ? m_heldPage - 1 : 1, {}, navigator->currentZoom());
+    navigator->jump(m_heldPage, {}, navigator->currentZoom());
+    if (count == 1)
+        m_view->verticalScrollBar()->setValue(m_view->documentMargins().top());  // where the view lays its top
     updatePageText();
 }
 

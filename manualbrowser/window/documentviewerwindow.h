@@ -1,7 +1,9 @@
 #pragma once
 
 // The viewer a document of the manual opens in: the whole document, page by
-// page, at the page asked for.
+// page, at the page asked for. The top of that page stays at the top of the
+// view while the window takes its size (a window manager gives it after the
+// window is shown) until the user scrolls.
 
 #include "shared/ui/workwindow.h"
 
@@ -29,6 +31,7 @@ public:
 
 private:
     void goToPage(int page);
+    void showHeldPage();
     void updatePageText();
 
     QPdfDocument *m_document = nullptr;
@@ -37,6 +40,8 @@ private:
     QPushButton *m_next = nullptr;
     QLabel *m_pageText = nullptr;
     int m_label = -1;
+    int m_heldPage = -1;  // the page kept at the top of the view; -1 once the user scrolled
+    bool m_showQueued = false;
 };
 
 }  // namespace manualbrowser

@@ -2,13 +2,13 @@
 
 #include "manualbrowser/window/documentviewerwindow.h"
 #include "manualbrowser/window/program.h"
+#include "shared/ui/accessibility.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
@@ -41,6 +41,8 @@ DocumentTile::DocumentTile(const ManualDocument &document, QWidget *parent) : QF
     setAccessibleName(QStringLiteral("Document ") + document.caption.simplified());
     setToolTip(QStringLiteral("Double click to read ") + document.caption.simplified());
     setCursor(Qt::PointingHandCursor);
+    // Opened from the keyboard and by a screen reader as by a double click.
+    suite::access::choice(this, [this] { emit opened(); });
     m_label = suite::controls::label(this, document.caption, QRect(1, 1, TileWidth - 2, TileHeight - 2),
                                      {Qt::AlignCenter, false});
     m_label->setObjectName(QStringLiteral("Label1_%1").arg(document.label));
@@ -68,15 +70,6 @@ void DocumentTile::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QFrame::mouseDoubleClickEvent(event);
     emit opened();
-}
-
-void DocumentTile::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
-        emit opened();
-        return;
-    }
-    QFrame::keyPressEvent(event);
 }
 
 frmKavroAcrobs::frmKavroAcrobs(QWidget *parent) : QMainWindow(parent)

@@ -19,7 +19,8 @@ class QListWidget;
 namespace manualbrowser {
 
 // A document control: its label fills it; it takes the focus by a click or
-// the keyboard, and opens its document on a double click or Enter.
+// the keyboard, and opens its document on a double click, Enter or Space,
+// and by its accessible press action.
 class DocumentTile : public QFrame {
     Q_OBJECT
 public:
@@ -35,7 +36,6 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     ManualDocument m_document;

@@ -6,6 +6,7 @@
 #include "pelltrax/state/statusbar.h"
 #include "pelltrax/state/windowparts.h"
 #include "shared/core/dates.h"
+#include "shared/ui/accessibility.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 
@@ -62,6 +63,8 @@ Connections::Connections(QWidget *parent) : suite::WorkWindow(windows(), QString
             caption->setCursor(Qt::PointingHandCursor);
             caption->setAccessibleName(vectorGroups().at(k).caption);
             caption->installEventFilter(this);
+            // Chosen from the keyboard and by a screen reader as by a click.
+            suite::access::choice(caption, [this, k] { showGroup(k); });
             Label1 << caption;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Connections: the sixteen standard vector groups as captions; a click
+// Connections: the sixteen standard vector groups as captions; a click,
+// Enter or Space on the caption in focus, or its accessible press action
 // shows that group's connection and vector diagram. Back hides it with the
 // group on display; the close box brings back Dd0 and unloads it.
 

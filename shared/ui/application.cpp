@@ -1,6 +1,7 @@
 #include "shared/ui/application.h"
 
 #include "shared/core/programfolder.h"
+#include "shared/ui/accessibility.h"
 #include "shared/ui/idlereport.h"
 #include "shared/ui/prompt.h"
 
@@ -57,6 +58,7 @@ void initProgram(const QString &applicationName, const QString &messageTitle)
     font.setFamilies(QFont::substitutes(font.family()));  // the installed faces it stands for
     QApplication::setFont(font);
     prompt::setApplicationTitle(messageTitle);
+    access::install();
     reportWhenIdle();
 }
 

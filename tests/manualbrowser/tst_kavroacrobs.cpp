@@ -7,10 +7,12 @@
 #include "manualbrowser/window/documentviewerwindow.h"
 #include "manualbrowser/window/kavroacrobswindow.h"
 #include "manualbrowser/window/program.h"
+#include "shared/ui/accessibility.h"
 #include "tests/manualbrowser/manualbrowsercase.h"
 #include "tests/support/testfolder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -56,6 +58,7 @@ private slots:
     void viewerAtTopicsPage_data();
     void viewerAtTopicsPage();
     void controlsAreNamed();
+    void tilesOpenByAccessibleAction();
     void screenshots();
 
 private:
@@ -349,6 +352,35 @@ void TestKavroAcrobs::controlsAreNamed()
         QVERIFY(!b->text().isEmpty());
     QVERIFY(!viewer->view()->accessibleName().isEmpty());
     delete viewer;
+}
+
+// A screen reader opens every document through the tile's press action, as
+// Enter and Space do from the keyboard; the tile is announced as a button
+// named for its document.
+void TestKavroAcrobs::tilesOpenByAccessibleAction()
+{
+    suite::access::install();
+    ManualBrowserCase &c = start();
+    QVERIFY(c.showActive());
+    for (int i = 0; i < DocumentCount; ++i) {
+        DocumentTile *tile = c.window().tile(i);
+        const QByteArray name = tile->objectName().toLatin1();
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(tile);
+        QVERIFY2(a, name);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), tile->accessibleName());
+        QAccessibleActionInterface *action = a->actionInterface();
+        QVERIFY2(action && action->actionNames().contains(QAccessibleActionInterface::pressAction()), name);
+        qsizetype before = c.windowRecords().size();
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(c.windowRecords().mid(before), QStringList({QStringLiteral("load Document"), QStringLiteral("show Document")}));
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            before = c.windowRecords().size();
+            tile->setFocus();
+            QTest::keyClick(tile, key);
+            QCOMPARE(c.windowRecords().mid(before), QStringList({QStringLiteral("load Document"), QStringLiteral("show Document")}));
+        }
+    }
 }
 
 void TestKavroAcrobs::screenshots()

@@ -2,9 +2,11 @@
 // diagram; Back keeps the group, the close box returns to Dd0.
 #include "pelltrax/connections/connectionswindow.h"
 #include "pelltrax/connections/vectordiagram.h"
+#include "shared/ui/accessibility.h"
 #include "shared/ui/application.h"
 #include "tests/pelltrax/pelltraxcase.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,7 +29,11 @@ class TestConnections : public QObject, suite::test::WindowTest<Connections> {
     QColor colour(int k) const { return w->Label1.at(k)->palette().color(QPalette::WindowText); }
 
 private slots:
-    void initTestCase() { suite::installFontSubstitutions(); }
+    void initTestCase()
+    {
+        suite::installFontSubstitutions();
+        suite::access::install();
+    }
     void init() { start(); }
     void cleanup() { finish(); }
 
@@ -72,6 +78,61 @@ private slots:
             QVERIFY(v->Image1.at(group)->isVisible());
             QCOMPARE(v->statusPanels.at(0)->text(), v->Label1.at(group)->text());
         }
+    }
+
+    // Without a mouse: every caption is reached by Tab, chosen by Enter or
+    // Space, and offered to a screen reader as a button named for its group
+    // whose press action chooses it.
+    void everyGroupByKeyAndScreenReader_data()
+    {
+        QTest::addColumn<int>("how");  // 0 accessible press, else the key
+        QTest::newRow("press action") << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void everyGroupByKeyAndScreenReader()
+    {
+        QFETCH(int, how);
+        Connections *v = open();
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        for (int n = 15; n >= 0; --n) {
+            // From the last group back to the first, so that each choice
+            // changes what is shown.
+            const int k = n % 2 == 0 ? n / 2 : 15 - n / 2;
+            QLabel *caption = v->Label1.at(k);
+            QVERIFY2(caption->focusPolicy() & Qt::TabFocus, qPrintable(caption->text()));
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(caption);
+            QVERIFY(a);
+            QCOMPARE(a->role(), QAccessible::Button);
+            QCOMPARE(a->text(QAccessible::Name), caption->text());
+            QVERIFY(!a->state().invisible);
+            if (how == 0) {
+                QAccessibleActionInterface *action = a->actionInterface();
+                QVERIFY2(action && action->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                         qPrintable(caption->text()));
+                action->doAction(QAccessibleActionInterface::pressAction());
+            } else {
+                caption->setFocus(Qt::TabFocusReason);
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(caption));
+                QTest::keyClick(caption, Qt::Key(how));
+            }
+            QCOMPARE(v->shownGroup(), k);
+            QCOMPARE(colour(k), suite::vbColor(0xFF));
+            QCOMPARE(visibleDiagrams(), 1);
+            QVERIFY(v->Image1.at(k)->isVisible());
+            QCOMPARE(v->statusPanels.at(0)->text(), caption->text());
+        }
+        // Tab walks through all sixteen.
+        QSet<QWidget *> reached;
+        v->Label1.at(0)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 40; ++i) {
+            reached.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (QLabel *caption : v->Label1)
+            QVERIFY2(reached.contains(caption), qPrintable(caption->text()));
     }
 
     void diagramsDiffer()

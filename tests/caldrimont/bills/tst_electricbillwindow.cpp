@@ -6,6 +6,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/electricbillwindow.h"
 #include "caldrimont/bills/tariffs.h"
+#include "shared/ui/accessibility.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "shared/core/dates.h"
@@ -16,6 +17,7 @@
 #include "tests/support/pointer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -66,7 +68,11 @@ class TestElectricBillWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { suite::installFontSubstitutions(); }
+    void initTestCase()
+    {
+        suite::installFontSubstitutions();
+        suite::access::install();
+    }
 
     void init()
     {
@@ -222,6 +228,47 @@ private slots:
         QCOMPARE(w->Frame7->isVisible(), !taken);
         if (taken)
             QCOMPARE(prompts().last().text, QStringLiteral("Ideal PF value changed to ") + typed);
+    }
+
+    // What the user cannot see or use cannot be pressed through the
+    // accessibility interface either: the ideal-PF frame's OK does nothing
+    // while the frame is hidden, and works once it is shown.
+    void hiddenControlsOutOfReach()
+    {
+        start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(!w->Frame7->isVisible());
+        const auto actions = [](QWidget *control) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(control);
+            return a && a->actionInterface() ? a->actionInterface()->actionNames() : QStringList();
+        };
+        const QStringList presses{QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction(),
+                                  QAccessibleActionInterface::showMenuAction()};
+        int hidden = 0;
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+            const QStringList names = actions(b);
+            const bool offered = std::any_of(presses.begin(), presses.end(), [&](const QString &p) { return names.contains(p); });
+            QVERIFY2(offered == (b->isVisible() && b->isEnabled()), qPrintable(b->objectName() + QLatin1Char(' ') + names.join(QLatin1Char(','))));
+            hidden += b->isVisible() ? 0 : 1;
+        }
+        QVERIFY(hidden >= 2);  // at least the frame's Cancel and OK
+
+        IdealPF = 0.8;
+        w->Text10->setText(QStringLiteral("0.9"));
+        QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(w->Command2);
+        QVERIFY(ok && ok->state().invisible);
+        QVERIFY(ok->actionInterface());
+        ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(IdealPF, 0.8);
+        QVERIFY(prompts().records().isEmpty());
+
+        w->Idealpf_Click();
+        w->Text10->setText(QStringLiteral("0.9"));
+        QVERIFY(actions(w->Command2).contains(QAccessibleActionInterface::pressAction()));
+        ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(IdealPF, 0.9);
+        QVERIFY(!w->Frame7->isVisible());
     }
 
     void idealPowerFactorCancelled()

@@ -3,10 +3,12 @@
 #include "shared/core/usagelog.h"
 #include "shared/dialogs/session.h"
 #include "shared/grid/flexgrid.h"
-#include "shared/ui/prompt.h"
+#include "shared/ui/accessibility.h"
 #include "shared/ui/application.h"
+#include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -28,7 +30,11 @@ class TestSession : public QObject {
     }
 
 private slots:
-    void initTestCase() { suite::installFontSubstitutions(); }
+    void initTestCase()
+    {
+        suite::installFontSubstitutions();
+        suite::access::install();
+    }
     void cleanup() { closeViewer(); }
 
     void totalTime_data()
@@ -50,6 +56,33 @@ private slots:
         QFETCH(QString, dayWord);
         QFETCH(QString, text);
         QCOMPARE(totalTimeText(seconds, dayWord), text);
+    }
+
+    // A screen reader announces the viewer as a window under its caption,
+    // not as a filler.
+    void announcedAsWindow_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::newRow("Caldrimont") << 0;
+        QTest::newRow("Pelltrax") << 1;
+        QTest::newRow("Wendrift") << 2;
+    }
+    void announcedAsWindow()
+    {
+        QFETCH(int, program);
+        const SessionVariant variant =
+            program == 0 ? caldrimontSession() : program == 1 ? pelltraxSession() : wendriftSession();
+        ProgramFolderFixture folder;
+        folder.copyFixture("mainwindow/popul_1to3.ppl", variant.logFileName);
+        ScriptedResponder prompts;
+        ShowSessionLog(variant);
+        Session *w = sessionWindow();
+        QVERIFY(w && w->isVisible());
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Window);
+        QCOMPARE(a->text(QAccessible::Name), variant.caption);
+        QVERIFY(!variant.caption.isEmpty());
     }
 
     void fixtureIsTheWritersFormat()

@@ -3,6 +3,7 @@
 
 #include "shared/dialogs/session.h"
 #include "shared/grid/flexgrid.h"
+#include "shared/ui/accessibility.h"
 #include "tests/support/pointer.h"
 #include "tests/wendrift/wendriftcase.h"
 #include "wendrift/app/programwiring.h"
@@ -12,6 +13,7 @@
 #include "wendrift/state/cablemodule.h"
 #include "wendrift/state/program.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -50,6 +52,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { suite::access::install(); }
     void init() { c = std::make_unique<WendriftCase>(); }
     void cleanup()
     {
@@ -290,6 +293,12 @@ private slots:
         QVERIFY(l->Text1->toPlainText().contains(QStringLiteral("\t9\t50.0   mm²")));
         l->show();
         QVERIFY(!l->Command1->accessibleName().isEmpty());
+        // A screen reader announces the list as a window under its caption,
+        // not as a filler.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(l);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Window);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Current List of Cables"));
         QVERIFY(suite::test::saveScreenshot(l->grab(), QStringLiteral("wendrift_cableslist.png")));
         QVERIFY(suite::test::painted(l->grab().toImage()));
         l->Command1->click();

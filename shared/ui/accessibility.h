@@ -1,0 +1,38 @@
+#pragma once
+
+// What a screen reader and the keyboard reach: the suite's accessible
+// interfaces, which Qt's own do not give.
+// - A choice made of a plain widget (a picture tile, a caption to click)
+//   takes the focus, runs its command on Enter or Space and offers it as its
+//   accessible press action.
+// - A button that is not on view (inside a hidden frame, say) offers no
+//   action: what the user cannot see cannot be pressed through the
+//   accessibility interface either.
+// - A window made of a plain widget is announced as a window.
+
+#include "shared/ui/windowlayer.h"
+
+#include <QAccessible>
+#include <functional>
+
+class QWidget;
+
+namespace suite::access {
+
+// Installs the interfaces, once, after the application object exists and
+// before the first window is built (initProgram does it; so does choice()).
+void install();
+
+// Makes `widget` a choice: it takes the focus by Tab and by click and shows
+// a frame while it has it, Enter, Return or Space run `activate`, and its
+// accessible interface has `role` and the press action, which runs
+// `activate` while the widget is on view and enabled. An interface Qt made
+// for the widget before (its construction announces names and texts) is
+// replaced.
+void choice(QWidget *widget, std::function<void()> activate, QAccessible::Role role = QAccessible::Button);
+
+// Whether the user can see and use `widget`: it and every parent shown, in a
+// window on view, and enabled.
+bool onView(const QWidget *widget);
+
+}  // namespace suite::access
