@@ -10,8 +10,6 @@
 
 namespace caldrimont {
 
-bool CurrencyConversionInForce = false;
-
 const std::array<QString, AreaCostRows> &areaCostRowNames()
 {
     static const std::array<QString, AreaCostRows> names{
@@ -140,35 +138,35 @@ MoneyBase convertedMoneyBase(const MoneyBase &base, double ratio)
 }
 
 namespace {
-MoneyBase programMoneyBase() { return {AreaIndexBase, VoltageClassCost}; }
+MoneyBase programMoneyBase() { return {CommonTables.AreaIndexBase, CommonTables.VoltageClassCost}; }
 }  // namespace
 
 bool applyCurrencyConversion(double ratio, const QString &currencyName)
 {
     const MoneyBase base = programMoneyBase();
-    if (CurrencyConversionInForce || !usableConversionRatio(ratio, base))
+    if (CommonTables.CurrencyConversionInForce || !usableConversionRatio(ratio, base))
         return false;
     const MoneyBase converted = convertedMoneyBase(base, ratio);
     for (int i = 0; i <= 5; ++i)
-        VoltageClassCostBackup[i] = VoltageClassCost[i];
-    AreaIndexBaseBackup = AreaIndexBase;
-    VoltageClassCost = converted.VoltageClassCost;
-    AreaIndexBase = converted.AreaIndexBase;
-    CurrencyName = currencyName;
-    CurrencyConversionInForce = true;
+        CommonTables.VoltageClassCostBackup[i] = CommonTables.VoltageClassCost[i];
+    CommonTables.AreaIndexBaseBackup = CommonTables.AreaIndexBase;
+    CommonTables.VoltageClassCost = converted.VoltageClassCost;
+    CommonTables.AreaIndexBase = converted.AreaIndexBase;
+    CommonTables.CurrencyName = currencyName;
+    CommonTables.CurrencyConversionInForce = true;
     return true;
 }
 
 bool restoreRupees()
 {
-    const bool restored = CurrencyConversionInForce;
+    const bool restored = CommonTables.CurrencyConversionInForce;
     if (restored) {
         for (int i = 0; i <= 5; ++i)
-            VoltageClassCost[i] = VoltageClassCostBackup[i];
-        AreaIndexBase = AreaIndexBaseBackup;
+            CommonTables.VoltageClassCost[i] = CommonTables.VoltageClassCostBackup[i];
+        CommonTables.AreaIndexBase = CommonTables.AreaIndexBaseBackup;
     }
-    CurrencyName = QStringLiteral("Rupees");
-    CurrencyConversionInForce = false;
+    CommonTables.CurrencyName = QStringLiteral("Rupees");
+    CommonTables.CurrencyConversionInForce = false;
     return restored;
 }
 

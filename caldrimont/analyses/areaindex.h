@@ -65,12 +65,8 @@ bool usableConversionRatio(double ratio, const MoneyBase &base);
 // base's. Slot 6 of the costs stays as it is.
 MoneyBase convertedMoneyBase(const MoneyBase &base, double ratio);
 
-// Currency conversion of the program's money base (AreaIndexBase,
-// VoltageClassCost). While a conversion is in force the base is in the other
-// currency and its rupee values are in the backups; a second conversion is
-// refused and a return to rupees restores only then. Program state: the flag
-// lives as long as the process, so it holds across reloads of the window.
-extern bool CurrencyConversionInForce;
+// Currency conversion of the program's money base (CommonTables: AreaIndexBase,
+// VoltageClassCost, their backups and CurrencyConversionInForce).
 // Converts the money base by ratio and sets CurrencyName. Returns false,
 // changing nothing, while a conversion is in force or when the ratio is not
 // usable.

@@ -229,7 +229,7 @@ void AreaConstantC::Form_Load()
     Text7_Change();
     // A conversion stays in force across closing and opening the window: a
     // second one would scale the converted money once more.
-    Convert->setEnabled(!CurrencyConversionInForce);
+    Convert->setEnabled(!CommonTables.CurrencyConversionInForce);
     SetToRs->setEnabled(true);
 }
 
@@ -350,11 +350,11 @@ void AreaConstantC::Convert_Click()
         return;
     }
     const double ratio = m / r;
-    if (CurrencyConversionInForce) {
+    if (CommonTables.CurrencyConversionInForce) {
         Convert->setEnabled(false);
         return;
     }
-    if (!usableConversionRatio(ratio, MoneyBase{AreaIndexBase, VoltageClassCost})) {
+    if (!usableConversionRatio(ratio, MoneyBase{CommonTables.AreaIndexBase, CommonTables.VoltageClassCost})) {
         suite::prompt::message(this,
                                QStringList{QStringLiteral("These two values give a conversion ratio the program can not use."),
                                            QStringLiteral("Please check the Rupee value and its equivalent.")},
@@ -365,9 +365,9 @@ void AreaConstantC::Convert_Click()
     applyCurrencyConversion(ratio, Text9->text());
 
     inputs *in = loadInputsWindow();
-    in->Label19->setText(suite::plainNumber(AreaIndexBase));
+    in->Label19->setText(suite::plainNumber(CommonTables.AreaIndexBase));
     in->Label20->setText(Text9->text());
-    in->Text3->setText(suite::plainNumber(AreaIndexBase));
+    in->Text3->setText(suite::plainNumber(CommonTables.AreaIndexBase));
     in->Text11->setText(scaledMoneyText(in->Text11->text(), ratio));
     in->Text13->setText(scaledMoneyText(in->Text13->text(), ratio));
 
@@ -391,9 +391,9 @@ void AreaConstantC::SetToRs_Click()
     restoreRupees();
 
     inputs *in = loadInputsWindow();
-    in->Label19->setText(suite::plainNumber(AreaIndexBase));
+    in->Label19->setText(suite::plainNumber(CommonTables.AreaIndexBase));
     in->Label20->setText(QStringLiteral("Rupees"));
-    in->Text3->setText(suite::plainNumber(AreaIndexBase));
+    in->Text3->setText(suite::plainNumber(CommonTables.AreaIndexBase));
     in->Text11->setText(QStringLiteral("3.05"));
     in->Text13->setText(QStringLiteral("200"));
 

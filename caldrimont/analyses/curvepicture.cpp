@@ -133,8 +133,8 @@ CurveCaseInfo currentCurveCase()
     info.LineLength = LineCase.LineLength;
     info.LoadFactor = LineCase.LoadFactor;
     info.InterestRate = LineCase.InterestRate;
-    info.RegulationCircuits = EconomicResult.RegulationCircuits;
-    info.EconomicFeeders = EconomicResult.EconomicFeeders;
+    info.RegulationCircuits = AnalysisResults.EconomicResult.RegulationCircuits;
+    info.EconomicFeeders = AnalysisResults.EconomicResult.EconomicFeeders;
     return info;
 }
 

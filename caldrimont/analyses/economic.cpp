@@ -411,7 +411,7 @@ namespace {
 void storeEconomicRun(const EconomicRun &run)
 {
     const EconomicResultData &r = run.result;
-    EconomicResultData &out = EconomicResult;
+    EconomicResultData &out = AnalysisResults.EconomicResult;
     if (run.outcome == EconomicOutcome::Completed) {
         out = r;
         LineCase.SpanLength = run.SpanLength;
@@ -438,7 +438,7 @@ void storeEconomicRun(const EconomicRun &run)
     }
 }
 
-double areaIndexOfTheDay(const InputsWindowValues &window) { return AreaIndexBase * window.AreaIndexGrowth; }
+double areaIndexOfTheDay(const InputsWindowValues &window) { return CommonTables.AreaIndexBase * window.AreaIndexGrowth; }
 
 }  // namespace
 
@@ -447,7 +447,7 @@ EconomicRun Execute_inputs(const InputsWindowValues &window, bool continueBadRes
     EconomicInputs in;
     in.Case = LineCase;
     in.AreaIndexOfTheDay = areaIndexOfTheDay(window);
-    in.VoltageClassCost = VoltageClassCost[std::size_t(window.VoltageClass)];
+    in.VoltageClassCost = CommonTables.VoltageClassCost[std::size_t(window.VoltageClass)];
     const EconomicRun run = calculateEconomicConductor(in, CondTable, continueBadResults);
     storeEconomicRun(run);
     return run;
@@ -457,12 +457,12 @@ EconomicCase economicCase(const InputsWindowValues &window, const EconomicRun &r
 {
     EconomicCase c;
     c.Case = LineCase;
-    c.Result = EconomicResult;
+    c.Result = AnalysisResults.EconomicResult;
     c.SelectedCondIndex = run.SelectedCondIndex;
     c.EffectiveCurrent = run.EffectiveCurrent;
     c.AreaIndexOfTheDay = areaIndexOfTheDay(window);
-    c.VoltageClassCost = VoltageClassCost[std::size_t(window.VoltageClass)];
-    c.CurrencyName = CurrencyName;
+    c.VoltageClassCost = CommonTables.VoltageClassCost[std::size_t(window.VoltageClass)];
+    c.CurrencyName = CommonTables.CurrencyName;
     return c;
 }
 

@@ -31,6 +31,6 @@ inline double FormFactor(double loadFactor, const FactorTable &lf, const FactorT
 }
 
 // The same on the program's common tables, for the analyses' adapters.
-inline double FormFactor(double loadFactor) { return FormFactor(loadFactor, LoadFactorTable, FormFactorTable); }
+inline double FormFactor(double loadFactor) { return FormFactor(loadFactor, CommonTables.LoadFactorTable, CommonTables.FormFactorTable); }
 
 }  // namespace caldrimont

@@ -7,10 +7,6 @@
 
 namespace caldrimont {
 
-// A code box that is not numeric goes on with the code of the last Execute,
-// also after the window was closed and opened again.
-double ConductorCodeRead = 0;
-
 InputTexts designTexts()
 {
     InputTexts t;
@@ -128,8 +124,8 @@ InputsCheck checkInputs(const InputTexts &boxes, const InputsCheckState &before,
     };
 
     // Conductor code.
-    suite::takeNumeric(boxes[CodeBox], check.after.CodeRead);
-    const double code = check.after.CodeRead;
+    suite::takeNumeric(boxes[CodeBox], lc.ConductorCodeRead);
+    const double code = lc.ConductorCodeRead;
     if (!(code >= 1) || code > 20) {
         lc.CondIndex = code;
         return fail(CodeBox, conductorCodeMessage(conductors));
@@ -181,26 +177,23 @@ InputsCheckState clearedInputs(InputsCheckState state)
     lc.UnitEnergyCost = 0;
     lc.CondIndex = 0;
     lc.PermissibleRegulation = 0;
-    state.CodeRead = 0;
+    lc.ConductorCodeRead = 0;
     return state;
 }
 
 InputsCheck checkAndStoreInputs(InputTexts &boxes, qint16 &voltageClass)
 {
     const InputsCheck check =
-        checkInputs(boxes, InputsCheckState{LineCase, ConductorCodeRead, voltageClass}, CondTable, StandardVoltages);
+        checkInputs(boxes, InputsCheckState{LineCase, voltageClass}, CondTable, CommonTables.StandardVoltages);
     boxes = check.boxes;
     LineCase = check.after.Case;
-    ConductorCodeRead = check.after.CodeRead;
     voltageClass = check.after.VoltageClass;
     return check;
 }
 
 void clearInputFields()
 {
-    const InputsCheckState cleared = clearedInputs(InputsCheckState{LineCase, ConductorCodeRead, 0});
-    LineCase = cleared.Case;
-    ConductorCodeRead = cleared.CodeRead;
+    LineCase = clearedInputs(InputsCheckState{LineCase, 0}).Case;
 }
 
 int areaIndexMonths(const QDate &day)

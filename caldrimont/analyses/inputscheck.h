@@ -38,8 +38,7 @@ InputTexts testValueTexts();
 
 // What the boxes are read into and the checks test.
 struct InputsCheckState {
-    LineCaseData Case;       // the fields of the thirteen boxes
-    double CodeRead = 0;     // the conductor code last read from the code box
+    LineCaseData Case;       // the fields of the thirteen boxes, and the code last read (ConductorCodeRead)
     qint16 VoltageClass = 0; // the class the voltage last fell into
 };
 
@@ -69,11 +68,7 @@ QStringList conductorCodeMessage(const CondTableData &conductors);
 // read is 0.
 InputsCheckState clearedInputs(InputsCheckState state);
 
-// The code last read from the code box, as program state: like LineCase it
-// is kept from one opening of the input window to the next.
-extern double ConductorCodeRead;
-
-// The checks on the program's state: LineCase and the code last read, and
+// The checks on the program's state: LineCase (with the code last read) and
 // the window's voltage class. The boxes take the texts after the check.
 InputsCheck checkAndStoreInputs(InputTexts &boxes, qint16 &voltageClass);
 // Clear Cells on LineCase and the code last read.

@@ -358,8 +358,8 @@ void inputs::Form_Load()
     const QDate today = suite::clock::today();
     m_values.AreaIndexGrowth = areaIndexGrowthOn(today);
     Label17->setText(estimateDateCaption(today));
-    Label19->setText(areaIndexOfTheDayText(AreaIndexBase * m_values.AreaIndexGrowth));
-    Label20->setText(CurrencyName);
+    Label19->setText(areaIndexOfTheDayText(CommonTables.AreaIndexBase * m_values.AreaIndexGrowth));
+    Label20->setText(CommonTables.CurrencyName);
     setTexts(designTexts());
 }
 

@@ -127,12 +127,12 @@ MWkmResult runMWkm()
     const MWkmResult r = executez_mwkm(currentMWkmInput(), CondTable);
     for (int i = 0; i < ActiveConductors; ++i) {
         const auto s = std::size_t(i);
-        MWkmResults.MWkmTable[s] = r.Table.MWkmTable[s];
-        MWkmResults.MWkmMaxLimit[s] = r.Table.MWkmMaxLimit[s];
-        MWkmResults.MVArkmMaxLimit[s] = r.Table.MVArkmMaxLimit[s];
-        MWkmResults.PFMaxLimit[s] = r.Table.PFMaxLimit[s];
-        MWkmResults.EffectiveWeight[s] = r.Table.EffectiveWeight[s];
-        MWkmResults.RecomSpacing[s] = r.Table.RecomSpacing[s];
+        AnalysisResults.MWkmResults.MWkmTable[s] = r.Table.MWkmTable[s];
+        AnalysisResults.MWkmResults.MWkmMaxLimit[s] = r.Table.MWkmMaxLimit[s];
+        AnalysisResults.MWkmResults.MVArkmMaxLimit[s] = r.Table.MVArkmMaxLimit[s];
+        AnalysisResults.MWkmResults.PFMaxLimit[s] = r.Table.PFMaxLimit[s];
+        AnalysisResults.MWkmResults.EffectiveWeight[s] = r.Table.EffectiveWeight[s];
+        AnalysisResults.MWkmResults.RecomSpacing[s] = r.Table.RecomSpacing[s];
     }
     // The one place the typed line voltage becomes the phase voltage in kV,
     // which the MW-km page of the results sheet reads.

@@ -1,6 +1,7 @@
 #include "caldrimont/analyses/mwkmwindow.h"
 
 #include "caldrimont/analyses/regulationcontrols.h"
+#include "caldrimont/analyses/regulationinputs.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
@@ -292,26 +293,18 @@ void MWkmOHL::refuse(QLineEdit *box, const QString &message)
 void MWkmOHL::Execute()
 {
     ResultCode = 16;
-    auto &c = LineCase;
-    suite::takeNumeric(Text2_0->text(), c.SystemVoltage);
-    if (!(c.SystemVoltage >= 0.415 && c.SystemVoltage <= 400))
-        return refuse(Text2_0, QStringLiteral("Transmission voltage must be between 0.415 & 400 kV."));
-    suite::takeNumeric(Text3->text(), c.SpanLength);
-    if (!(c.SpanLength >= 10 && c.SpanLength <= 1000))
-        return refuse(Text3, QStringLiteral("Span should be between 10 and 1000 m."));
-    suite::takeNumeric(Text4->text(), c.PermissibleRegulation);
-    if (!(c.PermissibleRegulation >= -6 && c.PermissibleRegulation <= 15 && c.PermissibleRegulation != 0))
-        return refuse(Text4, QStringLiteral("Percentage regulation of the line must be between -6 & 15 but not 0."));
-    suite::takeNumeric(Text5->text(), c.PowerFactor);
-    if (!(c.PowerFactor >= -1 && c.PowerFactor <= 1 && c.PowerFactor != 0))
-        return refuse(Text5, QStringLiteral("Power factor should lie in the range from (-1) to (+1) excluding 0."));
-    const bool temperatureRead = suite::takeNumeric(Text6_1->text(), c.CondTemperature);
-    if (!(c.CondTemperature >= -241.5 && c.CondTemperature <= 120))
-        return refuse(Text6_1, QStringLiteral("Temperature must be in the range between -241.5°C & 120°C."));
-    // A text that does not read leaves the temperature stored before; the box
-    // shows that value, the one the calculation uses.
-    if (!temperatureRead)
-        Text6_1->setText(suite::plainNumber(c.CondTemperature));
+    QLineEdit *const boxes[] = {Text2_0, Text3, Text4, Text5, Text6_1};
+    MWkmTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = boxes[i]->text();
+    const MWkmCheck check = checkAndStoreMWkmInputs(texts);
+    if (!check.passed)
+        return refuse(boxes[std::size_t(check.failedBox)], check.message);
+    // A temperature text that does not read shows the value stored before,
+    // the one the calculation uses.
+    const QString temperature = check.boxes[std::size_t(MWkmBox::Temperature)];
+    if (temperature != Text6_1->text())
+        Text6_1->setText(temperature);
 
     m_lastRun = executez_mwkm();
     const QStringList note = mwkmUndefinedNote(m_lastRun);
@@ -327,11 +320,7 @@ void MWkmOHL::Reset()
 {
     for (QLineEdit *box : {Text2_0, Text3, Text4, Text5, Text6_1})
         box->clear();
-    LineCase.SystemVoltage = 0;
-    LineCase.SpanLength = 0;
-    LineCase.PermissibleRegulation = 0;
-    LineCase.PowerFactor = 5;
-    LineCase.CondTemperature = 300;
+    clearMWkmInputs();
 }
 
 void MWkmOHL::DefaultValues()

@@ -375,8 +375,8 @@ RegulationInput currentRegulationInput()
     in.LoadFormFactor = FormFactor(LineCase.LoadFactor);
     in.LineLength = LineCase.LineLength;
     in.CondTemperature = LineCase.CondTemperature;
-    in.MeanSpacing = MeanSpacing;
-    in.Pi = Pi;
+    in.MeanSpacing = LineCase.MeanSpacing;
+    in.Pi = CommonTables.Pi;
     in.PathCount = LineCase.PathCount;
     in.PathCondCodes = LineCase.PathCondCodes;
     return in;
@@ -384,7 +384,7 @@ RegulationInput currentRegulationInput()
 
 std::optional<RegulationFailure> runRegulation(RegulationCase which)
 {
-    const RegulationOutcome outcome = calculateRegulation(which, currentRegulationInput(), CondTable, PathResults);
+    const RegulationOutcome outcome = calculateRegulation(which, currentRegulationInput(), CondTable, AnalysisResults.PathResults);
     if (outcome.failure)
         return outcome.failure;
     const RegulationResult &r = outcome.result;
@@ -393,12 +393,12 @@ std::optional<RegulationFailure> runRegulation(RegulationCase which)
     LineCase.SystemVoltage = r.SystemVoltage;
     LineCase.LoadFormFactor = r.LoadFormFactor;
     LineCase.PathCondCodes = r.PathCondCodes;
-    PathResults = r.Paths;
-    EconomicResult.LossesRms = r.Equivalent.LossesRms;
-    EconomicResult.ResistancePerPhase = r.Equivalent.ResistancePerPhase;
-    EconomicResult.ReactancePerPhase = r.Equivalent.ReactancePerPhase;
+    AnalysisResults.PathResults = r.Paths;
+    AnalysisResults.EconomicResult.LossesRms = r.Equivalent.LossesRms;
+    AnalysisResults.EconomicResult.ResistancePerPhase = r.Equivalent.ResistancePerPhase;
+    AnalysisResults.EconomicResult.ReactancePerPhase = r.Equivalent.ReactancePerPhase;
     if (which == RegulationCase::ReceivingEndKnown)
-        EconomicResult.ReceivingVoltage = r.ReceivingVoltage;
+        AnalysisResults.EconomicResult.ReceivingVoltage = r.ReceivingVoltage;
     return std::nullopt;
 }
 

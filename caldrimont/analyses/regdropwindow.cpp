@@ -1,6 +1,7 @@
 #include "caldrimont/analyses/regdropwindow.h"
 
 #include "caldrimont/analyses/regdropdiagram.h"
+#include "caldrimont/analyses/regulationinputs.h"
 #include "caldrimont/analyses/regulationcontrols.h"
 #include "caldrimont/conductors/acsrlistwindow.h"
 #include "caldrimont/state/program.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <optional>
 
 namespace caldrimont {
 
@@ -30,32 +30,6 @@ const QString kPathCountMessage = QStringLiteral("No. of parallel paths must be 
 using suite::controls::captionFont;
 using suite::controls::setBackground;
 using suite::controls::setTextColour;
-
-// The 16-bit value of a numeric box text; nothing when the text is not
-// numeric or its value does not fit.
-std::optional<qint16> integerValue(const QString &text)
-{
-    const auto v = suite::numericValue(text);
-    if (!v)
-        return std::nullopt;
-    try {
-        return suite::toInt16(*v);
-    } catch (const suite::RuntimeError &) {
-        return std::nullopt;
-    }
-}
-
-// A 16-bit box value when the text is numeric; false when it is numeric but
-// does not fit (the caller treats that as out of range).
-bool takeInteger(const QString &text, qint16 &stored)
-{
-    if (!suite::numericValue(text))
-        return true;
-    const auto v = integerValue(text);
-    if (v)
-        stored = *v;
-    return v.has_value();
-}
 
 // EndProgram, telling whether the process is on its way out (as against a
 // failure that left the program running).
@@ -265,9 +239,7 @@ void RegDropOHLm::buildCommands(QWidget *surface)
 
 void RegDropOHLm::Form_Load()
 {
-    if (MeanSpacing == 0)
-        MeanSpacing = 700;
-    Text6->setText(suite::formatMask(MeanSpacing, QStringLiteral("#####")));
+    Text6->setText(suite::formatMask(storeRegulationSpacingOnLoad(), QStringLiteral("#####")));
     Text6->setEnabled(false);
     setBackground(Text6, suite::vbColor(0x00C0C0C0));
     if (ProgramCode == 311) {
@@ -297,23 +269,23 @@ void RegDropOHLm::pathCountChanged(const QString &text)
     if (!outer && text != QLatin1String("3"))
         return;
     m_inPathHandler = true;
-    const auto count = integerValue(text);  // nothing too when too large for the count
+    const auto count = regulationIntegerValue(text);  // nothing too when too large for the count
     const bool valid = count.has_value();
     if (valid)
-        LineCase.PathCount = *count;
-    if (valid && LineCase.PathCount >= 1) {
+        storeRegulationPathCount(*count);
+    if (valid && *count >= 1) {
         for (QLineEdit *box : Text4) {
             box->setEnabled(false);
             box->setVisible(false);
         }
-        for (int k = 1; k <= LineCase.PathCount && k <= 10; ++k) {
+        for (int k = 1; k <= *count && k <= 10; ++k) {
             QLineEdit *box = Text4[std::size_t(k - 1)];
             box->setEnabled(true);
             box->setVisible(true);
             box->setText(QStringLiteral("13"));
         }
     }
-    if (!valid || LineCase.PathCount <= 0 || LineCase.PathCount > 10) {
+    if (!valid || *count <= 0 || *count > 10) {
         suite::prompt::message(this, kPathCountMessage);
         if (outer) {
             Text9->setText(QStringLiteral("3"));
@@ -341,15 +313,7 @@ void RegDropOHLm::refuse(QLineEdit *box, const QString &message)
 
 QString RegDropOHLm::conductorCodeMessage(bool sendingEndKnown)
 {
-    QStringList lines;
-    lines << (sendingEndKnown ? QStringLiteral("Conductor codes from the list below be given")
-                              : QStringLiteral("Conductor code from the list below be given"));
-    lines << QStringLiteral("for the OHL conductor between 1 & 20 only.") << QString();
-    const QString gap(6, QLatin1Char(' '));
-    for (int n = 1; n <= 10; ++n)
-        lines << QString::number(n) + gap + CondTable.CondName[std::size_t(n - 1)] + QLatin1Char('\t') +
-                     QString::number(n + 10) + gap + CondTable.CondName[std::size_t(n + 9)];
-    return suite::prompt::joinLines(lines);
+    return suite::prompt::joinLines(regulationCodeMessage(CondTable, sendingEndKnown));
 }
 
 void RegDropOHLm::Execute()
@@ -360,44 +324,27 @@ void RegDropOHLm::Execute()
     else if (ProgramCode == 312)
         ResultCode = sending ? 18 : 26;
 
-    auto &c = LineCase;
-    takeInteger(Text9->text(), c.PathCount);
-    if (c.PathCount < 1 || c.PathCount > 10) {
-        // Only a window opened outside its two options can get here.
-        suite::prompt::message(this, kPathCountMessage);
-        return;
+    RegulationTexts texts;
+    texts.PathCount = Text9->text();
+    texts.Voltage = Text1->text();
+    texts.Load = Text2->text();
+    texts.PowerFactor = Text3->text();
+    texts.LoadFactor = Text8->text();
+    for (std::size_t i = 0; i < Text4.size(); ++i)
+        texts.Codes[i] = Text4[i]->text();
+    texts.Length = Text5->text();
+    texts.Spacing = Text6->text();
+    texts.Temperature = Text7->text();
+    const RegulationCheck check = checkAndStoreRegulationInputs(texts, sending);
+    if (!check.passed) {
+        // A path count outside 1..10 only comes from a window opened outside
+        // its two options; its box is left as it stands.
+        if (!check.emptiesBox) {
+            suite::prompt::message(this, check.message);
+            return;
+        }
+        return refuse(boxOf(check), suite::prompt::joinLines(check.message));
     }
-
-    suite::takeNumeric(Text1->text(), c.SystemVoltage);
-    if (!(c.SystemVoltage > 0 && c.SystemVoltage <= 99))
-        return refuse(Text1, QStringLiteral("Voltage should be positive upto 99."));
-    suite::takeNumeric(Text2->text(), c.LoadKW);
-    if (!(c.LoadKW > 0))
-        return refuse(Text2, QStringLiteral("KiloWatt must be a positive value greater than 0."));
-    suite::takeNumeric(Text3->text(), c.PowerFactor);
-    if (!(c.PowerFactor >= -1 && c.PowerFactor <= 1))
-        return refuse(Text3, QStringLiteral("Power factor should lie between -1 and +1."));
-    suite::takeNumeric(Text8->text(), c.LoadFactor);
-    if (!(c.LoadFactor > 0 && c.LoadFactor < 1))
-        return refuse(Text8, suite::prompt::joinLines({QStringLiteral("Load factor of the cable system should be"),
-                                                       QStringLiteral("any positive value less than 1.")}));
-    for (int i = 0; i < c.PathCount; ++i) {
-        QLineEdit *box = Text4[std::size_t(i)];
-        qint16 &code = c.PathCondCodes[std::size_t(i)];
-        const bool fits = takeInteger(box->text(), code);
-        if (!fits || code < 1 || code > 20)
-            return refuse(box, conductorCodeMessage(sending));
-    }
-    suite::takeNumeric(Text5->text(), c.LineLength);
-    if (!(c.LineLength > 0 && c.LineLength <= 2000))
-        return refuse(Text5, QStringLiteral("Length of overhead line must be positive upto 2000 km."));
-    suite::takeNumeric(Text6->text(), MeanSpacing);
-    if (!(MeanSpacing >= 100 && MeanSpacing <= 12000))
-        return refuse(Text6, QStringLiteral("Spacing between conductors must be between 100 and 12000 mm."));
-    suite::takeNumeric(Text7->text(), c.CondTemperature);
-    const double t = c.CondTemperature;
-    if (t > 120 || (sending && t < -241.5))
-        return refuse(Text7, QStringLiteral("Temperature value should not be more than 120°C"));
 
     if (const auto failure =
             runRegulation(sending ? RegulationCase::SendingEndKnown : RegulationCase::ReceivingEndKnown)) {
@@ -407,6 +354,22 @@ void RegDropOHLm::Execute()
     windows().formLoad(QStringLiteral("ResultRDC"));
     windows().show(QStringLiteral("ResultRDC"));
     hide();
+}
+
+QLineEdit *RegDropOHLm::boxOf(const RegulationCheck &check) const
+{
+    switch (check.failedBox) {
+    case RegDropBox::PathCount: return Text9;
+    case RegDropBox::Voltage: return Text1;
+    case RegDropBox::Load: return Text2;
+    case RegDropBox::PowerFactor: return Text3;
+    case RegDropBox::LoadFactor: return Text8;
+    case RegDropBox::Code: return Text4[std::size_t(check.failedPath)];
+    case RegDropBox::Length: return Text5;
+    case RegDropBox::Spacing: return Text6;
+    case RegDropBox::Temperature: return Text7;
+    }
+    return nullptr;
 }
 
 void RegDropOHLm::reportFailure(const RegulationFailure &failure)
@@ -427,19 +390,9 @@ void RegDropOHLm::Reset()
         box->clear();
     if (ProgramCode != 311)
         setPathCountText(QStringLiteral("2"));
-    auto &c = LineCase;
-    c.PathCount = 0;
-    c.SystemVoltage = 0;
-    c.LoadKW = 0;
-    c.PowerFactor = 5;
-    c.LineLength = 0;
-    c.CondTemperature = 300;
-    c.LoadFactor = 0;
-    MeanSpacing = 0;
-    for (int i = 0; i < 10; ++i) {
-        Text4[std::size_t(i)]->clear();
-        c.PathCondCodes[std::size_t(i)] = 0;
-    }
+    clearRegulationInputs();
+    for (QLineEdit *box : Text4)
+        box->clear();
 }
 
 void RegDropOHLm::DefaultValues()

@@ -2,11 +2,12 @@
 
 // The window "Regulation and Drop in Overhead Lines": the data of a
 // three-phase line of 1 to 10 parallel conductor paths per phase, checked in
-// a fixed order into LineCase, solved with the sending- or the receiving-end
+// a fixed order (checkRegulationInputs) into LineCase, solved with the sending- or the receiving-end
 // voltage known, and handed to the results sheet. ProgramCode 311 (one
 // conductor per phase) and 312 (several) choose its layout and ResultCode.
 
 #include "caldrimont/analyses/regdrop.h"
+#include "caldrimont/analyses/regulationinputs.h"
 #include "shared/ui/window.h"
 #include "shared/ui/workwindow.h"
 
@@ -69,6 +70,7 @@ private:
     void showCase(bool sendingEndKnown);
     void refuse(QLineEdit *box, const QString &message);
     void reportFailure(const RegulationFailure &failure);
+    QLineEdit *boxOf(const RegulationCheck &check) const;  // the box of a failed check
 
     bool m_inPathHandler = false;
 };

@@ -22,17 +22,17 @@ void LoadCommonData()
     MaterialConstants.SteelResistivity = 150;
     MaterialConstants.CuResistivity = 17.86;
 
-    Pi = 3.141592654;
-    AreaIndexBase = 2000;
-    CurrencyName = QStringLiteral("Rupees");
+    CommonTables.Pi = 3.141592654;
+    CommonTables.AreaIndexBase = 2000;
+    CommonTables.CurrencyName = QStringLiteral("Rupees");
 
-    StandardVoltages = {0.415, 0.55, 3.3, 6.6, 11, 33, 132, 220};
+    CommonTables.StandardVoltages = {0.415, 0.55, 3.3, 6.6, 11, 33, 132, 220};
     // Slot 6 is not a voltage class the economic input can reach; it is left as it is.
     const double classCost[6] = {132000, 132000, 256000, 290000, 316000, 412000};
     for (int i = 0; i < 6; ++i)
-        VoltageClassCost[i] = classCost[i];
-    LoadFactorTable = {0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
-    FormFactorTable = {2.3, 1.93, 1.77, 1.52, 1.37, 1.25, 1.17, 1.1, 1.06, 1.03, 1};
+        CommonTables.VoltageClassCost[i] = classCost[i];
+    CommonTables.LoadFactorTable = {0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
+    CommonTables.FormFactorTable = {2.3, 1.93, 1.77, 1.52, 1.37, 1.25, 1.17, 1.1, 1.06, 1.03, 1};
 
     CostingTablesData &c = CostingTables;
     c.CircuitTypes = {QStringLiteral("Single Circuit"), QStringLiteral("Double Circuit")};
@@ -166,7 +166,7 @@ void LoadDefaultAAAC(CondTableData &table)
 {
     for (int i = 0; i < ActiveConductors; ++i) {
         putRow(table, i, kDefaultAAAC[i]);
-        table.X50[i] = (2 * std::log(DefaultAAACSpacing / table.Radius[i]) + 0.5) * Pi / 100;
+        table.X50[i] = (2 * std::log(DefaultAAACSpacing / table.Radius[i]) + 0.5) * CommonTables.Pi / 100;
     }
 }
 
@@ -174,8 +174,8 @@ void LoadDefaultACSR()
 {
     LoadDefaultACSR(CondTable);
     for (int i = 0; i < ActiveConductors; ++i) {
-        ACSRAlStrandDia[i] = 0;
-        ACSRSteelStrandDia[i] = 0;
+        ConductorSet.ACSRAlStrandDia[i] = 0;
+        ConductorSet.ACSRSteelStrandDia[i] = 0;
     }
 }
 
@@ -183,8 +183,8 @@ void LoadDefaultAAAC()
 {
     LoadDefaultAAAC(CondTable);
     for (int i = 0; i < ActiveConductors; ++i) {
-        AAACStrandCount[i] = aaacStrands(i);
-        AAACStrandDia[i] = 0;
+        ConductorSet.AAACStrandCount[i] = aaacStrands(i);
+        ConductorSet.AAACStrandDia[i] = 0;
     }
 }
 
@@ -339,31 +339,31 @@ void LoadACSRStrandData()
 {
     const ACSRStrandSet set = acsrStrandSet();
     putNamesAndAreas(CondTable, set);
-    putActive(ACSRAlStrandDia, set.Strands.AlStrandDia);
-    putActive(ACSRSteelStrandDia, set.Strands.SteelStrandDia);
-    putActive(ACSRAlStrandCount, set.Strands.AlStrandCount);
-    putActive(ACSRSteelStrandCount, set.Strands.SteelStrandCount);
+    putActive(ConductorSet.ACSRAlStrandDia, set.Strands.AlStrandDia);
+    putActive(ConductorSet.ACSRSteelStrandDia, set.Strands.SteelStrandDia);
+    putActive(ConductorSet.ACSRAlStrandCount, set.Strands.AlStrandCount);
+    putActive(ConductorSet.ACSRSteelStrandCount, set.Strands.SteelStrandCount);
 }
 
 void LoadAAACStrandData()
 {
     const AAACStrandSet set = aaacStrandSet();
     putNamesAndAreas(CondTable, set);
-    putActive(AAACStrandDia, set.Strands.StrandDia);
-    putActive(AAACStrandCount, set.Strands.StrandCount);
-    putActive(AAACCalcStrandCount, set.Strands.CalcStrandCount);
+    putActive(ConductorSet.AAACStrandDia, set.Strands.StrandDia);
+    putActive(ConductorSet.AAACStrandCount, set.Strands.StrandCount);
+    putActive(ConductorSet.AAACCalcStrandCount, set.Strands.CalcStrandCount);
 }
 
 void CalculateACSRData()
 {
-    const ACSRSetInput in{{ACSRAlStrandDia, ACSRSteelStrandDia, ACSRAlStrandCount, ACSRSteelStrandCount},
-                          MaterialConstants, MeanSpacing, Pi, CondTable};
+    const ACSRSetInput in{{ConductorSet.ACSRAlStrandDia, ConductorSet.ACSRSteelStrandDia, ConductorSet.ACSRAlStrandCount, ConductorSet.ACSRSteelStrandCount},
+                          MaterialConstants, LineCase.MeanSpacing, CommonTables.Pi, CondTable};
     putFields(CondTable, calculateACSRSet(in));
 }
 
 void CalculateAAACData()
 {
-    const AAACSetInput in{{AAACStrandDia, AAACStrandCount, AAACCalcStrandCount}, MaterialConstants, MeanSpacing, Pi,
+    const AAACSetInput in{{ConductorSet.AAACStrandDia, ConductorSet.AAACStrandCount, ConductorSet.AAACCalcStrandCount}, MaterialConstants, LineCase.MeanSpacing, CommonTables.Pi,
                           CondTable};
     putFields(CondTable, calculateAAACSet(in));
 }

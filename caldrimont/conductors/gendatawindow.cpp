@@ -331,11 +331,11 @@ void GenData::fillRows(ConductorType type)
         Text7[i]->setText(suite::plainNumber(CondTable.CuArea[i]));
         const QString mask = QStringLiteral("##.00");
         if (acsr) {
-            Text8[i]->setText(suite::formatMask(ACSRAlStrandDia[i], mask));
-            Text9[i]->setText(suite::formatMask(ACSRSteelStrandDia[i], mask));
+            Text8[i]->setText(suite::formatMask(ConductorSet.ACSRAlStrandDia[i], mask));
+            Text9[i]->setText(suite::formatMask(ConductorSet.ACSRSteelStrandDia[i], mask));
         } else {
-            Text8[i]->setText(suite::formatMask(AAACStrandDia[i], mask));
-            Text9[i]->setText(QString::number(AAACStrandCount[i]));
+            Text8[i]->setText(suite::formatMask(ConductorSet.AAACStrandDia[i], mask));
+            Text9[i]->setText(QString::number(ConductorSet.AAACStrandCount[i]));
             Text9[i]->setEnabled(false);
         }
     }
@@ -482,7 +482,7 @@ bool GenData::ValidateSetup()
         }
         return false;
     }
-    MeanSpacing = check.meanSpacing;
+    LineCase.MeanSpacing = check.meanSpacing;
     selectConductorDataSet(this);
     hide();
     m_accepted = true;
@@ -517,7 +517,7 @@ suite::WindowSlot<GenData> &genDataSlot()
 void applyDataSetChoice(ConductorType type, DataSource source)
 {
     ResultCode = dataSetResultCode(type, source);
-    ConductorKind = dataSetKind(type, source);
+    ConductorSet.ConductorKind = dataSetKind(type, source);
     const bool acsr = type == ConductorType::ACSR;
     if (source == DataSource::Default) {
         if (acsr)

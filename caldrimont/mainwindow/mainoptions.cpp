@@ -212,7 +212,7 @@ void Main::RunTransformerProgram()
 
 void Main::showCurrencyNote()
 {
-    suite::prompt::message(this, QStringLiteral("CURRENTLY...\r\nCurrency in use of this program is ") + CurrencyName,
+    suite::prompt::message(this, QStringLiteral("CURRENTLY...\r\nCurrency in use of this program is ") + CommonTables.CurrencyName,
                            suite::prompt::Icon::Information);
 }
 

@@ -52,7 +52,7 @@ void Main::readSessionCount()
         } catch (const std::exception &) {
         }
     }
-    SessionCount = last;
+    SessionLog.SessionCount = last;
 }
 
 void Main::startUp()
@@ -67,13 +67,13 @@ void Main::startUp()
     Label20->show();
     // 2.
     progress(QStringLiteral("Checking popularity file..."));
-    ConductorKind = QStringLiteral("ACSR");
+    ConductorSet.ConductorKind = QStringLiteral("ACSR");
     // 3.
     readSessionCount();
     // 4. A log at the end of the 32-bit range starts again at 1.
-    SessionCount = SessionCount >= std::numeric_limits<qint32>::max() || SessionCount < 0 ? 1 : SessionCount + 1;
-    SessionStart = suite::clock::now();
-    Label3->setText(QString::number(SessionCount));
+    SessionLog.SessionCount = SessionLog.SessionCount >= std::numeric_limits<qint32>::max() || SessionLog.SessionCount < 0 ? 1 : SessionLog.SessionCount + 1;
+    SessionLog.SessionStart = suite::clock::now();
+    Label3->setText(QString::number(SessionLog.SessionCount));
     // 5.
     progress(QStringLiteral("Reading Common Data..."));
     runStep([] { LoadCommonData(); });

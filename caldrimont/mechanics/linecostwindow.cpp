@@ -260,7 +260,7 @@ void OHLCosting::FillVoltageList()
     {
         const QSignalBlocker block(Combo1[2]);
         Combo1[2]->clear();
-        for (double kV : StandardVoltages)
+        for (double kV : CommonTables.StandardVoltages)
             Combo1[2]->addItem(suite::formatMask(kV * 1000, QStringLiteral("######")));
     }
     selectEntry(2, 4);
@@ -377,7 +377,7 @@ void OHLCosting::FindCost_Click()
         in.StructureIndex = Combo1[4]->currentIndex();
         in.HeightIndex = Combo1[5]->currentIndex();
         in.Counts = m_counts;
-        in.AreaIndexBase = AreaIndexBase;
+        in.AreaIndexBase = CommonTables.AreaIndexBase;
         in.Today = suite::clock::today();
         if (conductor < 0)
             suite::raise(suite::err::SubscriptOutOfRange);
@@ -424,8 +424,8 @@ void OHLCosting::FillCostGrid()
     Grid1->setColWidthFor(0, ColumnSizing0, font());
     Grid1->setColWidthFor(1, ColumnSizing1, font());
 
-    const int v = std::clamp(Combo1[2]->currentIndex(), 0, int(StandardVoltages.size()) - 1);
-    Label2_10->setText(CostGridTitle(StandardVoltages[v]));
+    const int v = std::clamp(Combo1[2]->currentIndex(), 0, int(CommonTables.StandardVoltages.size()) - 1);
+    Label2_10->setText(CostGridTitle(CommonTables.StandardVoltages[v]));
 
     for (int row = 1; row < CostCellRows; ++row)
         if (const int h = CostRowHeight(row))

@@ -636,7 +636,7 @@ void Sag::Execute_Click()
 {
     // The conductor index is the program's: taken from it and given back.
     syncCondIndexFromShared();
-    const std::optional<ExecuteRefusal> refusal = checkExecute(executeBoxes(), m_table, m_state, Pi);
+    const std::optional<ExecuteRefusal> refusal = checkExecute(executeBoxes(), m_table, m_state, CommonTables.Pi);
     syncCondIndexToShared();
     if (refusal) {
         suite::prompt::message(this, refusal->lines, refusal->exclamation ? Icon::Warning : Icon::None);
@@ -650,7 +650,7 @@ void Sag::Execute_Click()
     SagResults r;
     const bool done = suite::prompt::guarded(this, [&] {
         suite::BusyCursor busy;
-        r = calculateSag(m_state.typed, conductorSnapshot(m_state.copies, m_table, slot), Pi);
+        r = calculateSag(m_state.typed, conductorSnapshot(m_state.copies, m_table, slot), CommonTables.Pi);
     });
     if (!done)
         return;

@@ -335,7 +335,7 @@ void CreateReport::rebuildPage1()
     if (!m_loaded)
         return;
     setPage(1, composePage1(m_existing, m_proposed, m_figures, Text2->toPlainText(), suite::clock::today(),
-                            ConductorKind, m_discovery.RegulationTitle));
+                            ConductorSet.ConductorKind, m_discovery.RegulationTitle));
 }
 
 bool CreateReport::Form_Load()
@@ -361,7 +361,7 @@ bool CreateReport::Form_Load()
         const CaseFiles files = ReadCaseFiles(results);
         // The last line of "graphdatgen.txt" gives the program its circuits
         // for the current (the one shared value the report leaves behind).
-        EconomicResult.CurrentCircuits = files.currentCircuits;
+        AnalysisResults.EconomicResult.CurrentCircuits = files.currentCircuits;
         m_existing = files.existing;
         m_proposed = files.proposed;
         showCaseBoxes();
@@ -374,10 +374,10 @@ bool CreateReport::Form_Load()
         AuditReportInput input;
         input.existing = m_existing;
         input.proposed = m_proposed;
-        input.standardVoltages = StandardVoltages;
+        input.standardVoltages = CommonTables.StandardVoltages;
         input.projectName = Text2->toPlainText();
         input.today = suite::clock::today();
-        input.conductorKind = ConductorKind;
+        input.conductorKind = ConductorSet.ConductorKind;
         input.regulationTitle = m_discovery.RegulationTitle;
         input.regulationTextPath = m_discovery.RegulationTextPath;
         input.economicTextPath = suite::folders::inProgramFolder(QStringLiteral("Results/_mec.rpt"));
@@ -391,7 +391,7 @@ bool CreateReport::Form_Load()
         alignColumns(Text4);
     } catch (const ReportFailure &f) {
         if (f.currentCircuits)
-            EconomicResult.CurrentCircuits = *f.currentCircuits;
+            AnalysisResults.EconomicResult.CurrentCircuits = *f.currentCircuits;
         // Every failure is named before the window closes.
         suite::prompt::message(this, f.number == suite::err::FileNotFound ? MissingFiles : f.message, Icon::Critical);
         return abandon();

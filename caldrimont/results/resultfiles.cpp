@@ -133,7 +133,7 @@ double permissibleRegulationFor(double volts)
 
 RegDropInput regDropInput()
 {
-    return {LineCase, PathResults, CondTable, MeanSpacing, ConductorKind, CurrencyName};
+    return {LineCase, AnalysisResults.PathResults, CondTable, LineCase.MeanSpacing, ConductorSet.ConductorKind, CommonTables.CurrencyName};
 }
 
 double regDropMWkm(const RegDropInput &in, double p)

@@ -669,18 +669,18 @@ ResultPage buildConductorDataPage(const ConductorDataPageInput &in)
     });
 }
 
-EconomicPageInput economicPageInput() { return {LineCase, EconomicResult, CondTable, CurrencyName}; }
+EconomicPageInput economicPageInput() { return {LineCase, AnalysisResults.EconomicResult, CondTable, CommonTables.CurrencyName}; }
 
 RegulationPageInput regulationPageInput(qint16 resultCode)
 {
-    return {resultCode, LineCase, PathResults, EconomicResult, CondTable, MeanSpacing};
+    return {resultCode, LineCase, AnalysisResults.PathResults, AnalysisResults.EconomicResult, CondTable, LineCase.MeanSpacing};
 }
 
-MWkmPageInput mwkmPageInput() { return {LineCase, MWkmResults, CondTable}; }
+MWkmPageInput mwkmPageInput() { return {LineCase, AnalysisResults.MWkmResults, CondTable}; }
 
 ConductorDataPageInput conductorDataPageInput(qint16 resultCode)
 {
-    return {resultCode, MaterialConstants, CondTable, MeanSpacing};
+    return {resultCode, MaterialConstants, CondTable, LineCase.MeanSpacing};
 }
 
 ResultPage buildPage(qint16 resultCode)

@@ -1,10 +1,10 @@
 #pragma once
 
 // The shared state of Caldrimont's line side: the conductor set, the common
-// tables, the line case in hand and the results of its analyses. Windows and
-// the one adapter of each analysis read and write these variables by name;
-// the calculations themselves never see them; there is one of each per process, living
-// from start to exit. Everything starts as zero, the empty text or no object
+// tables, the line case in hand, the results of its analyses and the session.
+// Each is one structure that outlives the windows; windows read them, the one
+// adapter of each analysis writes them, and the calculations themselves never
+// see them. There is one of each per process, living from start to exit. Everything starts as zero, the empty text or no object
 // until start-up (LoadCommonData, LoadDefaultACSR) fills the common tables and
 // the default conductor set. resetModuleState() puts everything back to those
 // start values (tests use it between cases).
@@ -88,18 +88,23 @@ struct CondTableData {
 };
 extern CondTableData CondTable;
 
-// Strand tables of the calculated sets (slots 0..19 used).
-extern CondDoubles ACSRAlStrandDia;      // mm
-extern CondDoubles ACSRSteelStrandDia;   // mm
-extern CondIntegers ACSRAlStrandCount;
-extern CondIntegers ACSRSteelStrandCount;
-extern CondDoubles AAACStrandDia;        // mm
-extern CondIntegers AAACStrandCount;      // as shown by the setup window
-extern CondIntegers AAACCalcStrandCount;  // as the calculation uses it
+// The kind of the active conductor set and the strand tables of the
+// calculated sets (slots 0..19 used). Set at start-up with the default ACSR
+// set and rewritten whenever the user loads another set; kept until exit.
+struct ConductorSetData {
+    QString ConductorKind;                // "ACSR", "AAAC" or "User's Type"
+    CondDoubles ACSRAlStrandDia{};        // mm
+    CondDoubles ACSRSteelStrandDia{};     // mm
+    CondIntegers ACSRAlStrandCount{};
+    CondIntegers ACSRSteelStrandCount{};
+    CondDoubles AAACStrandDia{};          // mm
+    CondIntegers AAACStrandCount{};       // as shown by the setup window
+    CondIntegers AAACCalcStrandCount{};   // as the calculation uses it
+};
+extern ConductorSetData ConductorSet;
 
-// "ACSR", "AAAC" or "User's Type".
-extern QString ConductorKind;
-
+// The constants of the conductor materials, loaded at start-up and edited by
+// the conductor setup window; kept until exit.
 struct MaterialConstantsData {
     double SteelUTSCalc = 0;          // kg/mm², calculated ACSR set, every slot but 9 (never shown)
     double SteelUTS = 0;              // kg/mm², shown and edited; calculated ACSR slot 9 only
@@ -113,23 +118,31 @@ struct MaterialConstantsData {
 };
 extern MaterialConstantsData MaterialConstants;
 
-// 3.141592654 after LoadCommonData: ten significant digits on purpose, the
-// stored results were computed with it.
-extern double Pi;
-// Equivalent spacing D between the conductors, mm; 0 at start.
-extern double MeanSpacing;
+// The common tables LoadCommonData fills at start-up, and the money base the
+// area index window may convert to another currency; kept until exit.
+struct CommonTablesData {
+    // 3.141592654 after LoadCommonData: ten significant digits on purpose, the
+    // stored results were computed with it.
+    double Pi = 0;
+    std::array<double, 8> StandardVoltages{};  // kV
+    std::array<double, 7> VoltageClassCost{};  // per km at the base area index, CurrencyName; slot 6 stays 0
+    std::array<double, 11> LoadFactorTable{};
+    std::array<double, 11> FormFactorTable{};
+    double AreaIndexBase = 0;                  // base conductor area index k
+    QString CurrencyName;                      // "Rupees" at start
+    // Currency conversion of the money base (AreaIndexBase, VoltageClassCost).
+    // While a conversion is in force the base is in the other currency and
+    // its rupee values are in the backups; a second conversion is refused and
+    // a return to rupees restores only then. The flag holds across reloads of
+    // the area index window.
+    bool CurrencyConversionInForce = false;
+    double AreaIndexBaseBackup = 0;
+    std::array<double, 7> VoltageClassCostBackup{};
+};
+extern CommonTablesData CommonTables;
 
-extern std::array<double, 8> StandardVoltages;  // kV
-extern std::array<double, 7> VoltageClassCost;  // per km at the base area index, CurrencyName; slot 6 stays 0
-extern std::array<double, 11> LoadFactorTable;
-extern std::array<double, 11> FormFactorTable;
-extern double AreaIndexBase;                    // base conductor area index k
-extern QString CurrencyName;                    // "Rupees" at start
-// Private copies of the area index window's currency conversion.
-extern double AreaIndexBaseBackup;
-extern std::array<double, 7> VoltageClassCostBackup;
-
-// Lists and prices of the cost estimate of one km of line.
+// Lists and prices of the cost estimate of one km of line, loaded at
+// start-up; kept until exit.
 struct CostingTablesData {
     std::array<QString, 2> CircuitTypes{};
     std::array<QString, 2> ConductorTypes{};
@@ -148,7 +161,9 @@ struct CostingTablesData {
 };
 extern CostingTablesData CostingTables;
 
-// Inputs of the line analysis in hand.
+// Inputs of the line analysis in hand, as the input windows of the analyses
+// last stored them; kept from one opening of a window to the next, and read
+// by the results sheet and the reports after a run.
 struct LineCaseData {
     double CondIndex = 0;              // slot (code - 1)
     double SystemVoltage = 0;          // kV line-to-line as typed; V after the regulation solver, phase kV after MW-km
@@ -166,6 +181,11 @@ struct LineCaseData {
     double SpanLength = 0;             // m
     qint16 PathCount = 0;              // 1..10
     std::array<qint16, PathSlots> PathCondCodes{};  // conductor code 1..20 per path, slot = path - 1
+    double MeanSpacing = 0;            // mm, equivalent spacing D between the conductors; 0 at start
+    // The conductor code last read from the code box of the economic
+    // conductor: a code box that is not numeric goes on with it, also after
+    // the window was closed and opened again.
+    double ConductorCodeRead = 0;
 };
 extern LineCaseData LineCase;
 
@@ -197,7 +217,6 @@ struct EconomicResultData {
     double VoltageDrop = 0;            // V
     double EconomicRegulation = 0;     // %
 };
-extern EconomicResultData EconomicResult;
 
 using PathDoubles = std::array<double, PathSlots>;
 
@@ -229,12 +248,6 @@ struct PathResultsData {
     double EquivalentCurrent = 0;           // A
     double TotalLosses = 0;                 // kW, sum of PathLossesMax
 };
-extern PathResultsData PathResults;
-// The three scalars of the block by their own names (the same storage as
-// PathResults.EquivalentImpedance and so on).
-extern double &EquivalentImpedance;
-extern double &EquivalentCurrent;
-extern double &TotalLosses;
 
 struct MWkmResultsData {
     // MWkmTable[conductor][column]: columns 0..7 at 10, 20 .. 80 °C, 8 at CondTemperature.
@@ -245,17 +258,30 @@ struct MWkmResultsData {
     CondDoubles EffectiveWeight{}; // kg/m
     CondDoubles RecomSpacing{};    // mm
 };
-extern MWkmResultsData MWkmResults;
+
+// The results of the last run of each analysis, read by the results sheet,
+// the reports and the next run (rows a run does not reach keep their values);
+// kept until exit.
+struct AnalysisResultsData {
+    EconomicResultData EconomicResult;  // most-economical conductor, and the regulation's equivalent line
+    PathResultsData PathResults;        // regulation and drop
+    MWkmResultsData MWkmResults;        // MW-km capability
+};
+extern AnalysisResultsData AnalysisResults;
 
 // Page the results sheet builds (16..27, 0 none) and the option that opened
 // the shared windows (310..314, 555, 0 none).
 extern qint16 ResultCode;
 extern qint16 ProgramCode;
 
-// Number and start of the current session, logged by EndProgram. Held in
-// 32 bits so that a log already at 32767 goes on counting.
-extern qint32 SessionCount;
-extern QDateTime SessionStart;
+// Number and start of the current session, set at start-up and logged by
+// EndProgram. The number is held in 32 bits so that a log already at 32767
+// goes on counting.
+struct SessionLogData {
+    qint32 SessionCount = 0;
+    QDateTime SessionStart;
+};
+extern SessionLogData SessionLog;
 
 // Puts every item of the program's state, line side and bill side, back to
 // its process-start value (zero, empty, no object); it does not run

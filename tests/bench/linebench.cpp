@@ -45,8 +45,8 @@ void economicConductor(benchmark::State &st)
     window.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
     EconomicInputs in;
     in.Case = LineCase;
-    in.AreaIndexOfTheDay = AreaIndexBase * window.AreaIndexGrowth;
-    in.VoltageClassCost = VoltageClassCost[size_t(window.VoltageClass)];
+    in.AreaIndexOfTheDay = CommonTables.AreaIndexBase * window.AreaIndexGrowth;
+    in.VoltageClassCost = CommonTables.VoltageClassCost[size_t(window.VoltageClass)];
     // The program's state as a completed run leaves it, for the case of the sweep.
     const EconomicRun first = Execute_inputs(window, true);
     for (auto _ : st) {
@@ -67,10 +67,10 @@ void regulation(benchmark::State &st, RegulationCase which)
     lineState();
     RegulationInput input{.SystemVoltage = 11, .LoadKW = 5000, .PowerFactor = 0.86, .LoadFactor = 0.6,
                           .LoadFormFactor = FormFactor(0.6), .LineLength = 6, .CondTemperature = 40,
-                          .MeanSpacing = 700, .Pi = Pi, .PathCount = 10, .PathCondCodes = {}};
+                          .MeanSpacing = 700, .Pi = CommonTables.Pi, .PathCount = 10, .PathCondCodes = {}};
     for (int i = 0; i < 10; ++i)
         input.PathCondCodes[size_t(i)] = qint16(13 - i % 3);
-    const PathResultsData before = PathResults;
+    const PathResultsData before = AnalysisResults.PathResults;
     for (auto _ : st) {
         const RegulationOutcome out = calculateRegulation(which, input, CondTable, before);
         if (out.failure) {

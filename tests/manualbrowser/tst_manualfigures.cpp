@@ -48,7 +48,7 @@ RegulationInput lineCase(double kv, double kw, double pf, double km, int code, i
     in.LineLength = km;
     in.CondTemperature = 40;
     in.MeanSpacing = 1200;
-    in.Pi = Pi;
+    in.Pi = CommonTables.Pi;
     in.PathCount = qint16(paths);
     in.PathCondCodes.fill(qint16(code));
     return in;
@@ -177,7 +177,7 @@ QList<double> tabulatedSpacings()
     QList<double> d;
     for (int c = 0; c < 20; ++c) {
         const double gmr = 0.7788 * CondTable.Radius[c] / 1000;
-        d << gmr * std::exp(CondTable.X50[c] / (2 * Pi * 50 * 2e-4));
+        d << gmr * std::exp(CondTable.X50[c] / (2 * CommonTables.Pi * 50 * 2e-4));
     }
     return d;
 }
@@ -203,7 +203,7 @@ double sagParabolaError()
     in.iceThickness = 12.7;
     in.iceSpecificGravity = 0.9168;
     sag::SagConductor c{CondTable.CondName[13], 260.82, 0.974, 8934, CondTable.Radius[13]};
-    const sag::SagResults r = sag::calculateSag(in, c, Pi);
+    const sag::SagResults r = sag::calculateSag(in, c, CommonTables.Pi);
     double worst = 0;
     for (int load = 0; load < 3; ++load) {
         for (int t = 0; t < 3; ++t) {

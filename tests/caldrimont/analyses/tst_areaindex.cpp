@@ -22,7 +22,7 @@ void rows2004(AreaCostTexts &areas, AreaCostTexts &costs)
 
 const std::array<double, 7> StartCosts{132000, 132000, 256000, 290000, 316000, 412000, 0};
 
-MoneyBase programBase() { return {AreaIndexBase, VoltageClassCost}; }
+MoneyBase programBase() { return {CommonTables.AreaIndexBase, CommonTables.VoltageClassCost}; }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ private slots:
     void init()
     {
         m_state = std::make_unique<suite::test::CaldrimontState>();
-        CurrencyConversionInForce = false;
+        CommonTables.CurrencyConversionInForce = false;
     }
     void cleanup() { m_state.reset(); }
     void kFromThe2004Rows();
@@ -155,14 +155,14 @@ void TestAreaIndex::convertWithTheStartValues()
     const double ratio = 1.00 / 49.55;
     QCOMPARE(convertedIndexCaption(ratio), QStringLiteral("k=40.97 (Your Country)"));
     QVERIFY(applyCurrencyConversion(ratio, QStringLiteral("Dollar")));
-    QCOMPARE(AreaIndexBase, 41.0);
-    QCOMPARE(suite::plainNumber(AreaIndexBase), QStringLiteral("41"));
-    QCOMPARE(CurrencyName, QStringLiteral("Dollar"));
+    QCOMPARE(CommonTables.AreaIndexBase, 41.0);
+    QCOMPARE(suite::plainNumber(CommonTables.AreaIndexBase), QStringLiteral("41"));
+    QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Dollar"));
     for (int i = 0; i <= 5; ++i)
-        QCOMPARE(VoltageClassCost[i], std::nearbyint(StartCosts[i] / 49.55 * 10) / 10);
-    QCOMPARE(VoltageClassCost[0], 2664.0);
-    QCOMPARE(VoltageClassCost[5], 8314.8);
-    QCOMPARE(VoltageClassCost[6], 0.0);
+        QCOMPARE(CommonTables.VoltageClassCost[i], std::nearbyint(StartCosts[i] / 49.55 * 10) / 10);
+    QCOMPARE(CommonTables.VoltageClassCost[0], 2664.0);
+    QCOMPARE(CommonTables.VoltageClassCost[5], 8314.8);
+    QCOMPARE(CommonTables.VoltageClassCost[6], 0.0);
     QCOMPARE(scaledMoneyText(QStringLiteral("3.05"), ratio), QStringLiteral("0.06"));
     QCOMPARE(scaledMoneyText(QStringLiteral("200"), ratio), QStringLiteral("4.04"));
 }
@@ -174,23 +174,23 @@ void TestAreaIndex::convertedBaseLeavesTheProgramsBase()
     QCOMPARE(converted.VoltageClassCost[0], 2664.0);
     QCOMPARE(converted.VoltageClassCost[5], 8314.8);
     QCOMPARE(converted.VoltageClassCost[6], 0.0);
-    QCOMPARE(AreaIndexBase, 2000.0);
-    QCOMPARE(VoltageClassCost, StartCosts);
-    QVERIFY(!CurrencyConversionInForce);
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
+    QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
+    QVERIFY(!CommonTables.CurrencyConversionInForce);
 }
 
 void TestAreaIndex::setToRupeesRestoresExactly()
 {
     QVERIFY(applyCurrencyConversion(1.00 / 49.55, QStringLiteral("Dollar")));
     QVERIFY(restoreRupees());
-    QCOMPARE(AreaIndexBase, 2000.0);
-    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
+    QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(VoltageClassCost[i], StartCosts[i]);
-    QVERIFY(!CurrencyConversionInForce);
+        QCOMPARE(CommonTables.VoltageClassCost[i], StartCosts[i]);
+    QVERIFY(!CommonTables.CurrencyConversionInForce);
     // A new conversion is possible again.
     QVERIFY(applyCurrencyConversion(2.0, QStringLiteral("Taka")));
-    QCOMPARE(AreaIndexBase, 4060.0);
+    QCOMPARE(CommonTables.AreaIndexBase, 4060.0);
 }
 
 void TestAreaIndex::setToRupeesBeforeAnyConvertKeepsTheMoneyBase()
@@ -198,23 +198,23 @@ void TestAreaIndex::setToRupeesBeforeAnyConvertKeepsTheMoneyBase()
     // The backups hold nothing yet (zeros): putting them back would wipe the
     // money base for the rest of the session.
     QVERIFY(!restoreRupees());
-    QCOMPARE(AreaIndexBase, 2000.0);
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(VoltageClassCost[i], StartCosts[i]);
-    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+        QCOMPARE(CommonTables.VoltageClassCost[i], StartCosts[i]);
+    QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
 }
 
 void TestAreaIndex::secondConvertIsRefusedWhileOneIsInForce()
 {
     QVERIFY(applyCurrencyConversion(1.00 / 49.55, QStringLiteral("Dollar")));
-    const auto converted = VoltageClassCost;
+    const auto converted = CommonTables.VoltageClassCost;
     // The window closed and opened again: the flag still holds.
     QVERIFY(!applyCurrencyConversion(1.00 / 49.55, QStringLiteral("Dollar")));
-    QCOMPARE(VoltageClassCost, converted);
-    QCOMPARE(AreaIndexBase, 41.0);
+    QCOMPARE(CommonTables.VoltageClassCost, converted);
+    QCOMPARE(CommonTables.AreaIndexBase, 41.0);
     QVERIFY(restoreRupees());
-    QCOMPARE(AreaIndexBase, 2000.0);
-    QCOMPARE(VoltageClassCost[4], 316000.0);
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
+    QCOMPARE(CommonTables.VoltageClassCost[4], 316000.0);
 }
 
 void TestAreaIndex::moneyBoxesThatAreNotNumbersStayAsTheyAre()
@@ -237,10 +237,10 @@ void TestAreaIndex::unusableRatioChangesNothing()
     QFETCH(double, ratio);
     QVERIFY(!usableConversionRatio(ratio, programBase()));
     QVERIFY(!applyCurrencyConversion(ratio, QStringLiteral("Dollar")));
-    QCOMPARE(AreaIndexBase, 2000.0);
-    QCOMPARE(VoltageClassCost, StartCosts);
-    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
-    QVERIFY(!CurrencyConversionInForce);
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
+    QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
+    QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
+    QVERIFY(!CommonTables.CurrencyConversionInForce);
     // The smallest ratio that still gives an index of 0.1 is usable.
     QVERIFY(usableConversionRatio(0.05 / 2030, programBase()));
 }

@@ -68,7 +68,7 @@ void TestAreaIndexWindow::init()
     m_windows = std::make_unique<caldrimont::test::EconomicWindows>(
         QStringList{QStringLiteral("AreaConstantC"), QStringLiteral("inputs")});
     m_folder = &m_case->folder();
-    CurrencyConversionInForce = false;
+    CommonTables.CurrencyConversionInForce = false;
 }
 
 void TestAreaIndexWindow::cleanup()
@@ -182,10 +182,10 @@ void TestAreaIndexWindow::convertRefusesAZeroRupeeValue()
     QCOMPARE(responder.last().text, QStringLiteral("Rupee value must be a positive number."));
     QCOMPARE(responder.last().icon, Icon::Critical);
     QCOMPARE(w->Text5->text(), QStringLiteral("49.55"));
-    QCOMPARE(AreaIndexBase, 2000.0);
-    QCOMPARE(VoltageClassCost, StartCosts);
-    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
-    QVERIFY(!CurrencyConversionInForce);
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
+    QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
+    QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
+    QVERIFY(!CommonTables.CurrencyConversionInForce);
     w->Text6->setText(QStringLiteral("-1"));
     w->Convert->click();
     QCOMPARE(responder.last().text, QStringLiteral("Rupee Equivalent must be a positive number."));
@@ -203,9 +203,9 @@ void TestAreaIndexWindow::convertRefusesAnUnusableRatio()
     QCOMPARE(responder.messages().size(), 1);
     QCOMPARE(responder.last().icon, Icon::Critical);
     QVERIFY(responder.last().text.startsWith(QStringLiteral("These two values give a conversion ratio")));
-    QCOMPARE(AreaIndexBase, 2000.0);
-    QCOMPARE(VoltageClassCost, StartCosts);
-    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
+    QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
+    QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
     QCOMPARE(w->Label20->text(), QStringLiteral("k= Value (Your Country)"));
     QCOMPARE(in->Text11->text(), QStringLiteral("3.05"));
     QVERIFY(w->Convert->isEnabled());
@@ -222,9 +222,9 @@ void TestAreaIndexWindow::convertAndSetToRupees()
     ScriptedResponder responder;
     w->Convert->click();
     QCOMPARE(w->Label20->text(), QStringLiteral("k=40.97 (Your Country)"));
-    QCOMPARE(AreaIndexBase, 41.0);
-    QCOMPARE(CurrencyName, QStringLiteral("Dollar"));
-    QCOMPARE(VoltageClassCost[4], 6377.4);
+    QCOMPARE(CommonTables.AreaIndexBase, 41.0);
+    QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Dollar"));
+    QCOMPARE(CommonTables.VoltageClassCost[4], 6377.4);
     QCOMPARE(in->Label19->text(), QStringLiteral("41"));
     QCOMPARE(in->Text3->text(), QStringLiteral("41"));
     QCOMPARE(in->Label20->text(), QStringLiteral("Dollar"));
@@ -239,9 +239,9 @@ void TestAreaIndexWindow::convertAndSetToRupees()
     QVERIFY(w->SetToRs->isEnabled());
 
     w->SetToRs->click();
-    QCOMPARE(AreaIndexBase, 2000.0);
-    QCOMPARE(VoltageClassCost, StartCosts);
-    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
+    QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
+    QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
     QCOMPARE(in->Label19->text(), QStringLiteral("2000"));
     QCOMPARE(in->Label20->text(), QStringLiteral("Rupees"));
     QCOMPARE(in->Text11->text(), QStringLiteral("3.05"));
@@ -272,18 +272,18 @@ void TestAreaIndexWindow::convertStaysDisabledAcrossReload()
     AreaConstantC *w = showAreaConstantWindow();
     ScriptedResponder responder;
     w->Convert_Click();
-    const auto converted = VoltageClassCost;
+    const auto converted = CommonTables.VoltageClassCost;
     w->close();
     flushDeletes();
     QVERIFY(!areaConstantWindow());
     w = showAreaConstantWindow();
     QVERIFY(!w->Convert->isEnabled());
     w->Convert_Click();  // even when called: the money base is not scaled twice
-    QCOMPARE(VoltageClassCost, converted);
+    QCOMPARE(CommonTables.VoltageClassCost, converted);
     QCOMPARE(loadInputsWindow()->Text11->text(), QStringLiteral("0.06"));
     w->SetToRs_Click();
-    QCOMPARE(VoltageClassCost, StartCosts);
-    QCOMPARE(AreaIndexBase, 2000.0);
+    QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
 }
 
 void TestAreaIndexWindow::setToRupeesBeforeAnyConvert()
@@ -291,13 +291,13 @@ void TestAreaIndexWindow::setToRupeesBeforeAnyConvert()
     AreaConstantC *w = showAreaConstantWindow();
     ScriptedResponder responder;
     w->SetToRs_Click();
-    QCOMPARE(AreaIndexBase, 2000.0);
-    QCOMPARE(VoltageClassCost, StartCosts);
-    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
+    QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
+    QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
     // A conversion afterwards still works and returns exactly.
     w->Convert_Click();
     w->SetToRs_Click();
-    QCOMPARE(VoltageClassCost, StartCosts);
+    QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
 }
 
 void TestAreaIndexWindow::currencyNameTheFilesCannotCarry_data()
@@ -317,8 +317,8 @@ void TestAreaIndexWindow::currencyNameTheFilesCannotCarry()
     w->Convert_Click();
     QCOMPARE(responder.messageTexts(), QStringList{QString::fromLatin1(suite::UnwritableNameMessage)});
     QCOMPARE(responder.last().icon, Icon::Critical);
-    QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
-    QCOMPARE(VoltageClassCost, StartCosts);
+    QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
+    QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
     QVERIFY(w->Convert->isEnabled());
 }
 

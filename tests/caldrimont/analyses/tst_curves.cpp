@@ -250,14 +250,14 @@ void TestCurves::readoutInWindow()
 void TestCurves::warningWhenRegulationNeedsMoreCircuits()
 {
     ScriptedResponder script;
-    EconomicResult.RegulationCircuits = 2;
-    EconomicResult.EconomicFeeders = 1.6;
+    AnalysisResults.EconomicResult.RegulationCircuits = 2;
+    AnalysisResults.EconomicResult.EconomicFeeders = 1.6;
     graph *w = open(QStringLiteral("graphdatgen-7.txt"));
     w->ShowCurrent();
     const QImage &img = w->picture()->persistent();
     const int withWarning = countColour(img, QRect(1500, 2000, 6000, 1000), QColor(255, 0, 0));
-    EconomicResult.RegulationCircuits = 0;
-    EconomicResult.EconomicFeeders = 0;
+    AnalysisResults.EconomicResult.RegulationCircuits = 0;
+    AnalysisResults.EconomicResult.EconomicFeeders = 0;
     w->ShowCurrent();
     // What red is left there belongs to the amounts printed beside the points.
     QVERIFY(withWarning > countColour(img, QRect(1500, 2000, 6000, 1000), QColor(255, 0, 0)) + 300);

@@ -51,7 +51,7 @@ EconomicCase lastCase() { return economicCase(window, lastRun); }
 
 double field(const QString &name)
 {
-    const EconomicResultData &r = EconomicResult;
+    const EconomicResultData &r = AnalysisResults.EconomicResult;
     if (name == "LineCurrent") return r.LineCurrent;
     if (name == "CurrentCircuits") return r.CurrentCircuits;
     if (name == "CurrentCondIndex") return r.CurrentCondIndex;
@@ -133,7 +133,7 @@ void TestEconomic::init()
     suite::test::CaldrimontState::Options options;
     options.clock = QDateTime(GoldenDay, QTime(10, 30, 0));
     m_state = std::make_unique<suite::test::CaldrimontState>(options);
-    ConductorCodeRead = 0;
+    LineCase.ConductorCodeRead = 0;
     window = InputsWindowValues{};
     window.AreaIndexGrowth = areaIndexGrowthOn(GoldenDay);
     lastRun = EconomicRun{};
@@ -230,8 +230,8 @@ void TestEconomic::workedExamples()
     QVERIFY(asked.isEmpty());
     if (name == "AnnualEnergyLoss") {
         // The whole part of the rms losses over a year.
-        QCOMPARE(EconomicResult.AnnualEnergyLoss, std::trunc(EconomicResult.LossesRms * 8760));
-        QVERIFY(std::fabs(EconomicResult.AnnualEnergyLoss - 65.83 * 8760) < 0.005 * 8760);
+        QCOMPARE(AnalysisResults.EconomicResult.AnnualEnergyLoss, std::trunc(AnalysisResults.EconomicResult.LossesRms * 8760));
+        QVERIFY(std::fabs(AnalysisResults.EconomicResult.AnnualEnergyLoss - 65.83 * 8760) < 0.005 * 8760);
         return;
     }
     const double actual = field(name);
@@ -256,7 +256,7 @@ void TestEconomic::regulationRaiseAsksAndNoEndsTheRun()
     InputTexts t = testValueTexts();
     t[RegulationBox] = QStringLiteral("1");
     storeCase(t);
-    EconomicResult.MaxSag = -1;  // a value of "the previous run"
+    AnalysisResults.EconomicResult.MaxSag = -1;  // a value of "the previous run"
     QStringList question;
     const EconomicRun run = runAnswering(false, &question);
     QCOMPARE(run.outcome, EconomicOutcome::BadResults);
@@ -269,9 +269,9 @@ void TestEconomic::regulationRaiseAsksAndNoEndsTheRun()
     QCOMPARE(question.at(5), QStringLiteral("Transmission voltage  : \t\t11.000 kV"));
     QCOMPARE(question.at(6), QStringLiteral("Receiving end load of : \t\t5000 kW"));
     QCOMPARE(question.at(8), QStringLiteral("Would you like to continue BAD results...?"));
-    QCOMPARE(EconomicResult.EconomicCircuits, qint16(3));
-    QVERIFY(EconomicResult.RegulationCircuits > 3);
-    QCOMPARE(EconomicResult.MaxSag, -1.0);  // steps after the question did not run
+    QCOMPARE(AnalysisResults.EconomicResult.EconomicCircuits, qint16(3));
+    QVERIFY(AnalysisResults.EconomicResult.RegulationCircuits > 3);
+    QCOMPARE(AnalysisResults.EconomicResult.MaxSag, -1.0);  // steps after the question did not run
     QCOMPARE(LineCase.SpanLength, 90.0);
 }
 
@@ -284,8 +284,8 @@ void TestEconomic::badResultsQuestionOnlyWhenAsked()
     storeCase(t);
     EconomicInputs in;
     in.Case = LineCase;
-    in.AreaIndexOfTheDay = AreaIndexBase * window.AreaIndexGrowth;
-    in.VoltageClassCost = VoltageClassCost[4];
+    in.AreaIndexOfTheDay = CommonTables.AreaIndexBase * window.AreaIndexGrowth;
+    in.VoltageClassCost = CommonTables.VoltageClassCost[4];
     const EconomicRun stopped = calculateEconomicConductor(in, CondTable, false);
     QCOMPARE(stopped.outcome, EconomicOutcome::BadResults);
     QCOMPARE(stopped.message, badResultsQuestion(in, CondTable, 3, 80));
@@ -294,7 +294,7 @@ void TestEconomic::badResultsQuestionOnlyWhenAsked()
     QCOMPARE(raised.outcome, EconomicOutcome::Completed);
     QVERIFY(raised.message.isEmpty());
     QCOMPARE(raised.result.EconomicCircuits, stopped.result.RegulationCircuits);
-    QCOMPARE(EconomicResult.MaxSag, 0.0);  // the calculation leaves the program's state alone
+    QCOMPARE(AnalysisResults.EconomicResult.MaxSag, 0.0);  // the calculation leaves the program's state alone
 }
 
 void TestEconomic::regulationRaiseYesUsesTheRaisedCircuits()
@@ -303,14 +303,14 @@ void TestEconomic::regulationRaiseYesUsesTheRaisedCircuits()
     t[RegulationBox] = QStringLiteral("1");
     storeCase(t);
     QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
-    const int n = EconomicResult.RegulationCircuits;
+    const int n = AnalysisResults.EconomicResult.RegulationCircuits;
     QVERIFY(n > 3);
-    QCOMPARE(int(EconomicResult.EconomicCircuits), n);
-    QVERIFY(EconomicResult.RegulationPercent < 1.0);
-    QVERIFY(EconomicResult.EconomicRegulation > 3.6);  // the selection's own, before the raise
+    QCOMPARE(int(AnalysisResults.EconomicResult.EconomicCircuits), n);
+    QVERIFY(AnalysisResults.EconomicResult.RegulationPercent < 1.0);
+    QVERIFY(AnalysisResults.EconomicResult.EconomicRegulation > 3.6);  // the selection's own, before the raise
     // The losses use the raised count.
     const double ie = lastRun.EffectiveCurrent;
-    QVERIFY(std::fabs(EconomicResult.LossesRms - (ie / n) * (ie / n) * 3 * n * EconomicResult.ResistancePerPhase / 1000)
+    QVERIFY(std::fabs(AnalysisResults.EconomicResult.LossesRms - (ie / n) * (ie / n) * 3 * n * AnalysisResults.EconomicResult.ResistancePerPhase / 1000)
             < 1e-9);
     QCOMPARE(lastRun.SupportCount, std::nearbyint((n + 0.1) / 2));
 }
@@ -329,13 +329,13 @@ void TestEconomic::collapsedVoltageRaisesCircuitsWithoutNaN()
     const EconomicRun run = runAnswering(true, &asked);
     QVERIFY2(run.outcome == EconomicOutcome::Completed, qPrintable(run.message.join(QLatin1Char(' '))));
     QVERIFY(!asked.isEmpty());
-    QCOMPARE(EconomicResult.EconomicRegulation, 100.0);
-    for (double v : {EconomicResult.RegulationPercent, EconomicResult.ReceivingVoltage, EconomicResult.LossesRms,
-                     EconomicResult.SendingPF, EconomicResult.VoltageDrop, EconomicResult.CostPerKm,
-                     EconomicResult.Efficiency})
+    QCOMPARE(AnalysisResults.EconomicResult.EconomicRegulation, 100.0);
+    for (double v : {AnalysisResults.EconomicResult.RegulationPercent, AnalysisResults.EconomicResult.ReceivingVoltage, AnalysisResults.EconomicResult.LossesRms,
+                     AnalysisResults.EconomicResult.SendingPF, AnalysisResults.EconomicResult.VoltageDrop, AnalysisResults.EconomicResult.CostPerKm,
+                     AnalysisResults.EconomicResult.Efficiency})
         QVERIFY(std::isfinite(v));
-    QVERIFY(EconomicResult.RegulationPercent < 29);
-    QVERIFY(EconomicResult.EconomicCircuits > EconomicResult.CurrentCircuits);
+    QVERIFY(AnalysisResults.EconomicResult.RegulationPercent < 29);
+    QVERIFY(AnalysisResults.EconomicResult.EconomicCircuits > AnalysisResults.EconomicResult.CurrentCircuits);
 }
 
 void TestEconomic::hopelessLineReportsAfterTheBound()
@@ -362,8 +362,8 @@ void TestEconomic::regulationOnTheLimitIsRaised()
     storeCase(testValueTexts());
     EconomicInputs in;
     in.Case = LineCase;
-    in.AreaIndexOfTheDay = AreaIndexBase * window.AreaIndexGrowth;
-    in.VoltageClassCost = VoltageClassCost[4];
+    in.AreaIndexOfTheDay = CommonTables.AreaIndexBase * window.AreaIndexGrowth;
+    in.VoltageClassCost = CommonTables.VoltageClassCost[4];
     const EconomicRun below = calculateEconomicConductor(in, CondTable, false);
     QCOMPARE(below.outcome, EconomicOutcome::Completed);
     QCOMPARE(below.result.EconomicCircuits, qint16(3));
@@ -422,13 +422,13 @@ void TestEconomic::selectionRule()
     QStringList asked;
     QCOMPARE(runAnswering(true, &asked).outcome, EconomicOutcome::Completed);
     QVERIFY(asked.isEmpty());
-    QCOMPARE(int(EconomicResult.CurrentCircuits), nc);
-    QCOMPARE(int(EconomicResult.CurrentCondIndex), ic);
-    QCOMPARE(int(EconomicResult.EconomicFeeders), me);
-    QCOMPARE(int(EconomicResult.EconomicCondIndex), je);
+    QCOMPARE(int(AnalysisResults.EconomicResult.CurrentCircuits), nc);
+    QCOMPARE(int(AnalysisResults.EconomicResult.CurrentCondIndex), ic);
+    QCOMPARE(int(AnalysisResults.EconomicResult.EconomicFeeders), me);
+    QCOMPARE(int(AnalysisResults.EconomicResult.EconomicCondIndex), je);
     QCOMPARE(int(lastRun.SelectedCondIndex), selected);
-    QCOMPARE(int(EconomicResult.EconomicCircuits), circuits);
-    QCOMPARE(int(EconomicResult.RegulationCircuits), circuits);
+    QCOMPARE(int(AnalysisResults.EconomicResult.EconomicCircuits), circuits);
+    QCOMPARE(int(AnalysisResults.EconomicResult.RegulationCircuits), circuits);
 }
 
 void TestEconomic::areaEqualToEconomicAreaIsNotAbove()
@@ -441,11 +441,11 @@ void TestEconomic::areaEqualToEconomicAreaIsNotAbove()
     const double aec3 = 21.6647363 * (ie / 3) * std::sqrt(100.0 * 2.30 / (18.0 * 2150 * 3));
     CondTable.CuArea[10] = aec3;
     runAnswering(true);
-    QCOMPARE(EconomicResult.EconomicFeeders, 3.0);
-    QCOMPARE(EconomicResult.EconomicCondIndex, qint16(11));
+    QCOMPARE(AnalysisResults.EconomicResult.EconomicFeeders, 3.0);
+    QCOMPARE(AnalysisResults.EconomicResult.EconomicCondIndex, qint16(11));
     CondTable.CuArea[10] = aec3 * (1 + 1e-12);
     runAnswering(true);
-    QCOMPARE(EconomicResult.EconomicCondIndex, qint16(10));
+    QCOMPARE(AnalysisResults.EconomicResult.EconomicCondIndex, qint16(10));
 }
 
 void TestEconomic::longSpanSagInWholeMillimetres()
@@ -458,7 +458,7 @@ void TestEconomic::longSpanSagInWholeMillimetres()
     storeCase(t);
     QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
     QCOMPARE(lastRun.SelectedCondIndex, qint16(0));
-    QCOMPARE(EconomicResult.MaxSag, 75937.0);
+    QCOMPARE(AnalysisResults.EconomicResult.MaxSag, 75937.0);
 }
 
 void TestEconomic::negativePowerFactorTakesFirstConductor()
@@ -467,11 +467,11 @@ void TestEconomic::negativePowerFactorTakesFirstConductor()
     t[PowerFactorBox] = QStringLiteral("-0.86");
     storeCase(t);
     runAnswering(true);
-    QVERIFY(EconomicResult.LineCurrent < 0);
-    QCOMPARE(EconomicResult.CurrentCircuits, 1.0);
-    QCOMPARE(EconomicResult.CurrentCondIndex, qint16(0));
-    QCOMPARE(EconomicResult.EconomicFeeders, 1.0);
-    QCOMPARE(EconomicResult.EconomicCondIndex, qint16(0));
+    QVERIFY(AnalysisResults.EconomicResult.LineCurrent < 0);
+    QCOMPARE(AnalysisResults.EconomicResult.CurrentCircuits, 1.0);
+    QCOMPARE(AnalysisResults.EconomicResult.CurrentCondIndex, qint16(0));
+    QCOMPARE(AnalysisResults.EconomicResult.EconomicFeeders, 1.0);
+    QCOMPARE(AnalysisResults.EconomicResult.EconomicCondIndex, qint16(0));
 }
 
 void TestEconomic::ratingEqualToDesignCurrentDoesNotCarry()
@@ -481,11 +481,11 @@ void TestEconomic::ratingEqualToDesignCurrentDoesNotCarry()
     const double id2 = 1.6 * (5000 / (std::sqrt(3.0) * 11 * 0.86)) / 2;
     CondTable.CurrentRating[9] = id2;
     runAnswering(true);
-    QCOMPARE(EconomicResult.CurrentCircuits, 2.0);
-    QCOMPARE(EconomicResult.CurrentCondIndex, qint16(10));
+    QCOMPARE(AnalysisResults.EconomicResult.CurrentCircuits, 2.0);
+    QCOMPARE(AnalysisResults.EconomicResult.CurrentCondIndex, qint16(10));
     CondTable.CurrentRating[9] = id2 * (1 + 1e-12);
     runAnswering(true);
-    QCOMPARE(EconomicResult.CurrentCondIndex, qint16(9));
+    QCOMPARE(AnalysisResults.EconomicResult.CurrentCondIndex, qint16(9));
 }
 
 void TestEconomic::unreachableLoadReportsInsteadOfHanging()
@@ -514,8 +514,8 @@ void TestEconomic::loadFactorBelowTheTableRuns()
     storeCase(t);
     QCOMPARE(LineCase.LoadFormFactor, 2.3);
     QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
-    QVERIFY(std::isfinite(EconomicResult.LossesRms));
-    QVERIFY(std::fabs(lastRun.EffectiveCurrent - 0.05 * EconomicResult.LineCurrent * 2.3) < 1e-9);
+    QVERIFY(std::isfinite(AnalysisResults.EconomicResult.LossesRms));
+    QVERIFY(std::fabs(lastRun.EffectiveCurrent - 0.05 * AnalysisResults.EconomicResult.LineCurrent * 2.3) < 1e-9);
 }
 
 void TestEconomic::noIndexOfTheDayGivesNoNaN()

@@ -46,7 +46,7 @@ void TestInputs::init()
 {
     m_state.reset();
     m_state = std::make_unique<suite::test::CaldrimontState>();
-    ConductorCodeRead = 0;
+    LineCase.ConductorCodeRead = 0;
     windowVoltageClass = 0;
 }
 
@@ -336,7 +336,7 @@ void TestInputs::growth()
     QFETCH(QString, indexText);
     QCOMPARE(areaIndexMonths(day), months);
     QCOMPARE(areaIndexGrowthOn(day), 1 + 5.0 * months / 1200);
-    QCOMPARE(areaIndexOfTheDayText(AreaIndexBase * areaIndexGrowthOn(day)), indexText);
+    QCOMPARE(areaIndexOfTheDayText(CommonTables.AreaIndexBase * areaIndexGrowthOn(day)), indexText);
 }
 
 void TestInputs::captions()

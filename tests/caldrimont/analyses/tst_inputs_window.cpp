@@ -58,7 +58,7 @@ void TestInputsWindow::init()
     m_case = std::make_unique<suite::test::CaldrimontCase>(options);
     m_windows = std::make_unique<caldrimont::test::EconomicWindows>(QStringList{QStringLiteral("inputs")});
     m_folder = &m_case->folder();
-    ConductorCodeRead = 0;
+    LineCase.ConductorCodeRead = 0;
 }
 
 void TestInputsWindow::cleanup()
@@ -77,12 +77,12 @@ void TestInputsWindow::loadShowsTheIndexOfTheDay()
     QCOMPARE(w->Label20->text(), QStringLiteral("Rupees"));
     QCOMPARE(w->texts(), designTexts());
     QCOMPARE(w->values().AreaIndexGrowth, 1 + 1395.0 / 1200);
-    QCOMPARE(AreaIndexBase, 2000.0);  // not changed by the window
+    QCOMPARE(CommonTables.AreaIndexBase, 2000.0);  // not changed by the window
 
     // The currency word comes from CurrencyName, whatever the design text.
     unloadInputsWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    CurrencyName = QStringLiteral("Dollar");
+    CommonTables.CurrencyName = QStringLiteral("Dollar");
     QCOMPARE(loadInputsWindow()->Label20->text(), QStringLiteral("Dollar"));
 }
 
@@ -97,7 +97,7 @@ void TestInputsWindow::executeHandsOverToTheResultsSheet()
     QVERIFY(w->isHidden());
     QCOMPARE(inputsWindow(), w);  // hidden, still loaded with its boxes
     QCOMPARE(w->texts(), testValueTexts());
-    QCOMPARE(EconomicResult.MaxSag, 287.0);
+    QCOMPARE(AnalysisResults.EconomicResult.MaxSag, 287.0);
     QCOMPARE(LineCase.CondIndex, 12.0);
     QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Results/graphdatgen.txt"))));
     SUITE_COMPARE_BYTES(m_folder->read(QStringLiteral("Results/mecond.rpt")),
@@ -169,9 +169,9 @@ void TestInputsWindow::declinedBadResultsStayInTheWindow()
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Results/graphdatgen.txt"))));
     QCOMPARE(w->Text12->text(), QStringLiteral("1"));
     // What the run found before the question stays; the steps after it did not run.
-    QCOMPARE(EconomicResult.EconomicCircuits, qint16(3));
-    QVERIFY(EconomicResult.RegulationCircuits > 3);
-    QCOMPARE(EconomicResult.MaxSag, 0.0);
+    QCOMPARE(AnalysisResults.EconomicResult.EconomicCircuits, qint16(3));
+    QVERIFY(AnalysisResults.EconomicResult.RegulationCircuits > 3);
+    QCOMPARE(AnalysisResults.EconomicResult.MaxSag, 0.0);
     QCOMPARE(LineCase.SpanLength, 90.0);
 }
 
@@ -185,8 +185,8 @@ void TestInputsWindow::badResultsYesGoesOnWithTheRaisedCircuits()
     w->Command3_Click();
     QCOMPARE(responder.messages().size(), 1);
     QCOMPARE(m_calls(), (QStringList{"formLoad ResultRDC 27", "show ResultRDC"}));
-    QVERIFY(EconomicResult.EconomicCircuits > 3);
-    QCOMPARE(EconomicResult.EconomicCircuits, EconomicResult.RegulationCircuits);
+    QVERIFY(AnalysisResults.EconomicResult.EconomicCircuits > 3);
+    QCOMPARE(AnalysisResults.EconomicResult.EconomicCircuits, AnalysisResults.EconomicResult.RegulationCircuits);
     QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Results/mecond.rpt"))));
 }
 

@@ -1,4 +1,5 @@
 #include "caldrimont/analyses/mwkm.h"
+#include "caldrimont/analyses/regulationinputs.h"
 #include "caldrimont/conductors/conductordata.h"
 #include "tests/support/caldrimontstate.h"
 
@@ -11,30 +12,31 @@ using namespace caldrimont;
 namespace {
 
 // The window's design texts: 33 kV, span 240 m, 5 %, pf 0.92, 55 °C.
-void designCase()
+MWkmInput designCase()
 {
-    LineCase.SystemVoltage = 33;
-    LineCase.SpanLength = 240;
-    LineCase.PermissibleRegulation = 5;
-    LineCase.PowerFactor = 0.92;
-    LineCase.CondTemperature = 55;
+    MWkmInput in;
+    in.SystemVoltage = 33;
+    in.SpanLength = 240;
+    in.PermissibleRegulation = 5;
+    in.PowerFactor = 0.92;
+    in.CondTemperature = 55;
+    return in;
 }
 
 // The worked example's conductor in slot 0.
-void exampleConductor(int slot = 0)
+void exampleConductor(CondTableData &table, int slot = 0)
 {
-    CondTable.R20[slot] = 0.2;
-    CondTable.X50[slot] = 0.35;
-    CondTable.UTS[slot] = 3000;
-    CondTable.WeightPerKm[slot] = 500;
-    CondTable.Radius[slot] = 7;
+    table.R20[slot] = 0.2;
+    table.X50[slot] = 0.35;
+    table.UTS[slot] = 3000;
+    table.WeightPerKm[slot] = 500;
+    table.Radius[slot] = 7;
 }
 
 bool near(double actual, double expected, double tolerance) { return std::abs(actual - expected) <= tolerance; }
 
-bool allFinite()
+bool allFinite(const MWkmResultsData &m)
 {
-    const auto &m = MWkmResults;
     for (int i = 0; i < CondSlots; ++i) {
         for (double v : m.MWkmTable[i])
             if (!std::isfinite(v))
@@ -53,22 +55,26 @@ class TestMWkm : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<suite::test::CaldrimontState> state;
-    MWkmResult run;  // the last run, with its marks
+    CondTableData table;  // the default ACSR set, changed by a case
+    MWkmResult run;       // the last run, with its marks
 
-    void execute() { run = runMWkm(); }
+    void execute(const MWkmInput &input) { run = executez_mwkm(input, table); }
 
 private slots:
-    void init() { state = std::make_unique<suite::test::CaldrimontState>(); }
+    void init()
+    {
+        state = std::make_unique<suite::test::CaldrimontState>();
+        table = CondTable;
+    }
     void cleanup() { state.reset(); }
 
     void workedExample()
     {
-        designCase();
-        exampleConductor();
-        execute();
-        QVERIFY(near(LineCase.SystemVoltage, 19.053, 0.0005));
-        QCOMPARE(LineCase.SystemVoltage, 33 / std::sqrt(3.0));
-        const auto &m = MWkmResults;
+        exampleConductor(table);
+        execute(designCase());
+        QVERIFY(near(run.PhaseVoltage, 19.053, 0.0005));
+        QCOMPARE(run.PhaseVoltage, 33 / std::sqrt(3.0));
+        const auto &m = run.Table;
         QVERIFY(near(m.EffectiveWeight[0], 0.6875, 0.00005));
         const double expected[9] = {159.47, 155.97, 152.63, 149.43, 146.35, 143.41, 140.57, 137.85, 144.86};
         for (int j = 0; j < 9; ++j)
@@ -85,31 +91,30 @@ private slots:
                      1e-9));
         QVERIFY(!run.Undefined.any());
         QVERIFY(mwkmUndefinedNote(run).isEmpty());
-        QVERIFY(allFinite());
+        QVERIFY(allFinite(run.Table));
     }
 
     void sparesAreNotWritten()
     {
-        designCase();
-        CondTable.R20[20] = 1;
-        CondTable.X50[20] = 1;
-        CondTable.UTS[20] = 100;
-        execute();
-        QCOMPARE(MWkmResults.MWkmTable[20][0], 0.0);
-        QCOMPARE(MWkmResults.EffectiveWeight[20], 0.0);
+        table.R20[20] = 1;
+        table.X50[20] = 1;
+        table.UTS[20] = 100;
+        execute(designCase());
+        QCOMPARE(run.Table.MWkmTable[20][0], 0.0);
+        QCOMPARE(run.Table.EffectiveWeight[20], 0.0);
         for (int i = 0; i < ActiveConductors; ++i)
-            QVERIFY(MWkmResults.MWkmTable[i][0] > 0);
+            QVERIFY(run.Table.MWkmTable[i][0] > 0);
     }
 
     void lowestTemperature()
     {
-        designCase();
-        LineCase.CondTemperature = -241.5;
-        exampleConductor();
-        execute();
+        MWkmInput in = designCase();
+        in.CondTemperature = -241.5;
+        exampleConductor(table);
+        execute(in);
         const double vph = 33 / std::sqrt(3.0);
         const double sinPhi = std::sqrt(1 - 0.92 * 0.92);
-        QCOMPARE(MWkmResults.MWkmTable[0][8], 3 * vph * vph * 0.92 * 0.01 * 5 / (sinPhi * 0.35));
+        QCOMPARE(run.Table.MWkmTable[0][8], 3 * vph * vph * 0.92 * 0.01 * 5 / (sinPhi * 0.35));
         QVERIFY(!run.Undefined.any());
     }
 
@@ -127,16 +132,16 @@ private slots:
         QFETCH(double, pf);
         QFETCH(double, temperature);
         QFETCH(bool, bareConductor);
-        designCase();
-        LineCase.PowerFactor = pf;
-        LineCase.CondTemperature = temperature;
+        MWkmInput in = designCase();
+        in.PowerFactor = pf;
+        in.CondTemperature = temperature;
         if (bareConductor) {
-            CondTable.R20[3] = 0;
-            CondTable.X50[3] = 0;
-            CondTable.UTS[3] = 0;
+            table.R20[3] = 0;
+            table.X50[3] = 0;
+            table.UTS[3] = 0;
         }
-        execute();
-        QVERIFY(allFinite());
+        execute(in);
+        QVERIFY(allFinite(run.Table));
         QVERIFY(run.Undefined.any());
         if (bareConductor) {
             for (int j = 0; j < 9; ++j)
@@ -145,7 +150,7 @@ private slots:
             QVERIFY(run.Undefined.PFMaxLimit[3]);
             QVERIFY(run.Undefined.RecomSpacing[3]);
             QVERIFY(!run.Undefined.MWkmTable[4][0]);
-            QCOMPARE(MWkmResults.MWkmTable[3][0], 0.0);
+            QCOMPARE(run.Table.MWkmTable[3][0], 0.0);
             const QStringList note = mwkmUndefinedNote(run);
             QCOMPARE(note.mid(3), QStringList({QStringLiteral("MW-km at 10 °C: conductor 4"),
                                                QStringLiteral("MW-km at 20 °C: conductor 4"),
@@ -163,46 +168,123 @@ private slots:
                 QVERIFY(run.Undefined.MWkmTable[i][8]);
                 QVERIFY(!run.Undefined.MWkmTable[i][0]);
                 QVERIFY(!run.Undefined.MWkmMaxLimit[i]);
-                QCOMPARE(MWkmResults.MWkmTable[i][8], 0.0);
+                QCOMPARE(run.Table.MWkmTable[i][8], 0.0);
             }
             QCOMPARE(mwkmUndefinedNote(run).mid(2),
                      QStringList({QString(), QStringLiteral("MW-km at -241.5 °C: all conductors")}));
         }
         // A good run afterwards clears the marks.
-        designCase();
         LoadDefaultACSR();
-        execute();
+        table = CondTable;
+        execute(designCase());
         QVERIFY(!run.Undefined.any());
     }
 
-    // The calculation writes nothing of the program state; the run writes
-    // the table of slots 0..19 and the phase voltage.
-    void calculationLeavesTheStateAlone()
+    // The adapter: the calculation on LineCase and CondTable writes nothing
+    // of the program state; the run writes the table of slots 0..19 and the
+    // phase voltage.
+    void runWritesTheProgramState()
     {
-        designCase();
-        MWkmResults.RecomSpacing[20] = 7;  // the spare keeps what it holds
+        LineCase.SystemVoltage = 33;
+        LineCase.SpanLength = 240;
+        LineCase.PermissibleRegulation = 5;
+        LineCase.PowerFactor = 0.92;
+        LineCase.CondTemperature = 55;
+        AnalysisResults.MWkmResults.RecomSpacing[20] = 7;  // the spare keeps what it holds
         const MWkmResult r = executez_mwkm(currentMWkmInput(), CondTable);
         QCOMPARE(LineCase.SystemVoltage, 33.0);
-        QCOMPARE(MWkmResults.MWkmTable[0][0], 0.0);
+        QCOMPARE(AnalysisResults.MWkmResults.MWkmTable[0][0], 0.0);
         QCOMPARE(r.PhaseVoltage, 33 / std::sqrt(3.0));
-        execute();
+        run = runMWkm();
         QCOMPARE(LineCase.SystemVoltage, r.PhaseVoltage);
-        QCOMPARE(MWkmResults.MWkmTable[0][0], r.Table.MWkmTable[0][0]);
-        QCOMPARE(MWkmResults.RecomSpacing[19], r.Table.RecomSpacing[19]);
-        QCOMPARE(MWkmResults.RecomSpacing[20], 7.0);
+        QCOMPARE(AnalysisResults.MWkmResults.MWkmTable[0][0], r.Table.MWkmTable[0][0]);
+        QCOMPARE(AnalysisResults.MWkmResults.RecomSpacing[19], r.Table.RecomSpacing[19]);
+        QCOMPARE(AnalysisResults.MWkmResults.RecomSpacing[20], 7.0);
+        QCOMPARE(run.Table.MWkmTable[0][0], r.Table.MWkmTable[0][0]);
+    }
+
+    // The checks of Execute in their order, from the values of a case before:
+    // the first failing box emptied with its message, the values read up to
+    // it kept; a text that does not read keeps the value before.
+    void inputChecks_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("failedBox");  // -1: passed
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QList<double>>("after");  // voltage, span, regulation, pf, temperature
+        using L = QList<double>;
+        const QStringList design{"33", "240", "5", "0.92", "55"};
+        const auto with = [&design](int box, const QString &text) {
+            QStringList t = design;
+            t[box] = text;
+            return t;
+        };
+        QTest::newRow("design texts") << design << -1 << QString() << design << L{33, 240, 5, 0.92, 55};
+        QTest::newRow("voltage below 0.415")
+            << with(0, "0.4") << int(MWkmBox::Voltage)
+            << QStringLiteral("Transmission voltage must be between 0.415 & 400 kV.") << with(0, "")
+            << L{0.4, 90, 9, 0.86, 40};
+        QTest::newRow("voltage that does not read keeps 11")
+            << with(0, "abc") << -1 << QString() << with(0, "abc") << L{11, 240, 5, 0.92, 55};
+        QTest::newRow("span 1001") << with(1, "1001") << int(MWkmBox::Span)
+                                   << QStringLiteral("Span should be between 10 and 1000 m.") << with(1, "")
+                                   << L{33, 1001, 9, 0.86, 40};
+        QTest::newRow("regulation 0")
+            << with(2, "0") << int(MWkmBox::Regulation)
+            << QStringLiteral("Percentage regulation of the line must be between -6 & 15 but not 0.") << with(2, "")
+            << L{33, 240, 0, 0.86, 40};
+        QTest::newRow("regulation -6") << with(2, "-6") << -1 << QString() << with(2, "-6") << L{33, 240, -6, 0.92, 55};
+        QTest::newRow("power factor 0")
+            << with(3, "0") << int(MWkmBox::PowerFactor)
+            << QStringLiteral("Power factor should lie in the range from (-1) to (+1) excluding 0.") << with(3, "")
+            << L{33, 240, 5, 0, 40};
+        QTest::newRow("temperature -242")
+            << with(4, "-242") << int(MWkmBox::Temperature)
+            << QStringLiteral("Temperature must be in the range between -241.5°C & 120°C.") << with(4, "")
+            << L{33, 240, 5, 0.92, -242};
+        QTest::newRow("temperature that does not read shows the value before")
+            << with(4, "x") << -1 << QString() << with(4, "40") << L{33, 240, 5, 0.92, 40};
+    }
+    void inputChecks()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, failedBox);
+        QFETCH(QString, message);
+        QFETCH(QStringList, boxes);
+        QFETCH(QList<double>, after);
+        LineCaseData before;
+        before.SystemVoltage = 11;
+        before.SpanLength = 90;
+        before.PermissibleRegulation = 9;
+        before.PowerFactor = 0.86;
+        before.CondTemperature = 40;
+        MWkmTexts t;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = texts[int(i)];
+        const MWkmCheck check = checkMWkmInputs(t, before);
+        QCOMPARE(check.passed, failedBox < 0);
+        if (failedBox >= 0)
+            QCOMPARE(int(check.failedBox), failedBox);
+        QCOMPARE(check.message, message);
+        QCOMPARE(QStringList(check.boxes.begin(), check.boxes.end()), boxes);
+        const LineCaseData &c = check.after;
+        QCOMPARE((QList<double>{c.SystemVoltage, c.SpanLength, c.PermissibleRegulation, c.PowerFactor,
+                                c.CondTemperature}),
+                 after);
     }
 
     void negativeRegulation()
     {
-        designCase();
-        LineCase.PermissibleRegulation = -6;
-        exampleConductor();
-        execute();
+        MWkmInput in = designCase();
+        in.PermissibleRegulation = -6;
+        exampleConductor(table);
+        execute(in);
         for (int i = 0; i < ActiveConductors; ++i) {
-            QVERIFY(MWkmResults.PFMaxLimit[i] > 0);
-            QVERIFY(MWkmResults.MWkmTable[i][0] < 0);
+            QVERIFY(run.Table.PFMaxLimit[i] > 0);
+            QVERIFY(run.Table.MWkmTable[i][0] < 0);
         }
-        QVERIFY(allFinite());
+        QVERIFY(allFinite(run.Table));
     }
 };
 

@@ -67,18 +67,18 @@ private slots:
         QCOMPARE(calls(), QStringList({QStringLiteral("show"), QStringLiteral("load 16")}));
         QVERIFY(w->isHidden());
         QVERIFY(std::abs(LineCase.SystemVoltage - 19.053) < 0.0005);
-        QVERIFY(std::abs(MWkmResults.MWkmTable[0][0] - 159.47) < 0.005);
-        QVERIFY(std::abs(MWkmResults.MWkmTable[0][8] - 144.86) < 0.005);
-        QVERIFY(std::abs(MWkmResults.PFMaxLimit[0] - 0.5165) < 0.00005);
+        QVERIFY(std::abs(AnalysisResults.MWkmResults.MWkmTable[0][0] - 159.47) < 0.005);
+        QVERIFY(std::abs(AnalysisResults.MWkmResults.MWkmTable[0][8] - 144.86) < 0.005);
+        QVERIFY(std::abs(AnalysisResults.MWkmResults.PFMaxLimit[0] - 0.5165) < 0.00005);
         for (int i = 1; i < ActiveConductors; ++i)
-            QVERIFY(MWkmResults.MWkmTable[i][3] > 0);
+            QVERIFY(AnalysisResults.MWkmResults.MWkmTable[i][3] > 0);
         QCOMPARE(responder->records().size(), 0);
 
         // Twice with the same texts: the same results, the voltage read again.
-        const MWkmResultsData first = MWkmResults;
+        const MWkmResultsData first = AnalysisResults.MWkmResults;
         mwkmOHLSlot().show();
         w->Executez->trigger();
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&MWkmResults), sizeof MWkmResults),
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&AnalysisResults.MWkmResults), sizeof AnalysisResults.MWkmResults),
                  QByteArray(reinterpret_cast<const char *>(&first), sizeof first));
         QCOMPARE(LineCase.SystemVoltage, 33 / std::sqrt(3.0));
     }
@@ -118,7 +118,7 @@ private slots:
         MWkmOHL *w = mwkmOHLSlot().show();
         const auto edits = boxes(w);
         edits[row]->setText(text);
-        MWkmResults.MWkmTable[0][0] = -1;  // an earlier run's figure
+        AnalysisResults.MWkmResults.MWkmTable[0][0] = -1;  // an earlier run's figure
         w->Execute();
         QCOMPARE(ResultCode, qint16(16));
         if (message.isEmpty()) {
@@ -131,7 +131,7 @@ private slots:
                                    LineCase.PowerFactor, LineCase.CondTemperature};
             for (int r = 0; r <= row; ++r)
                 QCOMPARE(read[r], (r == row ? text : edits[r]->text()).toDouble());
-            QCOMPARE(MWkmResults.MWkmTable[0][0], -1.0);
+            QCOMPARE(AnalysisResults.MWkmResults.MWkmTable[0][0], -1.0);
             QCOMPARE(responder->messageTexts(), QStringList(message));
             QCOMPARE(responder->last().icon, Icon::None);
             QCOMPARE(edits[row]->text(), QString());
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(calls(), QStringList({QStringLiteral("show"), QStringLiteral("load 16")}));
         for (int i = 0; i < ActiveConductors; ++i) {
             QVERIFY(w->lastRun().Undefined.MWkmTable[i][8]);
-            QVERIFY(std::isfinite(MWkmResults.MWkmTable[i][8]));
+            QVERIFY(std::isfinite(AnalysisResults.MWkmResults.MWkmTable[i][8]));
         }
     }
 

@@ -65,8 +65,8 @@ private slots:
         folder = &testCase->folder();
         hub = std::make_unique<caldrimont::test::RegulationCalls>(
             QStringLiteral("RegDropOHLm"), suite::WindowRegistry::slotEntry(regDropOHLmSlot()));
-        SessionCount = 1;
-        SessionStart = QDateTime(QDate(2026, 12, 21), QTime(9, 0));
+        SessionLog.SessionCount = 1;
+        SessionLog.SessionStart = QDateTime(QDate(2026, 12, 21), QTime(9, 0));
     }
     void cleanup()
     {
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(LineCase.PathCount, qint16(count.toInt()));
         QCOMPARE(w->Text6->text(), QStringLiteral("700"));
         QVERIFY(!w->Text6->isEnabled());
-        QCOMPARE(MeanSpacing, 700.0);
+        QCOMPARE(LineCase.MeanSpacing, 700.0);
         // The main window's second Form_Load gives the same window.
         w->Text4[0]->setText(QStringLiteral("7"));
         w->Form_Load();
@@ -107,12 +107,12 @@ private slots:
 
     void spacingShownWhole()
     {
-        MeanSpacing = 881.7;
+        LineCase.MeanSpacing = 881.7;
         RegDropOHLm *w = open(312);
         QCOMPARE(w->Text6->text(), QStringLiteral("882"));
         w->DefaultValues();
         w->Execute();
-        QCOMPARE(MeanSpacing, 882.0);
+        QCOMPARE(LineCase.MeanSpacing, 882.0);
         QCOMPARE(calls(), QStringList({QStringLiteral("load 18"), QStringLiteral("show")}));
         QVERIFY(w->isHidden());
     }
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(calls(), QStringList({QStringLiteral("load %1").arg(resultCode), QStringLiteral("show")}));
         QCOMPARE(LineCase.SystemVoltage, 11000.0);
         if (!sending)
-            QCOMPARE(EconomicResult.ReceivingVoltage, 11.0);
+            QCOMPARE(AnalysisResults.EconomicResult.ReceivingVoltage, 11.0);
     }
 
     void conductorCodeRefused_data()
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(w->Text9->text(), QStringLiteral("2"));
         QCOMPARE(visibleCodes(w), QStringList(2, QString()));
         QCOMPARE(w->Text6->text(), QStringLiteral("700"));
-        QCOMPARE(MeanSpacing, 0.0);
+        QCOMPARE(LineCase.MeanSpacing, 0.0);
         QCOMPARE(LineCase.PowerFactor, 5.0);
         w->Execute();
         QCOMPARE(responder->messageTexts(), QStringList(kVoltage));
@@ -296,7 +296,7 @@ private slots:
         w->Text5->setText(QStringLiteral("6"));
         w->Execute();
         QCOMPARE(responder->messageTexts(), QStringList(kTemperature));
-        QCOMPARE(MeanSpacing, 700.0);  // read again from its box
+        QCOMPARE(LineCase.MeanSpacing, 700.0);  // read again from its box
         QCOMPARE(LineCase.PathCount, qint16(2));
     }
 

@@ -140,7 +140,7 @@ private slots:
         QVERIFY(w->Command9->isEnabled());  // enabled again by SelectConductorDataSet
         QVERIFY(!w->Command1->isEnabled());
         QCOMPARE(int(ResultCode), 22);
-        QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
+        QCOMPARE(ConductorSet.ConductorKind, QStringLiteral("User's Type"));
         // Show changed data hands the table to the results sheet.
         w->OkReturn->click();
         QCOMPARE(env->calls, (QStringList{"load 22", "show"}));
@@ -509,7 +509,7 @@ private slots:
         QCOMPARE(CondTable.CondName[19], QStringLiteral("U-ELK"));
         QCOMPARE(env->label, QStringLiteral("User's own ACSR cond. data"));
         QCOMPARE(int(ResultCode), 22);
-        QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
+        QCOMPARE(ConductorSet.ConductorKind, QStringLiteral("User's Type"));
         QVERIFY(!w->Command3->isEnabled());
         QVERIFY(w->OkReturn->isEnabled());
         QVERIFY(w->Command9->isEnabled());

@@ -47,32 +47,32 @@ private slots:
     void startValues()
     {
         resetModuleState();
-        QCOMPARE(Pi, 0.0);
-        QCOMPARE(CurrencyName, QString());
+        QCOMPARE(CommonTables.Pi, 0.0);
+        QCOMPARE(CommonTables.CurrencyName, QString());
         QCOMPARE(CondTable.CondName[0], QString());
-        QCOMPARE(SessionCount, 0);
+        QCOMPARE(SessionLog.SessionCount, 0);
         QVERIFY(!BillConnection);
         LoadCommonData();
         LoadDefaultACSR();
-        ConductorKind = QStringLiteral("ACSR");
-        QCOMPARE(CurrencyName, QStringLiteral("Rupees"));
-        QCOMPARE(AreaIndexBase, 2000.0);
-        QCOMPARE(MeanSpacing, 0.0);
+        ConductorSet.ConductorKind = QStringLiteral("ACSR");
+        QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
+        QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
+        QCOMPARE(LineCase.MeanSpacing, 0.0);
         QCOMPARE(ResultCode, qint16(0));
         QCOMPARE(ProgramCode, qint16(0));
-        QCOMPARE(Pi, 3.141592654);  // ten digits, not the full double
-        QVERIFY(Pi != M_PI);
+        QCOMPARE(CommonTables.Pi, 3.141592654);  // ten digits, not the full double
+        QVERIFY(CommonTables.Pi != M_PI);
         // A reset puts everything changed back.
         ResultCode = 27;
         LineCase.LoadKW = 5;
-        PathResults.TotalLosses = 3;
-        EquivalentImpedance = 4;
-        QCOMPARE(PathResults.EquivalentImpedance, 4.0);
+        AnalysisResults.PathResults.TotalLosses = 3;
+        AnalysisResults.PathResults.EquivalentImpedance = 4;
+        QCOMPARE(AnalysisResults.PathResults.EquivalentImpedance, 4.0);
         resetModuleState();
         QCOMPARE(ResultCode, qint16(0));
         QCOMPARE(LineCase.LoadKW, 0.0);
-        QCOMPARE(TotalLosses, 0.0);
-        QCOMPARE(EquivalentImpedance, 0.0);
+        QCOMPARE(AnalysisResults.PathResults.TotalLosses, 0.0);
+        QCOMPARE(AnalysisResults.PathResults.EquivalentImpedance, 0.0);
         QCOMPARE(CondTable.R20[9], 0.0);
     }
 
@@ -88,10 +88,10 @@ private slots:
         QCOMPARE(m.AlResistivity, 28.7);
         QCOMPARE(m.SteelResistivity, 150.0);
         QCOMPARE(m.CuResistivity, 17.86);
-        QCOMPARE(StandardVoltages, (std::array<double, 8>{0.415, 0.55, 3.3, 6.6, 11, 33, 132, 220}));
-        QCOMPARE(VoltageClassCost, (std::array<double, 7>{132000, 132000, 256000, 290000, 316000, 412000, 0}));
-        QCOMPARE(LoadFactorTable, (std::array<double, 11>{0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
-        QCOMPARE(FormFactorTable,
+        QCOMPARE(CommonTables.StandardVoltages, (std::array<double, 8>{0.415, 0.55, 3.3, 6.6, 11, 33, 132, 220}));
+        QCOMPARE(CommonTables.VoltageClassCost, (std::array<double, 7>{132000, 132000, 256000, 290000, 316000, 412000, 0}));
+        QCOMPARE(CommonTables.LoadFactorTable, (std::array<double, 11>{0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
+        QCOMPARE(CommonTables.FormFactorTable,
                  (std::array<double, 11>{2.3, 1.93, 1.77, 1.52, 1.37, 1.25, 1.17, 1.1, 1.06, 1.03, 1}));
         const CostingTablesData &c = CostingTables;
         QCOMPARE(c.SupportTypes[1], QStringLiteral("PCC Pole (400kg)"));
@@ -188,13 +188,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, strands);
         QFETCH(QList<double>, values);
-        MeanSpacing = 1500;  // the default reactances keep their own 700 mm
-        AAACStrandDia.fill(9);
+        LineCase.MeanSpacing = 1500;  // the default reactances keep their own 700 mm
+        ConductorSet.AAACStrandDia.fill(9);
         LoadDefaultAAAC();
         const int slot = code - 1;
         QCOMPARE(CondTable.CondName[slot], name);
-        QCOMPARE(int(AAACStrandCount[slot]), strands);
-        QCOMPARE(AAACStrandDia[slot], 0.0);
+        QCOMPARE(int(ConductorSet.AAACStrandCount[slot]), strands);
+        QCOMPARE(ConductorSet.AAACStrandDia[slot], 0.0);
         for (int f = CuArea; f <= Radius; ++f) {
             const double tolerance = f == X50 ? 0.00005 : 0.0;
             const double actual = field(CondTable, slot, Field(f));
@@ -207,16 +207,16 @@ private slots:
     {
         CondTable.CondName[20] = QStringLiteral("SPARE");
         CondTable.R20[20] = 9.5;
-        ConductorKind = QStringLiteral("User's Type");
+        ConductorSet.ConductorKind = QStringLiteral("User's Type");
         ResultCode = 22;
-        ACSRAlStrandDia.fill(3);
+        ConductorSet.ACSRAlStrandDia.fill(3);
         LoadDefaultACSR();
         QCOMPARE(CondTable.CondName[20], QStringLiteral("SPARE"));
         QCOMPARE(CondTable.R20[20], 9.5);
-        QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
+        QCOMPARE(ConductorSet.ConductorKind, QStringLiteral("User's Type"));
         QCOMPARE(ResultCode, qint16(22));
-        QCOMPARE(ACSRAlStrandDia[19], 0.0);
-        QCOMPARE(ACSRAlStrandDia[20], 3.0);  // slot 20 untouched here too
+        QCOMPARE(ConductorSet.ACSRAlStrandDia[19], 0.0);
+        QCOMPARE(ConductorSet.ACSRAlStrandDia[20], 3.0);  // slot 20 untouched here too
         LoadDefaultAAAC();
         QCOMPARE(CondTable.CondName[20], QStringLiteral("SPARE"));
         QCOMPARE(CondTable.CondName[13], QStringLiteral("AAAC37/4.00"));
@@ -225,13 +225,13 @@ private slots:
     void ownTableLeavesActiveSetAlone()
     {
         LoadDefaultACSR();
-        AAACStrandDia.fill(2.5);
+        ConductorSet.AAACStrandDia.fill(2.5);
         CondTableData own;
         LoadDefaultAAAC(own);
         QCOMPARE(own.CondName[19], QStringLiteral("AAAC61/4.00"));
         QVERIFY(qAbs(own.X50[0] - 0.3583) < 0.00005);
         QCOMPARE(CondTable.CondName[19], QStringLiteral("ELK "));
-        QCOMPARE(AAACStrandDia[0], 2.5);
+        QCOMPARE(ConductorSet.AAACStrandDia[0], 2.5);
         LoadDefaultACSR(own);
         QCOMPARE(own.CondName[9], QStringLiteral("DOG "));
     }
@@ -291,7 +291,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(double, expected);
         QFETCH(double, tolerance);
-        MeanSpacing = std::cbrt(700.0 * 700.0 * 700.0);
+        LineCase.MeanSpacing = std::cbrt(700.0 * 700.0 * 700.0);
         if (kind == QLatin1String("ACSR")) {
             LoadACSRStrandData();
             CalculateACSRData();
@@ -309,11 +309,11 @@ private slots:
         // The steel area counts at rho_al / rho_st, worked out left to right
         // ((A_st x rho_al) / rho_st) as the stored sets were; for DOG the other
         // grouping differs in the last bit.
-        MeanSpacing = 700;
+        LineCase.MeanSpacing = 700;
         LoadACSRStrandData();
         CalculateACSRData();
-        const double aAl = 4.72 * 4.72 * Pi * 6 / 4;
-        const double aSt = 1.57 * 1.57 * Pi * 7 / 4;
+        const double aAl = 4.72 * 4.72 * CommonTables.Pi * 6 / 4;
+        const double aSt = 1.57 * 1.57 * CommonTables.Pi * 7 / 4;
         QCOMPARE(CondTable.AlArea[9], aAl + aSt * 28.7 / 150);
     }
 
@@ -322,29 +322,29 @@ private slots:
         LoadACSRStrandData();
         QCOMPARE(CondTable.CondName[9], QStringLiteral("DOG "));
         QCOMPARE(CondTable.CuArea[19], 300.0);
-        QCOMPARE(int(ACSRAlStrandCount[9]), 6);
-        QCOMPARE(int(ACSRAlStrandCount[10]), 30);
-        QCOMPARE(int(ACSRSteelStrandCount[8]), 1);
-        QCOMPARE(int(ACSRSteelStrandCount[9]), 7);
-        QCOMPARE(ACSRAlStrandDia[9], 4.72);
-        QCOMPARE(ACSRSteelStrandDia[9], 1.57);
+        QCOMPARE(int(ConductorSet.ACSRAlStrandCount[9]), 6);
+        QCOMPARE(int(ConductorSet.ACSRAlStrandCount[10]), 30);
+        QCOMPARE(int(ConductorSet.ACSRSteelStrandCount[8]), 1);
+        QCOMPARE(int(ConductorSet.ACSRSteelStrandCount[9]), 7);
+        QCOMPARE(ConductorSet.ACSRAlStrandDia[9], 4.72);
+        QCOMPARE(ConductorSet.ACSRSteelStrandDia[9], 1.57);
         for (int i = 0; i < ActiveConductors; ++i)
             if (i != 9)
-                QCOMPARE(ACSRSteelStrandDia[i], ACSRAlStrandDia[i]);
+                QCOMPARE(ConductorSet.ACSRSteelStrandDia[i], ConductorSet.ACSRAlStrandDia[i]);
         LoadAAACStrandData();
         QCOMPARE(CondTable.CondName[0], QStringLiteral("AAAC7/2.00"));
         QCOMPARE(CondTable.CuArea[19], 479.0);
-        QCOMPARE(AAACStrandDia[13], 4.0);
-        QCOMPARE(int(AAACStrandCount[13]), 37);
-        QCOMPARE(AAACCalcStrandCount, AAACStrandCount);
-        QCOMPARE(int(AAACCalcStrandCount[4]), 7);
-        QCOMPARE(int(AAACCalcStrandCount[5]), 19);
-        QCOMPARE(int(AAACCalcStrandCount[14]), 61);
+        QCOMPARE(ConductorSet.AAACStrandDia[13], 4.0);
+        QCOMPARE(int(ConductorSet.AAACStrandCount[13]), 37);
+        QCOMPARE(ConductorSet.AAACCalcStrandCount, ConductorSet.AAACStrandCount);
+        QCOMPARE(int(ConductorSet.AAACCalcStrandCount[4]), 7);
+        QCOMPARE(int(ConductorSet.AAACCalcStrandCount[5]), 19);
+        QCOMPARE(int(ConductorSet.AAACCalcStrandCount[14]), 61);
     }
 
     void steelStrengthChangesDogOnly()
     {
-        MeanSpacing = 700;
+        LineCase.MeanSpacing = 700;
         LoadACSRStrandData();
         CalculateACSRData();
         const CondTableData before = CondTable;
@@ -360,11 +360,11 @@ private slots:
 
     void spacingChangesCalculatedReactanceOnly()
     {
-        MeanSpacing = 700;
+        LineCase.MeanSpacing = 700;
         LoadAAACStrandData();
         CalculateAAACData();
         const double at700 = CondTable.X50[5];
-        MeanSpacing = 1200;
+        LineCase.MeanSpacing = 1200;
         CalculateAAACData();
         QVERIFY(CondTable.X50[5] > at700);
         LoadDefaultAAAC();
@@ -376,7 +376,7 @@ private slots:
         LoadACSRStrandData();
         LoadDefaultACSR(CondTable);  // fields in place, strand tables kept
         const CondTableData before = CondTable;
-        MeanSpacing = 0;  // logarithm of 0
+        LineCase.MeanSpacing = 0;  // logarithm of 0
         try {
             CalculateACSRData();
             QFAIL("no error for spacing 0");
@@ -384,9 +384,9 @@ private slots:
             QCOMPARE(e.number(), suite::err::InvalidCall);
         }
         QCOMPARE(CondTable.R20, before.R20);
-        MeanSpacing = 700;
-        AAACStrandDia.fill(0);  // never loaded
-        AAACCalcStrandCount.fill(7);
+        LineCase.MeanSpacing = 700;
+        ConductorSet.AAACStrandDia.fill(0);  // never loaded
+        ConductorSet.AAACCalcStrandCount.fill(7);
         try {
             CalculateAAACData();
             QFAIL("no error for strand diameter 0");
@@ -415,16 +415,16 @@ private slots:
         CalculatedFields f;
         if (aaac) {
             const AAACStrandSet set = aaacStrandSet();
-            AAACSetInput in{set.Strands, MaterialConstants, spacing, Pi, CondTable};
+            AAACSetInput in{set.Strands, MaterialConstants, spacing, CommonTables.Pi, CondTable};
             f = calculateAAACSet(in);
         } else {
             const ACSRStrandSet set = acsrStrandSet();
-            ACSRSetInput in{set.Strands, MaterialConstants, spacing, Pi, CondTable};
+            ACSRSetInput in{set.Strands, MaterialConstants, spacing, CommonTables.Pi, CondTable};
             f = calculateACSRSet(in);
         }
         QCOMPARE(CondTable.R20, before.R20);
-        QCOMPARE(MeanSpacing, 0.0);
-        MeanSpacing = spacing;
+        QCOMPARE(LineCase.MeanSpacing, 0.0);
+        LineCase.MeanSpacing = spacing;
         if (aaac) {
             LoadAAACStrandData();
             CalculateAAACData();

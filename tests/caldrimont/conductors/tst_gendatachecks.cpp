@@ -173,7 +173,7 @@ private slots:
         // The refused value is taken all the same; the shared state is not.
         QCOMPARE(check.constants.AlUTS, changes.isEmpty() ? 13.0 : 2.9);
         QCOMPARE(MaterialConstants.AlUTS, 13.0);
-        QCOMPARE(MeanSpacing, 0.0);
+        QCOMPARE(LineCase.MeanSpacing, 0.0);
     }
 
     void choices_data()

@@ -33,17 +33,17 @@ private slots:
     void init()
     {
         env = std::make_unique<suite::test::ConductorWindows>();
-        ConductorKind = QStringLiteral("ACSR");
+        ConductorSet.ConductorKind = QStringLiteral("ACSR");
     }
     void cleanup() { env.reset(); }
 
     void firstOpeningMakesDefaultACSRActive()
     {
         LoadDefaultAAAC();
-        ConductorKind = QStringLiteral("AAAC");
+        ConductorSet.ConductorKind = QStringLiteral("AAAC");
         GenData *w = open();
         QCOMPARE(int(ResultCode), 20);
-        QCOMPARE(ConductorKind, QStringLiteral("ACSR"));
+        QCOMPARE(ConductorSet.ConductorKind, QStringLiteral("ACSR"));
         QCOMPARE(env->label, QStringLiteral("Default ACSR cond. data"));
         QCOMPARE(CondTable.CondName[0], QStringLiteral("SQUIRREL"));
         QCOMPARE(w->Label8[9]->text(), QStringLiteral("DOG "));
@@ -62,7 +62,7 @@ private slots:
         GenData *w = open();
         w->Option2->click();
         QCOMPARE(int(ResultCode), 23);
-        QCOMPARE(ConductorKind, QStringLiteral("AAAC"));
+        QCOMPARE(ConductorSet.ConductorKind, QStringLiteral("AAAC"));
         QCOMPARE(env->label, QStringLiteral("Default AAAC cond. data"));
         QCOMPARE(w->Label8[13]->text(), QStringLiteral("AAAC37/4.00"));
         QCOMPARE(w->Text7[13]->text(), QStringLiteral("291"));
@@ -148,7 +148,7 @@ private slots:
             QCOMPARE(env->responder().messageTexts(),
                      QStringList{"Values of d must be between 100..12000\r\nCheck values of conductors separation(s)."});
             QCOMPARE(env->responder().last().icon, Icon::Critical);
-            QCOMPARE(MeanSpacing, 0.0);
+            QCOMPARE(LineCase.MeanSpacing, 0.0);
             QCOMPARE(w->Text12->text(), d1);
             // The window still holds what it took from the box.
             QCOMPARE(w->d1, spacingValue(d1));
@@ -185,7 +185,7 @@ private slots:
         const double r20Before = CondTable.R20[0];
         w->AllSet->click();
         QVERIFY(w->accepted());
-        QCOMPARE(qRound(MeanSpacing * 100), 88194);
+        QCOMPARE(qRound(LineCase.MeanSpacing * 100), 88194);
         QCOMPARE(int(ResultCode), 21);
         QCOMPARE(env->calls, (QStringList{"load 21", "show"}));
         QVERIFY(CondTable.R20[0] > 0);
@@ -199,7 +199,7 @@ private slots:
         GenData *w = open();
         w->AllSet->click();
         QCOMPARE(env->calls, (QStringList{"load 20", "show"}));
-        QCOMPARE(MeanSpacing, 700.0);
+        QCOMPARE(LineCase.MeanSpacing, 700.0);
         QCOMPARE(MaterialConstants.AlUTS, 13.0);
         Q_UNUSED(w);
     }
@@ -211,7 +211,7 @@ private slots:
         env->label = QStringLiteral("(unchanged)");
         w->Option4->click();
         QCOMPARE(int(ResultCode), 25);
-        QCOMPARE(ConductorKind, QStringLiteral("User's Type"));
+        QCOMPARE(ConductorSet.ConductorKind, QStringLiteral("User's Type"));
         QCOMPARE(env->label, QStringLiteral("(unchanged)"));
         QVERIFY(!w->isVisible());
         AddCond *e = addCondSlot().get();
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(env->calls, QStringList{"load 22"});  // prepared, not shown
         QVERIFY(!w->isVisible());
         QVERIFY(addCondSlot().get()->isVisible());
-        QCOMPARE(qRound(MeanSpacing), qRound(std::cbrt(800.0 * 700 * 700)));
+        QCOMPARE(qRound(LineCase.MeanSpacing), qRound(std::cbrt(800.0 * 700 * 700)));
         QCOMPARE(int(ResultCode), 22);
     }
 
@@ -287,7 +287,7 @@ private slots:
         CondTable.CondName[0] = QStringLiteral("MINE");
         applyDataSetChoice(t, s);
         QCOMPARE(int(ResultCode), code);
-        QCOMPARE(ConductorKind, kind);
+        QCOMPARE(ConductorSet.ConductorKind, kind);
         if (s == DataSource::Own)
             QCOMPARE(CondTable.CondName[0], QStringLiteral("MINE"));  // the editor works on what is there
         else if (t == ConductorType::AAAC)

@@ -66,8 +66,8 @@ private slots:
         });
         responder.clear();
         suite::prompt::setResponder(&responder);
-        SessionCount = 1;
-        SessionStart = kStart;
+        SessionLog.SessionCount = 1;
+        SessionLog.SessionStart = kStart;
         suite::clock::setFixed(kEnd);
     }
     void cleanup()
@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(line.indexOf(" 4242 "), 70);             // column 71
 
         // The next session appends; a start at midnight is written as the date alone.
-        SessionCount = 2;
-        SessionStart = QDateTime(QDate(2026, 12, 22), QTime(0, 0, 0));
+        SessionLog.SessionCount = 2;
+        SessionLog.SessionStart = QDateTime(QDate(2026, 12, 22), QTime(0, 0, 0));
         suite::clock::setFixed(QDateTime(QDate(2026, 12, 22), QTime(0, 0, 59)));
         EndProgram();
         QCOMPARE(exits, 2);
@@ -108,7 +108,7 @@ private slots:
 
     void sessionNumberBeyondSixteenBits()
     {
-        SessionCount = 32768;  // after a log ending at 32767
+        SessionLog.SessionCount = 32768;  // after a log ending at 32767
         EndProgram();
         QVERIFY(folder->read(QStringLiteral("Popul.ppl")).startsWith(" 32768 "));
     }

@@ -141,9 +141,9 @@ private slots:
         Main *m = start();
         QVERIFY(prompts.records().isEmpty());
         QCOMPARE(m->Label3->text(), expected);
-        QCOMPARE(SessionCount, expected.toInt());
-        QCOMPARE(SessionStart, now);
-        QCOMPARE(ConductorKind, QStringLiteral("ACSR"));
+        QCOMPARE(SessionLog.SessionCount, expected.toInt());
+        QCOMPARE(SessionLog.SessionStart, now);
+        QCOMPARE(ConductorSet.ConductorKind, QStringLiteral("ACSR"));
         QVERIFY(m->Label20->isHidden());
         QCOMPARE(m->Label20->text(), QStringLiteral("Disclaimer: Terms of using this Software"));
         QCOMPARE(m->cursor().shape(), Qt::ArrowCursor);
@@ -525,7 +525,7 @@ private slots:
         m->Currencyz->trigger();
         QCOMPARE(prompts.last().text, QStringLiteral("CURRENTLY...\r\nCurrency in use of this program is Rupees"));
         QCOMPARE(prompts.last().icon, suite::prompt::Icon::Information);
-        CurrencyName = QStringLiteral("Dollars");
+        CommonTables.CurrencyName = QStringLiteral("Dollars");
         m->Currencyz->trigger();
         QVERIFY(prompts.last().text.endsWith("Dollars"));
         m->toolbarButtons.at(2)->click();

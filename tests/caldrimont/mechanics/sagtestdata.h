@@ -11,7 +11,7 @@ namespace sagtest {
 // alive, which loads it (and Pi) as the program does at start-up.
 inline caldrimont::sag::ConductorTable defaultAcsr() { return caldrimont::sag::conductorTable(caldrimont::CondTable); }
 
-inline double pi() { return caldrimont::Pi; }
+inline double pi() { return caldrimont::CommonTables.Pi; }
 
 // "Test Data" as the boxes hold it after the button, code 14.
 inline caldrimont::sag::ExecuteBoxes testDataBoxes()

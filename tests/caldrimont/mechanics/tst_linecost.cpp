@@ -271,7 +271,7 @@ void TestLineCost::breakUpCells()
     QCOMPARE(cells[18][1], QString("Structure Type "));
     QCOMPARE(cells[20][1], QString("Ruling Span in metres"));
     QCOMPARE(cells[20][5], QString("100"));
-    QCOMPARE(CostGridTitle(StandardVoltages[0]), QString("0.415 kV OVERHEAD LINES - COST BREAK-UP FOR ONE km LINE"));
+    QCOMPARE(CostGridTitle(CommonTables.StandardVoltages[0]), QString("0.415 kV OVERHEAD LINES - COST BREAK-UP FOR ONE km LINE"));
 
     // A result without supports (never made by the window, whose spans give
     // 2 to 200) leaves the per-support rates empty instead of a made-up figure.

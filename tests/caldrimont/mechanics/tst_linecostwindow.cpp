@@ -66,7 +66,7 @@ void TestLineCostWindow::init()
     CaldrimontCase::Options options;
     options.state.clock = QDateTime(QDate(2023, 9, 15), QTime(10, 30));
     m_case = std::make_unique<CaldrimontCase>(options);
-    ConductorKind = QStringLiteral("ACSR");
+    ConductorSet.ConductorKind = QStringLiteral("ACSR");
     m_labels.clear();
     m_labelWatch = QObject::connect(&session(), &Session::dataSetLabelChanged,
                                     [this](const QString &s) { m_labels << s; });
@@ -166,7 +166,7 @@ void TestLineCostWindow::keepsUsersConductorSet()
     // The user has chosen the AAAC set and edited one name.
     LoadDefaultAAAC();
     CondTable.CondName[3] = QStringLiteral("MY OWN");
-    ConductorKind = QStringLiteral("User's Type");
+    ConductorSet.ConductorKind = QStringLiteral("User's Type");
     const CondTableData before = CondTable;
 
     {
@@ -179,7 +179,7 @@ void TestLineCostWindow::keepsUsersConductorSet()
     QCOMPARE(CondTable.CondName, before.CondName);
     QCOMPARE(CondTable.AlArea, before.AlArea);
     QCOMPARE(CondTable.X50, before.X50);
-    QCOMPARE(ConductorKind, QString("User's Type"));
+    QCOMPARE(ConductorSet.ConductorKind, QString("User's Type"));
     QVERIFY(m_labels.isEmpty());
 }
 
@@ -279,7 +279,7 @@ void TestLineCostWindow::totalTooLargeForWords()
     const QString words = w.Label2_9->text();
     // A base area index raised far enough (another window rescales it) gives
     // a total of ten digits that still fits in 32 bits.
-    AreaIndexBase = 6000000;
+    CommonTables.AreaIndexBase = 6000000;
     w.Text2->setText("500");
     w.FindCost_Click();
     QCOMPARE(prompts.messageTexts(),

@@ -493,8 +493,8 @@ private slots:
 
     void exitEndsTheProgram()
     {
-        SessionCount = 1;
-        SessionStart = suite::clock::now();
+        SessionLog.SessionCount = 1;
+        SessionLog.SessionStart = suite::clock::now();
         Sag &w = openSag();
         w.Exits_Click();
         QCOMPARE(m_case->exits().size(), 1);

@@ -17,7 +17,7 @@ inline void startUp()
     resetModuleState();
     LoadCommonData();
     LoadDefaultACSR();
-    ConductorKind = QStringLiteral("ACSR");
+    ConductorSet.ConductorKind = QStringLiteral("ACSR");
 }
 
 // The test values of the most-economical window (code 13, 11 kV, k 2150,
@@ -42,7 +42,7 @@ inline void economicExample()
     lc.MDRate = 200;
     lc.LoadFormFactor = 1.17;
 
-    EconomicResultData &er = EconomicResult;
+    EconomicResultData &er = AnalysisResults.EconomicResult;
     er.LineCurrent = 305.1512;
     er.CurrentCircuits = 2;
     er.CurrentCondIndex = 10;
@@ -88,9 +88,9 @@ inline void sendingEndOnePath(qint16 resultCode = 17)
     lc.PathCount = 1;
     lc.PathCondCodes[0] = 11;
     lc.PathCondCodes[1] = 10;
-    MeanSpacing = 1000;
+    LineCase.MeanSpacing = 1000;
 
-    PathResultsData &pr = PathResults;
+    PathResultsData &pr = AnalysisResults.PathResults;
     for (int i : {0, 1}) {
         pr.PathLoadShare[i] = 5000;
         pr.PathReceivingVoltage[i] = 10616.43;
@@ -111,9 +111,9 @@ inline void sendingEndOnePath(qint16 resultCode = 17)
     pr.EquivalentImpedance = 2.21834;
     pr.EquivalentCurrent = 305.1512;
     pr.TotalLosses = 98.7654;
-    EconomicResult.LossesRms = 65.8312;
-    EconomicResult.ResistancePerPhase = 1.43452;
-    EconomicResult.ReactancePerPhase = 1.692;
+    AnalysisResults.EconomicResult.LossesRms = 65.8312;
+    AnalysisResults.EconomicResult.ResistancePerPhase = 1.43452;
+    AnalysisResults.EconomicResult.ReactancePerPhase = 1.692;
 }
 
 // Three paths (TIGER, WOLF, LYNX) sharing 2000 kW, sending end 33 kV known.
@@ -132,9 +132,9 @@ inline void sendingEndThreePaths()
     lc.CondTemperature = 62.5;
     lc.PathCount = 3;
     lc.PathCondCodes = {11, 12, 13, 10};
-    MeanSpacing = 1200;
+    LineCase.MeanSpacing = 1200;
 
-    PathResultsData &pr = PathResults;
+    PathResultsData &pr = AnalysisResults.PathResults;
     const double share[] = {600.4, 680.25, 719.35};
     for (int i = 0; i < 3; ++i) {
         pr.PathLoadShare[i] = share[i];
@@ -164,9 +164,9 @@ inline void sendingEndThreePaths()
     pr.EquivalentImpedance = 2.9876;
     pr.EquivalentCurrent = 38.85;
     pr.TotalLosses = 19.293;
-    EconomicResult.LossesRms = 12.63;
-    EconomicResult.ResistancePerPhase = 1.3;
-    EconomicResult.ReactancePerPhase = 2.3333;
+    AnalysisResults.EconomicResult.LossesRms = 12.63;
+    AnalysisResults.EconomicResult.ResistancePerPhase = 1.3;
+    AnalysisResults.EconomicResult.ReactancePerPhase = 2.3333;
 }
 
 // One path on TIGER with the receiving-end voltage 11 kV known, 40 °C.
@@ -185,9 +185,9 @@ inline void receivingEndOnePath(qint16 resultCode = 19)
     lc.CondTemperature = 40;
     lc.PathCount = 1;
     lc.PathCondCodes[0] = 11;
-    MeanSpacing = 900;
+    LineCase.MeanSpacing = 900;
 
-    PathResultsData &pr = PathResults;
+    PathResultsData &pr = AnalysisResults.PathResults;
     for (int i : {0, 1}) {
         pr.PathLoadShare[i] = 3000;
         pr.PathSendingVoltage[i] = 11.4567;
@@ -227,8 +227,8 @@ inline void receivingEndThreePaths()
     lc.CondTemperature = 40;
     lc.PathCount = 3;
     lc.PathCondCodes = {11, 12, 13, 10};
-    MeanSpacing = 1200;
-    PathResultsData &pr = PathResults;
+    LineCase.MeanSpacing = 1200;
+    PathResultsData &pr = AnalysisResults.PathResults;
     for (int i = 0; i <= 3; ++i) {
         pr.PathLoadShare[i] = i < 3 ? 666.7 : 2000;
         pr.PathSendingVoltage[i] = 33.512 + i * 0.01;
@@ -265,7 +265,7 @@ inline void mwkmExample()
     LineCase.PowerFactor = 0.9;
     LineCase.SpanLength = 240;
     LineCase.CondTemperature = 75;
-    MWkmResultsData &mw = MWkmResults;
+    MWkmResultsData &mw = AnalysisResults.MWkmResults;
     const double temps[] = {159.47, 155.97, 152.63, 149.43, 146.35, 143.41, 140.57, 137.85};
     for (int k = 0; k <= 20; ++k) {
         for (int t = 0; t < 8; ++t)
@@ -290,7 +290,7 @@ inline void forPage(int code)
     case 19: receivingEndOnePath(19); break;
     case 26: receivingEndThreePaths(); break;
     case 27: economicExample(); break;
-    default: startUp(); MeanSpacing = 700; break;
+    default: startUp(); LineCase.MeanSpacing = 700; break;
     }
 }
 

@@ -22,7 +22,7 @@ using namespace reportcases;
 namespace {
 
 // The report's figures with the program's standard voltages.
-AuditFigures figuresOf(const Case &c) { return computeAuditFigures(existingOf(c), proposedOf(c), StandardVoltages); }
+AuditFigures figuresOf(const Case &c) { return computeAuditFigures(existingOf(c), proposedOf(c), CommonTables.StandardVoltages); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void TestAuditReport::init()
     options.clock = QDateTime(QDate(2026, 12, 21), QTime(10, 0, 0));
     m_state = std::make_unique<suite::test::CaldrimontState>(options);
     m_dir = &m_state->folder();
-    ConductorKind = QStringLiteral("ACSR");
+    ConductorSet.ConductorKind = QStringLiteral("ACSR");
     suite::folders::resultsFolder();
 }
 
@@ -122,7 +122,7 @@ void TestAuditReport::verdicts()
     QFETCH(double, kv);
     QFETCH(double, regulation);
     QFETCH(QString, verdict);
-    QCOMPARE(regulationVerdict(kv, regulation, StandardVoltages), verdict);
+    QCOMPARE(regulationVerdict(kv, regulation, CommonTables.StandardVoltages), verdict);
 }
 
 void TestAuditReport::extraStructures_data()
@@ -303,7 +303,7 @@ void TestAuditReport::composesTheThreePages()
     AuditReportInput in;
     in.existing = existingOf(c);
     in.proposed = proposedOf(c);
-    in.standardVoltages = StandardVoltages;
+    in.standardVoltages = CommonTables.StandardVoltages;
     in.projectName = QStringLiteral("Test Project\n");
     in.today = QDate(2026, 12, 21);
     in.conductorKind = QStringLiteral("ACSR");

@@ -78,7 +78,7 @@ void TestReportWindow::init()
     options.state.clock = QDateTime(QDate(2026, 12, 21), QTime(10, 0, 0));
     m_case = std::make_unique<suite::test::CaldrimontCase>(options);
     m_dir = &m_case->folder();
-    ConductorKind = QStringLiteral("ACSR");
+    ConductorSet.ConductorKind = QStringLiteral("ACSR");
     suite::folders::resultsFolder();
 }
 
@@ -113,7 +113,7 @@ void TestReportWindow::fullReport()
     QCOMPARE(script.messages().size(), 1);
     QCOMPARE(script.last().icon, suite::prompt::Icon::Information);
     QCOMPARE(hidden(), QStringList{QStringLiteral("Main")});
-    QCOMPARE(EconomicResult.CurrentCircuits, 2.0);
+    QCOMPARE(AnalysisResults.EconomicResult.CurrentCircuits, 2.0);
     QCOMPARE(w.Text1[0]->text(), QStringLiteral("11"));
     QCOMPARE(w.Text1[2]->text(), QStringLiteral("0.85"));
     QCOMPARE(w.Text1[8]->text(), QStringLiteral("WEASEL"));
@@ -237,7 +237,7 @@ void TestReportWindow::failuresAreNamed()
     QFETCH(QString, defect);
     QFETCH(QString, message);
     QFETCH(double, circuits);
-    EconomicResult.CurrentCircuits = 5;
+    AnalysisResults.EconomicResult.CurrentCircuits = 5;
     Case c;
     if (defect == "zero saving") {
         c.energy = c.existingEnergy;
@@ -260,7 +260,7 @@ void TestReportWindow::failuresAreNamed()
     QCOMPARE(script.last().text, message);
     QCOMPARE(script.last().icon, suite::prompt::Icon::Critical);
     QCOMPARE(mainShown(), 1);
-    QCOMPARE(EconomicResult.CurrentCircuits, circuits);
+    QCOMPARE(AnalysisResults.EconomicResult.CurrentCircuits, circuits);
 }
 
 void TestReportWindow::caseBoxCaptions()

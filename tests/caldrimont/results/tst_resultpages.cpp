@@ -46,7 +46,7 @@ private slots:
     void init()
     {
         m_state = std::make_unique<suite::test::CaldrimontState>();
-        ConductorKind = QStringLiteral("ACSR");
+        ConductorSet.ConductorKind = QStringLiteral("ACSR");
     }
     void cleanup() { m_state.reset(); }
 
@@ -256,14 +256,14 @@ void TestResultPages::mostEconomicalRegulationCase()
     QCOMPARE(page.outputWidths.last().sizing, zs(19));
 
     // Equal counts keep the economic wording.
-    EconomicResult.RegulationCircuits = 3;
+    AnalysisResults.EconomicResult.RegulationCircuits = 3;
     page = buildPage(27);
     QCOMPARE(page.OutputCells[2][1], QStringLiteral("Most economical Conductor selected for the OHL    "));
     QCOMPARE(page.OutputCells[20][4], QString());
 
-    EconomicResult.RegulationCircuits = 3;
-    EconomicResult.EconomicFeeders = 2;
-    EconomicResult.EconomicRegulation = 8.456;
+    AnalysisResults.EconomicResult.RegulationCircuits = 3;
+    AnalysisResults.EconomicResult.EconomicFeeders = 2;
+    AnalysisResults.EconomicResult.EconomicRegulation = 8.456;
     page = buildPage(27);
     QCOMPARE(page.OutputCells[1][1], QStringLiteral("Selected no. of feeder(s) for the set regulation  "));
     QCOMPARE(page.OutputCells[1][2], QStringLiteral("3"));
@@ -275,7 +275,7 @@ void TestResultPages::mostEconomicalRegulationCase()
 void TestResultPages::mostEconomicalCurrency()
 {
     resultcases::economicExample();
-    CurrencyName = QStringLiteral("Dollars");
+    CommonTables.CurrencyName = QStringLiteral("Dollars");
     const ResultPage page = buildPage(27);
     QCOMPARE(page.InputCells[12][1], QStringLiteral("Cost of unit electricity in Dollars           "));
     QCOMPARE(page.OutputCells[19][1], QStringLiteral("Cost of selected OHL & conductor /km in Dollars"));
@@ -369,7 +369,7 @@ void TestResultPages::sendingEndOnePath()
     QCOMPARE(page.outputCopyLastCol, 3);
 
     // 415.6 V: three decimals in a path column.
-    PathResults.PathReceivingVoltage[0] = 415.6;
+    AnalysisResults.PathResults.PathReceivingVoltage[0] = 415.6;
     QCOMPARE(buildPage(17).OutputCells[2][3], QStringLiteral("0.416"));
 }
 
@@ -417,8 +417,8 @@ void TestResultPages::sendingEndThreePaths()
     QCOMPARE(out[1][7], QString());
 
     // 415.6 V: one decimal in the COMBINED column, three in a path column.
-    PathResults.PathReceivingVoltage[0] = 415.6;
-    PathResults.PathReceivingVoltage[3] = 415.6;
+    AnalysisResults.PathResults.PathReceivingVoltage[0] = 415.6;
+    AnalysisResults.PathResults.PathReceivingVoltage[3] = 415.6;
     const ResultPage low = buildPage(18);
     QCOMPARE(low.OutputCells[2][3], QStringLiteral("0.416"));
     QCOMPARE(low.OutputCells[2][6], QStringLiteral("0.4"));
@@ -560,7 +560,7 @@ void TestResultPages::badConductorCodeStopsThePage()
 
     // Page 27 with a slot that names no conductor: "_mec.rpt" is named.
     resultcases::economicExample();
-    EconomicResult.EconomicCondIndex = 20;
+    AnalysisResults.EconomicResult.EconomicCondIndex = 20;
     folder.write(QStringLiteral("Results/_mec.rpt"), "earlier");
     page = buildPage(27);
     QVERIFY(!page.complete);
@@ -618,7 +618,7 @@ void TestResultPages::mwkmPage()
     QCOMPARE(out[23][1], QString());  // the spare slot is never shown
 
     CondTable.CondName[0] = QStringLiteral("X");
-    ConductorKind = QStringLiteral("AAAC");
+    ConductorSet.ConductorKind = QStringLiteral("AAAC");
     QCOMPARE(buildPage(16).title, QStringLiteral("MW-km CAPACITY OF OVERHEAD LINES WITH ACSR CONDUCTORS"));
 }
 
@@ -655,7 +655,7 @@ void TestResultPages::conductorDataTitles()
 
 void TestResultPages::conductorDataCells()
 {
-    MeanSpacing = 700;
+    LineCase.MeanSpacing = 700;
     ResultPage page = buildPage(20);
     const auto &in = page.InputCells;
     const auto &out = page.OutputCells;
@@ -686,7 +686,7 @@ void TestResultPages::conductorDataCells()
     QCOMPARE(out[20][1], QStringLiteral("ELK "));
     QCOMPARE(out[21][1], QString());
 
-    MeanSpacing = 5;  // "###00" keeps two digits
+    LineCase.MeanSpacing = 5;  // "###00" keeps two digits
     QCOMPARE(buildPage(23).InputCells[11][2], QStringLiteral("05"));
 
     // The default AAAC set, as the conductor setup loads it for page 23.
@@ -824,7 +824,7 @@ void TestResultPages::permissibleRegulation()
 void TestResultPages::smallEnergyLossReadsBack()
 {
     resultcases::sendingEndOnePath();
-    PathResults.PathEnergyLoss[0] = 0.3;
+    AnalysisResults.PathResults.PathEnergyLoss[0] = 0.3;
     suite::test::ProgramFolderFixture &folder = m_state->folder();
     ResultPage page = buildPage(17);
     QVERIFY(!writePageFiles(page).failure);
@@ -845,7 +845,7 @@ void TestResultPages::smallEnergyLossReadsBack()
 
     // From 0.5 kWh on the bytes are those of the "#######" mask.
     for (double loss : {0.5, 1.0, 345678.4}) {
-        PathResults.PathEnergyLoss[0] = loss;
+        AnalysisResults.PathResults.PathEnergyLoss[0] = loss;
         page = buildPage(17);
         writePageFiles(page);
         const QString l = lines(folder.read(QStringLiteral("Results/regdrop.rpt"))).value(0);
@@ -858,7 +858,7 @@ void TestResultPages::commaInNamesIsQuoted()
 {
     resultcases::sendingEndOnePath();
     CondTable.CondName[10] = QStringLiteral("TIGER,2");
-    CurrencyName = QStringLiteral("Dollars, US");
+    CommonTables.CurrencyName = QStringLiteral("Dollars, US");
     suite::test::ProgramFolderFixture &folder = m_state->folder();
     ResultPage page = buildPage(17);
     QVERIFY(!writePageFiles(page).failure);
@@ -980,7 +980,7 @@ void TestResultPages::textExportDiffersByTrailingTabs()
 
 void TestResultPages::textExportOfConductorData()
 {
-    MeanSpacing = 700;
+    LineCase.MeanSpacing = 700;
     const ResultPage page = buildPage(20);
     const QStringList l =
         lines(exportTextBytes(page.title, copiedInputCells(page), page.InputRows, page.InputCols,
@@ -997,7 +997,7 @@ void TestResultPages::textExportOfConductorData()
 
 void TestResultPages::sheetFileShape()
 {
-    MeanSpacing = 700;
+    LineCase.MeanSpacing = 700;
     const ResultPage page = buildPage(20);
     const QByteArray bytes = sheetFileBytes(bodyText(copiedInputCells(page), InputGridRows, InputGridCols),
                                             bodyText(copiedOutputCells(page), OutputGridRows, OutputGridCols));

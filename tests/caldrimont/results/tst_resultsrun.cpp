@@ -41,7 +41,7 @@ void regulationDefaults(int paths)
     LineCase.PathCount = qint16(paths);
     for (int i = 0; i < 10; ++i)
         LineCase.PathCondCodes[i] = 13;
-    MeanSpacing = 1200;
+    LineCase.MeanSpacing = 1200;
 }
 
 QStringList lines(const QByteArray &bytes)
@@ -76,7 +76,7 @@ private:
 void TestResultsRun::economicWorkedExample()
 {
     resultcases::startUp();
-    ConductorCodeRead = 0;
+    LineCase.ConductorCodeRead = 0;
     InputsWindowValues window;
     window.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
     InputTexts texts = testValueTexts();
@@ -167,7 +167,7 @@ void TestResultsRun::regulationOnePath()
     QCOMPARE(rec.condName, QStringLiteral("LYNX"));
     QVERIFY(rec.numbers[11] > 0);
     // The MW-km of the conductor from its own line constants.
-    const double r = PathResults.PathResistance[0] / 6, x = PathResults.PathReactance[0] / 6;
+    const double r = AnalysisResults.PathResults.PathResistance[0] / 6, x = AnalysisResults.PathResults.PathReactance[0] / 6;
     const double mwkm = 121 * 0.86 * 0.09 / (0.86 * r + std::sqrt(1 - 0.86 * 0.86) * x);
     QCOMPARE(rec.numbers[11], std::round(mwkm * 100) / 100);
     QCOMPARE(lines(folder.read(sending ? QStringLiteral("Results/_regdropsnd.rpt")
@@ -204,18 +204,18 @@ void TestResultsRun::regulationThreePaths()
     // The path loads add up to the whole load in the COMBINED column.
     double shares = 0;
     for (int p = 0; p < 3; ++p)
-        shares += PathResults.PathLoadShare[p];
+        shares += AnalysisResults.PathResults.PathLoadShare[p];
     QVERIFY(std::abs(shares - 5000) < 1e-6);
     QCOMPARE(out[1][6], sending ? QStringLiteral("5000.0") : QStringLiteral("5000"));
     if (sending) {
-        QCOMPARE(out[7][6], suite::formatMask(PathResults.TotalLosses, QStringLiteral("##0.00")));
-        QCOMPARE(out[8][6], suite::formatMask(EconomicResult.LossesRms, QStringLiteral("###0.00")));
+        QCOMPARE(out[7][6], suite::formatMask(AnalysisResults.PathResults.TotalLosses, QStringLiteral("##0.00")));
+        QCOMPARE(out[8][6], suite::formatMask(AnalysisResults.EconomicResult.LossesRms, QStringLiteral("###0.00")));
         for (int r : {11, 17, 19, 20, 21})
             QCOMPARE(out[r][6], QStringLiteral("-"));
     } else {
         for (int r = 20; r <= 23; ++r)
             QCOMPARE(out[r][6], QStringLiteral("-"));
-        QCOMPARE(out[2][6], suite::formatMask(PathResults.PathSendingVoltage[3], QStringLiteral("#0.000")));
+        QCOMPARE(out[2][6], suite::formatMask(AnalysisResults.PathResults.PathSendingVoltage[3], QStringLiteral("#0.000")));
     }
     QVERIFY(!writePageFiles(page).failure);
     QCOMPARE(folder.read(QStringLiteral("Results/regdrop.rpt")), QByteArray("earlier\r\n"));
@@ -238,9 +238,9 @@ void TestResultsRun::mwkmDefaults()
     QCOMPARE(page.OutputCells[1][2], QStringLiteral("55°C"));
     for (int k = 0; k < 20; ++k) {
         QCOMPARE(page.OutputCells[3 + k][1], CondTable.CondName[k]);
-        QCOMPARE(page.OutputCells[3 + k][2], suite::formatMask(MWkmResults.MWkmTable[k][8], QStringLiteral("###.0")));
+        QCOMPARE(page.OutputCells[3 + k][2], suite::formatMask(AnalysisResults.MWkmResults.MWkmTable[k][8], QStringLiteral("###.0")));
         QCOMPARE(page.OutputCells[3 + k][12],
-                 suite::formatMask(MWkmResults.EffectiveWeight[k] * 1000, QStringLiteral("###.0")));
+                 suite::formatMask(AnalysisResults.MWkmResults.EffectiveWeight[k] * 1000, QStringLiteral("###.0")));
     }
 }
 
@@ -249,7 +249,7 @@ void TestResultsRun::mwkmDefaults()
 void TestResultsRun::reportReadsTheSheetFiles()
 {
     resultcases::startUp();
-    ConductorCodeRead = 0;
+    LineCase.ConductorCodeRead = 0;
     InputsWindowValues window;
     window.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
     InputTexts texts = testValueTexts();
@@ -262,9 +262,9 @@ void TestResultsRun::reportReadsTheSheetFiles()
     regulationDefaults(1);
     LineCase.PathCondCodes[0] = 11;
     QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
-    PathResults.PathEnergyLoss[0] = 0.3;
+    AnalysisResults.PathResults.PathEnergyLoss[0] = 0.3;
     CondTable.CondName[10] = QStringLiteral("TIGER, old");
-    ConductorKind = QStringLiteral("User's Type");
+    ConductorSet.ConductorKind = QStringLiteral("User's Type");
     ResultCode = 17;
     ResultPage page = buildPage(17);
     QVERIFY(!writePageFiles(page).failure);
@@ -276,7 +276,7 @@ void TestResultsRun::reportReadsTheSheetFiles()
     QCOMPARE(existing.ExistingLoad, 5000.0);
     QCOMPARE(existing.ExistingEnergyLoss, 0.0);
     QCOMPARE(suite::formatMask(existing.ExistingLosses, QStringLiteral("##0.0")),
-             suite::formatMask(PathResults.PathLossesRms[0], QStringLiteral("##0.0")));
+             suite::formatMask(AnalysisResults.PathResults.PathLossesRms[0], QStringLiteral("##0.0")));
     QCOMPARE(existing.ExistingCuArea, 80.0);
     QCOMPARE(existing.ExistingAlArea, 128.0);
     QCOMPARE(existing.ExistingCondName, QStringLiteral("TIGER, old"));
@@ -310,7 +310,7 @@ void TestResultsRun::auditReportFromTheProgramsOwnFiles()
 
     // The economic run, with its sheet and the two case files of its sweep.
     resultcases::startUp();
-    ConductorCodeRead = 0;
+    LineCase.ConductorCodeRead = 0;
     InputsWindowValues window;
     window.AreaIndexGrowth = areaIndexGrowthOn(QDate(2026, 12, 21));
     InputTexts texts = testValueTexts();
@@ -332,7 +332,7 @@ void TestResultsRun::auditReportFromTheProgramsOwnFiles()
     LineCase = economicCase;
     LineCase.PathCount = 1;
     LineCase.PathCondCodes[0] = 13;
-    MeanSpacing = 1200;  // the spacing the regulation window's defaults give
+    LineCase.MeanSpacing = 1200;  // the spacing the regulation window's defaults give
     QVERIFY(!runRegulation(RegulationCase::SendingEndKnown));
     ResultCode = 17;
     ResultPage regulationPage = buildPage(17);
@@ -354,10 +354,10 @@ void TestResultsRun::auditReportFromTheProgramsOwnFiles()
     AuditReportInput input;
     input.existing = files.existing;
     input.proposed = files.proposed;
-    input.standardVoltages = StandardVoltages;
+    input.standardVoltages = CommonTables.StandardVoltages;
     input.projectName = QStringLiteral("Feeder 7");
     input.today = QDate(2026, 12, 21);
-    input.conductorKind = ConductorKind;
+    input.conductorKind = ConductorSet.ConductorKind;
     input.regulationTitle = discovery.RegulationTitle;
     input.regulationTextPath = discovery.RegulationTextPath;
     input.economicTextPath = results + QStringLiteral("/_mec.rpt");
