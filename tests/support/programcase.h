@@ -35,7 +35,8 @@ public:
     ExitRecorder &operator=(const ExitRecorder &) = delete;
 
     const QList<int> &codes() const { return m_codes; }
-    qsizetype count() const { return m_codes.size(); }
+    int count() const { return int(m_codes.size()); }
+    void clear() { m_codes.clear(); }
 
 private:
     QList<int> m_codes;
