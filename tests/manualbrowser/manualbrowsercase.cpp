@@ -5,31 +5,27 @@
 #include "manualbrowser/window/program.h"
 #include "shared/ui/application.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QListWidget>
 #include <QTest>
 
 namespace suite::test {
 
-ManualBrowserCase::ManualBrowserCase(bool recordWindows)
+ManualBrowserCase::ManualBrowserCase(bool recordWindows) : ProgramCase(Setup{})
 {
     suite::installFontSubstitutions();
-    m_responder = std::make_unique<prompt::ScriptedResponder>();
     m_window = std::make_unique<manualbrowser::frmKavroAcrobs>();
     manualbrowser::wireProgram(m_window.get());
     manualbrowser::windows().formLoad(manualbrowser::MainName);
     if (recordWindows)
-        m_recorder = std::make_unique<RegistryRecorder>(manualbrowser::windows());
+        ProgramCase::recordWindows(manualbrowser::windows());
 }
 
 ManualBrowserCase::~ManualBrowserCase()
 {
-    m_recorder.reset();
+    // The viewer is unloaded for real, before the browser goes.
+    stopRecording();
     manualbrowser::windows().unload(manualbrowser::ViewerName);
     m_window.reset();
-    m_responder.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool ManualBrowserCase::showActive()

@@ -1,14 +1,13 @@
 #pragma once
 
-// What a test of Kavro Technology's window starts from: a scripted responder
-// answering every prompt, the window registry recorded instead of opening
-// windows (unless asked otherwise), and the browser built, wired and loaded
-// as the program starts it. Make one in init() and drop it in cleanup().
+// What a test of Kavro Technology's window starts from: a program's case
+// (ProgramCase: scripted responder, the window registry recorded unless asked
+// otherwise, the exit routine recorded) with the browser built, wired and
+// loaded as the program starts it. Make one in init() and drop it in
+// cleanup().
 
-#include "shared/ui/prompt.h"
-#include "tests/support/registryrecorder.h"
+#include "tests/support/programcase.h"
 
-#include <QStringList>
 #include <memory>
 
 namespace manualbrowser {
@@ -17,16 +16,12 @@ class frmKavroAcrobs;
 
 namespace suite::test {
 
-class ManualBrowserCase {
+class ManualBrowserCase : public ProgramCase {
 public:
     explicit ManualBrowserCase(bool recordWindows = true);
-    ~ManualBrowserCase();
-    ManualBrowserCase(const ManualBrowserCase &) = delete;
-    ManualBrowserCase &operator=(const ManualBrowserCase &) = delete;
+    ~ManualBrowserCase() override;
 
     manualbrowser::frmKavroAcrobs &window() { return *m_window; }
-    prompt::ScriptedResponder &responder() { return *m_responder; }
-    QStringList windowRecords() const { return m_recorder ? m_recorder->records() : QStringList(); }
 
     // The window shown and active, so that focus moves as a user sees it.
     bool showActive();
@@ -34,9 +29,7 @@ public:
     void clickTopic(int topic);
 
 private:
-    std::unique_ptr<prompt::ScriptedResponder> m_responder;
     std::unique_ptr<manualbrowser::frmKavroAcrobs> m_window;
-    std::unique_ptr<RegistryRecorder> m_recorder;
 };
 
 }  // namespace suite::test

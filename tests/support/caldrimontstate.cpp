@@ -2,26 +2,24 @@
 
 #include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/state/linestate.h"
-#include "shared/core/dates.h"
 
 namespace suite::test {
 
 CaldrimontState::CaldrimontState() : CaldrimontState(Options{}) {}
 
-CaldrimontState::CaldrimontState(const Options &options)
-{
-    caldrimont::resetModuleState();
-    if (options.loadCommonTables) {
-        caldrimont::LoadCommonData();
-        caldrimont::LoadDefaultACSR();
-    }
-    clock::setFixed(options.clock);
-}
+CaldrimontState::CaldrimontState(const Options &options) : ProgramState(setup(options)) {}
 
-CaldrimontState::~CaldrimontState()
+ProgramState::Setup CaldrimontState::setup(const Options &options)
 {
-    clock::setFixed(QDateTime());
-    caldrimont::resetModuleState();
+    return {options.clock,
+            [loadCommonTables = options.loadCommonTables] {
+                caldrimont::resetModuleState();
+                if (loadCommonTables) {
+                    caldrimont::LoadCommonData();
+                    caldrimont::LoadDefaultACSR();
+                }
+            },
+            [] { caldrimont::resetModuleState(); }};
 }
 
 }  // namespace suite::test

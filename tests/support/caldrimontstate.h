@@ -5,13 +5,13 @@
 // a fresh program folder; all put back when it goes. Make one in init() and
 // drop it in cleanup(), so that no case sees another's state.
 
-#include "tests/support/testfolder.h"
+#include "tests/support/programstate.h"
 
 #include <QDateTime>
 
 namespace suite::test {
 
-class CaldrimontState {
+class CaldrimontState : public ProgramState {
 public:
     struct Options {
         bool loadCommonTables = true;  // LoadCommonData and LoadDefaultACSR
@@ -19,14 +19,10 @@ public:
     };
     CaldrimontState();
     explicit CaldrimontState(const Options &options);
-    ~CaldrimontState();
-    CaldrimontState(const CaldrimontState &) = delete;
-    CaldrimontState &operator=(const CaldrimontState &) = delete;
 
-    ProgramFolderFixture &folder() { return m_folder; }
-
-private:
-    ProgramFolderFixture m_folder;
+    // How the program's state starts and ends for a test, for the windows'
+    // case too.
+    static ProgramState::Setup setup(const Options &options);
 };
 
 }  // namespace suite::test

@@ -3,15 +3,31 @@
 namespace suite::test {
 
 RegistryRecorder::RegistryRecorder(WindowRegistry &registry, std::function<QString(const QString &)> onRecord)
-    : m_registry(registry)
+    : RegistryRecorder(registry, Scope::Everything, std::move(onRecord))
 {
-    m_registry.setRecorder([this, onRecord = std::move(onRecord)](const QString &verb, const QString &name) {
-        const QString record = verb + QLatin1Char(' ') + name;
-        m_records << (onRecord ? onRecord(record) : record);
-    });
 }
 
-RegistryRecorder::~RegistryRecorder() { m_registry.setRecorder({}); }
+RegistryRecorder::RegistryRecorder(WindowRegistry &registry, Scope scope,
+                                   std::function<QString(const QString &)> onRecord)
+    : m_registry(registry), m_scope(scope)
+{
+    auto record = [this, onRecord = std::move(onRecord)](const QString &verb, const QString &name) {
+        const QString r = verb + QLatin1Char(' ') + name;
+        m_records << (onRecord ? onRecord(r) : r);
+    };
+    if (m_scope == Scope::Everything)
+        m_registry.setRecorder(std::move(record));
+    else
+        m_registry.setUnknownHandler(std::move(record));
+}
+
+RegistryRecorder::~RegistryRecorder()
+{
+    if (m_scope == Scope::Everything)
+        m_registry.setRecorder({});
+    else
+        m_registry.setUnknownHandler({});
+}
 
 QStringList RegistryRecorder::names(const QString &verb) const
 {

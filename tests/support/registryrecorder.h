@@ -2,8 +2,10 @@
 
 // Records what windows ask of a program's window registry, one uniform record
 // per request ("show Main", "formLoad ResultRDC"), instead of opening
-// anything. `onRecord` may add what the test wants to know at that moment
-// (for example the page the results sheet would build).
+// anything; or, for a test of windows that must open for real, only the
+// requests for windows the registry does not hold. `onRecord` may add what
+// the test wants to know at that moment (for example the page the results
+// sheet would build).
 
 #include "shared/ui/registry.h"
 
@@ -14,8 +16,14 @@ namespace suite::test {
 
 class RegistryRecorder {
 public:
+    enum class Scope {
+        Everything,      // nothing is carried out
+        UnknownWindows,  // the windows registered open as in the program
+    };
     explicit RegistryRecorder(WindowRegistry &registry,
                               std::function<QString(const QString &record)> onRecord = {});
+    RegistryRecorder(WindowRegistry &registry, Scope scope,
+                     std::function<QString(const QString &record)> onRecord = {});
     ~RegistryRecorder();
     RegistryRecorder(const RegistryRecorder &) = delete;
     RegistryRecorder &operator=(const RegistryRecorder &) = delete;
@@ -27,6 +35,7 @@ public:
 
 private:
     WindowRegistry &m_registry;
+    Scope m_scope;
     QStringList m_records;
 };
 

@@ -5,6 +5,7 @@
 // them; every other request is recorded ("show Main", "formLoad ResultRDC 27"
 // with the ResultCode of that moment) instead of opening anything.
 
+#include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
 #include "caldrimont/analyses/areaindexwindow.h"
 #include "caldrimont/analyses/inputswindow.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>
+#include <memory>
 
 namespace caldrimont::test {
 
@@ -28,17 +30,17 @@ public:
             r.add(QStringLiteral("inputs"), suite::WindowRegistry::slotEntry(inputsSlot()));
         if (m_names.contains(QStringLiteral("AreaConstantC")))
             r.add(QStringLiteral("AreaConstantC"), suite::WindowRegistry::slotEntry(areaConstantSlot()));
-        r.setUnknownHandler([this](const QString &verb, const QString &name) {
-            QString record = verb + QLatin1Char(' ') + name;
-            if (record == QLatin1String("formLoad ResultRDC"))
-                record += QLatin1Char(' ') + QString::number(ResultCode);
-            m_calls << record;
-        });
+        m_recorder = std::make_unique<suite::test::RegistryRecorder>(
+            r, suite::test::RegistryRecorder::Scope::UnknownWindows, [](const QString &record) {
+                if (record == QLatin1String("formLoad ResultRDC"))
+                    return record + QLatin1Char(' ') + QString::number(ResultCode);
+                return record;
+            });
     }
     ~EconomicWindows()
     {
         suite::WindowRegistry &r = windows();
-        r.setUnknownHandler({});
+        m_recorder.reset();
         for (const QString &name : m_names)
             r.remove(name);
         unloadAreaConstantWindow();
@@ -48,11 +50,11 @@ public:
     EconomicWindows(const EconomicWindows &) = delete;
     EconomicWindows &operator=(const EconomicWindows &) = delete;
 
-    const QStringList &calls() const { return m_calls; }
+    const QStringList &calls() const { return m_recorder->records(); }
 
 private:
     QStringList m_names;
-    QStringList m_calls;
+    std::unique_ptr<suite::test::RegistryRecorder> m_recorder;
 };
 
 }  // namespace caldrimont::test

@@ -6,10 +6,10 @@
 // and "exit". The window under test is registered under its own name with
 // its real entry, so that leaving it unloads it as in the program.
 
+#include "tests/support/programcase.h"
 #include "tests/support/testfolder.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
-#include "shared/exit/programexit.h"
 #include "shared/ui/registry.h"
 
 #include <QImage>
@@ -32,13 +32,11 @@ public:
         sheet.formLoad = [this] { calls << QStringLiteral("load %1").arg(ResultCode); };
         r.add(QStringLiteral("ResultRDC"), sheet);
         r.add(m_window, std::move(windowEntry));
-        suite::exitProcess = [this](int) { calls << QStringLiteral("exit"); };
     }
     ~RegulationCalls()
     {
         for (const QString &name : {QStringLiteral("Main"), QStringLiteral("prginfo"), QStringLiteral("ResultRDC"), m_window})
             windows().remove(name);
-        suite::setDefaultExitProcess();
     }
     RegulationCalls(const RegulationCalls &) = delete;
     RegulationCalls &operator=(const RegulationCalls &) = delete;
@@ -47,6 +45,7 @@ public:
 
 private:
     QString m_window;
+    suite::test::ExitRecorder m_exits{[this](int) { calls << QStringLiteral("exit"); }};
 };
 
 }  // namespace caldrimont::test

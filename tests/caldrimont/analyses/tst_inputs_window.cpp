@@ -27,14 +27,13 @@ private slots:
     void cleanup();
     void loadShowsTheIndexOfTheDay();
     void executeHandsOverToTheResultsSheet();
-    void failedCheckKeepsResultCodeAndEmptiesTheBox();
-    void areaIndexFailurePuts2300();
+    void failedCheckActsOnItsBox_data();
+    void failedCheckActsOnItsBox();
     void clearCellsThenExecuteListsTheConductors();
     void declinedBadResultsStayInTheWindow();
     void badResultsYesGoesOnWithTheRaisedCircuits();
     void unreachableLoadIsReported();
     void writeFailureShowsNumberAndDescription();
-    void powerFactorZeroIsRefused();
     void refusedInterestRateDoesNotReachTheCase();
     void testValuesAndDoubleClick();
     void pictureSwap();
@@ -104,33 +103,49 @@ void TestInputsWindow::executeHandsOverToTheResultsSheet()
                         suite::test::fixture(QStringLiteral("economic/mecond-testvalues.rpt")));
 }
 
-void TestInputsWindow::failedCheckKeepsResultCodeAndEmptiesTheBox()
+// A failed check tells its message and acts on its own box only (emptied,
+// or the area constant put back to 2300); nothing is handed over and the
+// results sheet keeps its page.
+void TestInputsWindow::failedCheckActsOnItsBox_data()
 {
+    QTest::addColumn<bool>("testValues");  // the test values first, else the design texts
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("left");  // the box's text afterwards
+    QTest::newRow("temperature") << true << "Text5" << "-242.6" << "Temperature value should not be more than 120°C"
+                                 << "";
+    QTest::newRow("area constant") << false << "Text3" << "19.9"
+                                   << "Value of conductor area constant should lie between 20 and 20000." << "2300";
+    QTest::newRow("power factor zero") << true << "Text6" << "0" << "Power factor should lie between -1 and +1."
+                                       << "";
+}
+
+void TestInputsWindow::failedCheckActsOnItsBox()
+{
+    QFETCH(bool, testValues);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, left);
     inputs *w = showInputsWindow();
-    w->TestValues_Click();
-    w->Text5->setText(QStringLiteral("-242.6"));
+    if (testValues)
+        w->TestValues_Click();
+    QLineEdit *edit = w->findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    edit->setText(text);
     ScriptedResponder responder;
     w->Command3_Click();
     QCOMPARE(ResultCode, qint16(27));
     QCOMPARE(responder.messages().size(), 1);
-    QCOMPARE(responder.last().text, QStringLiteral("Temperature value should not be more than 120°C"));
+    QCOMPARE(responder.last().text, message);
     QCOMPARE(responder.last().icon, Icon::None);
     QCOMPARE(responder.last().buttons, suite::prompt::Buttons::Ok);
-    QCOMPARE(w->Text5->text(), QString());
-    QCOMPARE(w->Text6->text(), QStringLiteral("0.86"));
+    QCOMPARE(edit->text(), left);
+    if (testValues && edit != w->Text6)
+        QCOMPARE(w->Text6->text(), QStringLiteral("0.86"));
     QVERIFY(m_calls().isEmpty());
     QVERIFY(w->isVisible());
-}
-
-void TestInputsWindow::areaIndexFailurePuts2300()
-{
-    inputs *w = showInputsWindow();
-    w->Text3->setText(QStringLiteral("19.9"));
-    ScriptedResponder responder;
-    w->Command3_Click();
-    QCOMPARE(w->Text3->text(), QStringLiteral("2300"));
-    QCOMPARE(responder.last().text,
-             QStringLiteral("Value of conductor area constant should lie between 20 and 20000."));
 }
 
 void TestInputsWindow::clearCellsThenExecuteListsTheConductors()
@@ -219,18 +234,6 @@ void TestInputsWindow::writeFailureShowsNumberAndDescription()
     QVERIFY(lines.at(0).toInt() > 0);
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Results/mecond.rpt"))));  // the rest was skipped
     QCOMPARE(m_calls(), (QStringList{"formLoad ResultRDC 27", "show ResultRDC"}));
-}
-
-void TestInputsWindow::powerFactorZeroIsRefused()
-{
-    inputs *w = showInputsWindow();
-    w->TestValues_Click();
-    w->Text6->setText(QStringLiteral("0"));
-    ScriptedResponder responder;
-    w->Command3_Click();
-    QCOMPARE(responder.last().text, QStringLiteral("Power factor should lie between -1 and +1."));
-    QCOMPARE(w->Text6->text(), QString());
-    QVERIFY(m_calls().isEmpty());
 }
 
 void TestInputsWindow::refusedInterestRateDoesNotReachTheCase()

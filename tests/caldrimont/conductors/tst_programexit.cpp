@@ -5,6 +5,7 @@
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/ui/prompt.h"
+#include "tests/support/programcase.h"
 #include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
 
@@ -46,7 +47,7 @@ class TestProgramExit : public QObject {
 private:
     std::unique_ptr<suite::test::ProgramFolderFixture> folder;
     ScriptedResponder responder;
-    int exits = 0;
+    std::unique_ptr<suite::test::ExitRecorder> exitCodes;
     int mainShown = 0;
     std::unique_ptr<suite::test::RegistryRecorder> windowsSeen;
 
@@ -55,10 +56,8 @@ private slots:
     {
         folder = std::make_unique<suite::test::ProgramFolderFixture>();
         resetModuleState();
-        suite::setDefaultExitProcess();
-        exits = 0;
+        exitCodes = std::make_unique<suite::test::ExitRecorder>();
         mainShown = 0;
-        suite::exitProcess = [this](int) { ++exits; };
         windowsSeen = std::make_unique<suite::test::RegistryRecorder>(windows(), [this](const QString &r) {
             if (r == QLatin1String("show Main"))
                 ++mainShown;
@@ -76,7 +75,7 @@ private slots:
         suite::prompt::setResponder(nullptr);
         suite::clock::setFixed(QDateTime());
         windowsSeen.reset();
-        suite::setDefaultExitProcess();
+        exitCodes.reset();
         folder.reset();
     }
 
@@ -84,7 +83,7 @@ private slots:
     {
         QVERIFY(!QFile::exists(folder->file(QStringLiteral("Popul.ppl"))));
         EndProgram();
-        QCOMPARE(exits, 1);
+        QCOMPARE(exitCodes->count(), 1);
         const QByteArray first = folder->read(QStringLiteral("Popul.ppl"));
         QVERIFY(first.endsWith(" 4242 \r\n"));
         const QList<QByteArray> lines = first.split('\n');
@@ -100,7 +99,7 @@ private slots:
         SessionLog.SessionStart = QDateTime(QDate(2026, 12, 22), QTime(0, 0, 0));
         suite::clock::setFixed(QDateTime(QDate(2026, 12, 22), QTime(0, 0, 59)));
         EndProgram();
-        QCOMPARE(exits, 2);
+        QCOMPARE(exitCodes->count(), 2);
         SUITE_COMPARE_BYTES(folder->read(QStringLiteral("Popul.ppl")),
                             suite::test::fixture(QStringLiteral("conductors/Popul_two_sessions.ppl")));
         QVERIFY(responder.records().isEmpty());
@@ -129,7 +128,7 @@ private slots:
             BillConnection = conn;
         }
         EndProgram();
-        QCOMPARE(exits, 1);
+        QCOMPARE(exitCodes->count(), 1);
         QVERIFY(responder.records().isEmpty());
         QVERIFY(folder->read(QStringLiteral("Popul.ppl")).endsWith(" 4242 \r\n"));
         if (conn) {
@@ -147,7 +146,7 @@ private slots:
         mainWindow.show();
         const int before = openDescriptors();
         EndProgram();
-        QCOMPARE(exits, 0);
+        QCOMPARE(exitCodes->count(), 0);
         QVERIFY(responder.records().isEmpty());  // silent
         QCOMPARE(openDescriptors(), before);
         QCoreApplication::processEvents();
@@ -157,7 +156,7 @@ private slots:
         // "file already open".
         QVERIFY(QDir(folder->path()).rmdir(QStringLiteral("Popul.ppl")));
         EndProgram();
-        QCOMPARE(exits, 1);
+        QCOMPARE(exitCodes->count(), 1);
         QVERIFY(responder.records().isEmpty());
         QVERIFY(folder->read(QStringLiteral("Popul.ppl")).endsWith(" 4242 \r\n"));
     }
@@ -173,12 +172,12 @@ private slots:
         caller.show();
         const int before = openDescriptors();
         EndProgram();
-        QCOMPARE(exits, 0);
+        QCOMPARE(exitCodes->count(), 0);
         QVERIFY(responder.records().isEmpty());
         QCOMPARE(openDescriptors(), before);
         QVERIFY(QFile::setPermissions(log, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         EndProgram();
-        QCOMPARE(exits, 1);
+        QCOMPARE(exitCodes->count(), 1);
         QCOMPARE(folder->read(QStringLiteral("Popul.ppl")).count('\n'), 2);
     }
 
@@ -186,7 +185,7 @@ private slots:
     {
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Popul.ppl")));
         EndProgram();  // the hidden main window's close box, or a launcher
-        QCOMPARE(exits, 0);
+        QCOMPARE(exitCodes->count(), 0);
         QCOMPARE(mainShown, 0);
         QTRY_COMPARE(mainShown, 1);
     }
@@ -196,11 +195,11 @@ private slots:
         auto conn = std::make_shared<FakeConnection>(true, suite::err::PathFileAccess);
         BillConnection = conn;
         EndProgram();
-        QCOMPARE(exits, 0);  // any other error: back to the caller
+        QCOMPARE(exitCodes->count(), 0);  // any other error: back to the caller
         QVERIFY(responder.records().isEmpty());
         BillConnection.reset();
         EndProgram();
-        QCOMPARE(exits, 1);
+        QCOMPARE(exitCodes->count(), 1);
         QCOMPARE(folder->read(QStringLiteral("Popul.ppl")).count('\n'), 1);
     }
 
@@ -208,7 +207,7 @@ private slots:
     {
         BillConnection = std::make_shared<FakeConnection>(true, suite::err::FileAlreadyOpen);
         EndProgram();
-        QCOMPARE(exits, 1);
+        QCOMPARE(exitCodes->count(), 1);
         QCOMPARE(responder.messages().size(), 1);
         const auto m = responder.messages().first();
         QCOMPARE(m.icon, suite::prompt::Icon::Critical);
@@ -244,7 +243,7 @@ private slots:
 
         QVERIFY(QDir(folder->path()).mkdir(log));
         QCOMPARE(suite::endSession(v, {7, kStart}, nullptr), exitsOnFailure ? suite::ExitOutcome::Ended : suite::ExitOutcome::Returned);
-        QCOMPARE(exits, exitsOnFailure);
+        QCOMPARE(exitCodes->count(), exitsOnFailure);
         QCOMPARE(responder.messageTexts(), failureMessage.isEmpty() ? QStringList() : QStringList{failureMessage});
         if (!failureMessage.isEmpty()) {
             QCOMPARE(responder.last().icon, suite::prompt::Icon::None);
@@ -253,10 +252,10 @@ private slots:
         QVERIFY(QDir(folder->path()).rmdir(log));
 
         responder.clear();
-        exits = 0;
+        exitCodes->clear();
         // Session numbers are 32-bit in every program.
         QCOMPARE(suite::endSession(v, {70000, kStart}, nullptr), suite::ExitOutcome::Ended);
-        QCOMPARE(exits, 1);
+        QCOMPARE(exitCodes->count(), 1);
         QVERIFY(responder.records().isEmpty());  // no connection to close here
         QVERIFY(folder->read(log).startsWith(" 70000 "));
         QVERIFY(folder->read(log).endsWith(" 4242 \r\n"));

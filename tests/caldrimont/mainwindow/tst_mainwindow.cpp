@@ -14,6 +14,7 @@
 #include "shared/ui/prompt.h"
 #include "shared/ui/window.h"
 #include "tests/support/odbcfixture.h"
+#include "tests/support/programcase.h"
 #include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
 
@@ -36,14 +37,11 @@ using suite::test::ProgramFolderFixture;
 
 namespace {
 
-// What the hub asked of the window registry and the launcher.
+// What the hub found when it asked the window registry.
 struct Recorder {
     bool showFails = false;  // a window that cannot be opened
     QString failingLoad;     // a load that fails ("prepare ElBillCht")
     QStringList *loads = nullptr;  // where loads are noted in order
-    QStringList launched;
-    bool launchSucceeds = true;
-    int exits = 0;
     // Whether Main was visible when a window was shown.
     QList<bool> mainVisibleAtShow;
     // Whether Main showed the hourglass then.
@@ -63,6 +61,8 @@ class TestMainWindow : public QObject {
 
     Recorder rec;
     std::unique_ptr<suite::test::RegistryRecorder> windowsAsked;
+    std::unique_ptr<suite::test::ExitRecorder> exitCodes;
+    std::unique_ptr<suite::test::LaunchRecorder> launches;
     std::unique_ptr<Main> main;
 
     Main *start()
@@ -85,7 +85,7 @@ private slots:
         rec = Recorder();
         resetModuleState();
         billWindowState() = BillWindowState();
-        suite::exitProcess = [this](int) { ++rec.exits; };
+        exitCodes = std::make_unique<suite::test::ExitRecorder>();
         // A shown window is recorded with the ProgramCode it was opened with.
         windowsAsked = std::make_unique<suite::test::RegistryRecorder>(windows(), [this](const QString &r) {
             if (r == rec.failingLoad)
@@ -100,17 +100,15 @@ private slots:
             rec.hourglassAtShow << (mainWindow() && mainWindow()->cursor().shape() == Qt::WaitCursor);
             return r + QLatin1Char(' ') + QString::number(ProgramCode);
         });
-        suite::setProgramLauncher([this](const QString &f) {
-            rec.launched << f;
-            return rec.launchSucceeds;
-        });
+        launches = std::make_unique<suite::test::LaunchRecorder>();
     }
 
     void cleanup()
     {
         main.reset();
         windowsAsked.reset();
-        suite::setProgramLauncher({});
+        launches.reset();
+        exitCodes.reset();
         if (billConnectionCreated()) {
             try {
                 CloseBillConnection();
@@ -259,8 +257,8 @@ private slots:
             (program == "Wendrift" ? m->Wendrift : program == "Pelltrax" ? m->Transformers : m->KavroTechnology)
                 ->trigger();
         }
-        QCOMPARE(rec.launched, QStringList{program});
-        QCOMPARE(rec.exits, 1);
+        QCOMPARE(launches->launched(), QStringList{program});
+        QCOMPARE(exitCodes->count(), 1);
         QVERIFY(prompts.records().isEmpty());
         // EndProgram recorded the session.
         QVERIFY(QFile::exists(folder.file("Popul.ppl")));
@@ -271,10 +269,10 @@ private slots:
         ProgramFolderFixture folder;
         makeProgram(folder, "Pelltrax");
         Main *m = start();
-        rec.launchSucceeds = false;
+        launches->setSucceeds(false);
         ScriptedResponder prompts;
         m->Transformers->trigger();
-        QCOMPARE(rec.exits, 0);
+        QCOMPARE(exitCodes->count(), 0);
         QVERIFY(m->isVisible());
         QCOMPARE(prompts.messages().size(), 1);
         QCOMPARE(prompts.last().icon, suite::prompt::Icon::Critical);
@@ -287,11 +285,11 @@ private slots:
         // program is reported, not silently lost.
         ProgramFolderFixture folder;
         folder.write("Wendrift", "not a program");
-        suite::setProgramLauncher({});
+        launches.reset();
         Main *m = start();
         ScriptedResponder prompts;
         m->RunCableProgram();
-        QCOMPARE(rec.exits, 0);
+        QCOMPARE(exitCodes->count(), 0);
         QCOMPARE(prompts.messages().size(), 1);
         QCOMPARE(prompts.last().text, QStringLiteral("Wendrift could not be started."));
     }
@@ -315,7 +313,7 @@ private slots:
         case 2: m->toolbarButtons.at(0)->click(); break;
         default: m->close(); break;
         }
-        QCOMPARE(rec.exits, 1);
+        QCOMPARE(exitCodes->count(), 1);
         QVERIFY(QFile::exists(folder.file("Popul.ppl")));
     }
 
@@ -339,7 +337,7 @@ private slots:
         QCOMPARE(billWindowState().recordCounter, QStringLiteral("0"));
         // The exit then has no connection to close and ends all the same.
         m->KavroOut->click();
-        QCOMPARE(rec.exits, 1);
+        QCOMPARE(exitCodes->count(), 1);
     }
 
     void startButtonWithTwoBills()
@@ -366,7 +364,7 @@ private slots:
         QVERIFY(BillConnection && BillConnection->isOpen());
         // EndProgram closes it.
         m->KavroOut->click();
-        QCOMPARE(rec.exits, 1);
+        QCOMPARE(exitCodes->count(), 1);
         QVERIFY(!BillConnection->isOpen());
     }
 

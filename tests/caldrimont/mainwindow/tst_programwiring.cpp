@@ -6,6 +6,7 @@
 
 #include "shared/exit/programexit.h"
 #include "shared/ui/prompt.h"
+#include "tests/support/programcase.h"
 #include "tests/support/testfolder.h"
 
 #include <QAbstractButton>
@@ -50,13 +51,10 @@ class TestProgramWiring : public QObject {
     Q_OBJECT
 
     std::unique_ptr<caldrimont::Main> m;
-    int exits = 0;
+    // The hub's exit ends no test.
+    suite::test::ExitRecorder exits;
 
 private slots:
-    void initTestCase()
-    {
-        suite::exitProcess = [this](int) { ++exits; };
-    }
 
     void init()
     {

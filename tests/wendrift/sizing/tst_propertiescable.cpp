@@ -64,15 +64,18 @@ private slots:
         QCOMPARE(c->responder().messageTexts(), QStringList{QStringLiteral("Execute the program before saving.")});
     }
 
-    void temperatureWithoutAPositiveResistanceIsRefused_data()
+    void temperatureOutOfRangeIsRefused_data()
     {
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<bool>("copper");
         QTest::addColumn<QString>("left");
+        // Inside the range the message names but with no positive resistance
+        // left (copper, aluminium), and above it.
         QTest::newRow("-241, copper") << "-241" << true << "20";
         QTest::newRow("-230, aluminium") << "-230" << false << "";
+        QTest::newRow("121, aluminium") << "121" << false << "";
     }
-    void temperatureWithoutAPositiveResistanceIsRefused()
+    void temperatureOutOfRangeIsRefused()
     {
         QFETCH(QString, temperature);
         QFETCH(bool, copper);
@@ -86,13 +89,8 @@ private slots:
         QCOMPARE(w->Label8->text(), QStringLiteral("Cond.type"));
     }
 
-    void outOfRangeIsRefused()
+    void frequencyOutOfRangeIsRefused()
     {
-        w->Text1->setText(QStringLiteral("121"));
-        w->cmdAluminium->click();
-        QCOMPARE(c->responder().messageTexts(),
-                 QStringList{QStringLiteral("Temperature range is between -241°C and 120°C")});
-        QVERIFY(w->Text1->text().isEmpty());
         w->Text1->setText(QStringLiteral("20"));
         w->Text2->setText(QStringLiteral("71"));
         w->cmdCopper->click();
