@@ -168,6 +168,11 @@ void frmKavroAcrobs::placeControls()
     }
     m_listFrame->setGeometry(middle - (listWidth + 12) / 2, listTop, listWidth + 12, listHeight + 12);
     m_list->setGeometry(6, 6, listWidth, listHeight);
+    // The list lays its topics out now, at the size it was given. Left to
+    // its own delay, the layout would run inside the window's first paint
+    // and ask for a second one, painting all 86 topics twice.
+    if (m_list->isVisible())
+        m_list->doItemsLayout();
 }
 
 void frmKavroAcrobs::resizeEvent(QResizeEvent *event)

@@ -34,9 +34,11 @@ void installFontSubstitutions()
         {"Courier", "Liberation Mono"},     {"Comic Sans MS", "Comic Neue"},
         {"System", "Liberation Sans"},     {"Engravers MT", "Liberation Serif"},
     };
+    // One installed family each: a font that names a second family searches
+    // the font configuration for its fallbacks whenever one of its faces is
+    // loaded; with one, the search waits for a character the face lacks.
     for (const Pair &p : table)
-        QFont::insertSubstitutions(QString::fromLatin1(p.design),
-                                   {QString::fromLatin1(p.installed), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitution(QString::fromLatin1(p.design), QString::fromLatin1(p.installed));
 }
 
 namespace {

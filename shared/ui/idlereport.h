@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +35,10 @@ namespace suite {
 // event loop has then had nothing to do for 50 ms. The CPU seconds of the
 // process so far (the watcher's own left out) and its resident memory go
 // into that file ("cpu_s rss_kb") and the process ends at once: nothing of
-// the program's own ending runs, so no file of the program changes. Inline,
+// the program's own ending runs, so no file of the program changes. With
+// SUITE_IDLE_PICTURE naming a file as well, the painted window's frame as it
+// stands on the screen at that point is saved there (PNG) before the end, so
+// that two builds can be compared pixel for pixel. Inline,
 // so that a plain Qt program can be measured the same way without the
 // suite's libraries.
 namespace idlereport {
@@ -48,13 +54,16 @@ struct State : QObject {
     std::atomic<bool> timersDone{false};
     std::atomic<bool> checkQueued{false};
     QList<QPointer<QTimer>> waiting;
+    QPointer<QWidget> paintedWindow;
 
     bool eventFilter(QObject *object, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !painted.load() && object->isWidgetType()) {
             const auto *w = static_cast<QWidget *>(object);
-            if (w->isWindow() && w->isVisible())
+            if (w->isWindow() && w->isVisible()) {
+                paintedWindow = const_cast<QWidget *>(w);
                 painted = true;
+            }
         }
         return false;
     }
@@ -83,6 +92,16 @@ struct State : QObject {
         if (waiting.isEmpty())
             timersDone = true;
         checkQueued = false;
+    }
+
+    // The painted window as the screen holds it (what was last flushed), not
+    // painted again.
+    void savePicture(const QByteArray &path) const
+    {
+        if (!paintedWindow || !paintedWindow->windowHandle())
+            return;
+        if (QScreen *screen = paintedWindow->windowHandle()->screen())
+            screen->grabWindow(paintedWindow->winId()).save(QString::fromLocal8Bit(path), "PNG");
     }
 };
 
@@ -153,6 +172,10 @@ inline void watch(State *state, clockid_t mainClock, QByteArray path)
             [[maybe_unused]] const ssize_t written = ::write(fd, line, size_t(length));
             ::close(fd);
         }
+        const QByteArray picture = qgetenv("SUITE_IDLE_PICTURE");
+        if (!picture.isEmpty())
+            QMetaObject::invokeMethod(state, [state, picture] { state->savePicture(picture); },
+                                      Qt::BlockingQueuedConnection);
         std::_Exit(0);
     }
 }

@@ -59,6 +59,7 @@ private slots:
     void viewerAtTopicsPage();
     void controlsAreNamed();
     void tilesOpenByAccessibleAction();
+    void topicsPaintedOnceAtStart();
     void screenshots();
 
 private:
@@ -381,6 +382,28 @@ void TestKavroAcrobs::tilesOpenByAccessibleAction()
             QCOMPARE(c.windowRecords().mid(before), QStringList({QStringLiteral("load Document"), QStringLiteral("show Document")}));
         }
     }
+}
+
+// The program shows the browser maximised; its first frame paints the topic
+// list once, laid out at the size it shows.
+void TestKavroAcrobs::topicsPaintedOnceAtStart()
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    frmKavroAcrobs &w = start(false).window();
+    w.list()->viewport()->installEventFilter(&counter);
+    w.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(300);  // longer than the list's own delay before it lays out
+    QCOMPARE(counter.paints, 1);
+    const int column = w.list()->gridSize().width();
+    QCOMPARE(w.list()->visualItemRect(w.list()->item(0)).width(), column);
 }
 
 void TestKavroAcrobs::screenshots()

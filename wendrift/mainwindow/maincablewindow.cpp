@@ -4,6 +4,7 @@
 
 #include "shared/ui/controls.h"
 #include "shared/ui/window.h"
+#include "wendrift/mainwindow/mainpictures.h"
 #include "wendrift/state/program.h"
 
 #include <QAction>
@@ -11,14 +12,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <QtMath>
 
 namespace wendrift {
 
@@ -27,53 +25,6 @@ QPointer<MainCable> g_main;
 
 constexpr int ClientWidth = 11595;
 constexpr int ClientHeight = 6990;
-constexpr int IconFrames = 11;
-
-// Three cores in their sheath: the picture beside the options.
-QPixmap cablePicture(const QSize &size)
-{
-    QPixmap pm(size);
-    pm.fill(QColor(0xE8, 0xF0, 0xF8));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    const double r = std::min(size.width(), size.height()) * 0.42;
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(QColor(0x30, 0x30, 0x30));  // outer sheath
-    p.drawEllipse(c, r, r);
-    p.setBrush(QColor(0xA0, 0xA0, 0xA0));  // armour
-    p.drawEllipse(c, r * 0.9, r * 0.9);
-    p.setBrush(QColor(0xF0, 0xF0, 0xE0));  // filler
-    p.drawEllipse(c, r * 0.82, r * 0.82);
-    const QColor insulation[] = {QColor(0xD0, 0x20, 0x20), QColor(0xE0, 0xC0, 0x20), QColor(0x20, 0x40, 0xC0)};
-    for (int k = 0; k < 3; ++k) {
-        const double a = qDegreesToRadians(90.0 + 120.0 * k);
-        const QPointF core(c.x() + r * 0.4 * std::cos(a), c.y() - r * 0.4 * std::sin(a));
-        p.setBrush(insulation[k]);
-        p.drawEllipse(core, r * 0.36, r * 0.36);
-        p.setBrush(QColor(0xC8, 0x70, 0x30));  // copper
-        p.drawEllipse(core, r * 0.22, r * 0.22);
-    }
-    return pm;
-}
-
-// One frame of the turning icon: a phasor at 36 degrees a frame.
-QPixmap iconFrame(int frame, const QSize &size)
-{
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    const double r = std::min(size.width(), size.height()) / 2.0 - 2;
-    p.setPen(QPen(QColor(0, 0, 0x80), 2));
-    p.setBrush(QColor(0xFF, 0xFF, 0xC0));
-    p.drawEllipse(c, r, r);
-    const double a = qDegreesToRadians(36.0 * frame);
-    p.setPen(QPen(Qt::red, 3));
-    p.drawLine(c, QPointF(c.x() + r * 0.8 * std::cos(a), c.y() - r * 0.8 * std::sin(a)));
-    return pm;
-}
 }  // namespace
 
 const QColor MainCable::OptionHover(0xC0, 0xFF, 0xC0);  // &HC0FFC0
@@ -234,7 +185,7 @@ void MainCable::buildRightSide()
     Image1 = new QLabel(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(picture);
-    Image1->setPixmap(cablePicture(picture.size()));
+    Image1->setPixmap(mainpictures::startPicture("cable"));
     Image1->setAccessibleName(QStringLiteral("A three-core power cable"));
 
     Text1 = new QPlainTextEdit(client);
@@ -287,11 +238,11 @@ void MainCable::buildFooter()
     watch(Label4);
 
     const QRect spot = suite::twipsRect(10800, 6480, 480, 480);
-    for (int i = 0; i < IconFrames; ++i) {
+    for (int i = 0; i < mainpictures::IconFrames; ++i) {
         auto *l = new QLabel(client);
         l->setObjectName(QStringLiteral("Image4_%1").arg(i));
         l->setGeometry(spot);
-        l->setPixmap(iconFrame(i, l->size()));
+        l->setPixmap(mainpictures::startPicture(mainpictures::iconFrameNames[i]));
         l->setToolTip(QStringLiteral("Click to Stop"));
         l->setAccessibleName(QStringLiteral("Animated icon"));
         watch(l);

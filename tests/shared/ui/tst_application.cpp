@@ -67,6 +67,11 @@ void TestApplication::fontsAreSubstituted()
     QFETCH(QString, design);
     QFETCH(QString, installed);
     QCOMPARE(QFontInfo(designFont(design, 10)).family(), installed);
+    // The installed family alone: a second family in the request would have
+    // every face search the font configuration for its fallbacks as it loads.
+    const QStringList families = designFont(design, 10).families();
+    QCOMPARE(families.size(), 1);
+    QCOMPARE(families.first().toLower(), installed.toLower());
 }
 
 void TestApplication::probeAndLaunch()

@@ -1,5 +1,6 @@
 #include "caldrimont/mainwindow/mainpictures.h"
 #include "pelltrax/mainwindow/mainpictures.h"
+#include "wendrift/mainwindow/mainpictures.h"
 #include "shared/ui/application.h"
 #include "shared/ui/window.h"
 
@@ -22,8 +23,11 @@ const Program programs[] = {
      caldrimont::mainpictures::startPicture},
     {pelltrax::mainpictures::startPictures, pelltrax::mainpictures::keptStartPictures,
      pelltrax::mainpictures::startPicture},
+    {wendrift::mainpictures::startPictures, wendrift::mainpictures::keptStartPictures,
+     wendrift::mainpictures::startPicture},
 };
-const char *const programNames[] = {"Caldrimont", "Pelltrax"};
+const char *const programNames[] = {"Caldrimont", "Pelltrax", "Wendrift"};
+constexpr int ProgramCount = 3;
 
 }  // namespace
 
@@ -35,7 +39,7 @@ class TestStartPictures : public QObject {
     void eachProgram()
     {
         QTest::addColumn<const Program *>("program");
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < ProgramCount; ++i)
             QTest::newRow(programNames[i]) << &programs[i];
     }
 
@@ -54,7 +58,7 @@ private slots:
     {
         QTest::addColumn<const Program *>("program");
         QTest::addColumn<int>("index");
-        for (int p = 0; p < 2; ++p) {
+        for (int p = 0; p < ProgramCount; ++p) {
             const QList<suite::controls::PictureRecipe> recipes = programs[p].recipes();
             for (int i = 0; i < recipes.size(); ++i)
                 QTest::addRow("%s %s", programNames[p], recipes.at(i).name) << &programs[p] << i;
@@ -97,6 +101,11 @@ private slots:
                  pelltrax::mainpictures::panelBackground(QSize(suite::px(3045), suite::px(1080)), 1).toImage());
         QCOMPARE(pelltrax::mainpictures::startPicture("stack21").toImage(),
                  pelltrax::mainpictures::stackIcon(2, 1, QSize(40, 40)).toImage());
+        QCOMPARE(wendrift::mainpictures::startPicture("cable").toImage(),
+                 wendrift::mainpictures::cablePicture(suite::twipsRect(5880, 420, 5460, 4080).size()).toImage());
+        for (int i = 0; i < wendrift::mainpictures::IconFrames; ++i)
+            QCOMPARE(wendrift::mainpictures::startPicture(wendrift::mainpictures::iconFrameNames[i]).toImage(),
+                     wendrift::mainpictures::iconFrame(i, suite::twipsRect(10800, 6480, 480, 480).size()).toImage());
         QVERIFY(caldrimont::mainpictures::startPicture("no such picture").isNull());
     }
 };
