@@ -15,9 +15,9 @@ void readPeriodMonths(BillPeriodLists &p)
 {
     const qsizetype from = p.fromMonth.items.size();
     const qsizetype to = p.toMonth.items.size();
-    p.fromMonth.items += MonthNames;
-    p.toMonth.items += MonthNames;
-    if (MonthNames.size() == 12) {
+    p.fromMonth.items += BillState.MonthNames;
+    p.toMonth.items += BillState.MonthNames;
+    if (BillState.MonthNames.size() == 12) {
         p.fromMonth.current = int(from);
         p.toMonth.current = int(to) + 11;
     }
@@ -54,7 +54,6 @@ void ElBillRpt_Load()
     readPeriodMonths(r.period);
     FillMonthAbbreviations();
     readPeriodYears(r.period);
-    BuildBillHelpTexts();
     emit session().billReportStartupChanged();
 }
 
@@ -67,7 +66,6 @@ void ElBillCht_Load()
     readPeriodMonths(c.period);
     FillMonthAbbreviations();
     readPeriodYears(c.period);
-    BuildBillHelpTexts();
     c.viewSettingEnabled = false;
     LoadChartColours();
     emit session().billChartStartupChanged();
@@ -89,8 +87,6 @@ void resetBillAnalysisStartup()
 {
     elBillRpt() = BillReportStartup();
     elBillCht() = BillChartStartup();
-    ReportHelpTexts.fill(QString());
-    ChartHelpTexts.fill(QString());
 }
 
 }  // namespace caldrimont

@@ -437,7 +437,7 @@ ChartRequest ElBillCht::request() const
     r.toMonth = Panel->Combo3->currentText();
     r.toYear = Panel->Combo4->currentText();
     r.pieChart = DisplayKind == Kind::Pie;
-    r.monthAbbrevs = MonthAbbrevs;
+    r.monthAbbrevs = BillState.MonthAbbrevs;
     return r;
 }
 

@@ -178,7 +178,7 @@ void BillSelectionPanel::showPeriod()
 void BillSelectionPanel::showMeters()
 {
     List1->clear();
-    for (const QString &id : MeterIds) {
+    for (const QString &id : BillState.MeterIds) {
         auto *item = new QListWidgetItem(id, List1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

@@ -8,9 +8,6 @@
 
 namespace caldrimont {
 
-const QString CostGridFormat = QStringLiteral("^S.N.|<") + QChar(0x00A0)
-    + QStringLiteral("         ITEM   DESCRIPTION|^UNIT|^QNTY.|^UNIT RATE|^AMOUNT IN Rs.");
-
 namespace {
 
 QString whole(qint64 value) { return QString::number(value); }

@@ -28,7 +28,8 @@ inline const QString Span = QStringLiteral("Ruling Span in metres");
 
 // The grid's column format: headings of row 0 and the alignment of columns
 // 0..5. The first blank before "ITEM" is a no-break space.
-extern const QString CostGridFormat;
+inline const QString CostGridFormat = QStringLiteral("^S.N.|<") + QChar(0x00A0) +
+                                     QStringLiteral("         ITEM   DESCRIPTION|^UNIT|^QNTY.|^UNIT RATE|^AMOUNT IN Rs.");
 inline constexpr int CostGridRows = 25;
 inline constexpr int CostGridCols = 20;
 inline constexpr int CostCellRows = 21;  // rows 1..20 filled, 0 is the heading row

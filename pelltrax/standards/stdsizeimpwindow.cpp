@@ -226,14 +226,14 @@ void StdSizeImp::showTable(const ReferenceTable &table)
 
 void StdSizeImp::StdTransfClick()
 {
-    showTable(standardCapacityTable(StandardRatingKVA, StandardImpedancePct));
+    showTable(standardCapacityTable(Standard.StandardRatingKVA, Standard.StandardImpedancePct));
     StdTransf->setEnabled(false);
     cmdScMVA->setEnabled(true);
 }
 
 void StdSizeImp::cmdScMVAClick()
 {
-    showTable(faultLevelTable(SystemVoltageKV, SystemFaultMVA));
+    showTable(faultLevelTable(Standard.SystemVoltageKV, Standard.SystemFaultMVA));
     StdTransf->setEnabled(true);
     cmdScMVA->setEnabled(false);
 }

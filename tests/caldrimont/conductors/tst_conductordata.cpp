@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(CurrencyName, QString());
         QCOMPARE(CondTable.CondName[0], QString());
         QCOMPARE(SessionCount, 0);
-        QVERIFY(!BillConnection);
+        QVERIFY(!BillState.BillConnection);
         LoadCommonData();
         LoadDefaultACSR();
         ConductorKind = QStringLiteral("ACSR");

@@ -126,7 +126,7 @@ private slots:
         std::shared_ptr<FakeConnection> conn;
         if (state > 0) {
             conn = std::make_shared<FakeConnection>(state == 2);
-            BillConnection = conn;
+            BillState.BillConnection = conn;
         }
         EndProgram();
         QCOMPARE(exits, 1);
@@ -194,11 +194,11 @@ private slots:
     void failedCloseDoesNotLogTwice()
     {
         auto conn = std::make_shared<FakeConnection>(true, suite::err::PathFileAccess);
-        BillConnection = conn;
+        BillState.BillConnection = conn;
         EndProgram();
         QCOMPARE(exits, 0);  // any other error: back to the caller
         QVERIFY(responder.records().isEmpty());
-        BillConnection.reset();
+        BillState.BillConnection.reset();
         EndProgram();
         QCOMPARE(exits, 1);
         QCOMPARE(folder->read(QStringLiteral("Popul.ppl")).count('\n'), 1);
@@ -206,7 +206,7 @@ private slots:
 
     void fileAlreadyOpenMessage()
     {
-        BillConnection = std::make_shared<FakeConnection>(true, suite::err::FileAlreadyOpen);
+        BillState.BillConnection = std::make_shared<FakeConnection>(true, suite::err::FileAlreadyOpen);
         EndProgram();
         QCOMPARE(exits, 1);
         QCOMPARE(responder.messages().size(), 1);

@@ -163,7 +163,7 @@ private slots:
         for (QRadioButton *o : m->optionButtons())
             QCOMPARE(o->palette().color(QPalette::Disabled, QPalette::WindowText),
                      QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
-        QCOMPARE(MonthNames.size(), 12);
+        QCOMPARE(BillState.MonthNames.size(), 12);
         // The marquee stands still after start-up.
         QVERIFY(m->MarqueeStopped);
         QVERIFY(!m->Timer1->isActive());
@@ -353,7 +353,7 @@ private slots:
         QTest::mouseClick(m->KavroIn, Qt::LeftButton);
         QVERIFY(prompts.records().isEmpty());
         QCOMPARE(billWindowState().recordCounter, QStringLiteral("2"));
-        QCOMPARE(RecordCount, 2);
+        QCOMPARE(BillState.RecordCount, 2);
         QCOMPARE(billWindowState().searchFields.size(), 54);
         QCOMPARE(billWindowState().searchFields.value(billWindowState().searchFieldIndex),
                  QStringLiteral("BillNumber"));
@@ -363,11 +363,11 @@ private slots:
         QVERIFY(!m->KavroIn->isEnabled());
         QTest::mouseClick(m->KavroIn, Qt::LeftButton);
         QCOMPARE(billWindowState().searchFields.size(), 54);
-        QVERIFY(BillConnection && BillConnection->isOpen());
+        QVERIFY(BillState.BillConnection && BillState.BillConnection->isOpen());
         // EndProgram closes it.
         m->KavroOut->click();
         QCOMPARE(rec.exits, 1);
-        QVERIFY(!BillConnection->isOpen());
+        QVERIFY(!BillState.BillConnection->isOpen());
     }
 
     void startButtonOtherErrorIsSilent()

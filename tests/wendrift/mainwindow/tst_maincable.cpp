@@ -75,8 +75,8 @@ private slots:
             c->writeLog(logged);
         MainCable *w = start();
         QCOMPARE(w->Label4->text(), shown);
-        QCOMPARE(SessionStart, WendriftCase::Clock);
-        QCOMPARE(CableSizeMM2[19], 625.0);
+        QCOMPARE(ThisSession.SessionStart, WendriftCase::Clock);
+        QCOMPARE(Cables.CableSizeMM2[19], 625.0);
         QVERIFY(w->Timer1->isActive() && w->Timer2->isActive() && w->Timer3->isActive());
         QVERIFY(w->Text1->isHidden() && w->Label7->isHidden());
         QVERIFY(w->Option4->isChecked());
