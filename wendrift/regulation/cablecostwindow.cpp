@@ -35,7 +35,7 @@ CableCost::CableCost(QWidget *parent) : suite::WorkWindow(windows(), QStringLite
     Cables.CableSizeMM2 = standardCableTables().CableSizeMM2;
     build();
     ReadRatesFile();
-    ratesDialog = new RatesCons(this);
+    ratesDialog = new RatesCons(CostingRates, this);
     for (int k = 0; k < CableRows; ++k)
         Combo1->addItem(suite::plainNumber(Cables.CableSizeMM2[k]));
     Combo1->setCurrentIndex(9);
