@@ -1,7 +1,7 @@
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 
@@ -54,7 +54,7 @@ void ElBillRpt_Load()
     readPeriodMonths(r.period);
     FillMonthAbbreviations();
     readPeriodYears(r.period);
-    emit session().billReportStartupChanged();
+    emit programEvents().billReportStartupChanged();
 }
 
 void ElBillCht_Load()
@@ -68,7 +68,7 @@ void ElBillCht_Load()
     readPeriodYears(c.period);
     c.viewSettingEnabled = false;
     LoadChartColours();
-    emit session().billChartStartupChanged();
+    emit programEvents().billChartStartupChanged();
 }
 
 void LoadChartColours()

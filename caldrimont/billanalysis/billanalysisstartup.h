@@ -45,11 +45,11 @@ BillChartStartup &elBillCht();
 
 // The report window's load: its month lists (filling MonthNames first), the
 // month abbreviations and its year lists, then
-// session().billReportStartupChanged. Runs once.
+// programEvents().billReportStartupChanged. Runs once.
 void ElBillRpt_Load();
 // The chart window's load: the same steps (its month lists rely on
 // MonthNames being filled), "&View Setting" disabled, then the chart colours
-// and session().billChartStartupChanged.
+// and programEvents().billChartStartupChanged.
 void ElBillCht_Load();
 
 // Settings.stt into ChartColours: the defaults when the file is missing

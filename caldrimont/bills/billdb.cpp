@@ -1,6 +1,6 @@
 #include "caldrimont/bills/billdb.h"
 
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
@@ -448,7 +448,7 @@ void LoadMeterList()
     } catch (const std::exception &) {
         // The lists keep what was read; nothing is reported.
     }
-    emit session().meterListLoaded();
+    emit programEvents().meterListLoaded();
 }
 
 void FillMonthNames()

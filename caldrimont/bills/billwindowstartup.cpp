@@ -1,6 +1,6 @@
 #include "caldrimont/bills/billwindowstartup.h"
 
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 
 #include <exception>
 #include <functional>
@@ -79,7 +79,7 @@ TariffReport loadElectricBill()
     attempt([&] { readBillMonths(lists.month); });
     attempt([&] { readBillYears(lists.year); });
     attempt([&] { payDateList(lists.payment); });
-    emit session().electricBillListsChanged();
+    emit programEvents().electricBillListsChanged();
     return report;
 }
 

@@ -7,7 +7,7 @@
 #include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
@@ -111,9 +111,9 @@ ElectricBill::ElectricBill(QWidget *parent) : suite::WorkWindow(windows(), QLati
     buildStatusBar();
     setFixedSize(sizeHint());
 
-    connect(&session(), &Session::electricBillListsChanged, this, [this] { showLists(); });
-    connect(&session(), &Session::meterListLoaded, this, [this] { showMeters(); });
-    connect(&session(), &Session::billDisplayChanged, this, [this] { showTariff(); });
+    connect(&programEvents(), &ProgramEvents::electricBillListsChanged, this, [this] { showLists(); });
+    connect(&programEvents(), &ProgramEvents::meterListLoaded, this, [this] { showMeters(); });
+    connect(&programEvents(), &ProgramEvents::billDisplayChanged, this, [this] { showTariff(); });
     Form_Load();
 }
 

@@ -1,6 +1,6 @@
 #include "caldrimont/bills/tariffs.h"
 
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
@@ -17,9 +17,9 @@ const char *const DesignBoxTexts[RateFileItems] = {
     "10", "10", "1.25", "20", "20", "1.00", "3.0743", "6", "7.50", "10.00", "10.00", "1200", "1.0",
     "06/01/2003", "11000"};
 
-void notifyRatesInfo() { emit session().ratesInfoChanged(); }
+void notifyRatesInfo() { emit programEvents().ratesInfoChanged(); }
 
-void notifyBillDisplay() { emit session().billDisplayChanged(); }
+void notifyBillDisplay() { emit programEvents().billDisplayChanged(); }
 
 int slotOfFile(const QString &fileName)
 {

@@ -2,7 +2,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "tests/caldrimont/bills/billdbchecks.h"
 #include "tests/caldrimont/bills/billsharedchecks.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "tests/support/odbcfixture.h"
 #include "tests/support/testfolder.h"
@@ -572,7 +572,7 @@ private slots:
         int notified = 0;
         {
             QObject listener;
-            QObject::connect(&session(), &Session::meterListLoaded, &listener, [&] { ++notified; });
+            QObject::connect(&programEvents(), &ProgramEvents::meterListLoaded, &listener, [&] { ++notified; });
             LoadMeterList();
         }
         QCOMPARE(notified, 1);

@@ -2,7 +2,7 @@
 // calculation takes from them.
 
 #include "caldrimont/bills/tariffs.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "tests/caldrimont/bills/billsidestate.h"
 
@@ -303,7 +303,7 @@ private slots:
         Tariff.SupplyCoName = QStringLiteral("DPS");
         {
             QObject listener;
-            QObject::connect(&session(), &Session::billDisplayChanged, &listener, [&] { ++shown; });
+            QObject::connect(&programEvents(), &ProgramEvents::billDisplayChanged, &listener, [&] { ++shown; });
             LoadTariffValues();
         }
         QCOMPARE(shown, 1);

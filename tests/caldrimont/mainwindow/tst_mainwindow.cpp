@@ -5,7 +5,7 @@
 #include "shared/exit/programexit.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
@@ -176,7 +176,7 @@ private slots:
         folder.copyFixture("mainwindow/popul_1to7.ppl", "Popul.ppl");
         int meterLoads = 0;
         QObject guard;
-        connect(&session(), &Session::meterListLoaded, &guard, [&] { ++meterLoads; });
+        connect(&programEvents(), &ProgramEvents::meterListLoaded, &guard, [&] { ++meterLoads; });
         rec.failingLoad = QStringLiteral("prepare ElBillCht");
         ScriptedResponder prompts;
         Main *m = start();
@@ -193,8 +193,8 @@ private slots:
         ProgramFolderFixture folder;
         QStringList order;
         QObject guard;
-        connect(&session(), &Session::billDisplayChanged, &guard, [&] { order << "LoadTariffValues"; });
-        connect(&session(), &Session::meterListLoaded, &guard, [&] { order << "LoadMeterList"; });
+        connect(&programEvents(), &ProgramEvents::billDisplayChanged, &guard, [&] { order << "LoadTariffValues"; });
+        connect(&programEvents(), &ProgramEvents::meterListLoaded, &guard, [&] { order << "LoadMeterList"; });
         rec.loads = &order;
         start();
         rec.loads = nullptr;
@@ -678,7 +678,7 @@ private slots:
     {
         ProgramFolderFixture folder;
         Main *m = start();
-        emit session().dataSetLabelChanged(QStringLiteral("Default AAAC cond. data"));
+        emit programEvents().dataSetLabelChanged(QStringLiteral("Default AAAC cond. data"));
         QCOMPARE(m->Label17->text(), QStringLiteral("Default AAAC cond. data"));
         ScriptedResponder prompts;
         QTest::mouseClick(m->Label16, Qt::LeftButton);
