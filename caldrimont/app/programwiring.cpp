@@ -20,7 +20,7 @@
 #include "caldrimont/results/reportwindow.h"
 #include "caldrimont/results/resultrdcwindow.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"
 #include "shared/ui/prompt.h"

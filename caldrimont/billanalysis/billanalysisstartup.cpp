@@ -1,7 +1,7 @@
 #include "caldrimont/billanalysis/billanalysisstartup.h"
 
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
 
@@ -15,9 +15,9 @@ void readPeriodMonths(BillPeriodLists &p)
 {
     const qsizetype from = p.fromMonth.items.size();
     const qsizetype to = p.toMonth.items.size();
-    p.fromMonth.items += MonthNames;
-    p.toMonth.items += MonthNames;
-    if (MonthNames.size() == 12) {
+    p.fromMonth.items += BillState.MonthNames;
+    p.toMonth.items += BillState.MonthNames;
+    if (BillState.MonthNames.size() == 12) {
         p.fromMonth.current = int(from);
         p.toMonth.current = int(to) + 11;
     }
@@ -54,8 +54,7 @@ void ElBillRpt_Load()
     readPeriodMonths(r.period);
     FillMonthAbbreviations();
     readPeriodYears(r.period);
-    BuildBillHelpTexts();
-    emit session().billReportStartupChanged();
+    emit programEvents().billReportStartupChanged();
 }
 
 void ElBillCht_Load()
@@ -67,10 +66,9 @@ void ElBillCht_Load()
     readPeriodMonths(c.period);
     FillMonthAbbreviations();
     readPeriodYears(c.period);
-    BuildBillHelpTexts();
     c.viewSettingEnabled = false;
     LoadChartColours();
-    emit session().billChartStartupChanged();
+    emit programEvents().billChartStartupChanged();
 }
 
 void LoadChartColours()
@@ -89,8 +87,6 @@ void resetBillAnalysisStartup()
 {
     elBillRpt() = BillReportStartup();
     elBillCht() = BillChartStartup();
-    ReportHelpTexts.fill(QString());
-    ChartHelpTexts.fill(QString());
 }
 
 }  // namespace caldrimont

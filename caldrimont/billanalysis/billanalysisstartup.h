@@ -2,8 +2,8 @@
 
 // What the bill report window ElBillRpt and the bill chart window ElBillCht
 // hold once their loads have run at start-up: the FROM and TO month and year
-// lists of each selection panel, the month abbreviations and help texts, and
-// the chart window's stored colours. Until the windows have widgets of their
+// lists of each selection panel, the month abbreviations and the chart
+// window's stored colours. Until the windows have widgets of their
 // own the state is kept here; the windows take it over when they are built.
 
 #include "caldrimont/billanalysis/billhelptexts.h"
@@ -44,12 +44,12 @@ struct BillChartStartup {
 BillChartStartup &elBillCht();
 
 // The report window's load: its month lists (filling MonthNames first), the
-// month abbreviations, its year lists and the help texts, then
-// session().billReportStartupChanged. Runs once.
+// month abbreviations and its year lists, then
+// programEvents().billReportStartupChanged. Runs once.
 void ElBillRpt_Load();
 // The chart window's load: the same steps (its month lists rely on
 // MonthNames being filled), "&View Setting" disabled, then the chart colours
-// and session().billChartStartupChanged.
+// and programEvents().billChartStartupChanged.
 void ElBillCht_Load();
 
 // Settings.stt into ChartColours: the defaults when the file is missing

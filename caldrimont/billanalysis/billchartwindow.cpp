@@ -8,7 +8,7 @@
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/state/billstate.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
@@ -106,13 +106,13 @@ ElBillCht::ElBillCht(QWidget *parent) : suite::WorkWindow(windows(), QLatin1Stri
         this, Panel, Choice,
         QStringLiteral("Electric Bill Graphical Analysis (Set System Date to 'dd/MM/yy' Format)"),
         [] { return billTariffDisplay().chartPanel; });
-    connect(&session(), &Session::billChartStartupChanged, this, [this] {
+    connect(&programEvents(), &ProgramEvents::billChartStartupChanged, this, [this] {
         Panel->showPeriod();
         ViewSetting->setEnabled(elBillCht().viewSettingEnabled);
     });
     SeriesColours[0] = FirstSeriesColour;
     SetClr();
-    connect(&session(), &Session::billChartStartupChanged, this, [this] { SetClr(); });
+    connect(&programEvents(), &ProgramEvents::billChartStartupChanged, this, [this] { SetClr(); });
     setMode(TwelveMonths);
 }
 
@@ -437,7 +437,7 @@ ChartRequest ElBillCht::request() const
     r.toMonth = Panel->Combo3->currentText();
     r.toYear = Panel->Combo4->currentText();
     r.pieChart = DisplayKind == Kind::Pie;
-    r.monthAbbrevs = MonthAbbrevs;
+    r.monthAbbrevs = BillState.MonthAbbrevs;
     return r;
 }
 

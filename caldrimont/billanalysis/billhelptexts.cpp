@@ -4,9 +4,6 @@
 
 namespace caldrimont {
 
-std::array<QString, 6> ReportHelpTexts;
-std::array<QString, 15> ChartHelpTexts;
-
 namespace {
 
 const QString Tab = QStringLiteral("\t");
@@ -83,7 +80,7 @@ QStringList chartFields(int from, int to)
 const QString Closing = QStringLiteral("DOUBLE CLICK OVER THIS HELP TO REMOVE IT");
 const QString FieldLeadIn = QStringLiteral("    The fields that can be charted are:");
 
-void buildReportHelp()
+void buildReportHelp(ReportHelpSlots &ReportHelpTexts)
 {
     QStringList s0 = {
         QString(),
@@ -177,7 +174,7 @@ QStringList process(const QStringList &steps)
 }
 
 // Slots 0 to 5: the list of options, then options 1 and 2.
-void buildTrendAndSharingHelp()
+void buildTrendAndSharingHelp(ChartHelpSlots &ChartHelpTexts)
 {
     ChartHelpTexts[0] = lines({
         QString(),
@@ -237,7 +234,7 @@ void buildTrendAndSharingHelp()
 }
 
 // Slots 6 to 14: options 3 to 5, each followed by the chart fields.
-void buildSharingAndComparisonHelp()
+void buildSharingAndComparisonHelp(ChartHelpSlots &ChartHelpTexts)
 {
     ChartHelpTexts[6] = lines({
         QStringLiteral("3.  MF/MM/1M-SY (Sharing - Multiple Meters Same Month) - This option stands for"),
@@ -289,29 +286,33 @@ void buildSharingAndComparisonHelp()
     ChartHelpTexts[14] = ChartHelpTexts[4];
 }
 
-void buildChartHelp()
-{
-    buildTrendAndSharingHelp();
-    buildSharingAndComparisonHelp();
-}
-
 }  // namespace
 
-void BuildBillHelpTexts()
+ReportHelpSlots reportHelpSlots()
 {
-    buildReportHelp();
-    buildChartHelp();
+    ReportHelpSlots table;
+    buildReportHelp(table);
+    return table;
+}
+
+ChartHelpSlots chartHelpSlots()
+{
+    ChartHelpSlots table;
+    buildTrendAndSharingHelp(table);
+    buildSharingAndComparisonHelp(table);
+    return table;
 }
 
 QString reportHelpText()
 {
-    return ReportHelpTexts[0] + ReportHelpTexts[1] + ReportHelpTexts[3] + ReportHelpTexts[4] + ReportHelpTexts[5];
+    const ReportHelpSlots s = reportHelpSlots();
+    return s[0] + s[1] + s[3] + s[4] + s[5];
 }
 
 QString chartHelpText()
 {
     QString text;
-    for (const QString &slot : ChartHelpTexts)
+    for (const QString &slot : chartHelpSlots())
         text += slot;
     return text;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 // The usage help of the bill report and bill chart windows: how to obtain
-// the four kinds of report and how to use the five chart options. Built into
-// two tables at start-up; the windows' Quick Help joins a table's slots and
-// lays the text over the display. Every line ends with CR LF, the last line
-// of a slot too, so slots are joined with nothing between them.
+// the four kinds of report and how to use the five chart options, in two
+// tables of slots; the windows' Quick Help joins a table's slots and lays the
+// text over the display. Every line ends with CR LF, the last line of a slot
+// too, so slots are joined with nothing between them.
 
 #include <QString>
 #include <array>
@@ -12,12 +12,13 @@
 namespace caldrimont {
 
 // Slots 0, 1, 3, 4 and 5 hold the report help; slot 2 stays empty.
-extern std::array<QString, 6> ReportHelpTexts;
+using ReportHelpSlots = std::array<QString, 6>;
 // Slots 0 to 14; 8, 11 and 14 are copies of slot 4 (the chart fields).
-extern std::array<QString, 15> ChartHelpTexts;
+using ChartHelpSlots = std::array<QString, 15>;
 
-// Fills both tables; every call builds the same texts anew.
-void BuildBillHelpTexts();
+// The two tables; every call builds the same texts anew.
+ReportHelpSlots reportHelpSlots();
+ChartHelpSlots chartHelpSlots();
 
 // The texts the two Quick Help commands show: report slots 0, 1, 3, 4, 5
 // and chart slots 0 to 14, joined in order.

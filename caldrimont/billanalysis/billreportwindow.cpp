@@ -7,7 +7,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
@@ -73,7 +73,7 @@ ElBillRpt::ElBillRpt(QWidget *parent) : suite::WorkWindow(windows(), QLatin1Stri
     StatusPanel = finishBillAnalysisWindow(
         this, Panel, Choice, QStringLiteral("Electric Bill Analysis ( Set System Date to 'dd/MM/yy' format)"),
         [] { return billTariffDisplay().reportPanel; });
-    connect(&session(), &Session::billReportStartupChanged, this, [this] { Panel->showPeriod(); });
+    connect(&programEvents(), &ProgramEvents::billReportStartupChanged, this, [this] { Panel->showPeriod(); });
 }
 
 void ElBillRpt::buildGrid(QWidget *central)

@@ -1,7 +1,7 @@
 #include "caldrimont/billanalysis/billselectionpanel.h"
 
 #include "caldrimont/state/billstate.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/ui/prompt.h"
 #include "shared/core/dates.h"
 #include "shared/ui/controls.h"
@@ -178,7 +178,7 @@ void BillSelectionPanel::showPeriod()
 void BillSelectionPanel::showMeters()
 {
     List1->clear();
-    for (const QString &id : MeterIds) {
+    for (const QString &id : BillState.MeterIds) {
         auto *item = new QListWidgetItem(id, List1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -275,8 +275,8 @@ std::array<QLabel *, 4> finishBillAnalysisWindow(suite::WorkWindow *window, Bill
     QObject::connect(panel, &BillSelectionPanel::periodLabelClicked, window, [window, panel, &choice] {
         suite::prompt::guarded(window, [&] { panel->TestPeriod(choice); });
     });
-    QObject::connect(&session(), &Session::meterListLoaded, panel, [panel] { panel->showMeters(); });
-    QObject::connect(&session(), &Session::billDisplayChanged, status[3],
+    QObject::connect(&programEvents(), &ProgramEvents::meterListLoaded, panel, [panel] { panel->showMeters(); });
+    QObject::connect(&programEvents(), &ProgramEvents::billDisplayChanged, status[3],
                      [label = status[3], agency] { label->setText(agency()); });
     return status;
 }

@@ -1,6 +1,6 @@
 #include "caldrimont/bills/billdb.h"
 
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
@@ -80,7 +80,7 @@ QString driverText(const QSqlError &e)
 
 QSqlDatabase openConnection()
 {
-    if (!BillConnection)
+    if (!BillState.BillConnection)
         throw suite::RuntimeError(suite::err::ObjectNotSet);
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(BillConnectionName), false);
     if (!db.isOpen())
@@ -172,7 +172,7 @@ void OpenBillDatabase()
         QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);
     }
-    BillConnection = std::make_shared<QodbcBillConnection>();
+    BillState.BillConnection = std::make_shared<QodbcBillConnection>();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
     if (!db.isValid())
         throw suite::RuntimeError(suite::err::DataSourceMissing,
@@ -200,23 +200,23 @@ void OpenBillDatabase()
 
 QSqlDatabase billDatabase()
 {
-    if (!BillConnection || !QSqlDatabase::contains(QLatin1String(BillConnectionName)))
+    if (!BillState.BillConnection || !QSqlDatabase::contains(QLatin1String(BillConnectionName)))
         return QSqlDatabase();
     return QSqlDatabase::database(QLatin1String(BillConnectionName), false);
 }
 
 bool billConnectionCreated()
 {
-    return BillConnection != nullptr;
+    return BillState.BillConnection != nullptr;
 }
 
 void CloseBillConnection()
 {
-    if (!BillConnection)
+    if (!BillState.BillConnection)
         throw suite::RuntimeError(suite::err::ObjectNotSet);
     releasePreparedBillQueries();
-    const std::shared_ptr<BillConnectionHandle> handle = std::move(BillConnection);
-    BillConnection.reset();
+    const std::shared_ptr<BillConnectionHandle> handle = std::move(BillState.BillConnection);
+    BillState.BillConnection.reset();
     const bool wasOpen = handle->isOpen();
     const QString name = QLatin1String(BillConnectionName);
     if (QSqlDatabase::contains(name)) {
@@ -231,7 +231,7 @@ namespace {
 
 bool isBillConnection(const QSqlDatabase &db)
 {
-    return BillConnection && db.isOpen() && db.connectionName() == QLatin1String(BillConnectionName);
+    return BillState.BillConnection && db.isOpen() && db.connectionName() == QLatin1String(BillConnectionName);
 }
 
 // The kept statement of that text on the program's connection, if any.
@@ -240,9 +240,9 @@ QSqlQuery *keptBillQuery(const QSqlDatabase &db, const QString &sql)
     if (!isBillConnection(db))
         return nullptr;
     PreparedStatements &store = preparedStatements();
-    if (store.on.expired() || store.on.lock() != BillConnection) {
+    if (store.on.expired() || store.on.lock() != BillState.BillConnection) {
         releasePreparedBillQueries();
-        store.on = BillConnection;
+        store.on = BillState.BillConnection;
     }
     return store.queries.value(sql);
 }
@@ -325,7 +325,7 @@ QStringList billFieldNames()
     static std::weak_ptr<BillConnectionHandle> readOn;
     static QStringList names;
     const QSqlDatabase db = openConnection();
-    if (!readOn.expired() && readOn.lock() == BillConnection)
+    if (!readOn.expired() && readOn.lock() == BillState.BillConnection)
         return names;
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -337,7 +337,7 @@ QStringList billFieldNames()
     for (int i = 1; i < rec.count(); ++i)
         read.append(billColumnName(rec.fieldName(i)));
     names = read;
-    readOn = BillConnection;
+    readOn = BillState.BillConnection;
     return names;
 }
 
@@ -389,7 +389,7 @@ void CountRecord()
 
 void storeRecordCount(qint64 count)
 {
-    RecordCount = count;
+    BillState.RecordCount = count;
     billWindowState().recordCounter = QString::number(count);
 }
 
@@ -428,8 +428,8 @@ void LoadMeterList()
 {
     const QString path = suite::folders::inProgramFolder(QLatin1String(MeterListFile));
     BillWindowState &w = billWindowState();
-    MeterIds.clear();
-    MeterKVA.fill(0);
+    BillState.MeterIds.clear();
+    BillState.MeterKVA.fill(0);
     try {
         if (!QFileInfo::exists(path)) {
             QFile f(path);
@@ -437,23 +437,23 @@ void LoadMeterList()
                 f.close();
         } else {
             const MeterListContents list = readMeterList(path);
-            MeterIds = list.ids;
+            BillState.MeterIds = list.ids;
             for (int i = 0; i < list.kva.size(); ++i)
-                MeterKVA[size_t(i)] = list.kva.at(i);
-            if (list.complete && !MeterIds.isEmpty()) {
+                BillState.MeterKVA[size_t(i)] = list.kva.at(i);
+            if (list.complete && !BillState.MeterIds.isEmpty()) {
                 w.meterIndex = 0;
-                w.transformerKva = QString::number(MeterKVA[0]);
+                w.transformerKva = QString::number(BillState.MeterKVA[0]);
             }
         }
     } catch (const std::exception &) {
         // The lists keep what was read; nothing is reported.
     }
-    emit session().meterListLoaded();
+    emit programEvents().meterListLoaded();
 }
 
 void FillMonthNames()
 {
-    MonthNames = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+    BillState.MonthNames = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
                   QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
                   QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
                   QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};

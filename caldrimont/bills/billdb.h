@@ -162,7 +162,7 @@ MeterListContents readMeterList(const QString &path);
 // LoadMeterList as start-up runs it: fills MeterIds and MeterKVA, selects
 // the first meter when the whole file was read (billWindowState's
 // meterIndex and transformerKva), then lets the bill windows fill their
-// lists (session().meterListLoaded). A missing file is created empty; no
+// lists (programEvents().meterListLoaded). A missing file is created empty; no
 // failure gives a message.
 void LoadMeterList();
 

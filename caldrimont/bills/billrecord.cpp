@@ -132,10 +132,10 @@ QStringList fatalSaveMessage(int number, const QString &description)
 
 std::optional<double> meterKva(const QString &meter)
 {
-    const qsizetype i = MeterIds.indexOf(meter);
+    const qsizetype i = BillState.MeterIds.indexOf(meter);
     if (i < 0 || i >= MaxMeters)
         return std::nullopt;
-    return double(MeterKVA[size_t(i)]);
+    return double(BillState.MeterKVA[size_t(i)]);
 }
 
 std::optional<qint64> storedBillId(const QSqlDatabase &db, const QString &meter, const QDate &month)

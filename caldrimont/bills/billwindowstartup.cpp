@@ -1,6 +1,6 @@
 #include "caldrimont/bills/billwindowstartup.h"
 
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 
 #include <exception>
 #include <functional>
@@ -23,7 +23,7 @@ void attempt(const std::function<void()> &step)
 
 void FillMonthAbbreviations()
 {
-    MonthAbbrevs = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+    BillState.MonthAbbrevs = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
                     QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
                     QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
 }
@@ -45,8 +45,8 @@ ElectricBillLists &electricBillLists()
 void readBillMonths(ChoiceList &list)
 {
     const qsizetype first = list.items.size();
-    list.items += MonthNames;
-    if (!MonthNames.isEmpty())
+    list.items += BillState.MonthNames;
+    if (!BillState.MonthNames.isEmpty())
         list.current = int(first);
 }
 
@@ -69,7 +69,7 @@ TariffReport loadElectricBill()
     if (g_electricBillLoaded)
         return report;
     g_electricBillLoaded = true;
-    IdealPF = DefaultIdealPF;
+    BillState.IdealPF = DefaultIdealPF;
     attempt([&] {
         if (!ratesInfoLoaded())
             report += loadRatesInfo();
@@ -79,7 +79,7 @@ TariffReport loadElectricBill()
     attempt([&] { readBillMonths(lists.month); });
     attempt([&] { readBillYears(lists.year); });
     attempt([&] { payDateList(lists.payment); });
-    emit session().electricBillListsChanged();
+    emit programEvents().electricBillListsChanged();
     return report;
 }
 
@@ -87,8 +87,8 @@ bool electricBillLoaded() { return g_electricBillLoaded; }
 
 void resetBillStartup()
 {
-    MonthAbbrevs.clear();
-    IdealPF = 0;
+    BillState.MonthAbbrevs.clear();
+    BillState.IdealPF = 0;
     g_electricBillLoaded = false;
     electricBillLists() = ElectricBillLists();
 }

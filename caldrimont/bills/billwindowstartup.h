@@ -51,7 +51,7 @@ void payDateList(ChoiceList &list);
 // The bill window's load as far as it is data, each step attempted even when
 // an earlier one fails: IdealPF 0.96, the tariff window loaded (hidden) when
 // it is not, LoadTariffValues, the month, year and payment lists, then
-// session().electricBillListsChanged. Runs once; a later call finds the
+// programEvents().electricBillListsChanged. Runs once; a later call finds the
 // window loaded and does nothing. What the tariff window's load left to be
 // told comes back; ElectricBill_Load of billsideloads.h tells it.
 TariffReport loadElectricBill();

@@ -184,7 +184,7 @@ AddMeterOutcome checkNewMeter(const QString &id, const QString &kvaText, const Q
 
 AddMeterOutcome AddMeter(const QString &id, const QString &kvaText)
 {
-    AddMeterOutcome o = checkNewMeter(id, kvaText, MeterIds);
+    AddMeterOutcome o = checkNewMeter(id, kvaText, BillState.MeterIds);
     if (o.kind != AddMeterOutcome::Added)
         return o;
     try {
@@ -194,8 +194,8 @@ AddMeterOutcome AddMeter(const QString &id, const QString &kvaText)
     } catch (const suite::RuntimeError &e) {
         return refused(AddMeterOutcome::Failed, {QString::number(e.number()), e.description()});
     }
-    MeterKVA[size_t(MeterIds.size())] = o.kva;
-    MeterIds.append(id);
+    BillState.MeterKVA[size_t(BillState.MeterIds.size())] = o.kva;
+    BillState.MeterIds.append(id);
     return o;
 }
 

@@ -360,7 +360,7 @@ void ElectricBill::UpdateList()
 {
     if (!refillAllBills())
         return;
-    Label5->setText(allBillsTitle(RecordCount));
+    Label5->setText(allBillsTitle(BillState.RecordCount));
     if (DataList1Entries->rowCount() > 0)
         selectEntry(DataList1, 0);
 }
@@ -373,7 +373,7 @@ void ElectricBill::showSavedBill(qint64 id)
         return;
     BillListLoaded = true;
     if (DataList1->isVisible() || List1->isHidden())
-        Label5->setText(allBillsTitle(RecordCount));
+        Label5->setText(allBillsTitle(BillState.RecordCount));
     std::optional<qint64> position;
     if (id > 0)
         suite::prompt::guarded(this, [&] { position = billListPosition(openBillConnection(), id); });
@@ -391,7 +391,7 @@ void ElectricBill::showSavedBill(qint64 id)
 void ElectricBill::ShowAll_Click()
 {
     suite::BusyCursor busy;
-    if (RecordCount == 0) {
+    if (BillState.RecordCount == 0) {
         suite::prompt::message(this, QStringLiteral("No record found to display."), Icon::Information);
         return;
     }
@@ -411,7 +411,7 @@ void ElectricBill::ShowAll_Click()
         selectEntry(DataList1, 0);
     }
     Text4->setText(QStringLiteral("1"));
-    Label5->setText(allBillsTitle(RecordCount));
+    Label5->setText(allBillsTitle(BillState.RecordCount));
 }
 
 void ElectricBill::DataList1_Click()
@@ -576,7 +576,7 @@ void ElectricBill::SaveList_Click()
 
 void ElectricBill::DeleteRecord_Click()
 {
-    if (RecordCount == 0) {
+    if (BillState.RecordCount == 0) {
         suite::prompt::message(this, removalMessage(RemovalOutcome::NoSuchRecord), Icon::Information);
         return;
     }
@@ -611,7 +611,7 @@ void ElectricBill::OK_Click()
         suite::prompt::message(this, removalMessage(outcome), Icon::Information);
         return;
     }
-    setRecordCount(RecordCount - 1);
+    setRecordCount(BillState.RecordCount - 1);
     suite::prompt::message(this, removalMessage(outcome), Icon::Information);
     UpdateList();
 }

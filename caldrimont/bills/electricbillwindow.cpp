@@ -7,7 +7,7 @@
 #include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
@@ -111,9 +111,9 @@ ElectricBill::ElectricBill(QWidget *parent) : suite::WorkWindow(windows(), QLati
     buildStatusBar();
     setFixedSize(sizeHint());
 
-    connect(&session(), &Session::electricBillListsChanged, this, [this] { showLists(); });
-    connect(&session(), &Session::meterListLoaded, this, [this] { showMeters(); });
-    connect(&session(), &Session::billDisplayChanged, this, [this] { showTariff(); });
+    connect(&programEvents(), &ProgramEvents::electricBillListsChanged, this, [this] { showLists(); });
+    connect(&programEvents(), &ProgramEvents::meterListLoaded, this, [this] { showMeters(); });
+    connect(&programEvents(), &ProgramEvents::billDisplayChanged, this, [this] { showTariff(); });
     Form_Load();
 }
 
@@ -451,9 +451,9 @@ void ElectricBill::showLists()
 void ElectricBill::showMeters()
 {
     const BillWindowState &state = billWindowState();
-    showChoice(Combo4, {MeterIds, state.meterIndex});
+    showChoice(Combo4, {BillState.MeterIds, state.meterIndex});
     if (state.meterIndex >= 0 && state.meterIndex < MaxMeters)
-        MeterTransKVA = MeterKVA[size_t(state.meterIndex)];
+        MeterTransKVA = BillState.MeterKVA[size_t(state.meterIndex)];
     if (!state.transformerKva.isEmpty())
         Label18->setText(state.transformerKva);
 }
@@ -504,7 +504,7 @@ void ElectricBill::Clear_Click()
         // A cleared bill is no bill to save, as a file or as a record.
         setCalculated(false);
         Reset_Values(BillFigures);
-        setBoxTexts(clearedBill(BillRates));
+        setBoxTexts(clearedBill(Tariff.BillRates));
         payDateList(electricBillLists().payment);
         showChoice(Combo3, electricBillLists().payment);
         Frame2->setTitle(QString());
@@ -545,7 +545,7 @@ void ElectricBill::billChanged() { DisputedBillName.clear(); }
 void ElectricBill::applyCalculation(const BillCalcOutcome &o)
 {
     BillFigures = o.figures;
-    BillRates = o.rates;
+    Tariff.BillRates = o.rates;
     for (auto it = o.boxes.cbegin(); it != o.boxes.cend(); ++it)
         Text1[size_t(it.key())]->setText(it.value());
     for (auto it = o.red.cbegin(); it != o.red.cend(); ++it)
@@ -567,8 +567,8 @@ void ElectricBill::CheckData_Click()
         in.boxes = boxTexts();
         in.payment = Combo3->currentText();
         in.today = suite::clock::today();
-        in.rates = BillRates;
-        in.timelyRebatePaise = TariffRates[0];
+        in.rates = Tariff.BillRates;
+        in.timelyRebatePaise = Tariff.TariffRates[0];
         in.figures = BillFigures;
         BillCalcOutcome o = caldrimont::CheckData(in);
         using K = BillCalcOutcome::Kind;
@@ -607,9 +607,9 @@ void ElectricBill::ShowCalc_Click()
     in.year = Combo2->currentText();
     in.payment = Combo3->currentText();
     in.meter = Combo4->currentText();
-    in.supplyCoName = SupplyCoName;
-    std::copy_n(TariffRates.begin(), in.tariffSlots.size(), in.tariffSlots.begin());
-    in.rates = BillRates;
+    in.supplyCoName = Tariff.SupplyCoName;
+    std::copy_n(Tariff.TariffRates.begin(), in.tariffSlots.size(), in.tariffSlots.begin());
+    in.rates = Tariff.BillRates;
     in.figures = BillFigures;
     in.executedAt = suite::clock::now();
     const QStringList lines = composeBillCals(in);
@@ -627,7 +627,7 @@ void ElectricBill::TestValues_Click()
 {
     suite::prompt::guarded(this, [this] {
         Clear_Click();
-        setBoxTexts(testDataBill(BillRates));
+        setBoxTexts(testDataBill(Tariff.BillRates));
     });
 }
 
@@ -638,14 +638,14 @@ void ElectricBill::Combo4_Click()
         return;
     BillWindowState &state = billWindowState();
     state.meterIndex = i;
-    state.transformerKva = QString::number(MeterKVA[size_t(i)]);
-    MeterTransKVA = MeterKVA[size_t(i)];
+    state.transformerKva = QString::number(BillState.MeterKVA[size_t(i)]);
+    MeterTransKVA = BillState.MeterKVA[size_t(i)];
     Label18->setText(state.transformerKva);
 }
 
 void ElectricBill::Idealpf_Click()
 {
-    IdealPF = DefaultIdealPF;
+    BillState.IdealPF = DefaultIdealPF;
     Frame7->show();
     Frame7->raise();
 }
@@ -659,7 +659,7 @@ void ElectricBill::Command2_Click()
         suite::prompt::message(this, o.message, suite::prompt::Icon::Warning);
         return;
     }
-    IdealPF = o.value;
+    BillState.IdealPF = o.value;
     suite::prompt::message(this, o.message, suite::prompt::Icon::Information);
     Frame7->hide();
 }
@@ -685,7 +685,7 @@ void ElectricBill::Add_Mtr_ID_Click()
             // The new meter goes at the end; the selection stays.
             const QSignalBlocker block(Combo4);
             const int current = Combo4->currentIndex();
-            Combo4->addItem(MeterIds.last());
+            Combo4->addItem(BillState.MeterIds.last());
             Combo4->setCurrentIndex(current);
         }
         const suite::prompt::Icon icon = o.kind == K::Warning    ? suite::prompt::Icon::Warning
@@ -751,7 +751,7 @@ void ElectricBill::AddDatabase_Click()
         if (!kva)
             throw suite::RuntimeError(suite::err::SubscriptOutOfRange,
                                       QStringLiteral("Meter ID ") + bill.meter + QStringLiteral(" is not in the meter list."));
-        derived = deriveColumns(bill.boxes, *kva, IdealPF);
+        derived = deriveColumns(bill.boxes, *kva, BillState.IdealPF);
     } catch (const suite::RuntimeError &e) {
         suite::prompt::message(this, fatalSaveMessage(e.number(), e.description()), Icon::Critical);
         return;
@@ -769,7 +769,7 @@ void ElectricBill::AddDatabase_Click()
         suite::prompt::message(this, fatalSaveMessage(e.number(), e.description()), Icon::Critical);
         return;
     }
-    setRecordCount(RecordCount + 1);
+    setRecordCount(BillState.RecordCount + 1);
     DisputedBillName = disputedBillName(bill.monthName, bill.year, bill.meter);
     SavedDerived = derived;
     suite::prompt::message(this,
@@ -809,7 +809,7 @@ void ElectricBill::SaveDisputed()
         const QString path = QDir(suite::folders::inProgramFolder(QLatin1String(DisputedBillsFolder)))
                                  .filePath(DisputedBillName + QStringLiteral(".txt"));
         suite::TextFileWriter w;
-        for (const QString &line : disputedBillText(recordInput(), SavedDerived, IdealPF))
+        for (const QString &line : disputedBillText(recordInput(), SavedDerived, BillState.IdealPF))
             w.line(line);
         suite::saveWholeFile(path, w.bytes());
     } catch (const suite::RuntimeError &e) {

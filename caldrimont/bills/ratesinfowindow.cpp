@@ -3,7 +3,7 @@
 #include "caldrimont/bills/billsideloads.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
@@ -109,7 +109,7 @@ RatesInfo::RatesInfo(QWidget *parent) : suite::WorkWindow(windows(), QLatin1Stri
     suite::controls::setTextColour(Text4, Qt::white);
     Text4->setAccessibleName(QStringLiteral("Tariff rules"));
 
-    connect(&session(), &Session::ratesInfoChanged, this, [this] { showState(); });
+    connect(&programEvents(), &ProgramEvents::ratesInfoChanged, this, [this] { showState(); });
     Form_Load();
 }
 

@@ -5,7 +5,7 @@
 // agency choice, the rename of the selected agency's short name, its rule
 // text and Close. It is a view of ratesInfo() (tariffs.h): every command
 // changes that state through the tariff layer, and the window redraws
-// itself on session().ratesInfoChanged, so it holds no tariff of its own.
+// itself on programEvents().ratesInfoChanged, so it holds no tariff of its own.
 // Start-up loads it hidden; the bill window shows it without blocking.
 // Close reads the selected agency's file again, hands the tariff to the
 // bill windows and hides; the close box does the same and unloads it.

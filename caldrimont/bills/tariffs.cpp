@@ -1,6 +1,6 @@
 #include "caldrimont/bills/tariffs.h"
 
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
@@ -17,9 +17,9 @@ const char *const DesignBoxTexts[RateFileItems] = {
     "10", "10", "1.25", "20", "20", "1.00", "3.0743", "6", "7.50", "10.00", "10.00", "1200", "1.0",
     "06/01/2003", "11000"};
 
-void notifyRatesInfo() { emit session().ratesInfoChanged(); }
+void notifyRatesInfo() { emit programEvents().ratesInfoChanged(); }
 
-void notifyBillDisplay() { emit session().billDisplayChanged(); }
+void notifyBillDisplay() { emit programEvents().billDisplayChanged(); }
 
 int slotOfFile(const QString &fileName)
 {
@@ -33,7 +33,7 @@ int slotOfFile(const QString &fileName)
 // table are accepted, so the path always stays inside SystemPath().
 QString chosenRateFilePath()
 {
-    const int slot = slotOfFile(RateFileName);
+    const int slot = slotOfFile(Tariff.RateFileName);
     if (slot < 0)
         throw suite::RuntimeError(suite::err::BadFileName);
     return rateFilePath(slot);
@@ -103,7 +103,7 @@ TariffReport loadRatesInfo()
     report += ReadCoRates();
     m.note = ratesInfoNote();
     for (int s = 0; s < AgencyCount; ++s)
-        m.tabCaptions[size_t(s)] = BillSettings[size_t(s) + 1];
+        m.tabCaptions[size_t(s)] = Tariff.BillSettings[size_t(s) + 1];
     notifyRatesInfo();
     return report;
 }
@@ -125,30 +125,30 @@ TariffReport SupplyCos_Click()
     // rather than hold it in the clear or stretch it before a check needs
     // it. (Slot 0 is filled last, once the first run has reset the value.)
     for (int s = 0; s < AgencyCount; ++s)
-        BillSettings[size_t(s) + 1] = billSetting(QLatin1String(agencySlots()[size_t(s)].settingsKey));
-    BillSettings[7] = billSetting(QLatin1String(SelectedAgencyKey));
+        Tariff.BillSettings[size_t(s) + 1] = billSetting(QLatin1String(agencySlots()[size_t(s)].settingsKey));
+    Tariff.BillSettings[7] = billSetting(QLatin1String(SelectedAgencyKey));
     // 2.
     for (int s = 0; s < AgencyCount; ++s)
-        m.optionCaptions[size_t(s)] = BillSettings[size_t(s) + 1];
+        m.optionCaptions[size_t(s)] = Tariff.BillSettings[size_t(s) + 1];
     // 3. First run (or the names lost): the defaults, and the password back
     // to the installation's.
-    const bool firstRun = BillSettings[1].isEmpty();
+    const bool firstRun = Tariff.BillSettings[1].isEmpty();
     if (firstRun)
         resetBillPassword();
-    BillSettings[0] = billSetting(QLatin1String(BillPasswordKey));
+    Tariff.BillSettings[0] = billSetting(QLatin1String(BillPasswordKey));
     if (firstRun) {
         for (int s = 0; s < AgencyCount; ++s) {
             const QString name = QLatin1String(agencySlots()[size_t(s)].settingsKey);
             setBillSetting(name, name);
-            BillSettings[size_t(s) + 1] = name;
+            Tariff.BillSettings[size_t(s) + 1] = name;
             m.optionCaptions[size_t(s)] = name;
         }
         setBillSetting(QLatin1String(SelectedAgencyKey), QStringLiteral("5"));
     }
     // 4. Selecting another button runs the agency choice.
     int n = 0;
-    if (!BillSettings[7].isEmpty()) {
-        n = storedSlot(BillSettings[7]);
+    if (!Tariff.BillSettings[7].isEmpty()) {
+        n = storedSlot(Tariff.BillSettings[7]);
         if (n != m.selectedSlot)
             report += Option1_Click(n);
     }
@@ -184,10 +184,10 @@ TariffReport ReadCoRates()
     RatesInfoModel &m = ratesInfo();
     TabsDisable();
     const int s = m.selectedSlot >= 0 && m.selectedSlot < AgencyCount - 1 ? m.selectedSlot : AgencyCount - 1;
-    RateFileName = rateFileName(s);
+    Tariff.RateFileName = rateFileName(s);
     const TariffReport report = ReadAgencyRates(s);
     m.tabEnabled[size_t(s)] = true;
-    SupplyCoName = m.optionCaptions[size_t(s)];
+    Tariff.SupplyCoName = m.optionCaptions[size_t(s)];
     notifyRatesInfo();
     return report;
 }
@@ -198,9 +198,9 @@ TariffReport ReadCoRatesEdit()
     const int s = m.selectedSlot;
     if (s < 0 || s >= AgencyCount)
         return {};
-    RateFileName = rateFileName(s);
+    Tariff.RateFileName = rateFileName(s);
     const TariffReport report = ReadAgencyRates(s);
-    SupplyCoName = m.optionCaptions[size_t(s)];
+    Tariff.SupplyCoName = m.optionCaptions[size_t(s)];
     notifyRatesInfo();
     return report;
 }
@@ -234,7 +234,7 @@ TariffReport ReadAgencyRates(int slot)
                 bytes = initialRateFileBytes();
             }
         }
-        const RateFileOutcome outcome = readRateItems(bytes, TariffRates, ratesInfo().boxes[size_t(slot)]);
+        const RateFileOutcome outcome = readRateItems(bytes, Tariff.TariffRates, ratesInfo().boxes[size_t(slot)]);
         if (!outcome.complete())
             report.problems.append({outcome.errorNumber, outcome.description,
                                     outcome.errorNumber == suite::err::InputPastEnd});
@@ -296,7 +296,7 @@ RenameOutcome renameSelectedAgency(const std::optional<QString> &answer)
     RatesInfoModel &m = ratesInfo();
     const int s = m.selectedSlot;
     m.optionCaptions[size_t(s)] = *answer;
-    SupplyCoName = *answer;
+    Tariff.SupplyCoName = *answer;
     setBillSetting(QLatin1String(SelectedAgencyKey), QString::number(s));
     billTariffDisplay().electricBillPanel = *answer;
     setBillSetting(QLatin1String(agencySlots()[size_t(s)].settingsKey), *answer);
@@ -350,23 +350,23 @@ RuleFileOutcome ReadRuleFile()
 
 void LoadTariffValues()
 {
-    BillRates = billRatesFrom(TariffRates);
+    Tariff.BillRates = billRatesFrom(Tariff.TariffRates);
     BillTariffDisplay &d = billTariffDisplay();
-    for (const BillTariffBox &b : billTariffBoxes(BillRates))
+    for (const BillTariffBox &b : billTariffBoxes(Tariff.BillRates))
         d.electricBillBoxes[b.box] = b.text;
-    d.electricBillPanel = SupplyCoName;
-    d.reportPanel = SupplyCoName;
-    d.chartPanel = SupplyCoName;
+    d.electricBillPanel = Tariff.SupplyCoName;
+    d.reportPanel = Tariff.SupplyCoName;
+    d.chartPanel = Tariff.SupplyCoName;
     notifyBillDisplay();
 }
 
 void resetTariffState()
 {
-    TariffRates.fill(0);
-    BillRates = BillRateValues();
-    SupplyCoName.clear();
-    BillSettings.fill(QString());
-    RateFileName.clear();
+    Tariff.TariffRates.fill(0);
+    Tariff.BillRates = BillRateValues();
+    Tariff.SupplyCoName.clear();
+    Tariff.BillSettings.fill(QString());
+    Tariff.RateFileName.clear();
     ratesInfo() = RatesInfoModel();
     billTariffDisplay() = BillTariffDisplay();
 }

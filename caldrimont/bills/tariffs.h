@@ -85,8 +85,8 @@ struct BillTariffDisplay {
 };
 BillTariffDisplay &billTariffDisplay();
 
-// Each change of ratesInfo() is announced by session().ratesInfoChanged,
-// each of billTariffDisplay() by session().billDisplayChanged.
+// Each change of ratesInfo() is announced by programEvents().ratesInfoChanged,
+// each of billTariffDisplay() by programEvents().billDisplayChanged.
 
 // --- Procedures -----------------------------------------------------------
 // The tariff window's load as far as it is data: the settings

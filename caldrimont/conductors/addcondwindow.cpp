@@ -5,7 +5,7 @@
 #include "caldrimont/conductors/datafileeditor.h"
 #include "caldrimont/conductors/gendatawindow.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
@@ -508,7 +508,7 @@ void AddCond::accept()
     setOkReturnLit(true);
     const QString label = ownDataLabel(ResultCode);
     if (!label.isEmpty())
-        emit session().dataSetLabelChanged(label);
+        emit programEvents().dataSetLabelChanged(label);
     SelectConductorDataSet();
 }
 
@@ -707,7 +707,7 @@ void AddCond::Filter_FileData()
     OkReturn->setEnabled(true);
     const QString label = ownDataLabel(ResultCode);
     if (!label.isEmpty())
-        emit session().dataSetLabelChanged(label);
+        emit programEvents().dataSetLabelChanged(label);
     SelectConductorDataSet();
 }
 

@@ -3,7 +3,7 @@
 #include "caldrimont/conductors/addcondwindow.h"
 #include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
@@ -543,7 +543,7 @@ void selectConductorDataSet(GenData *g)
     const DataSource source = g->chosenSource();
     applyDataSetChoice(type, source);
     if (source != DataSource::Own) {
-        emit session().dataSetLabelChanged(dataSetLabel(type, source));
+        emit programEvents().dataSetLabelChanged(dataSetLabel(type, source));
         return;
     }
     g->hide();

@@ -5,7 +5,7 @@
 #include "caldrimont/mainwindow/mainparts.h"
 #include "caldrimont/mainwindow/mainpictures.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"
 #include "shared/ui/controls.h"
 
@@ -39,10 +39,10 @@ Main::Main(QWidget *parent) : QMainWindow(parent)
     // The hub comes back where the user left it, not where the window
     // manager would put it anew.
     suite::WindowPlace().follow(this);
-    connect(&session(), &Session::dataSetLabelChanged, this, [this](const QString &caption) {
+    connect(&programEvents(), &ProgramEvents::dataSetLabelChanged, this, [this](const QString &caption) {
         Label17->setText(caption);
     });
-    connect(&session(), &Session::conductorDataLoaded, this, &Main::markConductorDataLoaded);
+    connect(&programEvents(), &ProgramEvents::conductorDataLoaded, this, &Main::markConductorDataLoaded);
 }
 
 Main::~Main()

@@ -3,7 +3,7 @@
 #include "caldrimont/results/resultfiles.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
@@ -376,7 +376,7 @@ void ResultRDC::LoadDataClick()
     closingSteps();
     close();
     clearOwnClipboard();
-    emit session().conductorDataLoaded();
+    emit programEvents().conductorDataLoaded();
     registry().show(QString::fromLatin1(HubName));
     ResultCode = 0;
     Command5->hide();

@@ -14,35 +14,46 @@ namespace caldrimont {
 
 // The bill side's database connection as the exit routine sees it. The bill
 // module owns the real connection and installs an object of this kind in
-// BillConnection when it creates the connection; no object means the
-// database was never connected.
+// BillState.BillConnection when it creates the connection; no object means
+// the database was never connected.
 using BillConnectionHandle = suite::ClosableConnection;
-extern std::shared_ptr<BillConnectionHandle> BillConnection;
 
-// The number of stored bills, as the last CountRecord found it, raised by a
-// save and lowered by a removal; 64-bit, as the table's IDs are.
-extern qint64 RecordCount;
-
-// The meters of the meter list (at most MaxMeters) and the kVA of each,
-// parallel to MeterIds (the bill window's meter list keeps the file order).
 inline constexpr int MaxMeters = 101;
-extern std::array<qint32, MaxMeters> MeterKVA;
-extern QStringList MeterIds;
 
-// "January" to "December" after FillMonthNames; "Jan" to "Dec" after
-// FillMonthAbbreviations (the report and chart windows fill it when they load).
-extern QStringList MonthNames;
-extern QStringList MonthAbbrevs;
+// What the bill, report and chart windows share of the bill database. Its
+// data layer (billdb.h) writes the connection, the record count and the
+// meter list; the windows' loads write the month lists and the bill window
+// its ideal power factor. It outlives the windows because they are loaded
+// and unloaded at will while the connection, the count and the meter list
+// stand for the whole run, and the exit routine closes the connection after
+// every window has gone.
+struct BillStateData {
+    std::shared_ptr<BillConnectionHandle> BillConnection;
 
-// The ideal (maximum) power factor of the bill window; 0.96 from its load.
-extern double IdealPF;
+    // The number of stored bills, as the last CountRecord found it, raised
+    // by a save and lowered by a removal; 64-bit, as the table's IDs are.
+    qint64 RecordCount = 0;
 
-// TariffRates: 0 to 12 the rates of the selected agency in file order, 13
-// the supply voltage in volts; 14 and 15 unused.
+    // The meters of the meter list (at most MaxMeters) and the kVA of each,
+    // parallel to MeterIds (the bill window's meter list keeps the file order).
+    std::array<qint32, MaxMeters> MeterKVA{};
+    QStringList MeterIds;
+
+    // "January" to "December" after FillMonthNames; "Jan" to "Dec" after
+    // FillMonthAbbreviations (the report and chart windows fill it when they load).
+    QStringList MonthNames;
+    QStringList MonthAbbrevs;
+
+    // The ideal (maximum) power factor of the bill window; 0.96 from its load.
+    double IdealPF = 0;
+};
+extern BillStateData BillState;
+
+// Tariff.TariffRates: 0 to 12 the rates of the selected agency in file
+// order, 13 the supply voltage in volts; 14 and 15 unused.
 using TariffRateArray = std::array<double, 16>;
-extern TariffRateArray TariffRates;
 
-// BillRates: the tariff in the units of the bill calculation.
+// Tariff.BillRates: the tariff in the units of the bill calculation.
 struct BillRateValues {
     double RebateTimely = 0;     // rupees per kWh
     double PenaltyLate = 0;      // rupees per kWh
@@ -59,15 +70,25 @@ struct BillRateValues {
     double AvailComp = 0;        // percent
     double SupplyVolts = 0;      // volts
 };
-extern BillRateValues BillRates;
 
-// The short name of the selected agency.
-extern QString SupplyCoName;
-// As the tariff window's load read them: 0 Billwd (its stored digest, never
-// the clear password), 1 to 6 ComA to ComF, 7 OptValue.
-extern std::array<QString, 8> BillSettings;
-// The file name of the slot chosen for reading ("Dps.dll" ...).
-extern QString RateFileName;
+// The tariff in force. Only the tariff layer (tariffs.h) writes it: at
+// start-up from the stored settings and the selected agency's rate file,
+// and again when the tariff window changes the agency or its rates. It
+// outlives the windows because the tariff window is built only when first
+// shown (from start-up on it is hidden) while the bill window prices every
+// bill with what was read, whichever windows are open.
+struct TariffData {
+    TariffRateArray TariffRates{};
+    BillRateValues BillRates;
+    // The short name of the selected agency.
+    QString SupplyCoName;
+    // As the tariff window's load read them: 0 Billwd (its stored digest,
+    // never the clear password), 1 to 6 ComA to ComF, 7 OptValue.
+    std::array<QString, 8> BillSettings;
+    // The file name of the slot chosen for reading ("Dps.dll" ...).
+    QString RateFileName;
+};
+extern TariffData Tariff;
 
 // Puts the bill side's state back to its process-start value.
 void resetBillState();

@@ -15,7 +15,7 @@ suite::WindowRegistry &windows()
 
 void EndProgram()
 {
-    suite::endSession(suite::caldrimontExit(), suite::SessionFacts{SessionLog.SessionCount, SessionLog.SessionStart}, BillConnection.get(),
+    suite::endSession(suite::caldrimontExit(), suite::SessionFacts{SessionLog.SessionCount, SessionLog.SessionStart}, BillState.BillConnection.get(),
                       [] { windows().show(QString::fromLatin1(suite::WorkWindow::HubName)); });
 }
 

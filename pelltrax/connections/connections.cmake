@@ -6,4 +6,4 @@ suite_library(pelltrax_connections_core CORE
 # ... and the window that lists them and draws the one chosen.
 suite_library(pelltrax_connections_windows
   SOURCES connectionswindow.h connectionswindow.cpp vectordiagram.h vectordiagram.cpp
-  LIBS pelltrax_connections_core pelltrax_mainwindow pelltrax_state_windows suite_ui)
+  LIBS pelltrax_connections_core pelltrax_mainwindow pelltrax_parts_windows pelltrax_state_windows suite_ui)

@@ -2,8 +2,8 @@
 
 #include "pelltrax/mainwindow/mainpictures.h"
 #include "pelltrax/state/program.h"
-#include "pelltrax/state/statusbar.h"
-#include "pelltrax/state/windowparts.h"
+#include "pelltrax/parts/statusbar.h"
+#include "pelltrax/parts/windowparts.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
@@ -156,7 +156,7 @@ void SymmetricalCur::bandLookup()
     BandLookupDone = false;
     QLineEdit *system = Text.at(BoxSystemKV);
     suite::takeNumeric(system->text(), held[BoxSystemKV]);
-    const BandLookup band = lookUpVoltageBand(held[BoxSystemKV], SystemVoltageKV);
+    const BandLookup band = lookUpVoltageBand(held[BoxSystemKV], Standard.SystemVoltageKV);
     if (!band.accepted) {
         // Emptied without a second lookup: the refused value stays held.
         const QSignalBlocker quiet(system);
@@ -165,7 +165,7 @@ void SymmetricalCur::bandLookup()
         return;
     }
     VoltageBand = band.band;
-    Label14->setText(suite::plainNumber(SystemFaultMVA[VoltageBand]));
+    Label14->setText(suite::plainNumber(Standard.SystemFaultMVA[VoltageBand]));
     // The winding voltage follows the system voltage.
     Text.at(BoxWindingKV)->setText(suite::plainNumber(held[BoxSystemKV]));
     showResult(false);
@@ -185,7 +185,7 @@ void SymmetricalCur::CheckShortCircuitInputs()
     // A box without a number keeps the value last taken from it.
     for (int i = BoxFaultMVA; i < ShortCircuitBoxes; ++i)
         suite::takeNumeric(Text.at(i)->text(), held[i]);
-    const ShortCircuitCheck check = checkShortCircuitInputs(held, VoltageBand, SystemFaultMVA);
+    const ShortCircuitCheck check = checkShortCircuitInputs(held, VoltageBand, Standard.SystemFaultMVA);
     if (check.passed())
         return;
     InputsValid = false;

@@ -7,7 +7,7 @@
 // level. Back hides it with everything it holds; its close box unloads it.
 
 #include "pelltrax/faultcurrent/shortcircuit.h"
-#include "pelltrax/state/windowparts.h"
+#include "pelltrax/parts/windowparts.h"
 #include "shared/ui/window.h"
 #include "shared/ui/workwindow.h"
 

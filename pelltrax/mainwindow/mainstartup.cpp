@@ -27,10 +27,10 @@ void MainT::readSessionCount()
 {
     // A missing or damaged log numbers the session after the last record
     // read, without a message.
-    SessionCount = nextSession(
+    ThisSession.SessionCount = nextSession(
         lastLoggedSession(suite::folders::inProgramFolder(QString::fromLatin1(suite::usagelog::PelltraxLog))));
-    SessionStart = suite::clock::now();
-    Label3->setText(QString::number(SessionCount));
+    ThisSession.SessionStart = suite::clock::now();
+    Label3->setText(QString::number(ThisSession.SessionCount));
 }
 
 void MainT::startUp()

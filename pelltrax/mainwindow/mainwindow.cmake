@@ -11,7 +11,7 @@ suite_library(pelltrax_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/mainstartup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainoptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainfeedback.cpp
-  LIBS pelltrax_mainpictures pelltrax_state_windows suite_dialogs suite_ui suite_core)
+  LIBS pelltrax_mainpictures pelltrax_parts_windows pelltrax_state_windows suite_dialogs suite_ui suite_core)
 # The pictures the hub starts with, drawn once during the build.
 suite_kept_pictures(pelltrax_mainwindow HEADER pelltrax/mainwindow/mainpictures.h
   RECIPES pelltrax::mainpictures::startPictures KEPT pelltrax::mainpictures::keptStartPictures

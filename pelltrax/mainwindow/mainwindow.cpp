@@ -3,7 +3,7 @@
 #include "pelltrax/mainwindow/mainwindow.h"
 
 #include "pelltrax/mainwindow/mainpictures.h"
-#include "pelltrax/state/statusbar.h"
+#include "pelltrax/parts/statusbar.h"
 #include "pelltrax/state/program.h"
 #include "shared/core/dates.h"
 #include "shared/ui/controls.h"

@@ -7,4 +7,4 @@ suite_library(pelltrax_standards_core CORE
 # ... and the window that shows them.
 suite_library(pelltrax_standards_windows
   SOURCES stdsizeimpwindow.h stdsizeimpwindow.cpp
-  LIBS pelltrax_standards_core pelltrax_mainwindow pelltrax_state_windows suite_dialogs suite_grid suite_ui)
+  LIBS pelltrax_standards_core pelltrax_mainwindow pelltrax_parts_windows pelltrax_state_windows suite_dialogs suite_grid suite_ui)

@@ -2,8 +2,8 @@
 
 #include "pelltrax/mainwindow/mainpictures.h"
 #include "pelltrax/state/program.h"
-#include "pelltrax/state/statusbar.h"
-#include "pelltrax/state/windowparts.h"
+#include "pelltrax/parts/statusbar.h"
+#include "pelltrax/parts/windowparts.h"
 #include "shared/core/dates.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
@@ -226,14 +226,14 @@ void StdSizeImp::showTable(const ReferenceTable &table)
 
 void StdSizeImp::StdTransfClick()
 {
-    showTable(standardCapacityTable(StandardRatingKVA, StandardImpedancePct));
+    showTable(standardCapacityTable(Standard.StandardRatingKVA, Standard.StandardImpedancePct));
     StdTransf->setEnabled(false);
     cmdScMVA->setEnabled(true);
 }
 
 void StdSizeImp::cmdScMVAClick()
 {
-    showTable(faultLevelTable(SystemVoltageKV, SystemFaultMVA));
+    showTable(faultLevelTable(Standard.SystemVoltageKV, Standard.SystemFaultMVA));
     StdTransf->setEnabled(true);
     cmdScMVA->setEnabled(false);
 }

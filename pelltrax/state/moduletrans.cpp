@@ -8,12 +8,8 @@
 
 namespace pelltrax {
 
-VoltageTable SystemVoltageKV{};
-VoltageTable SystemFaultMVA{};
-RatingTable StandardRatingKVA{};
-RatingTable StandardImpedancePct{};
-qint16 SessionCount = 0;
-QDateTime SessionStart;
+StandardTables Standard;
+SessionData ThisSession;
 
 StandardTables standardTables()
 {
@@ -21,8 +17,8 @@ StandardTables standardTables()
     const double voltages[VoltageRows] = {0.415, 0.55, 3.3, 6.6, 11, 22, 33, 66, 110, 132, 220, 400};
     const double faults[VoltageRows] = {30, 35, 200, 500, 500, 500, 1000, 3000, 6000, 10000, 20000, 40000};
     for (int i = 0; i < VoltageRows; ++i) {
-        t.systemVoltageKV[i] = voltages[i];
-        t.systemFaultMVA[i] = faults[i];
+        t.SystemVoltageKV[i] = voltages[i];
+        t.SystemFaultMVA[i] = faults[i];
     }
     // The R10 series of preferred numbers from 5 to 200000 kVA.
     const double ratings[RatingRows] = {5,     6.3,   8,     10,    12.5,   16,     20,     25,    31.5,  40,
@@ -40,19 +36,15 @@ StandardTables standardTables()
     for (int i = 0; i < RatingRows; ++i) {
         if (i > bands[band].lastRow)
             ++band;
-        t.standardRatingKVA[i] = ratings[i];
-        t.standardImpedancePct[i] = bands[band].percent;
+        t.StandardRatingKVA[i] = ratings[i];
+        t.StandardImpedancePct[i] = bands[band].percent;
     }
     return t;
 }
 
 void LoadStandardData()
 {
-    const StandardTables t = standardTables();
-    SystemVoltageKV = t.systemVoltageKV;
-    SystemFaultMVA = t.systemFaultMVA;
-    StandardRatingKVA = t.standardRatingKVA;
-    StandardImpedancePct = t.standardImpedancePct;
+    Standard = standardTables();
 }
 
 qint16 lastLoggedSession(const QString &logPath)
@@ -80,12 +72,8 @@ qint16 nextSession(qint16 last)
 
 void resetModuleState()
 {
-    SystemVoltageKV = {};
-    SystemFaultMVA = {};
-    StandardRatingKVA = {};
-    StandardImpedancePct = {};
-    SessionCount = 0;
-    SessionStart = QDateTime();
+    Standard = StandardTables();
+    ThisSession = SessionData();
 }
 
 }  // namespace pelltrax

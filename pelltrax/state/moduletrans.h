@@ -21,26 +21,30 @@ using RatingTable = std::array<double, RatingSlots>;
 
 // The standard tables as they are published; the unfilled slots hold 0.
 struct StandardTables {
-    VoltageTable systemVoltageKV{};
-    VoltageTable systemFaultMVA{};
-    RatingTable standardRatingKVA{};
-    RatingTable standardImpedancePct{};
+    VoltageTable SystemVoltageKV{};
+    VoltageTable SystemFaultMVA{};
+    RatingTable StandardRatingKVA{};
+    RatingTable StandardImpedancePct{};
 };
 StandardTables standardTables();
 
-// The tables as the windows read them: 0 until LoadStandardData fills them.
-extern VoltageTable SystemVoltageKV;
-extern VoltageTable SystemFaultMVA;
-extern RatingTable StandardRatingKVA;
-extern RatingTable StandardImpedancePct;
+// The tables as the windows read them: 0 until LoadStandardData fills them
+// at the main window's start-up; nothing else writes them. They outlive the
+// windows because the standards and fault-current windows look them up each
+// time they are opened, long after the start-up that filled them.
+extern StandardTables Standard;
 
 // Fills the four tables (again: the same values).
 void LoadStandardData();
 
-// The number of the current session and the moment it began, set by the
-// main window's start-up and recorded by EndProgram.
-extern qint16 SessionCount;
-extern QDateTime SessionStart;
+// The current session: its number and the moment it began, set by the main
+// window's start-up and recorded by EndProgram when the program ends, after
+// every window has gone.
+struct SessionData {
+    qint16 SessionCount = 0;
+    QDateTime SessionStart;
+};
+extern SessionData ThisSession;
 
 // The session number of the last record of the usage log: the records are
 // read one after another until the end or the first that cannot be read, so

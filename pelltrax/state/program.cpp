@@ -13,7 +13,8 @@ suite::WindowRegistry &windows()
 
 void EndProgram()
 {
-    suite::endSession(suite::pelltraxExit(), suite::SessionFacts{SessionCount, SessionStart}, nullptr);
+    suite::endSession(suite::pelltraxExit(),
+                      suite::SessionFacts{ThisSession.SessionCount, ThisSession.SessionStart}, nullptr);
 }
 
 }  // namespace pelltrax

@@ -5,5 +5,5 @@ suite_library(pelltrax_state_core CORE
 
 # ... and the window registry and the exit, which every window reaches.
 suite_library(pelltrax_state_windows
-  SOURCES program.h program.cpp statusbar.h statusbar.cpp windowparts.h windowparts.cpp
+  SOURCES program.h program.cpp
   LIBS pelltrax_state_core suite_exit suite_ui)

@@ -7,4 +7,4 @@ suite_library(pelltrax_temperature_core CORE
 # ... and the window that gathers the readings and shows the result.
 suite_library(pelltrax_temperature_windows
   SOURCES windingtemperwindow.h windingtemperwindow.cpp
-  LIBS pelltrax_temperature_core pelltrax_mainwindow pelltrax_state_windows suite_dialogs suite_ui)
+  LIBS pelltrax_temperature_core pelltrax_mainwindow pelltrax_parts_windows pelltrax_state_windows suite_dialogs suite_ui)

@@ -2,8 +2,8 @@
 
 #include "pelltrax/mainwindow/mainpictures.h"
 #include "pelltrax/state/program.h"
-#include "pelltrax/state/statusbar.h"
-#include "pelltrax/state/windowparts.h"
+#include "pelltrax/parts/statusbar.h"
+#include "pelltrax/parts/windowparts.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"

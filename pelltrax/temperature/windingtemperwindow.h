@@ -5,7 +5,7 @@
 // measured cold and hot. A button shows the formula in place of the result
 // panel. Back hides it with everything it holds; its close box unloads it.
 
-#include "pelltrax/state/windowparts.h"
+#include "pelltrax/parts/windowparts.h"
 #include "pelltrax/temperature/windingtemperature.h"
 #include "shared/ui/window.h"
 #include "shared/ui/workwindow.h"

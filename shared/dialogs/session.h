@@ -63,7 +63,11 @@ private:
 // The one Session window of the program (closing it unloads it).
 Session *sessionWindow();
 
-// The sum of the lengths last read, kept between openings.
+// The sum of the session lengths that ShowSessionLog last read, in seconds
+// (0 before the first reading). Only ShowSessionLog writes it; TotalTime and
+// the main windows read it. It is kept between openings because closing the
+// Session window unloads it while the total stays as it was read until the
+// next opening reads the log again.
 extern qint32 SessionTotalSeconds;
 
 // Shows Session and fills it from the program's log, newest first. An error

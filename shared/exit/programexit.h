@@ -45,9 +45,13 @@ ExitVariant wendriftExit();    // "DedIru.ppl", three-line message, shows any ot
 // The critical message shown when the log is already open.
 QStringList fileOpenMessageLines(ExitVariant::FileOpenMessage form);
 
-// Ends the process. The default hides every window and leaves the event
-// loops with the code given (no handler runs afterwards; main() then returns
-// and the settings are written out). Tests replace it with a recorder.
+// How the process ends, one for the whole run: the exit routines call it
+// whichever window asked for the exit. It starts as the default, which hides
+// every window and leaves the event loops with the code given (no handler
+// runs afterwards; main() then returns and the settings are written out);
+// setDefaultExitProcess puts the default back. Tests install a recorder; a
+// window that must know whether an exit request ended the process wraps it
+// for that one call.
 extern std::function<void(int exitCode)> exitProcess;
 void setDefaultExitProcess();
 

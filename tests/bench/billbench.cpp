@@ -184,16 +184,16 @@ bool makeDatabase()
         std::printf("The bill database did not open: %s\n", e.what());
         return false;
     }
-    MeterIds = meterIds(Meters);
+    BillState.MeterIds = meterIds(Meters);
     FillMonthNames();
     // What the chart window's load leaves (its abbreviations) and the bill
     // window's (the ideal power factor).
-    MonthAbbrevs.clear();
-    for (const QString &m : MonthNames)
-        MonthAbbrevs << m.left(3);
-    IdealPF = 0.96;
+    BillState.MonthAbbrevs.clear();
+    for (const QString &m : BillState.MonthNames)
+        BillState.MonthAbbrevs << m.left(3);
+    BillState.IdealPF = 0.96;
     for (int i = 0; i < Meters; ++i)
-        MeterKVA[size_t(i)] = 500;
+        BillState.MeterKVA[size_t(i)] = 500;
     return true;
 }
 
@@ -235,11 +235,11 @@ ChartRequest chartRequest(const QStringList &meters, const QDate &from, const QD
         r.choice.MeterEntries << int(i);
     r.choice.MeterCount = int(meters.size());
     r.choice.MeterCondition = meters;
-    r.fromMonth = MonthNames.value(from.month() - 1);
+    r.fromMonth = BillState.MonthNames.value(from.month() - 1);
     r.fromYear = QString::number(from.year());
-    r.toMonth = MonthNames.value(to.month() - 1);
+    r.toMonth = BillState.MonthNames.value(to.month() - 1);
     r.toYear = QString::number(to.year());
-    r.monthAbbrevs = MonthAbbrevs;
+    r.monthAbbrevs = BillState.MonthAbbrevs;
     r.fieldNames = billFieldNames();
     return r;
 }
@@ -320,7 +320,7 @@ QList<Step> steps()
          {QStringLiteral("Select ID from Table1 where MeterNo = 'M-042' and BillCycle = '2004-03-01'")}},
         {"bills/save",
          [bill] {
-             const DerivedColumns d = deriveColumns(bill.boxes, *meterKva(bill.meter), IdealPF);
+             const DerivedColumns d = deriveColumns(bill.boxes, *meterKva(bill.meter), BillState.IdealPF);
              benchmark::DoNotOptimize(insertBill(billDatabase(), bill, d));
          },
          // With the new row's ID as the program asks for it.

@@ -339,9 +339,9 @@ double skinEffect(bool copper, double sizeMM2)
 {
     const wendrift::CableTables t = wendrift::standardCableTables();
     for (int r = 0; r < wendrift::CableRows; ++r) {
-        if (t.sizeMM2[r] != sizeMM2)
+        if (t.CableSizeMM2[r] != sizeMM2)
             continue;
-        const double perMetre = (copper ? t.cuResistance20[r] : t.alResistance20[r]) / 1000;
+        const double perMetre = (copper ? t.CuResistance20[r] : t.AlResistance20[r]) / 1000;
         const cd q = std::sqrt(cd(0, -8 * 3.14159265358979 * 50 * 1e-7 / perMetre));
         return (std::real(q / 2.0 * besselJ(0, q) / besselJ(1, q)) - 1) * 100;
     }
@@ -597,7 +597,7 @@ void TestManualFigures::cableFactsTheManualStates()
     const wendrift::CableTables t = wendrift::standardCableTables();
     CableCase c = cableCase(11, 2000, 0.9, 5000, true, {12});
     CableResults r = Find_RXZP(c, t, {});
-    QCOMPARE(r.PathC[0], t.capacitance[11]);
+    QCOMPARE(r.PathC[0], t.CableCapacitance[11]);
     QCOMPARE(solveRegulation(Mode::ReceivingEnd, c, r, t).kind, SolveOutcome::Kind::Solved);
     QVERIFY(std::abs(r.RegPct[0] - (r.SendKV[0] - 11) / 11 * 100) < 1e-9);
     c = cableCase(11, 2000, 0.9, 5000, true, {12});

@@ -13,8 +13,8 @@ private slots:
 
     void zeroBeforeLoading()
     {
-        QCOMPARE(SystemVoltageKV[0], 0.0);
-        QCOMPARE(StandardRatingKVA[46], 0.0);
+        QCOMPARE(Standard.SystemVoltageKV[0], 0.0);
+        QCOMPARE(Standard.StandardRatingKVA[46], 0.0);
     }
 
     void voltages_data()
@@ -35,8 +35,8 @@ private slots:
         QFETCH(double, kV);
         QFETCH(double, MVA);
         LoadStandardData();
-        QCOMPARE(SystemVoltageKV[row], kV);
-        QCOMPARE(SystemFaultMVA[row], MVA);
+        QCOMPARE(Standard.SystemVoltageKV[row], kV);
+        QCOMPARE(Standard.SystemFaultMVA[row], MVA);
     }
 
     void ratings_data()
@@ -61,23 +61,23 @@ private slots:
         QFETCH(double, kVA);
         QFETCH(double, percent);
         LoadStandardData();
-        QCOMPARE(StandardRatingKVA[row], kVA);
-        QCOMPARE(StandardImpedancePct[row], percent);
+        QCOMPARE(Standard.StandardRatingKVA[row], kVA);
+        QCOMPARE(Standard.StandardImpedancePct[row], percent);
     }
 
     void tablesAscend()
     {
         const StandardTables t = standardTables();
         for (int i = 1; i < VoltageRows; ++i) {
-            QVERIFY(t.systemVoltageKV[i] > t.systemVoltageKV[i - 1]);
-            QVERIFY(t.systemFaultMVA[i] >= t.systemFaultMVA[i - 1]);
+            QVERIFY(t.SystemVoltageKV[i] > t.SystemVoltageKV[i - 1]);
+            QVERIFY(t.SystemFaultMVA[i] >= t.SystemFaultMVA[i - 1]);
         }
         for (int i = 1; i < RatingRows; ++i)
-            QVERIFY(t.standardRatingKVA[i] > t.standardRatingKVA[i - 1]);
+            QVERIFY(t.StandardRatingKVA[i] > t.StandardRatingKVA[i - 1]);
         // Loading again rewrites the same values.
         LoadStandardData();
         LoadStandardData();
-        QCOMPARE(StandardRatingKVA, t.standardRatingKVA);
+        QCOMPARE(Standard.StandardRatingKVA, t.StandardRatingKVA);
     }
 
     void lastSession_data()

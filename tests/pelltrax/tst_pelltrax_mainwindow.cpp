@@ -73,8 +73,8 @@ private slots:
     {
         MainT *m = start();
         QCOMPARE(m->Label3->text(), QStringLiteral("1"));
-        QCOMPARE(int(SessionCount), 1);
-        QCOMPARE(SessionStart, PelltraxCase::Clock);
+        QCOMPARE(int(ThisSession.SessionCount), 1);
+        QCOMPARE(ThisSession.SessionStart, PelltraxCase::Clock);
         QCOMPARE(m->progressTexts(),
                  (QStringList{"Checking popularity of the Software...", "Loading program informations...",
                               "Searching for Wendrift Software...", "Searching for Kavro Caldrimont...",
@@ -84,8 +84,8 @@ private slots:
         QCOMPARE(c->windowRecords(), QStringList{"prepare prginfo"});
         QVERIFY(c->responder().records().isEmpty());
         // The standard tables are filled.
-        QCOMPARE(SystemVoltageKV[11], 400.0);
-        QCOMPARE(StandardImpedancePct[46], 12.5);
+        QCOMPARE(Standard.SystemVoltageKV[11], 400.0);
+        QCOMPARE(Standard.StandardImpedancePct[46], 12.5);
         // No sibling: every launch control is disabled, the rest work.
         for (QAction *a : {m->Wendrift, m->Trellisk, m->Caldrimont})
             QVERIFY(!a->isEnabled());

@@ -16,7 +16,7 @@ ShortCircuitValues values(double systemKV, double faultMVA, double windingKV, do
     return {systemKV, faultMVA, windingKV, kva, pct};
 }
 
-int bandOf(double kv) { return lookUpVoltageBand(kv, Tables.systemVoltageKV).band; }
+int bandOf(double kv) { return lookUpVoltageBand(kv, Tables.SystemVoltageKV).band; }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ private slots:
         QFETCH(double, kv);
         QFETCH(bool, accepted);
         QFETCH(int, band);
-        const BandLookup b = lookUpVoltageBand(kv, Tables.systemVoltageKV);
+        const BandLookup b = lookUpVoltageBand(kv, Tables.SystemVoltageKV);
         QCOMPARE(b.accepted, accepted);
         if (accepted) {
             QCOMPARE(b.band, band);
@@ -73,7 +73,7 @@ private slots:
         QFETCH(double, kv);
         QFETCH(double, lower);
         QFETCH(double, upper);
-        const FaultLevelLimits l = faultLevelLimits(bandOf(kv), Tables.systemFaultMVA);
+        const FaultLevelLimits l = faultLevelLimits(bandOf(kv), Tables.SystemFaultMVA);
         QCOMPARE(l.lower, lower);
         QCOMPARE(l.upper, upper);
     }
@@ -120,7 +120,7 @@ private slots:
         QFETCH(bool, empties);
         QFETCH(bool, warning);
         QFETCH(QString, message);
-        const ShortCircuitCheck c = checkShortCircuitInputs(v, bandOf(v[BoxSystemKV]), Tables.systemFaultMVA);
+        const ShortCircuitCheck c = checkShortCircuitInputs(v, bandOf(v[BoxSystemKV]), Tables.SystemFaultMVA);
         QCOMPARE(c.failedBox, box);
         QCOMPARE(c.message, message);
         if (box >= 0) {

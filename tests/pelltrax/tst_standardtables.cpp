@@ -48,14 +48,14 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QStringList, cells);
-        const ReferenceTable t = standardCapacityTable(Tables.standardRatingKVA, Tables.standardImpedancePct);
+        const ReferenceTable t = standardCapacityTable(Tables.StandardRatingKVA, Tables.StandardImpedancePct);
         QCOMPARE(t.rows.size(), 47);
         QCOMPARE(t.rows.at(row - 1), cells);
     }
 
     void capacityHeadings()
     {
-        const ReferenceTable t = standardCapacityTable(Tables.standardRatingKVA, Tables.standardImpedancePct);
+        const ReferenceTable t = standardCapacityTable(Tables.StandardRatingKVA, Tables.StandardImpedancePct);
         QCOMPARE(t.format, QStringLiteral("^  Sl.  |^Standard Size     |^Impedance Voltage|^ Remarks "));
         QCOMPARE(t.secondLine, (QStringList{"No.", "As per IS", "in percent", ""}));
         QCOMPARE(t.widthTexts.at(1).size(), 18);
@@ -76,7 +76,7 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QStringList, cells);
-        const ReferenceTable t = faultLevelTable(Tables.systemVoltageKV, Tables.systemFaultMVA);
+        const ReferenceTable t = faultLevelTable(Tables.SystemVoltageKV, Tables.SystemFaultMVA);
         QCOMPARE(t.rows.size(), 12);
         QCOMPARE(t.rows.at(row - 1), cells);
         QCOMPARE(t.status, QStringLiteral(" Short Circuit MVA for different System Voltages"));
@@ -85,7 +85,7 @@ private slots:
 
     void savedFaultLevels()
     {
-        const ReferenceTable t = faultLevelTable(Tables.systemVoltageKV, Tables.systemFaultMVA);
+        const ReferenceTable t = faultLevelTable(Tables.SystemVoltageKV, Tables.SystemFaultMVA);
         const QStringList lines = savedTableLines(gridCells(t), 12, QDate(2026, 5, 4));
         QCOMPARE(lines.size(), 4 + 12 + 2);
         SUITE_COMPARE_BYTES(fileBytes(lines), suite::test::fixture(QStringLiteral("pelltrax/faultlevels.txt")));
@@ -93,7 +93,7 @@ private slots:
 
     void savedCapacitiesEndInTwoTabs()
     {
-        const ReferenceTable t = standardCapacityTable(Tables.standardRatingKVA, Tables.standardImpedancePct);
+        const ReferenceTable t = standardCapacityTable(Tables.StandardRatingKVA, Tables.StandardImpedancePct);
         const QStringList lines = savedTableLines(gridCells(t), 47, QDate(2026, 5, 4));
         QCOMPARE(lines.size(), 4 + 47 + 2);
         QCOMPARE(lines.at(1), QStringLiteral("  Sl.  \tStandard Size     \tImpedance Voltage\t Remarks "));

@@ -6,7 +6,7 @@
 #include "wendrift/regulation/vdropregulwindow.h"
 #include "wendrift/sizing/inputsectionwindow.h"
 #include "wendrift/sizing/propertiescablewindow.h"
-#include "wendrift/state/cablelistwindow.h"
+#include "wendrift/cablecodes/cablelistwindow.h"
 #include "wendrift/state/program.h"
 
 namespace wendrift {

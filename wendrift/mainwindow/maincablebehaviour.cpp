@@ -31,7 +31,7 @@ void MainCable::startUp()
     if (m_started)
         return;
     m_started = true;
-    SessionStart = suite::clock::now();
+    ThisSession.SessionStart = suite::clock::now();
     show();
     ReadPopul();
     InitCableTables();
@@ -44,12 +44,12 @@ void MainCable::ReadPopul()
     // A missing or unreadable log counts from the session number as it
     // stands, without a message.
     try {
-        SessionCount = qint32(suite::usagelog::lastSessionNumber(
+        ThisSession.SessionCount = qint32(suite::usagelog::lastSessionNumber(
             suite::folders::inProgramFolder(QString::fromLatin1(suite::usagelog::WendriftLog))));
     } catch (...) {
     }
-    SessionCount = suite::addInt32(SessionCount, 1);
-    Label4->setText(QString::number(SessionCount));
+    ThisSession.SessionCount = suite::addInt32(ThisSession.SessionCount, 1);
+    Label4->setText(QString::number(ThisSession.SessionCount));
 }
 
 void MainCable::optionClicked(QRadioButton *option)

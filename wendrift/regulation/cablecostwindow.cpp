@@ -32,12 +32,12 @@ suite::WindowSlot<CableCost> &cableCostSlot()
 CableCost::CableCost(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("CableCost"), parent)
 {
     // The sizes are the program's standard ones, written again as they stand.
-    CableSizeMM2 = standardCableTables().sizeMM2;
+    Cables.CableSizeMM2 = standardCableTables().CableSizeMM2;
     build();
     ReadRatesFile();
-    ratesDialog = new RatesCons(this);
+    ratesDialog = new RatesCons(CostingRates, this);
     for (int k = 0; k < CableRows; ++k)
-        Combo1->addItem(suite::plainNumber(CableSizeMM2[k]));
+        Combo1->addItem(suite::plainNumber(Cables.CableSizeMM2[k]));
     Combo1->setCurrentIndex(9);
 }
 

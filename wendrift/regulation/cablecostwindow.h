@@ -33,6 +33,9 @@ public:
     QLabel *Label7 = nullptr, *Label8 = nullptr;
     QPushButton *Homez = nullptr, *Execution = nullptr;
     QAction *Home = nullptr, *Update = nullptr, *CuAlCostDiff = nullptr;
+    // The rates in force while the window lives: read from the rates file
+    // when it loads, changed by its rates dialog.
+    CostRates CostingRates;
     RatesCons *ratesDialog = nullptr;
 
     void Execution_Click();

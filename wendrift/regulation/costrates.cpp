@@ -25,8 +25,6 @@ const Bound Bounds[] = {
 
 }  // namespace
 
-CostRates CostingRates;
-
 CostRates CostRates::fromValues(const std::array<double, 5> &v)
 {
     CostRates r;

@@ -23,9 +23,6 @@ struct CostRates {
 };
 CostRates defaultRates();
 
-// The rates in force (0 until the cost window first loads).
-extern CostRates CostingRates;
-
 // The message shown when the file is missing, and the file then written.
 QStringList missingRatesMessage();
 // The five numbers one to a line, as the reader reads them back.

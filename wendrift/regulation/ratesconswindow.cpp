@@ -14,7 +14,7 @@
 
 namespace wendrift {
 
-RatesCons::RatesCons(QWidget *parent) : QDialog(parent)
+RatesCons::RatesCons(CostRates &rates, QWidget *parent) : QDialog(parent), m_rates(rates)
 {
     setObjectName(QStringLiteral("RatesCons"));
     setWindowTitle(QStringLiteral("Physical Constants & Rates"));
@@ -25,7 +25,7 @@ RatesCons::RatesCons(QWidget *parent) : QDialog(parent)
     frame->setGeometry(8, 6, 404, 214);
     const char *captions[] = {"Specific gravity of Aluminum", "Specific gravity of Copper", "Cost of Aluminum in Rs./ kg",
                               "Cost of Copper in Rs./kg", "Inflation rate for Cables/month"};
-    const QStringList texts = ratesTexts(CostingRates);
+    const QStringList texts = ratesTexts(m_rates);
     for (int k = 0; k < 5; ++k) {
         const int top = 26 + k * 34;
         suite::controls::label(frame, QString::fromLatin1(captions[k]), QRect(10, top, 270, 24));
@@ -58,7 +58,7 @@ void RatesCons::OKz_Click()
     });
     if (!saved)
         return;
-    CostingRates = c.rates;
+    m_rates = c.rates;
     suite::prompt::message(this, QStringLiteral("Rates and physical constants updated."),
                            suite::prompt::Icon::Information);
     hide();

@@ -2,7 +2,10 @@
 
 // RatesCons: the dialog that changes the rates of the cable cost estimate.
 // OK checks the five boxes, writes "RateCons.txt" and takes the rates into
-// force; Cancel only hides it.
+// force (into the rates it was built on, the cost window's); Cancel only
+// hides it.
+
+#include "wendrift/regulation/costrates.h"
 
 #include <QDialog>
 #include <array>
@@ -15,12 +18,16 @@ namespace wendrift {
 class RatesCons : public QDialog {
     Q_OBJECT
 public:
-    explicit RatesCons(QWidget *parent = nullptr);
+    // The boxes show `rates`, which must outlive the dialog.
+    explicit RatesCons(CostRates &rates, QWidget *parent = nullptr);
 
     std::array<QLineEdit *, 5> boxes{};  // Text1 to Text5
     QPushButton *OKz = nullptr, *Cancelz = nullptr;
 
     void OKz_Click();
+
+private:
+    CostRates &m_rates;
 };
 
 }  // namespace wendrift

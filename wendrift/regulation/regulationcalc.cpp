@@ -37,16 +37,16 @@ double FormFactor(double lf, const CableTables &t)
     // The first point above the load factor; below the first point the
     // table's first pair brackets it.
     int i = 1;
-    while (i < FactorRows && !(t.loadFactors[i] > lf))
+    while (i < FactorRows && !(t.CableLoadFactors[i] > lf))
         ++i;
     if (i == FactorRows)
-        return t.formFactors[FactorRows - 1];
+        return t.CableFormFactors[FactorRows - 1];
     const int j = i - 1;
-    if (t.loadFactors[j] == lf)
-        return t.formFactors[j];
+    if (t.CableLoadFactors[j] == lf)
+        return t.CableFormFactors[j];
     // Crossed weights: just above LF(j) the value is near FF(i).
-    return t.formFactors[i] + (t.formFactors[j] - t.formFactors[i]) * (lf - t.loadFactors[j]) /
-                                  (t.loadFactors[i] - t.loadFactors[j]);
+    return t.CableFormFactors[i] + (t.CableFormFactors[j] - t.CableFormFactors[i]) * (lf - t.CableLoadFactors[j]) /
+                                  (t.CableLoadFactors[i] - t.CableLoadFactors[j]);
 }
 
 int tableRow(double code)
@@ -172,9 +172,9 @@ CableResults Find_RXZP(const CableCase &c, const CableTables &t, CableResults r)
     double product = 1, capacitance = 0;
     if (knownMetal(c.CaseMetal)) {
         const bool cu = c.copper();
-        const CableTable &r20 = cu ? t.cuResistance20 : t.alResistance20;
-        const CableTable &x50 = cu ? t.cuReactance50 : t.alReactance50;
-        const CableTable &rating = cu ? t.cuRatingA : t.alRatingA;
+        const CableTable &r20 = cu ? t.CuResistance20 : t.AlResistance20;
+        const CableTable &x50 = cu ? t.CuReactance50 : t.AlReactance50;
+        const CableTable &rating = cu ? t.CuRatingA : t.AlRatingA;
         for (int i = 0; i < n; ++i) {
             const int k = tableRow(c.CableCodes[i]);
             if (k < 0 || k >= CableRows)
@@ -183,14 +183,14 @@ CableResults Find_RXZP(const CableCase &c, const CableTables &t, CableResults r)
             r.PathX[i] = c.CaseLengthM / 1000 * x50[k];
             r.PathZ[i] = std::sqrt(r.PathR[i] * r.PathR[i] + r.PathX[i] * r.PathX[i]);
             product *= r.PathZ[i];
-            r.PathC[i] = t.capacitance[k];
-            r.PathXc[i] = t.xc50[k];
+            r.PathC[i] = t.CableCapacitance[k];
+            r.PathXc[i] = t.CableXc50[k];
             capacitance += r.PathC[i];
             r.TotalRatingA += rating[k];
         }
     }
     r.PathC[n] = capacitance;
-    r.EquivalentXc = checkedDivide(1e6, t.pi * 2 * 50 * capacitance) / 1000;
+    r.EquivalentXc = checkedDivide(1e6, t.CablePi * 2 * 50 * capacitance) / 1000;
     PathValues weight{};
     double sum = 0;
     for (int i = 0; i < n; ++i) {
@@ -261,8 +261,8 @@ void solveReceivingPath(const CableCase &c, CableResults &r, int d, double vph, 
 {
     const double R = r.PathR[d], X = r.PathX[d], C = r.PathC[d];
     const double s = std::sqrt(1 - c.CasePF * c.CasePF);
-    const double xe = checkedDivide(6e6, t.pi * 100 * C);
-    const double xm = checkedDivide(3e6, t.pi * 200 * C);
+    const double xe = checkedDivide(6e6, t.CablePi * 100 * C);
+    const double xm = checkedDivide(3e6, t.CablePi * 200 * C);
     const double i = checkedDivide(r.ShareKW[d], Root3 * c.CaseVoltage * c.CasePF / 1000);
     r.LoadAmps[d] = i;
     const Complex j(0, 1), z(R, X);

@@ -70,12 +70,12 @@ public:
     LayoutRow area(const char *text, int blanks) const
     {
         return {padded(text, blanks), QStringLiteral("sq.mm."),
-                [this](int slot) { return suite::formatMask(m_t.sizeMM2[row(slot)], QStringLiteral("###0")); },
+                [this](int slot) { return suite::formatMask(m_t.CableSizeMM2[row(slot)], QStringLiteral("###0")); },
                 [] { return Dash; }};
     }
     LayoutRow rating(int blanks) const
     {
-        const CableTable *rating = m_c.copper() ? &m_t.cuRatingA : &m_t.alRatingA;
+        const CableTable *rating = m_c.copper() ? &m_t.CuRatingA : &m_t.AlRatingA;
         return {padded("Current carrying capacity of cable(s)", blanks), QStringLiteral("Amps."),
                 [this, rating](int slot) { return suite::formatMask((*rating)[row(slot)], QStringLiteral("###0")); },
                 [t = m_r.TotalRatingA] { return suite::formatMask(t, QStringLiteral("###0")); }};

@@ -9,7 +9,7 @@
 #include "shared/ui/controls.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/prompt.h"
-#include "wendrift/state/cablelistwindow.h"
+#include "wendrift/cablecodes/cablelistwindow.h"
 #include "wendrift/state/cablemodule.h"
 #include "wendrift/state/program.h"
 

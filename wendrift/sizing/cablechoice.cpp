@@ -81,15 +81,15 @@ double atTemperature(double r20, double celsius)
 
 const CableTable &resistances(const CableTables &t, bool copper)
 {
-    return copper ? t.cuResistance20 : t.alResistance20;
+    return copper ? t.CuResistance20 : t.AlResistance20;
 }
 const CableTable &reactances(const CableTables &t, bool copper)
 {
-    return copper ? t.cuReactance50 : t.alReactance50;
+    return copper ? t.CuReactance50 : t.AlReactance50;
 }
 const CableTable &ratings(const CableTables &t, bool copper)
 {
-    return copper ? t.cuRatingA : t.alRatingA;
+    return copper ? t.CuRatingA : t.AlRatingA;
 }
 
 // Steps 2 to 6 of the voltages: n cables in parallel share the current.
@@ -117,9 +117,9 @@ void cableLosses(CableParameters &p, const CableInputs &in, const CableTables &t
     p.averageLossKW = std::pow(p.rmsCurrentA / n, 2) * 3 * p.r * 0.001 * n;
     p.maximumLossKW = std::pow(p.loadCurrentA / n, 2) * 3 * p.r * n * 0.001;
     int k = 1;
-    while (k <= 5 && in.voltageKV > t.voltageClassKV[k])
+    while (k <= 5 && in.voltageKV > t.CableVoltageClassKV[k])
         ++k;
-    const double tangent = k >= VoltageClassRows ? 0.0 : t.tanDelta[k];
+    const double tangent = k >= VoltageClassRows ? 0.0 : t.CableTanDelta[k];
     p.dielectricKW = in.voltageKV * in.voltageKV * p.c * 0.3141592654 * tangent * n;
     p.sheathKW = (p.dielectricKW + p.averageLossKW) * 0.02;
     p.totalAverageKW = p.dielectricKW + p.averageLossKW + p.sheathKW;
@@ -130,7 +130,7 @@ void cableLosses(CableParameters &p, const CableInputs &in, const CableTables &t
 
 CableAnswer answerAt(const CableTables &t, int index, int count)
 {
-    return {index, count, t.sizeMM2[index]};
+    return {index, count, t.CableSizeMM2[index]};
 }
 
 // The first size from `from` to `last` that `fits`, with as few cables in
@@ -192,7 +192,7 @@ CableCheck checkCableInputs(const CableBoxTexts &texts, const CableInputs &previ
     const double size = suite::numericValue(texts[0]).value_or(0);
     int index = -1;
     for (int r = 0; r < CableRows; ++r) {
-        if (t.sizeMM2[r] == size)
+        if (t.CableSizeMM2[r] == size)
             index = r;
     }
     if (size <= 0 || size > 625 || index < 0)
@@ -301,8 +301,8 @@ CableTables deratedTables(const CableTables &tables, double factor)
 {
     CableTables t = tables;
     for (int r = 0; r < CableRows; ++r) {
-        t.cuRatingA[r] *= factor;
-        t.alRatingA[r] *= factor;
+        t.CuRatingA[r] *= factor;
+        t.AlRatingA[r] *= factor;
     }
     return t;
 }
@@ -310,15 +310,15 @@ CableTables deratedTables(const CableTables &tables, double factor)
 double choiceFormFactor(double lf, const CableTables &t)
 {
     int j = 0;
-    while (j < FactorRows - 1 && lf > t.loadFactors[j + 1])
+    while (j < FactorRows - 1 && lf > t.CableLoadFactors[j + 1])
         ++j;
     if (j == FactorRows - 1)
-        return t.formFactors[j];
-    if (lf == t.loadFactors[j + 1])
-        return t.formFactors[j + 1];
+        return t.CableFormFactors[j];
+    if (lf == t.CableLoadFactors[j + 1])
+        return t.CableFormFactors[j + 1];
     // Crossed weights: just above LF(j) the value is near FF(j+1).
-    return t.formFactors[j + 1] + (t.formFactors[j] - t.formFactors[j + 1]) * (lf - t.loadFactors[j]) /
-                                      (t.loadFactors[j + 1] - t.loadFactors[j]);
+    return t.CableFormFactors[j + 1] + (t.CableFormFactors[j] - t.CableFormFactors[j + 1]) * (lf - t.CableLoadFactors[j]) /
+                                      (t.CableLoadFactors[j + 1] - t.CableLoadFactors[j]);
 }
 
 QString answerCaption(const CableAnswer &a)
@@ -331,7 +331,7 @@ CableSelections selectCables(const CableInputs &in, double faultArea, const Cabl
 {
     CableSelections s;
     const int last = in.maxSizeIndex;
-    const auto fault = firstFit(t, 0, last, [&](int i, int n) { return t.sizeMM2[i] >= faultArea / n; });
+    const auto fault = firstFit(t, 0, last, [&](int i, int n) { return t.CableSizeMM2[i] >= faultArea / n; });
 
     s.formFactor = choiceFormFactor(in.loadFactor, t);
     s.loadCurrentA = in.loadKW / (std::sqrt(3.0) * in.voltageKV * magnitude(in.powerFactor));
@@ -402,7 +402,7 @@ CableEvaluation evaluateCable(const CableInputs &in, const CableSelections &s, C
     p.size = e.answer.size;
     p.r = atTemperature(resistances(t, in.copper())[i] * in.lengthM / 1000, in.conductorC);
     p.x = reactances(t, in.copper())[i] * in.lengthM / 1000;
-    p.c = t.capacitance[i] * in.lengthM / 1000;
+    p.c = t.CableCapacitance[i] * in.lengthM / 1000;
     p.vrKV = in.voltageKV / std::sqrt(3.0);
     p.loadCurrentA = s.loadCurrentA;
     p.rmsCurrentA = s.rmsCurrentA;

@@ -51,20 +51,20 @@ PropertiesTable cableProperties(const PropertiesRequest &q, const CableTables &t
     out.metalCaption = q.copper ? QStringLiteral("Copper") : QStringLiteral("Aluminium");
     // At exactly 50 Hz the tabled values stand unchanged.
     const bool tabled = out.frequency == 50;
-    const CableTable &r20 = q.copper ? t.cuResistance20 : t.alResistance20;
-    const CableTable &rating = q.copper ? t.cuRatingA : t.alRatingA;
-    const CableTable &x50 = q.copper ? t.cuReactance50 : t.alReactance50;
+    const CableTable &r20 = q.copper ? t.CuResistance20 : t.AlResistance20;
+    const CableTable &rating = q.copper ? t.CuRatingA : t.AlRatingA;
+    const CableTable &x50 = q.copper ? t.CuReactance50 : t.AlReactance50;
     for (int r = 0; r < CableRows; ++r) {
         const double x = tabled ? x50[r] : x50[r] * out.frequency / 50;
-        const double xc = tabled ? t.xc50[r] : t.xc50[r] * 50 / out.frequency;
+        const double xc = tabled ? t.CableXc50[r] : t.CableXc50[r] * 50 / out.frequency;
         const double resistance = factor * r20[r];
         const double z = std::sqrt(x * x + resistance * resistance);
         out.rows << QStringList{suite::formatMask(r + 1, QStringLiteral("##")),
-                                suite::formatMask(t.sizeMM2[r], QStringLiteral("###.0")),
+                                suite::formatMask(t.CableSizeMM2[r], QStringLiteral("###.0")),
                                 suite::formatMask(rating[r], QStringLiteral("####")),
                                 suite::formatMask(resistance, QStringLiteral("#0.0000")),
                                 suite::formatMask(x, QStringLiteral("#0.0000")),
-                                suite::formatMask(t.capacitance[r], QStringLiteral("#0.0000")),
+                                suite::formatMask(t.CableCapacitance[r], QStringLiteral("#0.0000")),
                                 suite::formatMask(xc, QStringLiteral("#0.0000")),
                                 suite::formatMask(z, QStringLiteral("#0.0000"))};
     }

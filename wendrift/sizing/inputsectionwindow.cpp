@@ -10,7 +10,7 @@
 #include "shared/ui/controls.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/prompt.h"
-#include "wendrift/state/cablelistwindow.h"
+#include "wendrift/cablecodes/cablelistwindow.h"
 #include "wendrift/state/program.h"
 
 #include <QAction>

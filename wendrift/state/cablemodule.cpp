@@ -4,12 +4,8 @@
 
 namespace wendrift {
 
-CableTable CableSizeMM2{}, CuResistance20{}, AlResistance20{}, CuRatingA{}, AlRatingA{}, CuReactance50{},
-    AlReactance50{}, CableCapacitance{}, CableXc50{};
-FactorTable CableLoadFactors{}, CableFormFactors{}, CableVoltageClassKV{}, CableTanDelta{};
-double CablePi = 0;
-qint32 SessionCount = 0;
-QDateTime SessionStart;
+CableTables Cables;
+SessionData ThisSession;
 bool RegulationForParallelCables = false;
 
 namespace {
@@ -47,51 +43,35 @@ constexpr CableRow Rows[CableRows] = {
 CableTables standardCableTables()
 {
     CableTables t;
-    t.pi = 3.141592654;
+    t.CablePi = 3.141592654;
     for (int r = 0; r < CableRows; ++r) {
         const CableRow &c = Rows[r];
-        t.sizeMM2[r] = c.size;
-        t.cuResistance20[r] = c.cuR;
-        t.alResistance20[r] = c.alR;
-        t.cuRatingA[r] = c.cuA;
-        t.alRatingA[r] = c.alA;
-        t.cuReactance50[r] = c.cuX;
-        t.alReactance50[r] = c.alX;
-        t.capacitance[r] = c.c;
+        t.CableSizeMM2[r] = c.size;
+        t.CuResistance20[r] = c.cuR;
+        t.AlResistance20[r] = c.alR;
+        t.CuRatingA[r] = c.cuA;
+        t.AlRatingA[r] = c.alA;
+        t.CuReactance50[r] = c.cuX;
+        t.AlReactance50[r] = c.alX;
+        t.CableCapacitance[r] = c.c;
         // kΩ for one km, with the cable side's own value of π.
-        t.xc50[r] = 1e6 / (2 * t.pi * 50 * c.c) / 1000;
+        t.CableXc50[r] = 1e6 / (2 * t.CablePi * 50 * c.c) / 1000;
     }
-    t.loadFactors = {0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
-    t.formFactors = {2.3, 1.93, 1.77, 1.52, 1.37, 1.25, 1.17, 1.1, 1.06, 1.03, 1.0};
-    t.voltageClassKV = {0.415, 0.55, 3.3, 6.6, 11, 33};
-    t.tanDelta = {0, 0, 0.007, 0.01, 0.012, 0.024};
+    t.CableLoadFactors = {0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
+    t.CableFormFactors = {2.3, 1.93, 1.77, 1.52, 1.37, 1.25, 1.17, 1.1, 1.06, 1.03, 1.0};
+    t.CableVoltageClassKV = {0.415, 0.55, 3.3, 6.6, 11, 33};
+    t.CableTanDelta = {0, 0, 0.007, 0.01, 0.012, 0.024};
     return t;
 }
 
 CableTables currentCableTables()
 {
-    return {CableSizeMM2, CuResistance20, AlResistance20, CuRatingA, AlRatingA, CuReactance50, AlReactance50,
-            CableCapacitance, CableXc50, CableLoadFactors, CableFormFactors, CableVoltageClassKV, CableTanDelta,
-            CablePi};
+    return Cables;
 }
 
 void InitCableTables()
 {
-    const CableTables t = standardCableTables();
-    CableSizeMM2 = t.sizeMM2;
-    CuResistance20 = t.cuResistance20;
-    AlResistance20 = t.alResistance20;
-    CuRatingA = t.cuRatingA;
-    AlRatingA = t.alRatingA;
-    CuReactance50 = t.cuReactance50;
-    AlReactance50 = t.alReactance50;
-    CableCapacitance = t.capacitance;
-    CableXc50 = t.xc50;
-    CableLoadFactors = t.loadFactors;
-    CableFormFactors = t.formFactors;
-    CableVoltageClassKV = t.voltageClassKV;
-    CableTanDelta = t.tanDelta;
-    CablePi = t.pi;
+    Cables = standardCableTables();
 }
 
 QString cableCodeList(const CableTables &tables)
@@ -102,7 +82,7 @@ QString cableCodeList(const CableTables &tables)
                    nl + nl + QStringLiteral("CABLE CODE\tCS Area") + nl + nl;
     for (int c = 1; c <= CableRows; ++c) {
         text += QLatin1Char('\t') + QString::number(c) + QLatin1Char('\t') +
-                suite::formatMask(tables.sizeMM2[c - 1], QStringLiteral("###.0")) + QStringLiteral("   mm²") + nl;
+                suite::formatMask(tables.CableSizeMM2[c - 1], QStringLiteral("###.0")) + QStringLiteral("   mm²") + nl;
     }
     text += nl + QStringLiteral("USE ONLY THESE CODES FOR") + nl + QStringLiteral("THIS SOFTWARE PROGRAMS");
     return text;
@@ -110,13 +90,8 @@ QString cableCodeList(const CableTables &tables)
 
 void resetModuleState()
 {
-    const CableTables empty;
-    CableSizeMM2 = CuResistance20 = AlResistance20 = CuRatingA = AlRatingA = CuReactance50 = AlReactance50 =
-        CableCapacitance = CableXc50 = empty.sizeMM2;
-    CableLoadFactors = CableFormFactors = CableVoltageClassKV = CableTanDelta = empty.loadFactors;
-    CablePi = 0;
-    SessionCount = 0;
-    SessionStart = QDateTime();
+    Cables = CableTables();
+    ThisSession = SessionData();
     RegulationForParallelCables = false;
 }
 

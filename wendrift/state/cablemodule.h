@@ -22,36 +22,44 @@ using FactorTable = std::array<double, FactorRows>;
 
 // The tables as a value, so that a calculation can work on a copy.
 struct CableTables {
-    CableTable sizeMM2{}, cuResistance20{}, alResistance20{}, cuRatingA{}, alRatingA{}, cuReactance50{},
-        alReactance50{}, capacitance{}, xc50{};
-    FactorTable loadFactors{}, formFactors{}, voltageClassKV{}, tanDelta{};
-    double pi = 0;
+    CableTable CableSizeMM2{}, CuResistance20{}, AlResistance20{}, CuRatingA{}, AlRatingA{}, CuReactance50{},
+        AlReactance50{}, CableCapacitance{}, CableXc50{};
+    FactorTable CableLoadFactors{}, CableFormFactors{}, CableVoltageClassKV{}, CableTanDelta{};
+    double CablePi = 0;
 };
 
 // The published tables, with the capacitive reactance at 50 Hz worked out.
 CableTables standardCableTables();
 
-// The tables as the windows read them: 0 until InitCableTables fills them.
-extern CableTable CableSizeMM2, CuResistance20, AlResistance20, CuRatingA, AlRatingA, CuReactance50,
-    AlReactance50, CableCapacitance, CableXc50;
-extern FactorTable CableLoadFactors, CableFormFactors, CableVoltageClassKV, CableTanDelta;
-extern double CablePi;
+// The tables as the windows read them: 0 until InitCableTables fills them at
+// the main window's start-up (the cost window puts the published sizes back
+// when it loads). They outlive the windows because every cable window, each
+// time it is opened, hands a copy of them to its calculation.
+extern CableTables Cables;
 
 // Fills every table (again: the same values).
 void InitCableTables();
-// The shared tables as one value, and back.
+// A copy of the shared tables.
 CableTables currentCableTables();
 
 // The text of the cable-code window: the 20 codes with their sizes.
 QString cableCodeList(const CableTables &tables);
 
-// The number of the current session and the moment it began, set by the
-// main window's start-up and recorded by EndProgram.
-extern qint32 SessionCount;
-extern QDateTime SessionStart;
+// The current session: its number and the moment it began, set by the main
+// window's start-up and recorded by EndProgram when the program ends, after
+// every window has gone.
+struct SessionData {
+    qint32 SessionCount = 0;
+    QDateTime SessionStart;
+};
+extern SessionData ThisSession;
 
 // Whether the regulation window was last opened for several cables in
-// parallel (its box for their number enabled) or for one.
+// parallel (its box for their number enabled) or for one. The main window
+// writes it when one of its two regulation options is chosen, then asks the
+// registry to show that window by name; the window reads it each time it is
+// shown, so the choice stands until the next one, whichever windows come
+// and go between.
 extern bool RegulationForParallelCables;
 
 // Everything back to the state before start-up (tests).

@@ -14,7 +14,7 @@ suite::WindowRegistry &windows()
 
 void EndProgram()
 {
-    suite::endSession(suite::wendriftExit(), suite::SessionFacts{SessionCount, SessionStart}, nullptr);
+    suite::endSession(suite::wendriftExit(), suite::SessionFacts{ThisSession.SessionCount, ThisSession.SessionStart}, nullptr);
 }
 
 bool saveAllowed(QWidget *parent, bool fileShown, bool executed)

@@ -3,8 +3,7 @@ suite_library(wendrift_state_core CORE
   SOURCES cablemodule.h cablemodule.cpp
   LIBS suite_core Qt6::Core)
 
-# ... and the window registry, the exit and the cable-code window, which every
-# window reaches.
+# ... and the window registry and the exit, which every window reaches.
 suite_library(wendrift_state_windows
-  SOURCES program.h program.cpp cablelistwindow.h cablelistwindow.cpp
+  SOURCES program.h program.cpp
   LIBS wendrift_state_core suite_exit suite_ui)

@@ -52,7 +52,7 @@ struct BillChartCase {
     void start(const QStringList &meters)
     {
         caldrimont::FillMonthNames();
-        caldrimont::MeterIds = meters;
+        caldrimont::BillState.MeterIds = meters;
         caldrimont::ElBillCht_Load();
         window = std::make_unique<caldrimont::ElBillCht>();
     }

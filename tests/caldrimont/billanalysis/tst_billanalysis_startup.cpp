@@ -64,8 +64,8 @@ private slots:
         const BillReportStartup &r = elBillRpt();
         QVERIFY(r.loaded);
         // The report fills the month names itself.
-        QCOMPARE(MonthNames.size(), 12);
-        QCOMPARE(r.period.fromMonth.items, MonthNames);
+        QCOMPARE(BillState.MonthNames.size(), 12);
+        QCOMPARE(r.period.fromMonth.items, BillState.MonthNames);
         QCOMPARE(r.period.fromMonth.currentText(), QStringLiteral("January"));
         QCOMPARE(r.period.toMonth.currentText(), QStringLiteral("December"));
         for (const ChoiceList *years : {&r.period.fromYear, &r.period.toYear}) {
@@ -75,10 +75,10 @@ private slots:
             QCOMPARE(years->current, 24);
             QCOMPARE(years->currentText(), QStringLiteral("2004"));
         }
-        QCOMPARE(MonthAbbrevs, (QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
+        QCOMPARE(BillState.MonthAbbrevs, (QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
                                             "Nov", "Dec"}));
-        QVERIFY(!ReportHelpTexts[0].isEmpty());
-        QVERIFY(!ChartHelpTexts[14].isEmpty());
+        QVERIFY(!reportHelpSlots()[0].isEmpty());
+        QVERIFY(!chartHelpSlots()[14].isEmpty());
         // The chart window's load is separate.
         QVERIFY(!elBillCht().loaded);
     }
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(QFile::exists(folder.file("Settings.stt")), !file.isEmpty());
         QCOMPARE(c.period.toMonth.currentText(), QStringLiteral("December"));
         QCOMPARE(c.period.fromYear.currentText(), QStringLiteral("2004"));
-        QCOMPARE(MonthAbbrevs.size(), 12);
+        QCOMPARE(BillState.MonthAbbrevs.size(), 12);
     }
 
     void chartColoursSaved()
@@ -156,12 +156,11 @@ private slots:
 
     void reportHelp()
     {
-        BuildBillHelpTexts();
-        QVERIFY(ReportHelpTexts[2].isEmpty());
+        QVERIFY(reportHelpSlots()[2].isEmpty());
         const QString text = reportHelpText();
         QVERIFY(text.startsWith("\r\n\r\nDOUBLE CLICK OVER THIS HELP TO REMOVE IT\r\n"));
-        QCOMPARE(text, ReportHelpTexts[0] + ReportHelpTexts[1] + ReportHelpTexts[3] + ReportHelpTexts[4] +
-                           ReportHelpTexts[5]);
+        QCOMPARE(text, reportHelpSlots()[0] + reportHelpSlots()[1] + reportHelpSlots()[3] + reportHelpSlots()[4] +
+                           reportHelpSlots()[5]);
         const QStringList kinds = {"1.  Viewing one Particular Record (All Fields)",
                                    "2.  Viewing Selected Fields of one Record",
                                    "3.  Viewing Records of Selected Meter(s) of a set period",
@@ -176,11 +175,11 @@ private slots:
             QVERIFY(heading > last);
             last = heading;
         }
-        QCOMPARE(firstLine(ReportHelpTexts[1]), kinds[1].toUpper());
-        QCOMPARE(firstLine(ReportHelpTexts[3]),
+        QCOMPARE(firstLine(reportHelpSlots()[1]), kinds[1].toUpper());
+        QCOMPARE(firstLine(reportHelpSlots()[3]),
                  QStringLiteral("d.  Select Meter(s) - In this case only ONE Meter number is to be checked."));
-        QCOMPARE(firstLine(ReportHelpTexts[4]), kinds[3].toUpper());
-        QCOMPARE(firstLine(ReportHelpTexts[5]), QStringLiteral("iii.   Units Consumed(Industrial)"));
+        QCOMPARE(firstLine(reportHelpSlots()[4]), kinds[3].toUpper());
+        QCOMPARE(firstLine(reportHelpSlots()[5]), QStringLiteral("iii.   Units Consumed(Industrial)"));
         for (const char *example : {"January 2004", "April 2003", "March 2004", "May 2003", "July 2003",
                                     "'Show Report'", "\"ALL FIELDS\"", "'Excel'", "'Lotus'"})
             QVERIFY2(text.contains(QLatin1String(example)), example);
@@ -198,10 +197,9 @@ private slots:
 
     void chartHelp()
     {
-        BuildBillHelpTexts();
-        QCOMPARE(ChartHelpTexts[8], ChartHelpTexts[4]);
-        QCOMPARE(ChartHelpTexts[11], ChartHelpTexts[4]);
-        QCOMPARE(ChartHelpTexts[14], ChartHelpTexts[4]);
+        QCOMPARE(chartHelpSlots()[8], chartHelpSlots()[4]);
+        QCOMPARE(chartHelpSlots()[11], chartHelpSlots()[4]);
+        QCOMPARE(chartHelpSlots()[14], chartHelpSlots()[4]);
         const QString text = chartHelpText();
         QVERIFY(text.startsWith("\r\n\r\nDOUBLE CLICK OVER THIS HELP TO REMOVE IT\r\n"));
         const QMap<int, QString> first = {
@@ -218,7 +216,7 @@ private slots:
             {13, "Process: In the graphics section:"},
         };
         for (auto it = first.cbegin(); it != first.cend(); ++it)
-            QCOMPARE(firstLine(ChartHelpTexts[size_t(it.key())]), it.value());
+            QCOMPARE(firstLine(chartHelpSlots()[size_t(it.key())]), it.value());
         for (const char *code : {"SF/SM/12M", "SF/MM/Pd-TT", "MF/MM/1M-SY", "SF/SM/1M-DY", "SF/SM/DY-TT",
                                  "'Chart Options'", "'Select Fields'", "'Select Meter(s)'", "'Show Chart'",
                                  "'From' 'January 2004' and 'To' 'December 2004'"})
@@ -240,17 +238,15 @@ private slots:
 
     void everySlotEndsWithALineEnd()
     {
-        BuildBillHelpTexts();
-        for (size_t i = 0; i < ReportHelpTexts.size(); ++i)
+        for (size_t i = 0; i < reportHelpSlots().size(); ++i)
             if (i != 2)
-                QVERIFY(ReportHelpTexts[i].endsWith("\r\n"));
-        for (const QString &s : ChartHelpTexts) {
+                QVERIFY(reportHelpSlots()[i].endsWith("\r\n"));
+        for (const QString &s : chartHelpSlots()) {
             QVERIFY(s.endsWith("\r\n"));
             QVERIFY(!s.contains(QRegularExpression("[^\r]\n")));
         }
         // The same texts at every build.
         const QString report = reportHelpText(), chart = chartHelpText();
-        BuildBillHelpTexts();
         QCOMPARE(reportHelpText(), report);
         QCOMPARE(chartHelpText(), chart);
     }

@@ -72,7 +72,7 @@ private slots:
         suite::test::OdbcFixture::runSqlite(db, suite::test::withoutOneBillPerMonthKey().toUtf8() + ";\n" + billsScript());
         odbc.addDataSource("Brindacore", db);
         OpenBillDatabase();
-        MeterIds = meterIds();
+        BillState.MeterIds = meterIds();
         ElBillRpt_Load();
         ElBillRpt w;
         w.Panel->Check2->setChecked(true);

@@ -87,7 +87,7 @@ class TestBillReportWindow : public QObject {
 
     void start(const QStringList &meters = {"M-1", "M'2", "M-3"})
     {
-        MeterIds = meters;
+        BillState.MeterIds = meters;
         ElBillRpt_Load();
         w = std::make_unique<ElBillRpt>();
     }

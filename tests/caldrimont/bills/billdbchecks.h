@@ -36,12 +36,12 @@ inline void checkBillStartUp(int records)
     CountRecord();
     Combo5_data();
     const BillWindowState &w = billWindowState();
-    QCOMPARE(RecordCount, records);
+    QCOMPARE(BillState.RecordCount, records);
     QCOMPARE(w.recordCounter, QString::number(records));
     QCOMPARE(w.searchFields.size(), 54);
     QCOMPARE(w.searchFields, billColumnNames().mid(1));
     QCOMPARE(w.searchFields.value(w.searchFieldIndex), QStringLiteral("BillNumber"));
-    QVERIFY(BillConnection && BillConnection->isOpen());
+    QVERIFY(BillState.BillConnection && BillState.BillConnection->isOpen());
 }
 
 // A bill appended to an empty table is found again, by meter and bill
@@ -68,7 +68,7 @@ inline void checkSavedBillFoundAfterRestart()
 
     OpenBillDatabase();
     CountRecord();
-    QCOMPARE(RecordCount, 1);
+    QCOMPARE(BillState.RecordCount, 1);
     QSqlQuery q(billDatabase());
     QVERIFY(q.prepare("Select * from Table1 where MeterNo = ? and BillCycle = ?"));
     q.addBindValue(QStringLiteral("M-101"));

@@ -232,7 +232,7 @@ inline void checkStillWorksWithTwoBillsOfAMonth()
     using namespace caldrimont;
     OpenBillDatabase();
     CountRecord();
-    QCOMPARE(RecordCount, 3);
+    QCOMPARE(BillState.RecordCount, 3);
     const QSqlDatabase db = billDatabase();
     QVERIFY(billExists(db, QStringLiteral("M-101"), QDate(2004, 3, 1)));
     QCOMPARE(billList(db).size(), 3);
@@ -253,7 +253,7 @@ inline void checkRemovalOfARemovedBill()
     using namespace caldrimont;
     OpenBillDatabase();
     CountRecord();
-    QCOMPARE(RecordCount, 2);
+    QCOMPARE(BillState.RecordCount, 2);
     {
         const QSqlDatabase other = otherUser(QStringLiteral("other user"));
         QVERIFY(other.isOpen());

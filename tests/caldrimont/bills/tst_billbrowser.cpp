@@ -106,7 +106,7 @@ private slots:
 
     void countsAndIdsAre64Bit()
     {
-        static_assert(std::is_same_v<decltype(RecordCount), qint64>);
+        static_assert(std::is_same_v<decltype(BillState.RecordCount), qint64>);
         static_assert(std::is_same_v<decltype(countBillRecords()), qint64>);
         static_assert(std::is_same_v<decltype(BillListEntry::id), qint64>);
     }

@@ -90,7 +90,7 @@ class TestBillBrowserWindow : public QObject {
                               m_odbc->createDatabase(QStringLiteral("bills.db"), empty ? QStringList() : rows));
         m_case = suite::test::billSideWindowCase(true);
         billWindowState() = BillWindowState();
-        RecordCount = 0;
+        BillState.RecordCount = 0;
         try {
             OpenBillDatabase();
             CountRecord();
@@ -515,7 +515,7 @@ private slots:
         QCOMPARE(prompts().last().text, QStringLiteral("There is no record to delete."));
         QCOMPARE(prompts().last().icon, Icon::Information);
         QVERIFY(!w->Frame5->isVisible());
-        QCOMPARE(RecordCount, 4);
+        QCOMPARE(BillState.RecordCount, 4);
         prompts().clear();
 
         w->ShowAll->click();
@@ -544,14 +544,14 @@ private slots:
         QCOMPARE(prompts().last().icon, Icon::Warning);
         QVERIFY(w->Frame5->isVisible());
         QCOMPARE(rows(), 4);
-        QCOMPARE(RecordCount, 4);
+        QCOMPARE(BillState.RecordCount, 4);
 
         w->Text6->setText(QStringLiteral("wqnvtp"));
         w->OK->click();
         QCOMPARE(prompts().last().text, QStringLiteral("One Record of the Database delected."));
         QVERIFY(!w->Frame5->isVisible());
         QCOMPARE(rows(), 3);
-        QCOMPARE(RecordCount, 3);
+        QCOMPARE(BillState.RecordCount, 3);
         QCOMPARE(w->Label9->text(), QStringLiteral("3"));
         QCOMPARE(w->Label5->text(), QStringLiteral("All Bills (3):"));
         QCOMPARE(w->DataList1Entries->texts(), (QStringList{"A-7", "B-100", "X_1"}));
@@ -566,7 +566,7 @@ private slots:
         w->Text6->setText(QStringLiteral("wqnvtp"));
         w->OK->click();
         QCOMPARE(prompts().last().text, QStringLiteral("There is no record to delete."));
-        QCOMPARE(RecordCount, 3);
+        QCOMPARE(BillState.RecordCount, 3);
         QCOMPARE(rows(), 3);
         finish();
     }
@@ -584,7 +584,7 @@ private slots:
         w->OK->click();
         QVERIFY(prompts().last().text.startsWith(QString::number(BillQueryFailed) + QStringLiteral("\r\n")));
         QVERIFY(w->Frame5->isVisible());
-        QCOMPARE(RecordCount, 4);
+        QCOMPARE(BillState.RecordCount, 4);
         finish();
     }
 
@@ -665,7 +665,7 @@ private slots:
         start();
         saveTestBill();
         QCOMPARE(prompts().messages().size(), 2);
-        QCOMPARE(RecordCount, 5);
+        QCOMPARE(BillState.RecordCount, 5);
         QCOMPARE(w->DataList1Entries->rowCount(), 5);
         QCOMPARE(w->Label5->text(), QStringLiteral("All Bills (5):"));
         QCOMPARE(w->Text5->text(), QStringLiteral("5"));
@@ -694,7 +694,7 @@ private slots:
         checkListMarksTheShownBill("a click");
         // A bill saved that sorts last: the list marks it where it stands.
         saveTestBill(1, QStringLiteral("Z-9"), false);
-        QCOMPARE(RecordCount, 5);
+        QCOMPARE(BillState.RecordCount, 5);
         QCOMPARE(w->Text5->text(), QStringLiteral("5"));
         checkListMarksTheShownBill("a save");
         w->ListMeters->click();
@@ -711,7 +711,7 @@ private slots:
         QVERIFY(w->Frame5->isVisible());
         w->Text6->setText(QStringLiteral("wqnvtp"));
         w->OK->click();
-        QCOMPARE(RecordCount, 4);
+        QCOMPARE(BillState.RecordCount, 4);
         QCOMPARE(w->DataList1Entries->texts(), (QStringList{"A-7", "B-100", "O'Neil 7", "Z-9"}));
         checkListMarksTheShownBill("a removal");
         w->Combo5->setCurrentIndex(w->Combo5->findText(QStringLiteral("MeterNo")));
@@ -732,10 +732,10 @@ private slots:
         SUITE_ODBC_ISOLATED();
         start(true);
         saveTestBill(0, QStringLiteral("B-1"), false);
-        QCOMPARE(RecordCount, 1);
+        QCOMPARE(BillState.RecordCount, 1);
         checkListMarksTheShownBill("the first save");
         saveTestBill(1, QStringLiteral("B-2"), false);
-        QCOMPARE(RecordCount, 2);
+        QCOMPARE(BillState.RecordCount, 2);
         checkListMarksTheShownBill("the second save");
         w->ShowAll->click();
         QCOMPARE(w->Text5->text(), QStringLiteral("1"));
@@ -816,7 +816,7 @@ private slots:
         start(false, 1000);
         saveTestBill();
         QCOMPARE(prompts().messages().size(), 2);
-        QCOMPARE(RecordCount, 1005);
+        QCOMPARE(BillState.RecordCount, 1005);
         QCOMPARE(w->DataList1Entries->rowCount(), 1005);
         QCOMPARE(w->Label5->text(), QStringLiteral("All Bills (1005):"));
         QCOMPARE(w->Text5->text(), QStringLiteral("1005"));

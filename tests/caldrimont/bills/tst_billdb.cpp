@@ -2,7 +2,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "tests/caldrimont/bills/billdbchecks.h"
 #include "tests/caldrimont/bills/billsharedchecks.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "tests/support/odbcfixture.h"
 #include "tests/support/testfolder.h"
@@ -44,7 +44,7 @@ private slots:
     void init()
     {
         QSettings().clear();
-        RecordCount = 0;
+        BillState.RecordCount = 0;
         billWindowState() = BillWindowState();
         if (billConnectionCreated())
             errorOf(CloseBillConnection);
@@ -110,10 +110,10 @@ private slots:
         QCOMPARE(errorOf(CountRecord), suite::err::ObjectClosed);
         QCOMPARE(billWindowState().recordCounter, QStringLiteral("0"));
         // A failed opening leaves a connection that was never open.
-        QVERIFY(BillConnection && !BillConnection->isOpen());
+        QVERIFY(BillState.BillConnection && !BillState.BillConnection->isOpen());
         QCOMPARE(errorOf(CloseBillConnection), suite::err::ObjectClosed);
         QVERIFY(!billConnectionCreated());
-        QVERIFY(!BillConnection);
+        QVERIFY(!BillState.BillConnection);
     }
 
     void missingDatabaseFileIsAFailedOpen()
@@ -157,15 +157,15 @@ private slots:
         Combo5_data();
         const BillWindowState &w = billWindowState();
         QCOMPARE(w.recordCounter, QStringLiteral("0"));
-        QCOMPARE(RecordCount, 0);
+        QCOMPARE(BillState.RecordCount, 0);
         QCOMPARE(w.searchFields.size(), 54);
         QCOMPARE(w.searchFields, ExpectedFields);
         QCOMPARE(w.searchFields.at(w.searchFieldIndex), QStringLiteral("BillNumber"));
         QCOMPARE(w.searchFieldIndex, 2);
         // The exit routine closes the connection through its handle.
-        QVERIFY(BillConnection && BillConnection->isOpen());
-        BillConnection->close();
-        QVERIFY(!BillConnection->isOpen());
+        QVERIFY(BillState.BillConnection && BillState.BillConnection->isOpen());
+        BillState.BillConnection->close();
+        QVERIFY(!BillState.BillConnection->isOpen());
     }
 
     void storedSaStillOpensSqlite()
@@ -177,7 +177,7 @@ private slots:
         setDbUser("sa");
         OpenBillDatabase();
         CountRecord();
-        QCOMPARE(RecordCount, 2);
+        QCOMPARE(BillState.RecordCount, 2);
         CloseBillConnection();
     }
 
@@ -207,7 +207,7 @@ private slots:
         odbc.addDataSource("Brindacore", odbc.createDatabase("bills.db", suite::test::twoBillRows()));
         OpenBillDatabase();
         CountRecord();
-        QCOMPARE(RecordCount, 2);
+        QCOMPARE(BillState.RecordCount, 2);
         QCOMPARE(billWindowState().recordCounter, QStringLiteral("2"));
         // The keys come from the database and the dates read back as dates.
         QSqlQuery q(billDatabase());
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(billFieldNames(), ExpectedFields);
         QVERIFY(QSqlQuery(billDatabase()).exec(QStringLiteral("ALTER TABLE Table1 RENAME TO Table2")));
         QCOMPARE(billFieldNames(), ExpectedFields);
-        BillConnection->close();
+        BillState.BillConnection->close();
         QCOMPARE(errorOf([] { billFieldNames(); }), suite::err::ObjectClosed);
         errorOf(CloseBillConnection);
 
@@ -523,7 +523,7 @@ private slots:
         QCOMPARE(ini.readAll(), before);
         OpenBillDatabase();
         CountRecord();
-        QCOMPARE(RecordCount, 2);
+        QCOMPARE(BillState.RecordCount, 2);
         CloseBillConnection();
     }
 
@@ -544,7 +544,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(data.path() + "/Caldrimont/Brindacore.db"));
         OpenBillDatabase();
         CountRecord();
-        QCOMPARE(RecordCount, 2);
+        QCOMPARE(BillState.RecordCount, 2);
         CloseBillConnection();
     }
 
@@ -572,13 +572,13 @@ private slots:
         int notified = 0;
         {
             QObject listener;
-            QObject::connect(&session(), &Session::meterListLoaded, &listener, [&] { ++notified; });
+            QObject::connect(&programEvents(), &ProgramEvents::meterListLoaded, &listener, [&] { ++notified; });
             LoadMeterList();
         }
         QCOMPARE(notified, 1);
-        QCOMPARE(MeterIds, ids);
+        QCOMPARE(BillState.MeterIds, ids);
         for (int i = 0; i < kva.size(); ++i)
-            QCOMPARE(MeterKVA[size_t(i)], kva.at(i));
+            QCOMPARE(BillState.MeterKVA[size_t(i)], kva.at(i));
         QCOMPARE(billWindowState().meterIndex, selected);
         QCOMPARE(billWindowState().transformerKva, selected == 0 ? QString::number(kva.first()) : QString());
         // A missing list is left behind empty.
@@ -595,18 +595,18 @@ private slots:
             text += "M" + QByteArray::number(i) + "\r\n" + QByteArray::number(100 + i) + "\r\n";
         folder.write("Mtr_Ids.txt", text);
         LoadMeterList();
-        QCOMPARE(MeterIds.size(), 101);
-        QCOMPARE(MeterIds.last(), QStringLiteral("M101"));
-        QCOMPARE(MeterKVA[100], 201);
+        QCOMPARE(BillState.MeterIds.size(), 101);
+        QCOMPARE(BillState.MeterIds.last(), QStringLiteral("M101"));
+        QCOMPARE(BillState.MeterKVA[100], 201);
         QCOMPARE(billWindowState().meterIndex, -1);
     }
 
     void monthNames()
     {
         FillMonthNames();
-        QCOMPARE(MonthNames.size(), 12);
-        QCOMPARE(MonthNames.first(), QStringLiteral("January"));
-        QCOMPARE(MonthNames.last(), QStringLiteral("December"));
+        QCOMPARE(BillState.MonthNames.size(), 12);
+        QCOMPARE(BillState.MonthNames.first(), QStringLiteral("January"));
+        QCOMPARE(BillState.MonthNames.last(), QStringLiteral("December"));
     }
 };
 

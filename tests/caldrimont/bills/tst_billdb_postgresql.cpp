@@ -138,7 +138,7 @@ private slots:
     void init()
     {
         QSettings().clear();
-        RecordCount = 0;
+        BillState.RecordCount = 0;
         billWindowState() = BillWindowState();
     }
 
@@ -180,11 +180,11 @@ private slots:
         QCOMPARE(errorOf(OpenBillDatabase), error);
         if (error == 0) {
             CountRecord();
-            QCOMPARE(RecordCount, 2);
+            QCOMPARE(BillState.RecordCount, 2);
             // Nothing meant for SQLite alone is sent to this server.
             QVERIFY(!isSqliteSource(billDatabase()));
         } else {
-            QVERIFY(!BillConnection->isOpen());
+            QVERIFY(!BillState.BillConnection->isOpen());
         }
     }
 
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(m->optionButtons().size(), 13);
         for (QRadioButton *o : m->optionButtons())
             QVERIFY2(o->isEnabled(), qPrintable(o->objectName()));
-        QCOMPARE(RecordCount, 2);
+        QCOMPARE(BillState.RecordCount, 2);
         // The bill-entry option shows the bill window with the count.
         m->Option2->click();
         ElectricBill *bill = electricBillSlot().get();

@@ -79,7 +79,7 @@ class TestBillSaveWindow : public QObject {
         }
         m_case = suite::test::billSideWindowCase(true);
         billWindowState() = BillWindowState();
-        RecordCount = 0;
+        BillState.RecordCount = 0;
         suite::clock::setFixed(QDateTime(QDate(2004, 3, 20), QTime(9, 0)));
         try {
             OpenBillDatabase();
@@ -134,7 +134,7 @@ class TestBillSaveWindow : public QObject {
                                 "Now, the Bill list will be updated and First Record of the List\r\n"
                                 "will be displayed on the screen."));
         QVERIFY(!w->AddDatabase->isEnabled());
-        QCOMPARE(RecordCount, 1);
+        QCOMPARE(BillState.RecordCount, 1);
         QCOMPARE(w->Label9->text(), QStringLiteral("1"));
         QCOMPARE(w->DisputedBillName, QStringLiteral("Mar_2004 M1"));
 
@@ -240,7 +240,7 @@ private slots:
         QSqlQuery q(billDatabase());
         QVERIFY(q.exec(QStringLiteral("Select BillNumber from Table1")) && q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("B-other"));
-        QCOMPARE(RecordCount, 0);
+        QCOMPARE(BillState.RecordCount, 0);
         QCOMPARE(w->Label9->text(), QStringLiteral("0"));
         QCOMPARE(w->Label5->text(), labelBefore);
         QCOMPARE(w->DataList1Entries->rowCount(), listBefore);
@@ -273,7 +273,7 @@ private slots:
                              "Record not saved. Shorten it and save again."});
         QCOMPARE(prompts().last().icon, Icon::Critical);
         QCOMPARE(rows(), 0);
-        QCOMPARE(RecordCount, 0);
+        QCOMPARE(BillState.RecordCount, 0);
         QVERIFY(w->AddDatabase->isEnabled());
         finish();
     }
@@ -299,7 +299,7 @@ private slots:
         w->AddDatabase->click();
         QCOMPARE(prompts().messages().size(), 1);
         QCOMPARE(rows(), 0);
-        QCOMPARE(RecordCount, 0);
+        QCOMPARE(BillState.RecordCount, 0);
         QVERIFY(w->AddDatabase->isEnabled());
         finish();
     }
@@ -440,14 +440,14 @@ private slots:
             w->Text1[size_t(box)]->setText(text);
             execute();
         }
-        IdealPF = idealPf;
+        BillState.IdealPF = idealPf;
         prompts().answer(Answer::Ok);
         w->AddDatabase->click();
         QVERIFY(!prompts().records().isEmpty());
         QVERIFY2(prompts().last().text.startsWith(first + QStringLiteral("\r\n")), qPrintable(prompts().last().text));
         QCOMPARE(prompts().last().icon, Icon::Critical);
         QCOMPARE(rows(), 0);
-        QCOMPARE(RecordCount, 0);
+        QCOMPARE(BillState.RecordCount, 0);
         // Confirmed once, the save waits for the next Execute.
         QVERIFY(!w->AddDatabase->isEnabled());
         finish();
@@ -544,7 +544,7 @@ private slots:
             QVERIFY(!prompts().records().isEmpty());
             QCOMPARE(prompts().last().text, refusal);
             QCOMPARE(rows(), 0);
-            QCOMPARE(RecordCount, 0);
+            QCOMPARE(BillState.RecordCount, 0);
             QVERIFY(!w->AddDatabase->isEnabled());
             finish();
             return;

@@ -106,7 +106,7 @@ private slots:
         ElectricBill_Load();
         QCOMPARE(prompts.messageTexts(), QStringList{"13\r\nType mismatch"});
         QVERIFY(electricBillLoaded());
-        QCOMPARE(IdealPF, 0.96);
+        QCOMPARE(BillState.IdealPF, 0.96);
 
         resetBillStartup();
         ElectricBill_Load();

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(w->Label14->text(), QStringLiteral("Not OK"));
         QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("Electric Bill Analysis"));
         QCOMPARE(w->StatusPanel[3]->text(), QStringLiteral("ComA"));
-        QCOMPARE(IdealPF, 0.96);
+        QCOMPARE(BillState.IdealPF, 0.96);
         QVERIFY(!w->Frame1->isVisible());
         QVERIFY(!w->Frame7->isVisible());
         // Locked and typed boxes.
@@ -216,13 +216,13 @@ private slots:
         QFETCH(double, value);
         start();
         w->show();
-        IdealPF = 0.5;
+        BillState.IdealPF = 0.5;
         w->Idealpf_Click();
-        QCOMPARE(IdealPF, 0.96);
+        QCOMPARE(BillState.IdealPF, 0.96);
         QVERIFY(w->Frame7->isVisible());
         w->Text10->setText(typed);
         w->Command2->click();
-        QCOMPARE(IdealPF, value);
+        QCOMPARE(BillState.IdealPF, value);
         QCOMPARE(prompts().messages().size(), 1);
         QCOMPARE(prompts().last().icon, taken ? Icon::Information : Icon::Warning);
         QCOMPARE(w->Frame7->isVisible(), !taken);
@@ -275,11 +275,11 @@ private slots:
     {
         start();
         w->show();
-        IdealPF = 0.8;
+        BillState.IdealPF = 0.8;
         w->Idealpf_Click();
         w->Text10->setText("0.7");
         w->Command1->click();
-        QCOMPARE(IdealPF, 0.96);
+        QCOMPARE(BillState.IdealPF, 0.96);
         QVERIFY(!w->Frame7->isVisible());
         QVERIFY(prompts().records().isEmpty());
     }
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(w->Combo4->itemText(2), QStringLiteral("NEW-3"));
         QCOMPARE(w->Combo4->currentIndex(), 0);
         QCOMPARE(w->Label18->text(), QStringLiteral("500"));
-        QCOMPARE(MeterKVA[2], 250);
+        QCOMPARE(BillState.MeterKVA[2], 250);
         QCOMPARE(w->Text2->text(), QStringLiteral("NEW-3"));
     }
 
@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(w->Frame1->isVisible(), frameStays);
         SUITE_COMPARE_BYTES(m_case->folder().read("Mtr_Ids.txt"), before);
         QCOMPARE(w->Combo4->count(), 2);
-        QCOMPARE(MeterIds.size(), 2);
+        QCOMPARE(BillState.MeterIds.size(), 2);
     }
 
     void meter102Refused()
@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(w->Text1[46]->text(), QStringLiteral("22.1"));
         QCOMPARE(w->Text1[31]->text(), QStringLiteral("90009.00"));
         QCOMPARE(w->BillFigures.BillTotal, 90009.0);
-        QCOMPARE(BillRates.RebateTimely, 0.1);
+        QCOMPARE(Tariff.BillRates.RebateTimely, 0.1);
         QCOMPARE(textColour(7), QColor(Qt::red));
         QCOMPARE(textColour(2), QColor(Qt::blue));
         QCOMPARE(textColour(40), QColor(Qt::blue));

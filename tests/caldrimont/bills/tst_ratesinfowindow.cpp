@@ -108,7 +108,7 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(enabledTabs(w), onlyTabOpen(slot));
         QVERIFY(w->Option1[size_t(slot)]->isChecked());
-        QCOMPARE(SupplyCoName, w->Option1[size_t(slot)]->text());
+        QCOMPARE(Tariff.SupplyCoName, w->Option1[size_t(slot)]->text());
         QCOMPARE(w->SSTab1->tabText(RatesInfo::InfoTab), QStringLiteral("INFO"));
         for (int s = 0; s < AgencyCount; ++s)
             QCOMPARE(w->Option1[size_t(s)]->isEnabled(), s == 0);
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(stored("OptValue"), QStringLiteral("0"));
         QCOMPARE(w->Text3->text(), QStringLiteral("ComA"));
         QCOMPARE(w->Text4->toPlainText(), QStringLiteral("ComA TARIFF RULES"));
-        QCOMPARE(SupplyCoName, QStringLiteral("ComA"));
+        QCOMPARE(Tariff.SupplyCoName, QStringLiteral("ComA"));
         QVERIFY(prompts().records().isEmpty());
     }
 
@@ -154,10 +154,10 @@ private slots:
         QVERIFY(!w->Update[3]->isEnabled());
         QVERIFY(prompts().records().isEmpty());
         // The stored rates take effect at Close.
-        QCOMPARE(TariffRates[6], 3.0743);
+        QCOMPARE(Tariff.TariffRates[6], 3.0743);
         w->Cancel_Click();
-        QCOMPARE(TariffRates[6], 4.125);
-        QCOMPARE(BillRates.SupplyVolts, 33000.0);
+        QCOMPARE(Tariff.TariffRates[6], 4.125);
+        QCOMPARE(Tariff.BillRates.SupplyVolts, 33000.0);
     }
 
     // Update refuses a rate or voltage box that would not read back as its
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(QDir(folder().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
         QCOMPARE(w->Option1[0]->text(), QStringLiteral("ComA"));
         QCOMPARE(w->SSTab1->tabText(0), QStringLiteral("ComA"));
-        QCOMPARE(SupplyCoName, QStringLiteral("ComA"));
+        QCOMPARE(Tariff.SupplyCoName, QStringLiteral("ComA"));
     }
 
     void renameAccepted_data()
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(stored("OptValue"), selected);
         QCOMPARE(w->Option1[size_t(slot)]->text(), answer);
         QCOMPARE(w->SSTab1->tabText(slot), answer);
-        QCOMPARE(SupplyCoName, answer);
+        QCOMPARE(Tariff.SupplyCoName, answer);
         QCOMPARE(billTariffDisplay().electricBillPanel, answer);
     }
 
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(w->rateBox(0, 6)->text(), QStringLiteral("3.0743"));
         QVERIFY(!w->rateBox(0, 6)->isReadOnly());
         QVERIFY(w->Update[0]->isEnabled());
-        QCOMPARE(BillRates.EnergyCharge, 3.0743);
+        QCOMPARE(Tariff.BillRates.EnergyCharge, 3.0743);
         QCOMPARE(billTariffDisplay().reportPanel, QStringLiteral("ComA"));
 
         QCOMPARE(show(), w);
@@ -383,12 +383,12 @@ private slots:
     {
         QDir(folder().path()).rmdir("system");
         folder().write("system", "not a folder");
-        TariffRates.fill(99);
+        Tariff.TariffRates.fill(99);
         RatesInfo *w = show();
         QCOMPARE(prompts().messages().size(), 1);
         QCOMPARE(prompts().last().icon, Icon::Critical);
         const TariffRateArray defaults = {10, 10, 1.25, 20, 20, 1, 3.0743, 6, 7.5, 10, 10, 1200, 1, 11000, 99, 99};
-        QCOMPARE(TariffRates, defaults);
+        QCOMPARE(Tariff.TariffRates, defaults);
         QCOMPARE(w->rateBox(0, 12)->text(), QStringLiteral("1"));
         QCOMPARE(w->rateBox(0, RateFileDateItem)->text(), QStringLiteral("26/01/2003"));
 

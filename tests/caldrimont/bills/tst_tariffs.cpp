@@ -2,7 +2,7 @@
 // calculation takes from them.
 
 #include "caldrimont/bills/tariffs.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "tests/caldrimont/bills/billsidestate.h"
 
@@ -38,7 +38,7 @@ void placeRateFile(int slot, const QByteArray &bytes)
 
 TariffReport readSlot(int slot)
 {
-    RateFileName = rateFileName(slot);
+    Tariff.RateFileName = rateFileName(slot);
     return ReadAgencyRates(slot);
 }
 
@@ -93,7 +93,7 @@ private slots:
         SUITE_COMPARE_BYTES(f.readAll(), fixture("tariffs/default_rates.dll"));
         QCOMPARE(boxesOf(slot), DefaultBoxes);
         const TariffRateArray expected = {10, 10, 1.25, 20, 20, 1, 3.0743, 6, 7.5, 10, 10, 1200, 1, 11000, 0, 0};
-        QCOMPARE(TariffRates, expected);
+        QCOMPARE(Tariff.TariffRates, expected);
         // The other slots keep their design texts.
         const int other = (slot + 1) % AgencyCount;
         QCOMPARE(ratesInfo().boxes[size_t(other)][13], QStringLiteral("06/01/2003"));
@@ -107,8 +107,8 @@ private slots:
         QVERIFY(readSlot(3).clean());
         QCOMPARE(boxesOf(3), (QStringList{"12", "8", "1.5", "25", "15", "2", "4.125", "7", "8.5", "11", "12",
                                           "1500", "1.5", "14/03/2005", "33000"}));
-        QCOMPARE(TariffRates[6], 4.125);
-        QCOMPARE(TariffRates[13], 33000.0);
+        QCOMPARE(Tariff.TariffRates[6], 4.125);
+        QCOMPARE(Tariff.TariffRates[13], 33000.0);
         SUITE_COMPARE_BYTES(rateFileBytes(ratesInfo().boxes[3]), fixture("tariffs/updated_rates.dll"));
 
         // The default file read and written again the way Update does:
@@ -128,7 +128,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(int, ratesRead);
-        TariffRates.fill(99);
+        Tariff.TariffRates.fill(99);
         placeRateFile(1, fixture("tariffs/" + file));
         // One problem, told as a corrupted file (tst_billsideloads shows its text).
         const TariffReport report = readSlot(1);
@@ -137,9 +137,9 @@ private slots:
         QCOMPARE(report.problems.first().errorNumber, suite::err::InputPastEnd);
         const TariffRateArray updated = {12, 8, 1.5, 25, 15, 2, 4.125, 7, 8.5, 11, 12, 1500, 1.5};
         for (int k = 0; k < RateCount; ++k)
-            QCOMPARE(TariffRates[size_t(k)], k < ratesRead ? updated[size_t(k)] : 99.0);
+            QCOMPARE(Tariff.TariffRates[size_t(k)], k < ratesRead ? updated[size_t(k)] : 99.0);
         // The voltage and the date keep what they held.
-        QCOMPARE(TariffRates[13], 99.0);
+        QCOMPARE(Tariff.TariffRates[13], 99.0);
         QCOMPARE(ratesInfo().boxes[1][13], QStringLiteral("06/01/2003"));
         QCOMPARE(ratesInfo().boxes[1][14], QStringLiteral("11000"));
         QCOMPARE(ratesInfo().boxes[1][0], ratesRead ? QStringLiteral("12") : QStringLiteral("10"));
@@ -155,9 +155,9 @@ private slots:
         lines[11] = "\r";  // the meter rent
         placeRateFile(3, lines.join('\n'));
         QVERIFY(readSlot(3).clean());
-        QCOMPARE(TariffRates[11], 0.0);
-        QCOMPARE(TariffRates[12], 1.5);
-        QCOMPARE(TariffRates[13], 33000.0);
+        QCOMPARE(Tariff.TariffRates[11], 0.0);
+        QCOMPARE(Tariff.TariffRates[12], 1.5);
+        QCOMPARE(Tariff.TariffRates[13], 33000.0);
         QCOMPARE(boxesOf(3), (QStringList{"12", "8", "1.5", "25", "15", "2", "4.125", "7", "8.5", "11", "12",
                                           "0", "1.5", "14/03/2005", "33000"}));
     }
@@ -207,14 +207,14 @@ private slots:
     // its value and the rest of the file is read.
     void overflowKeepsTheSlot()
     {
-        TariffRates.fill(0);
-        TariffRates[2] = 1.25;
+        Tariff.TariffRates.fill(0);
+        Tariff.TariffRates[2] = 1.25;
         placeRateFile(2, fixture("tariffs/overflow_rate.dll"));
         QVERIFY(readSlot(2).clean());
-        QCOMPARE(TariffRates[2], 1.25);
+        QCOMPARE(Tariff.TariffRates[2], 1.25);
         QCOMPARE(ratesInfo().boxes[2][2], QStringLiteral("1.25"));
-        QCOMPARE(TariffRates[3], 25.0);
-        QCOMPARE(TariffRates[13], 33000.0);
+        QCOMPARE(Tariff.TariffRates[3], 25.0);
+        QCOMPARE(Tariff.TariffRates[13], 33000.0);
         QCOMPARE(ratesInfo().boxes[2][13], QStringLiteral("14/03/2005"));
     }
 
@@ -225,22 +225,22 @@ private slots:
         placeRateFile(4, fixture("tariffs/comma_in_date.dll"));
         QVERIFY(readSlot(4).clean());
         QCOMPARE(ratesInfo().boxes[4][13], QStringLiteral("14/03"));
-        QCOMPARE(TariffRates[13], 2005.0);
+        QCOMPARE(Tariff.TariffRates[13], 2005.0);
         QCOMPARE(ratesInfo().boxes[4][14], QStringLiteral("2005"));
     }
 
     void otherErrorShowsNumberAndDescription()
     {
-        TariffRates.fill(99);
+        Tariff.TariffRates.fill(99);
         placeRateFile(5, fixture("tariffs/not_a_number.dll"));
         const TariffReport report = readSlot(5);
         QCOMPARE(report.problems.size(), 1);
         QCOMPARE(report.problems.first().errorNumber, 13);
         QCOMPARE(report.problems.first().description, QStringLiteral("Type mismatch"));
         QVERIFY(!report.problems.first().corruptedFile);
-        QCOMPARE(TariffRates[0], 12.0);
-        QCOMPARE(TariffRates[1], 99.0);
-        QCOMPARE(TariffRates[2], 99.0);
+        QCOMPARE(Tariff.TariffRates[0], 12.0);
+        QCOMPARE(Tariff.TariffRates[1], 99.0);
+        QCOMPARE(Tariff.TariffRates[2], 99.0);
     }
 
     // A missing file that cannot be made (the system folder is closed to the
@@ -249,7 +249,7 @@ private slots:
     void defaultsThatCannotBeWritten()
     {
         ProgramFolderFixture &folder = m_state->folder();
-        TariffRates.fill(99);
+        Tariff.TariffRates.fill(99);
         QDir(folder.path()).rmdir("system");
         folder.write("system", "not a folder");
         const TariffReport report = readSlot(0);
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(report.problems.first().fileNotWritten);
         QVERIFY(!report.problems.first().corruptedFile);
         const TariffRateArray expected = {10, 10, 1.25, 20, 20, 1, 3.0743, 6, 7.5, 10, 10, 1200, 1, 11000, 99, 99};
-        QCOMPARE(TariffRates, expected);
+        QCOMPARE(Tariff.TariffRates, expected);
         QCOMPARE(boxesOf(0), DefaultBoxes);
         // Nothing was made anywhere else.
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -268,7 +268,7 @@ private slots:
     void onlyTableNamesAreRead()
     {
         ProgramFolderFixture &folder = m_state->folder();
-        RateFileName = QStringLiteral("../Popul.ppl");
+        Tariff.RateFileName = QStringLiteral("../Popul.ppl");
         const TariffReport report = ReadAgencyRates(0);
         QCOMPARE(report.problems.size(), 1);
         QCOMPARE(report.problems.first().errorNumber, 52);
@@ -300,27 +300,27 @@ private slots:
     {
         int shown = 0;
         readSlot(0);
-        SupplyCoName = QStringLiteral("DPS");
+        Tariff.SupplyCoName = QStringLiteral("DPS");
         {
             QObject listener;
-            QObject::connect(&session(), &Session::billDisplayChanged, &listener, [&] { ++shown; });
+            QObject::connect(&programEvents(), &ProgramEvents::billDisplayChanged, &listener, [&] { ++shown; });
             LoadTariffValues();
         }
         QCOMPARE(shown, 1);
-        QCOMPARE(BillRates.RebateTimely, 0.1);
-        QCOMPARE(BillRates.PenaltyLate, 0.1);
-        QCOMPARE(BillRates.SurchargeLate, 0.0125);
-        QCOMPARE(BillRates.PenaltyLowLF, 0.2);
-        QCOMPARE(BillRates.RebateHighLF, 0.2);
-        QCOMPARE(BillRates.PenaltyExcessCD, 0.01);
-        QCOMPARE(BillRates.EnergyCharge, 3.0743);
-        QCOMPARE(BillRates.InterimCharge, 0.06);
-        QCOMPARE(BillRates.DutyInd, 7.5);
-        QCOMPARE(BillRates.DutyDom, 10.0);
-        QCOMPARE(BillRates.DutyCom, 10.0);
-        QCOMPARE(BillRates.MeterRent, 1200.0);
-        QCOMPARE(BillRates.AvailComp, 1.0);
-        QCOMPARE(BillRates.SupplyVolts, 11000.0);
+        QCOMPARE(Tariff.BillRates.RebateTimely, 0.1);
+        QCOMPARE(Tariff.BillRates.PenaltyLate, 0.1);
+        QCOMPARE(Tariff.BillRates.SurchargeLate, 0.0125);
+        QCOMPARE(Tariff.BillRates.PenaltyLowLF, 0.2);
+        QCOMPARE(Tariff.BillRates.RebateHighLF, 0.2);
+        QCOMPARE(Tariff.BillRates.PenaltyExcessCD, 0.01);
+        QCOMPARE(Tariff.BillRates.EnergyCharge, 3.0743);
+        QCOMPARE(Tariff.BillRates.InterimCharge, 0.06);
+        QCOMPARE(Tariff.BillRates.DutyInd, 7.5);
+        QCOMPARE(Tariff.BillRates.DutyDom, 10.0);
+        QCOMPARE(Tariff.BillRates.DutyCom, 10.0);
+        QCOMPARE(Tariff.BillRates.MeterRent, 1200.0);
+        QCOMPARE(Tariff.BillRates.AvailComp, 1.0);
+        QCOMPARE(Tariff.BillRates.SupplyVolts, 11000.0);
         const BillTariffDisplay &d = billTariffDisplay();
         const QMap<int, QString> boxes = {{5, "11000."},  {19, "7.50"},    {20, "10.00"}, {21, "3.0743"},
                                           {22, "0.06"},   {23, "1200.00"}, {43, "1.00"}};

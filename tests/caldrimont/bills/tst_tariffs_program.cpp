@@ -73,17 +73,17 @@ private slots:
         // The tariff window's load: the first-run settings and the DPS file.
         QCOMPARE(QSettings().value("BillsKv/Current Version/OptValue").toString(), QStringLiteral("5"));
         SUITE_COMPARE_BYTES(folder.read("system/Dps.dll"), fixture("tariffs/default_rates.dll"));
-        QCOMPARE(SupplyCoName, QStringLiteral("ComA"));
+        QCOMPARE(Tariff.SupplyCoName, QStringLiteral("ComA"));
         // LoadTariffValues for the three windows.
-        QCOMPARE(BillRates.InterimCharge, 0.06);
-        QCOMPARE(BillRates.SupplyVolts, 11000.0);
+        QCOMPARE(Tariff.BillRates.InterimCharge, 0.06);
+        QCOMPARE(Tariff.BillRates.SupplyVolts, 11000.0);
         QCOMPARE(billTariffDisplay().electricBillBoxes.value(23), QStringLiteral("1200.00"));
         QCOMPARE(billTariffDisplay().electricBillPanel, QStringLiteral("ComA"));
         QCOMPARE(billTariffDisplay().reportPanel, QStringLiteral("ComA"));
         QCOMPARE(billTariffDisplay().chartPanel, QStringLiteral("ComA"));
         // The hidden loads of the bill, report and chart windows.
         QVERIFY(electricBillLoaded());
-        QCOMPARE(IdealPF, 0.96);
+        QCOMPARE(BillState.IdealPF, 0.96);
         QCOMPARE(electricBillLists().month.currentText(), QStringLiteral("January"));
         QCOMPARE(electricBillLists().year.currentText(), QStringLiteral("2004"));
         QCOMPARE(electricBillLists().payment.currentText(), QStringLiteral("Before due Date"));
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(elBillCht().period.fromMonth.currentText(), QStringLiteral("January"));
         QCOMPARE(elBillCht().ChartColours, DefaultChartColours);
         QVERIFY(!elBillCht().viewSettingEnabled);
-        QCOMPARE(MonthAbbrevs.size(), 12);
+        QCOMPARE(BillState.MonthAbbrevs.size(), 12);
         QVERIFY(chartHelpText().startsWith("\r\n\r\nDOUBLE CLICK OVER THIS HELP TO REMOVE IT\r\n"));
         // The meter list is made empty; the settings file holds no password,
         // nor a digest of it until the first check makes one.
@@ -109,7 +109,7 @@ private slots:
         resetBillStartup();
         resetBillAnalysisStartup();
         startProgram();
-        QCOMPARE(SupplyCoName, QStringLiteral("ComF"));
+        QCOMPARE(Tariff.SupplyCoName, QStringLiteral("ComF"));
         QCOMPARE(billTariffDisplay().chartPanel, QStringLiteral("ComF"));
         QVERIFY(QFile::exists(folder.file("system/Wbseb.dll")));
     }
@@ -140,9 +140,9 @@ private slots:
         suite::prompt::ScriptedResponder &prompts = m_case->responder();
         startProgram();
         QCOMPARE(prompts.messageTexts(), QStringList{"Corrupted Tariff File, Contact Software Vendor."});
-        QCOMPARE(TariffRates[6], 4.125);
-        QCOMPARE(TariffRates[13], 0.0);
-        QCOMPARE(BillRates.EnergyCharge, 4.125);
+        QCOMPARE(Tariff.TariffRates[6], 4.125);
+        QCOMPARE(Tariff.TariffRates[13], 0.0);
+        QCOMPARE(Tariff.BillRates.EnergyCharge, 4.125);
         QCOMPARE(billTariffDisplay().reportPanel, QStringLiteral("ComA"));
         QCOMPARE(elBillCht().ChartColours, (ChartColourRecord{200, 210, 220, 1, 2, 3}));
         QVERIFY(elBillRpt().loaded);

@@ -65,10 +65,10 @@ private slots:
         QCOMPARE(m.tabEnabled, (std::array<bool, 6>{true, false, false, false, false, false}));
         QCOMPARE(m.title, QString());
         QCOMPARE(m.rules, QStringLiteral("TARIFF RULES\r\n"));
-        QCOMPARE(SupplyCoName, QStringLiteral("ComA"));
-        QCOMPARE(RateFileName, QStringLiteral("Dps.dll"));
+        QCOMPARE(Tariff.SupplyCoName, QStringLiteral("ComA"));
+        QCOMPARE(Tariff.RateFileName, QStringLiteral("Dps.dll"));
         QCOMPARE(billTariffDisplay().electricBillPanel, QStringLiteral("ComA"));
-        QCOMPARE(BillSettings[7], QString());
+        QCOMPARE(Tariff.BillSettings[7], QString());
         QVERIFY(QFile::exists(rateFilePath(0)));
         QVERIFY(!QFile::exists(rateFilePath(5)));
         QCOMPARE(m.note, ratesInfoNote());
@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(ratesInfo().tabEnabled, (std::array<bool, 6>{false, false, false, false, false, true}));
         QCOMPARE(ratesInfo().title, QStringLiteral("ComF"));
         QCOMPARE(ratesInfo().rules, QStringLiteral("ComF TARIFF RULES"));
-        QCOMPARE(SupplyCoName, QStringLiteral("ComF"));
-        QCOMPARE(RateFileName, QStringLiteral("Wbseb.dll"));
+        QCOMPARE(Tariff.SupplyCoName, QStringLiteral("ComF"));
+        QCOMPARE(Tariff.RateFileName, QStringLiteral("Wbseb.dll"));
         QCOMPARE(billTariffDisplay().electricBillPanel, QStringLiteral("ComF"));
         SUITE_COMPARE_BYTES(folder.read("system/Wbseb.dll"), fixture("tariffs/default_rates.dll"));
     }
@@ -113,9 +113,9 @@ private slots:
         s.sync();
         QVERIFY(loadRatesInfo().clean());
         QCOMPARE(ratesInfo().selectedSlot, slot);
-        QCOMPARE(RateFileName, rateFileName(slot));
-        QCOMPARE(SupplyCoName, ratesInfo().optionCaptions[size_t(slot)]);
-        QCOMPARE(billTariffDisplay().electricBillPanel, SupplyCoName);
+        QCOMPARE(Tariff.RateFileName, rateFileName(slot));
+        QCOMPARE(Tariff.SupplyCoName, ratesInfo().optionCaptions[size_t(slot)]);
+        QCOMPARE(billTariffDisplay().electricBillPanel, Tariff.SupplyCoName);
         // A stored name survives; the first-run set-up did not run.
         QCOMPARE(stored("ComA"), QStringLiteral("DPS"));
         QVERIFY(!QSettings().contains("BillsKv/Current Version/Billwd"));
@@ -125,7 +125,7 @@ private slots:
     void passwordDigest()
     {
         QVERIFY(loadRatesInfo().clean());
-        QVERIFY(!BillSettings[0].contains(QLatin1String("wqnvtp")));
+        QVERIFY(!Tariff.BillSettings[0].contains(QLatin1String("wqnvtp")));
         QVERIFY(checkBillPassword(QStringLiteral("wqnvtp")));
         QVERIFY(isBillPasswordDigest(stored("Billwd")));
         QVERIFY(!settingsFileBytes().contains("wqnvtp"));
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(loadRatesInfo().clean());
         QVERIFY(!QSettings().contains("BillsKv/Current Version/Billwd"));
         QVERIFY(!QSettings().contains("BillsKv/Current Version/BillwdSalt"));
-        QCOMPARE(BillSettings[0], QString());
+        QCOMPARE(Tariff.BillSettings[0], QString());
 
         QCOMPARE(checkBillPassword(typed), accepted);
         const QString digest = stored("Billwd");
@@ -189,7 +189,7 @@ private slots:
         restart();
         QVERIFY(loadRatesInfo().clean());
         QCOMPARE(stored("Billwd"), digest);
-        QCOMPARE(BillSettings[0], digest);
+        QCOMPARE(Tariff.BillSettings[0], digest);
     }
 
     // The build installs the installation file with the first password.
@@ -340,8 +340,8 @@ private slots:
         QCOMPARE(ratesInfo().tabEnabled, (std::array<bool, 6>{false, false, false, true, false, false}));
         QCOMPARE(ratesInfo().title, QStringLiteral("ComD"));
         QCOMPARE(ratesInfo().rules, QStringLiteral("ComD TARIFF RULES"));
-        QCOMPARE(SupplyCoName, QStringLiteral("ComD"));
-        QCOMPARE(RateFileName, QStringLiteral("Cseb.dll"));
+        QCOMPARE(Tariff.SupplyCoName, QStringLiteral("ComD"));
+        QCOMPARE(Tariff.RateFileName, QStringLiteral("Cseb.dll"));
         // The bill window keeps the agency it had until LoadTariffValues.
         LoadTariffValues();
         QCOMPARE(billTariffDisplay().reportPanel, QStringLiteral("ComD"));
@@ -352,9 +352,9 @@ private slots:
         FillMonthNames();
         QVERIFY(loadElectricBill().clean());
         QVERIFY(ratesInfoLoaded());
-        QCOMPARE(IdealPF, 0.96);
+        QCOMPARE(BillState.IdealPF, 0.96);
         const ElectricBillLists &l = electricBillLists();
-        QCOMPARE(l.month.items, MonthNames);
+        QCOMPARE(l.month.items, BillState.MonthNames);
         QCOMPARE(l.month.currentText(), QStringLiteral("January"));
         QCOMPARE(l.year.items.size(), 100);
         QCOMPARE(l.year.items.first(), QStringLiteral("1980"));
@@ -366,16 +366,16 @@ private slots:
         QCOMPARE(billTariffDisplay().electricBillBoxes.value(5), QStringLiteral("11000."));
         QCOMPARE(billTariffDisplay().electricBillPanel, QStringLiteral("ComA"));
         // A second load finds the window loaded.
-        IdealPF = 0.9;
+        BillState.IdealPF = 0.9;
         QVERIFY(loadElectricBill().clean());
-        QCOMPARE(IdealPF, 0.9);
+        QCOMPARE(BillState.IdealPF, 0.9);
         QCOMPARE(electricBillLists().month.items.size(), 12);
     }
 
     void monthAbbreviations()
     {
         FillMonthAbbreviations();
-        QCOMPARE(MonthAbbrevs, (QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
+        QCOMPARE(BillState.MonthAbbrevs, (QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
                                             "Nov", "Dec"}));
     }
 };

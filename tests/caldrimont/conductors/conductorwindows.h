@@ -13,7 +13,7 @@
 #include "caldrimont/conductors/addcondwindow.h"
 #include "caldrimont/conductors/gendatawindow.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "tests/support/caldrimontcase.h"
 
 #include <QImage>
@@ -48,7 +48,7 @@ public:
         r.add(QStringLiteral("GenData"), WindowRegistry::slotEntry(caldrimont::genDataSlot()));
         r.add(QStringLiteral("AddCond"), WindowRegistry::slotEntry(caldrimont::addCondSlot()));
         caldrimont::addCondState() = caldrimont::EditorState{};
-        m_label = QObject::connect(&caldrimont::session(), &caldrimont::Session::dataSetLabelChanged,
+        m_label = QObject::connect(&caldrimont::programEvents(), &caldrimont::ProgramEvents::dataSetLabelChanged,
                                    [this](const QString &caption) { label = caption; });
     }
     ~ConductorWindows()

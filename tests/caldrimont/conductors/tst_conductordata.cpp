@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(CommonTables.CurrencyName, QString());
         QCOMPARE(CondTable.CondName[0], QString());
         QCOMPARE(SessionLog.SessionCount, 0);
-        QVERIFY(!BillConnection);
+        QVERIFY(!BillState.BillConnection);
         LoadCommonData();
         LoadDefaultACSR();
         ConductorSet.ConductorKind = QStringLiteral("ACSR");

@@ -125,7 +125,7 @@ private slots:
         std::shared_ptr<FakeConnection> conn;
         if (state > 0) {
             conn = std::make_shared<FakeConnection>(state == 2);
-            BillConnection = conn;
+            BillState.BillConnection = conn;
         }
         EndProgram();
         QCOMPARE(exitCodes->count(), 1);
@@ -193,11 +193,11 @@ private slots:
     void failedCloseDoesNotLogTwice()
     {
         auto conn = std::make_shared<FakeConnection>(true, suite::err::PathFileAccess);
-        BillConnection = conn;
+        BillState.BillConnection = conn;
         EndProgram();
         QCOMPARE(exitCodes->count(), 0);  // any other error: back to the caller
         QVERIFY(responder.records().isEmpty());
-        BillConnection.reset();
+        BillState.BillConnection.reset();
         EndProgram();
         QCOMPARE(exitCodes->count(), 1);
         QCOMPARE(folder->read(QStringLiteral("Popul.ppl")).count('\n'), 1);
@@ -205,7 +205,7 @@ private slots:
 
     void fileAlreadyOpenMessage()
     {
-        BillConnection = std::make_shared<FakeConnection>(true, suite::err::FileAlreadyOpen);
+        BillState.BillConnection = std::make_shared<FakeConnection>(true, suite::err::FileAlreadyOpen);
         EndProgram();
         QCOMPARE(exitCodes->count(), 1);
         QCOMPARE(responder.messages().size(), 1);

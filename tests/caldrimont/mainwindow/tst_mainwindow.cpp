@@ -5,7 +5,7 @@
 #include "shared/exit/programexit.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/program.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
@@ -161,7 +161,7 @@ private slots:
         for (QRadioButton *o : m->optionButtons())
             QCOMPARE(o->palette().color(QPalette::Disabled, QPalette::WindowText),
                      QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
-        QCOMPARE(MonthNames.size(), 12);
+        QCOMPARE(BillState.MonthNames.size(), 12);
         // The marquee stands still after start-up.
         QVERIFY(m->MarqueeStopped);
         QVERIFY(!m->Timer1->isActive());
@@ -174,7 +174,7 @@ private slots:
         folder.copyFixture("mainwindow/popul_1to7.ppl", "Popul.ppl");
         int meterLoads = 0;
         QObject guard;
-        connect(&session(), &Session::meterListLoaded, &guard, [&] { ++meterLoads; });
+        connect(&programEvents(), &ProgramEvents::meterListLoaded, &guard, [&] { ++meterLoads; });
         rec.failingLoad = QStringLiteral("prepare ElBillCht");
         ScriptedResponder prompts;
         Main *m = start();
@@ -191,8 +191,8 @@ private slots:
         ProgramFolderFixture folder;
         QStringList order;
         QObject guard;
-        connect(&session(), &Session::billDisplayChanged, &guard, [&] { order << "LoadTariffValues"; });
-        connect(&session(), &Session::meterListLoaded, &guard, [&] { order << "LoadMeterList"; });
+        connect(&programEvents(), &ProgramEvents::billDisplayChanged, &guard, [&] { order << "LoadTariffValues"; });
+        connect(&programEvents(), &ProgramEvents::meterListLoaded, &guard, [&] { order << "LoadMeterList"; });
         rec.loads = &order;
         start();
         rec.loads = nullptr;
@@ -351,7 +351,7 @@ private slots:
         QTest::mouseClick(m->KavroIn, Qt::LeftButton);
         QVERIFY(prompts.records().isEmpty());
         QCOMPARE(billWindowState().recordCounter, QStringLiteral("2"));
-        QCOMPARE(RecordCount, 2);
+        QCOMPARE(BillState.RecordCount, 2);
         QCOMPARE(billWindowState().searchFields.size(), 54);
         QCOMPARE(billWindowState().searchFields.value(billWindowState().searchFieldIndex),
                  QStringLiteral("BillNumber"));
@@ -361,11 +361,11 @@ private slots:
         QVERIFY(!m->KavroIn->isEnabled());
         QTest::mouseClick(m->KavroIn, Qt::LeftButton);
         QCOMPARE(billWindowState().searchFields.size(), 54);
-        QVERIFY(BillConnection && BillConnection->isOpen());
+        QVERIFY(BillState.BillConnection && BillState.BillConnection->isOpen());
         // EndProgram closes it.
         m->KavroOut->click();
         QCOMPARE(exitCodes->count(), 1);
-        QVERIFY(!BillConnection->isOpen());
+        QVERIFY(!BillState.BillConnection->isOpen());
     }
 
     void startButtonOtherErrorIsSilent()
@@ -676,7 +676,7 @@ private slots:
     {
         ProgramFolderFixture folder;
         Main *m = start();
-        emit session().dataSetLabelChanged(QStringLiteral("Default AAAC cond. data"));
+        emit programEvents().dataSetLabelChanged(QStringLiteral("Default AAAC cond. data"));
         QCOMPARE(m->Label17->text(), QStringLiteral("Default AAAC cond. data"));
         ScriptedResponder prompts;
         QTest::mouseClick(m->Label16, Qt::LeftButton);

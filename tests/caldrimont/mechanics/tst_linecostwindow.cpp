@@ -1,7 +1,7 @@
 #include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/mechanics/linecostwindow.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
@@ -68,7 +68,7 @@ void TestLineCostWindow::init()
     m_case = std::make_unique<CaldrimontCase>(options);
     ConductorSet.ConductorKind = QStringLiteral("ACSR");
     m_labels.clear();
-    m_labelWatch = QObject::connect(&session(), &Session::dataSetLabelChanged,
+    m_labelWatch = QObject::connect(&programEvents(), &ProgramEvents::dataSetLabelChanged,
                                     [this](const QString &s) { m_labels << s; });
 }
 

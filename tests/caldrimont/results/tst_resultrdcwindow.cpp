@@ -1,6 +1,6 @@
 #include "caldrimont/results/resultfiles.h"
 #include "caldrimont/results/resultrdcwindow.h"
-#include "caldrimont/state/session.h"
+#include "caldrimont/state/programevents.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
 #include "shared/ui/application.h"
@@ -64,12 +64,12 @@ private slots:
     {
         m_case = std::make_unique<suite::test::CaldrimontCase>();
         m_marked = 0;
-        connect(&session(), &Session::conductorDataLoaded, this, [this] { ++m_marked; });
+        connect(&programEvents(), &ProgramEvents::conductorDataLoaded, this, [this] { ++m_marked; });
         QGuiApplication::clipboard()->clear();
     }
     void cleanup()
     {
-        disconnect(&session(), &Session::conductorDataLoaded, this, nullptr);
+        disconnect(&programEvents(), &ProgramEvents::conductorDataLoaded, this, nullptr);
         if (ResultRDC *s = resultRDC())
             delete s;
         settle();

@@ -9,7 +9,7 @@
 #include "wendrift/app/programwiring.h"
 #include "wendrift/mainwindow/maincablewindow.h"
 #include "wendrift/regulation/vdropregulwindow.h"
-#include "wendrift/state/cablelistwindow.h"
+#include "wendrift/cablecodes/cablelistwindow.h"
 #include "wendrift/state/cablemodule.h"
 #include "wendrift/state/program.h"
 
@@ -78,8 +78,8 @@ private slots:
             c->writeLog(logged);
         MainCable *w = start();
         QCOMPARE(w->Label4->text(), shown);
-        QCOMPARE(SessionStart, WendriftCase::Clock);
-        QCOMPARE(CableSizeMM2[19], 625.0);
+        QCOMPARE(ThisSession.SessionStart, WendriftCase::Clock);
+        QCOMPARE(Cables.CableSizeMM2[19], 625.0);
         QVERIFY(w->Timer1->isActive() && w->Timer2->isActive() && w->Timer3->isActive());
         QVERIFY(w->Text1->isHidden() && w->Label7->isHidden());
         QVERIFY(w->Option4->isChecked());

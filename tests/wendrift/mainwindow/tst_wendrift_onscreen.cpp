@@ -8,7 +8,7 @@
 #include "wendrift/app/programwiring.h"
 #include "wendrift/mainwindow/maincablewindow.h"
 #include "wendrift/regulation/vdropregulwindow.h"
-#include "wendrift/state/cablelistwindow.h"
+#include "wendrift/cablecodes/cablelistwindow.h"
 #include "wendrift/state/program.h"
 
 #include <QAction>

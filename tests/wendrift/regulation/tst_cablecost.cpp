@@ -24,16 +24,8 @@ private:
     std::unique_ptr<WendriftCase> c;
 
 private slots:
-    void init()
-    {
-        c = std::make_unique<WendriftCase>();
-        CostingRates = CostRates();
-    }
-    void cleanup()
-    {
-        c.reset();
-        CostingRates = CostRates();
-    }
+    void init() { c = std::make_unique<WendriftCase>(); }
+    void cleanup() { c.reset(); }
 
     void missingRatesFileIsCreated()
     {
@@ -54,8 +46,8 @@ private slots:
         CableCost w;
         QCOMPARE(c->responder().messageTexts().size(), 1);
         QVERIFY(c->responder().messageTexts().first().contains(QStringLiteral("damaged")));
-        QCOMPARE(CostingRates.density[0], 2.7);
-        QCOMPARE(CostingRates.density[1], 8.93);  // a default, never 0
+        QCOMPARE(w.CostingRates.density[0], 2.7);
+        QCOMPARE(w.CostingRates.density[1], 8.93);  // a default, never 0
     }
 
     void ratesOutsideTheDialogsBoundsAreDamage()
@@ -64,9 +56,9 @@ private slots:
         CableCost w;
         QCOMPARE(c->responder().messageTexts().size(), 1);
         QVERIFY(c->responder().messageTexts().first().contains(QStringLiteral("damaged")));
-        QCOMPARE(CostingRates.density[0], 2.7);
-        QCOMPARE(CostingRates.density[1], 8.93);
-        QCOMPARE(CostingRates.priceKg[0], 120.0);
+        QCOMPARE(w.CostingRates.density[0], 2.7);
+        QCOMPARE(w.CostingRates.density[1], 8.93);
+        QCOMPARE(w.CostingRates.priceKg[0], 120.0);
         QCOMPARE(w.ratesDialog->boxes[1]->text(), QStringLiteral("8.93"));
         QCOMPARE(w.ratesDialog->boxes[2]->text(), QStringLiteral("120"));
     }
@@ -159,12 +151,12 @@ private slots:
         d->OKz->click();
         QCOMPARE(c->responder().messageTexts(),
                  QStringList{QStringLiteral("Check density of Copper. Must be between 8 & 10.")});
-        QCOMPARE(CostingRates.density[1], 8.93);
+        QCOMPARE(w.CostingRates.density[1], 8.93);
         d->boxes[1]->setText(QStringLiteral("10"));
         d->boxes[0]->setText(QStringLiteral("2.8 kg"));
         d->OKz->click();
         QCOMPARE(c->responder().messageTexts().last(), QStringLiteral("Rates and physical constants updated."));
-        QCOMPARE(CostingRates.density[0], 2.8);
+        QCOMPARE(w.CostingRates.density[0], 2.8);
         // The file holds the numbers taken, which the reader reads back.
         const RatesRead back = readRatesBytes(c->folder().read(QStringLiteral("RateCons.txt")));
         QVERIFY(!back.damaged());

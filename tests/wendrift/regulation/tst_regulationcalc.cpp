@@ -221,7 +221,7 @@ private slots:
         near(r.ShareKW[1], 150, 1e-9);
         near(r.SendKV[1], r.SendKV[0], 1e-4);
         near(r.TotalLossKW, r.LossKW[0], 1e-12);
-        near(r.TotalRatingA, Tables.cuRatingA[9], 1e-12);
+        near(r.TotalRatingA, Tables.CuRatingA[9], 1e-12);
     }
 
     void sendingEndLoadValues()
@@ -309,8 +309,8 @@ private slots:
         near(r.ShareKW[0], 58.12, 5e-3);
         near(r.ShareKW[1], 91.88, 5e-3);
         near(r.EquivalentZ, 0.011801, 5e-7);
-        near(r.PathC[2], Tables.capacitance[9] + Tables.capacitance[11], 1e-12);
-        near(r.TotalRatingA, Tables.cuRatingA[9] + Tables.cuRatingA[11], 1e-12);
+        near(r.PathC[2], Tables.CableCapacitance[9] + Tables.CableCapacitance[11], 1e-12);
+        near(r.TotalRatingA, Tables.CuRatingA[9] + Tables.CuRatingA[11], 1e-12);
     }
 
     void aluminiumTakesTheSameCapacitance()
@@ -325,7 +325,7 @@ private slots:
             QCOMPARE(b.PathXc[i], a.PathXc[i]);
         QCOMPARE(b.EquivalentXc, a.EquivalentXc);
         QVERIFY(b.PathR[0] != a.PathR[0]);
-        near(b.TotalRatingA, Tables.alRatingA[9] + Tables.alRatingA[11] + Tables.alRatingA[3], 1e-12);
+        near(b.TotalRatingA, Tables.AlRatingA[9] + Tables.AlRatingA[11] + Tables.AlRatingA[3], 1e-12);
     }
 
     void slotsAboveTheCountKeepTheirValues()
@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(t[19][6], suite::formatMask(run.r.EquivalentZ, "#0.0000"));
         QCOMPARE(t[21][6], QStringLiteral("-"));
         QCOMPARE(t[21][4], QStringLiteral("120"));
-        const double total = Tables.cuRatingA[9] + Tables.cuRatingA[11] + Tables.cuRatingA[7];
+        const double total = Tables.CuRatingA[9] + Tables.CuRatingA[11] + Tables.CuRatingA[7];
         QCOMPARE(t[22][6], suite::formatMask(total, "###0"));
         QCOMPARE(t[1][6], QStringLiteral("150"));
         QCOMPARE(t[27][2], QStringLiteral("10-12-8--"));

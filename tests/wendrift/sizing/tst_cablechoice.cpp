@@ -150,9 +150,9 @@ private slots:
     void deratedTablesAreACopy()
     {
         const CableTables derated = deratedTables(Tables, 0.5);
-        QCOMPARE(derated.cuRatingA[0], 8.5);
-        QCOMPARE(derated.alRatingA[19], 240.0);
-        QCOMPARE(Tables.cuRatingA[0], 17.0);
+        QCOMPARE(derated.CuRatingA[0], 8.5);
+        QCOMPARE(derated.AlRatingA[19], 240.0);
+        QCOMPARE(Tables.CuRatingA[0], 17.0);
     }
 
     void formFactors_data()

@@ -96,9 +96,9 @@ private slots:
         w->Execute->click();
         QVERIFY(w->selections.done);
         QVERIFY(w->derating.combined() != 1.0);
-        QCOMPARE(CuRatingA, before.cuRatingA);
-        QCOMPARE(AlRatingA, before.alRatingA);
-        QCOMPARE(CuRatingA, standardCableTables().cuRatingA);
+        QCOMPARE(Cables.CuRatingA, before.CuRatingA);
+        QCOMPARE(Cables.AlRatingA, before.AlRatingA);
+        QCOMPARE(Cables.CuRatingA, standardCableTables().CuRatingA);
     }
 
     void testDataCycles()

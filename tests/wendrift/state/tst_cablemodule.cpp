@@ -14,8 +14,8 @@ private slots:
 
     void emptyUntilFilled()
     {
-        QCOMPARE(CableSizeMM2[0], 0.0);
-        QCOMPARE(CablePi, 0.0);
+        QCOMPARE(Cables.CableSizeMM2[0], 0.0);
+        QCOMPARE(Cables.CablePi, 0.0);
     }
 
     void rows_data()
@@ -41,44 +41,44 @@ private slots:
         QFETCH(double, cuX);
         QFETCH(double, xc50);
         InitCableTables();
-        QCOMPARE(CableSizeMM2[code - 1], size);
-        QCOMPARE(CuResistance20[code - 1], cuR);
-        QCOMPARE(AlRatingA[code - 1], alA);
-        QCOMPARE(CuReactance50[code - 1], cuX);
-        QVERIFY2(qAbs(CableXc50[code - 1] - xc50) < 0.00005, qPrintable(QString::number(CableXc50[code - 1], 'g', 10)));
+        QCOMPARE(Cables.CableSizeMM2[code - 1], size);
+        QCOMPARE(Cables.CuResistance20[code - 1], cuR);
+        QCOMPARE(Cables.AlRatingA[code - 1], alA);
+        QCOMPARE(Cables.CuReactance50[code - 1], cuX);
+        QVERIFY2(qAbs(Cables.CableXc50[code - 1] - xc50) < 0.00005, qPrintable(QString::number(Cables.CableXc50[code - 1], 'g', 10)));
     }
 
     void capacitiveReactanceUsesTheCableSidesPi()
     {
         InitCableTables();
-        QCOMPARE(CablePi, 3.141592654);
-        QCOMPARE(CableXc50[0], 1e6 / (2 * 3.141592654 * 50 * 0.165) / 1000);
+        QCOMPARE(Cables.CablePi, 3.141592654);
+        QCOMPARE(Cables.CableXc50[0], 1e6 / (2 * 3.141592654 * 50 * 0.165) / 1000);
         for (int r = CableRows; r < CableSlots; ++r)
-            QCOMPARE(CableSizeMM2[r], 0.0);
+            QCOMPARE(Cables.CableSizeMM2[r], 0.0);
     }
 
     void factorsAndClasses()
     {
         InitCableTables();
-        QCOMPARE(CableLoadFactors[1], 0.15);
-        QCOMPARE(CableFormFactors[0], 2.3);
-        QCOMPARE(CableFormFactors[10], 1.0);
-        QCOMPARE(CableVoltageClassKV[5], 33.0);
-        QCOMPARE(CableTanDelta[5], 0.024);
+        QCOMPARE(Cables.CableLoadFactors[1], 0.15);
+        QCOMPARE(Cables.CableFormFactors[0], 2.3);
+        QCOMPARE(Cables.CableFormFactors[10], 1.0);
+        QCOMPARE(Cables.CableVoltageClassKV[5], 33.0);
+        QCOMPARE(Cables.CableTanDelta[5], 0.024);
         // A voltage past 33 kV finds tan delta 0.
-        QCOMPARE(CableTanDelta[6], 0.0);
+        QCOMPARE(Cables.CableTanDelta[6], 0.0);
     }
 
     void fillingAgainChangesNothing()
     {
         InitCableTables();
         const CableTables first = currentCableTables();
-        CuRatingA[3] = 1;
+        Cables.CuRatingA[3] = 1;
         InitCableTables();
         const CableTables again = currentCableTables();
-        QCOMPARE(again.cuRatingA, first.cuRatingA);
-        QCOMPARE(again.xc50, first.xc50);
-        QCOMPARE(again.cuRatingA, standardCableTables().cuRatingA);
+        QCOMPARE(again.CuRatingA, first.CuRatingA);
+        QCOMPARE(again.CableXc50, first.CableXc50);
+        QCOMPARE(again.CuRatingA, standardCableTables().CuRatingA);
     }
 
     void codeList()

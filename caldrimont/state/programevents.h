@@ -10,7 +10,7 @@
 
 namespace caldrimont {
 
-class Session : public QObject {
+class ProgramEvents : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -31,7 +31,7 @@ signals:
     void meterListLoaded();           // LoadMeterList filled MeterIds and MeterKVA
 };
 
-// The one session of the process.
-Session &session();
+// The one set of announcements of the process.
+ProgramEvents &programEvents();
 
 }  // namespace caldrimont

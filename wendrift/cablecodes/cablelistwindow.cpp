@@ -1,4 +1,4 @@
-#include "wendrift/state/cablelistwindow.h"
+#include "wendrift/cablecodes/cablelistwindow.h"
 
 #include "shared/ui/controls.h"
 #include "wendrift/state/cablemodule.h"

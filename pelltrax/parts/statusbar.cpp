@@ -1,4 +1,4 @@
-#include "pelltrax/state/statusbar.h"
+#include "pelltrax/parts/statusbar.h"
 
 #include "shared/ui/controls.h"
 #include "shared/ui/window.h"

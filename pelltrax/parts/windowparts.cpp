@@ -1,4 +1,4 @@
-#include "pelltrax/state/windowparts.h"
+#include "pelltrax/parts/windowparts.h"
 
 #include "pelltrax/state/program.h"
 #include "shared/ui/application.h"

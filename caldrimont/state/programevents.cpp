@@ -1,0 +1,11 @@
+#include "caldrimont/state/programevents.h"
+
+namespace caldrimont {
+
+ProgramEvents &programEvents()
+{
+    static ProgramEvents s;
+    return s;
+}
+
+}  // namespace caldrimont
