@@ -18,7 +18,7 @@ ManualBrowserCase::ManualBrowserCase(bool recordWindows)
     m_responder = std::make_unique<prompt::ScriptedResponder>();
     m_window = std::make_unique<manualbrowser::frmKavroAcrobs>();
     manualbrowser::wireProgram(m_window.get());
-    manualbrowser::windows().formLoad(manualbrowser::MainName);
+    manualbrowser::windows().formLoad(manualbrowser::windowname::Main);
     if (recordWindows)
         m_recorder = std::make_unique<RegistryRecorder>(manualbrowser::windows());
 }
@@ -26,7 +26,7 @@ ManualBrowserCase::ManualBrowserCase(bool recordWindows)
 ManualBrowserCase::~ManualBrowserCase()
 {
     m_recorder.reset();
-    manualbrowser::windows().unload(manualbrowser::ViewerName);
+    manualbrowser::windows().unload(manualbrowser::windowname::Document);
     m_window.reset();
     m_responder.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,6 +7,7 @@
 // its real entry, so that leaving it unloads it as in the program.
 
 #include "tests/support/testfolder.h"
+#include "caldrimont/conductors/acsrlistwindow.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/exit/programexit.h"
@@ -26,17 +27,18 @@ public:
                                                 {}};
         };
         suite::WindowRegistry &r = windows();
-        r.add(QStringLiteral("Main"), recorded([this] { calls << QStringLiteral("main"); }));
-        r.add(QStringLiteral("prginfo"), recorded([this] { calls << QStringLiteral("about"); }));
+        r.add(windowname::Main, recorded([this] { calls << QStringLiteral("main"); }));
+        r.add(windowname::prginfo, recorded([this] { calls << QStringLiteral("about"); }));
         suite::WindowRegistry::Entry sheet = recorded([this] { calls << QStringLiteral("show"); });
         sheet.formLoad = [this] { calls << QStringLiteral("load %1").arg(ResultCode); };
-        r.add(QStringLiteral("ResultRDC"), sheet);
+        r.add(windowname::ResultRDC, sheet);
+        r.add(windowname::acsrList, acsrListEntry());
         r.add(m_window, std::move(windowEntry));
         suite::exitProcess = [this](int) { calls << QStringLiteral("exit"); };
     }
     ~RegulationCalls()
     {
-        for (const QString &name : {QStringLiteral("Main"), QStringLiteral("prginfo"), QStringLiteral("ResultRDC"), m_window})
+        for (const QString &name : {windowname::Main, windowname::prginfo, windowname::ResultRDC, windowname::acsrList, m_window})
             windows().remove(name);
         suite::setDefaultExitProcess();
     }
