@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
 
     auto *main = new manualbrowser::frmKavroAcrobs;
     manualbrowser::wireProgram(main);
-    manualbrowser::windows().formLoad(manualbrowser::MainName);
+    manualbrowser::windows().formLoad(manualbrowser::windowname::Main);
     main->showMaximized();
     const int code = app.exec();
     delete main;

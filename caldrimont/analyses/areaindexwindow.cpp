@@ -42,7 +42,7 @@ QLabel *label(const QString &text, QWidget *parent, const QRect &geom, const QFo
 
 }  // namespace
 
-AreaConstantC::AreaConstantC(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("AreaConstantC"), parent)
+AreaConstantC::AreaConstantC(QWidget *parent) : suite::WorkWindow(windows(), windowname::AreaConstantC, parent)
 {
     const EconomicMenu menu = setUpEconomicFrame(
         this, QStringLiteral("Finding Area Constant "), QStringLiteral("&Help"), QStringLiteral("Help"),

@@ -42,9 +42,9 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h)
 
 }  // namespace
 
-graph::graph(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("graph"), parent)
+graph::graph(QWidget *parent) : suite::WorkWindow(windows(), windowname::graph, parent)
 {
-    setObjectName(QStringLiteral("graph"));
+    setObjectName(windowname::graph);
     setWindowTitle(QStringLiteral("Most Economical Conductor Selection for Overhead Lines"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *client = new QWidget(this);
@@ -77,7 +77,7 @@ void graph::buildMenus()
         {&ShowGrids, "&Grids", "ShowGrids", [this] { GridsToggle(); }},
         {&Details, "&Details(-)", "Details", [this] { DetailsToggle(); }},
         {&SaveG, "&Save Graph", "SaveG", [this] { SaveGraph(); }},
-        {&About, "Abo&ut", "About", [] { windows().show(QStringLiteral("prginfo")); }},
+        {&About, "Abo&ut", "About", [] { windows().show(windowname::prginfo); }},
         {&Helpz, "H&elp", "Helpz", [this] { suite::showHelpKeyword(this); }},
     };
     for (const auto &c : commands)
@@ -166,7 +166,7 @@ void graph::connectControls()
     connect(IncreaseHeight, &QPushButton::clicked, this, [this] { IncreaseHeightClick(); });
     connect(ReduceWidth, &QPushButton::clicked, this, [this] { ReduceWidthClick(); });
     connect(IncreaseWidth, &QPushButton::clicked, this, [this] { IncreaseWidthClick(); });
-    connect(Command1, &QPushButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
+    connect(Command1, &QPushButton::clicked, this, [] { windows().show(windowname::prginfo); });
     connect(Helpzc, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
     connect(Picture1, &CurvePicture::pointerMoved, this, [this](double x, double y) { PointerAt(x, y); });
     connect(Picture1, &CurvePicture::popupRequested, this, [this](const QPoint &p) { pop->popup(p); });
@@ -414,7 +414,7 @@ void graph::Home() { close(); }
 
 void graph::BackDataClick()
 {
-    windows().show(QStringLiteral("inputs"));
+    windows().show(windowname::inputs);
     close();
 }
 

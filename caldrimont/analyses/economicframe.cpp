@@ -15,7 +15,7 @@ EconomicMenu setUpEconomicFrame(suite::WorkWindow *window, const QString &title,
     menu.Exits = window->addMenuCommand(QStringLiteral("E&xit"), QStringLiteral("Exits"), [] { EndProgram(); });
     menu.Home = window->addMenuCommand(QStringLiteral("&Home"), QStringLiteral("Home"), std::move(home));
     menu.About = window->addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                                        [] { windows().show(QStringLiteral("prginfo")); });
+                                        [] { windows().show(windowname::prginfo); });
     menu.Help = window->addMenuCommand(helpCaption, helpName, std::move(help));
     return menu;
 }

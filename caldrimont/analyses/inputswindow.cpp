@@ -1,7 +1,6 @@
 #include "caldrimont/analyses/inputswindow.h"
 
 #include "caldrimont/analyses/economicframe.h"
-#include "caldrimont/conductors/acsrlistwindow.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/dates.h"
@@ -160,7 +159,7 @@ QPixmap letterPicture(const QString &letter, const QColor &colour)
 
 }  // namespace
 
-inputs::inputs(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("inputs"), parent)
+inputs::inputs(QWidget *parent) : suite::WorkWindow(windows(), windowname::inputs, parent)
 {
     const EconomicMenu menu =
         setUpEconomicFrame(this, QStringLiteral("Most Economical OHL Conductor Selection"), QStringLiteral("Hel&p"),
@@ -346,7 +345,7 @@ inputs::inputs(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("i
     connect(Intersect, &QPushButton::clicked, this, &inputs::Intersect_Click);
     connect(MorePict, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
     connect(Helpz, &QPushButton::clicked, this, [this] { suite::showHelpContents(this); });
-    connect(prginfor, &QPushButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
+    connect(prginfor, &QPushButton::clicked, this, [] { windows().show(windowname::prginfo); });
 
     Form_Load();
 }
@@ -392,8 +391,8 @@ void inputs::Command3_Click()
     LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
     if (!executeCalculation())
         return;
-    windows().formLoad(QStringLiteral("ResultRDC"));
-    windows().show(QStringLiteral("ResultRDC"));
+    windows().formLoad(windowname::ResultRDC);
+    windows().show(windowname::ResultRDC);
     hide();
 }
 
@@ -427,13 +426,12 @@ void inputs::TestValues_Click() { setTexts(testValueTexts()); }
 
 void inputs::CondCodes_Click()
 {
-    windows().show(QStringLiteral("acsrList"));
-    FillConductorList();
+    windows().show(windowname::acsrList);
 }
 
 void inputs::AreaConstant_Click()
 {
-    windows().show(QStringLiteral("AreaConstantC"));
+    windows().show(windowname::AreaConstantC);
     hide();
 }
 

@@ -115,11 +115,11 @@ using suite::controls::setTextColour;
 
 }  // namespace
 
-MWkmOHL::MWkmOHL(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("MWkmOHL"), parent)
+MWkmOHL::MWkmOHL(QWidget *parent) : suite::WorkWindow(windows(), windowname::MWkmOHL, parent)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setObjectName(QStringLiteral("MWkmOHL"));
+    setObjectName(windowname::MWkmOHL);
     setWindowTitle(QStringLiteral("MW-km of  OHLs with ACSR conductors"));
     buildControls();
 }
@@ -136,7 +136,7 @@ void MWkmOHL::buildControls()
         addMenuCommand(QStringLiteral("DefaultValues"), QStringLiteral("DefaultValuesz"), [this] { DefaultValues(); });
     Executez = addMenuCommand(QStringLiteral("Execute"), QStringLiteral("Executez"), [this] { Execute(); });
     About = addMenuCommand(QStringLiteral("About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
+                           [] { windows().show(windowname::prginfo); });
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
@@ -311,8 +311,8 @@ void MWkmOHL::Execute()
     if (!note.isEmpty())
         suite::prompt::message(this, note, suite::prompt::Icon::Information);
     // This page is shown first and built after.
-    windows().show(QStringLiteral("ResultRDC"));
-    windows().formLoad(QStringLiteral("ResultRDC"));
+    windows().show(windowname::ResultRDC);
+    windows().formLoad(windowname::ResultRDC);
     hide();
 }
 

@@ -3,7 +3,6 @@
 #include "caldrimont/analyses/regdropdiagram.h"
 #include "caldrimont/analyses/regulationinputs.h"
 #include "caldrimont/analyses/regulationcontrols.h"
-#include "caldrimont/conductors/acsrlistwindow.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/numtext.h"
 #include "shared/exit/programexit.h"
@@ -49,11 +48,11 @@ bool endProgramEnded()
 
 }  // namespace
 
-RegDropOHLm::RegDropOHLm(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("RegDropOHLm"), parent)
+RegDropOHLm::RegDropOHLm(QWidget *parent) : suite::WorkWindow(windows(), windowname::RegDropOHLm, parent)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setObjectName(QStringLiteral("RegDropOHLm"));
+    setObjectName(windowname::RegDropOHLm);
     setWindowTitle(QStringLiteral("Regulation and Drop in Overhead Lines"));
     buildControls();
     Form_Load();
@@ -226,8 +225,8 @@ void RegDropOHLm::buildCommands(QWidget *surface)
     connect(Command2, &QPushButton::clicked, this, &RegDropOHLm::Reset);
     connect(Command6, &QPushButton::clicked, this, &RegDropOHLm::DefaultValues);
     connect(Command1, &QPushButton::clicked, this, &RegDropOHLm::Home);
-    connect(Command4, &QPushButton::clicked, this, [] { showConductorList(); });
-    connect(Command5, &QPushButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
+    connect(Command4, &QPushButton::clicked, this, [] { windows().show(windowname::acsrList); });
+    connect(Command5, &QPushButton::clicked, this, [] { windows().show(windowname::prginfo); });
     connect(Text9, &QLineEdit::textChanged, this, &RegDropOHLm::pathCountChanged);
 
     const std::pair<QPushButton *, quint32> hover[] = {{Command1, 0x00C0FFC0}, {Command2, 0x00C0E0FF},
@@ -351,8 +350,8 @@ void RegDropOHLm::Execute()
         reportFailure(*failure);
         return;
     }
-    windows().formLoad(QStringLiteral("ResultRDC"));
-    windows().show(QStringLiteral("ResultRDC"));
+    windows().formLoad(windowname::ResultRDC);
+    windows().show(windowname::ResultRDC);
     hide();
 }
 

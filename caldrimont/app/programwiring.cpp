@@ -39,8 +39,8 @@ suite::dialogs::ReadmeVariant readmeVariant()
 {
     suite::dialogs::ReadmeVariant v = suite::dialogs::caldrimontReadme();
     v.onExit = [] { EndProgram(); };
-    v.onHome = [] { windows().show(QStringLiteral("Main")); };
-    v.onAbout = [] { windows().show(QStringLiteral("prginfo")); };
+    v.onHome = [] { windows().show(windowname::Main); };
+    v.onAbout = [] { windows().show(windowname::prginfo); };
     return v;
 }
 
@@ -55,14 +55,14 @@ Entry shownBy(std::function<void()> show)
 void wireProgram(Main *main)
 {
     suite::WindowRegistry &r = windows();
-    r.add(QStringLiteral("Main"), suite::WindowRegistry::hubEntry(main));
-    r.add(QStringLiteral("prginfo"), suite::dialogs::prgInfoEntry(suite::dialogs::caldrimontInfo()));
-    r.add(QStringLiteral("GenData"), suite::WindowRegistry::slotEntry(genDataSlot()));
-    r.add(QStringLiteral("AddCond"), suite::WindowRegistry::slotEntry(addCondSlot()));
-    r.add(QStringLiteral("inputs"), {[]() -> QWidget * { return loadInputsWindow(); },
+    r.add(windowname::Main, suite::WindowRegistry::hubEntry(main));
+    r.add(windowname::prginfo, suite::dialogs::prgInfoEntry(suite::dialogs::caldrimontInfo()));
+    r.add(windowname::GenData, suite::WindowRegistry::slotEntry(genDataSlot()));
+    r.add(windowname::AddCond, addCondEntry());
+    r.add(windowname::inputs, {[]() -> QWidget * { return loadInputsWindow(); },
                                      []() -> QWidget * { return inputsWindow(); }, {}, [] { showInputsWindow(); },
                                      {}, [] { unloadInputsWindow(); }});
-    r.add(QStringLiteral("AreaConstantC"),
+    r.add(windowname::AreaConstantC,
           {[]() -> QWidget * { return loadAreaConstantWindow(); }, []() -> QWidget * { return areaConstantWindow(); },
            {}, [] { showAreaConstantWindow(); }, {}, [] { unloadAreaConstantWindow(); }});
 
@@ -70,25 +70,25 @@ void wireProgram(Main *main)
     // A first load runs Form_Load once by itself; the explicit call
     // re-initialises the window every time.
     regDrop.formLoad = [] { regDropOHLmSlot().load()->Form_Load(); };
-    r.add(QStringLiteral("RegDropOHLm"), regDrop);
-    r.add(QStringLiteral("MWkmOHL"), suite::WindowRegistry::slotEntry(mwkmOHLSlot()));
+    r.add(windowname::RegDropOHLm, regDrop);
+    r.add(windowname::MWkmOHL, suite::WindowRegistry::slotEntry(mwkmOHLSlot()));
 
     Entry sag = suite::WindowRegistry::slotEntry(sagSlot());
     sag.show = [] { showSag(); };
-    r.add(QStringLiteral("Sag"), sag);
+    r.add(windowname::Sag, sag);
 
     // Windows that unload themselves when they are left.
     static suite::WindowSlot<OHLCosting> costing;  // its load works out the default choice
-    r.add(QStringLiteral("OHLCosting"), suite::WindowRegistry::slotEntry(costing));
+    r.add(windowname::OHLCosting, suite::WindowRegistry::slotEntry(costing));
     static suite::WindowSlot<graph> curves;
-    r.add(QStringLiteral("graph"), suite::WindowRegistry::slotEntry(curves));
+    r.add(windowname::graph, suite::WindowRegistry::slotEntry(curves));
 
-    r.add(QStringLiteral("CreateReport"), shownBy([] { openAuditReport(); }));
-    r.add(QStringLiteral("ResultRDC"), {[]() -> QWidget * { return loadResultRDC(); },
+    r.add(windowname::CreateReport, shownBy([] { openAuditReport(); }));
+    r.add(windowname::ResultRDC, {[]() -> QWidget * { return loadResultRDC(); },
                                         []() -> QWidget * { return resultRDC(); },
                                         [] { formLoadResultRDC(); }, [] { showResultRDC(); }, {}, {}});
-    r.add(QStringLiteral("acsrList"), shownBy([] { showConductorList(); }));
-    r.add(QStringLiteral("Readme"), {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
+    r.add(windowname::acsrList, acsrListEntry());
+    r.add(windowname::Readme, {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
                                      []() -> QWidget * { return suite::dialogs::readmeWindow(); },
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
                                      [] { suite::showInFront(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
@@ -96,18 +96,18 @@ void wireProgram(Main *main)
     // The bill side: start-up prepares what each window's load reads (rate
     // values, lists, settings); the window itself is built when first shown.
     const struct {
-        const char *name;
+        QString name;
         Entry (*entry)();
         void (*prepare)();
     } billSide[] = {
-        {"ElectricBill", electricBillEntry, ElectricBill_Load},
-        {"ElBillRpt", elBillRptEntry, ElBillRpt_Load},
-        {"ElBillCht", elBillChtEntry, ElBillCht_Load},
+        {windowname::ElectricBill, electricBillEntry, ElectricBill_Load},
+        {windowname::ElBillRpt, elBillRptEntry, ElBillRpt_Load},
+        {windowname::ElBillCht, elBillChtEntry, ElBillCht_Load},
     };
     for (const auto &w : billSide) {
         Entry e = w.entry();
         e.prepare = w.prepare;
-        r.add(QLatin1String(w.name), std::move(e));
+        r.add(w.name, std::move(e));
     }
     // The tariff window's own load disables every agency's tab while it
     // reads the rates, which moves its tab bar on to INFO; built on a load
@@ -125,9 +125,9 @@ void wireProgram(Main *main)
         }
         return w;
     };
-    r.add(QStringLiteral("RatesInfo"), std::move(rates));
+    r.add(windowname::RatesInfo, std::move(rates));
 
-    suite::reportUnavailableWindows(r, QStringLiteral("Main"));
+    suite::reportUnavailableWindows(r, windowname::Main);
 }
 
 }  // namespace caldrimont

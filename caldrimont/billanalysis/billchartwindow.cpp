@@ -81,10 +81,10 @@ suite::WindowSlot<ElBillCht> &slot()
 
 }  // namespace
 
-ElBillCht::ElBillCht(QWidget *parent) : suite::WorkWindow(windows(), QLatin1String(Name), parent)
+ElBillCht::ElBillCht(QWidget *parent) : suite::WorkWindow(windows(), windowname::ElBillCht, parent)
 {
     QWidget *central = setUpBillAnalysisWindow(
-        this, QLatin1String(Name), QStringLiteral(" Report Presentation, Bill Analysis and Graphical Display Section"));
+        this, windowname::ElBillCht, QStringLiteral(" Report Presentation, Bill Analysis and Graphical Display Section"));
     Panel = new BillSelectionPanel(elBillCht().period, central);
     Panel->setGeometry(twipsRect(0, 0, BillPanelWidth, 7200));
     // "ALL FIELDS" has no meaning for a chart.
@@ -592,7 +592,7 @@ void ElBillCht::Text1_DblClick()
 
 void ElBillCht::GoReport_Click()
 {
-    windows().show(QStringLiteral("ElBillRpt"));
+    windows().show(windowname::ElBillRpt);
     hide();
 }
 

@@ -40,7 +40,6 @@ inline constexpr const char *No3dViewMessage =
 class ElBillCht : public suite::WorkWindow {
     Q_OBJECT
 public:
-    static constexpr const char *Name = "ElBillCht";
 
     // The modes in the order of the menu, with their ChartMode numbers.
     enum Mode : qint16 { TwelveMonths = 0, OneMonthMeters = 1, MonthTwoYears = 2, YearTotals = 3, PeriodShares = 4 };

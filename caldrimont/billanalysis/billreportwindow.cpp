@@ -61,9 +61,9 @@ suite::WindowSlot<ElBillRpt> &slot()
 
 }  // namespace
 
-ElBillRpt::ElBillRpt(QWidget *parent) : suite::WorkWindow(windows(), QLatin1String(Name), parent)
+ElBillRpt::ElBillRpt(QWidget *parent) : suite::WorkWindow(windows(), windowname::ElBillRpt, parent)
 {
-    QWidget *central = setUpBillAnalysisWindow(this, QLatin1String(Name),
+    QWidget *central = setUpBillAnalysisWindow(this, windowname::ElBillRpt,
                                                QStringLiteral(" Report Presentation and Bill Analysis Section"));
     Panel = new BillSelectionPanel(elBillRpt().period, central);
     Panel->setGeometry(twipsRect(0, 0, BillPanelWidth, 7200));
@@ -312,7 +312,7 @@ void ElBillRpt::MayIHelpU_Click()
 
 void ElBillRpt::GoChart_Click()
 {
-    windows().show(QStringLiteral("ElBillCht"));
+    windows().show(windowname::ElBillCht);
     hide();
 }
 

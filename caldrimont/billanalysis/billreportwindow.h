@@ -29,7 +29,6 @@ class ReportGridModel;
 class ElBillRpt : public suite::WorkWindow {
     Q_OBJECT
 public:
-    static constexpr const char *Name = "ElBillRpt";
 
     explicit ElBillRpt(QWidget *parent = nullptr);
 

@@ -87,9 +87,9 @@ void showChoice(QComboBox *combo, const ChoiceList &choice)
 
 QFont billTextFont() { return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25); }
 
-ElectricBill::ElectricBill(QWidget *parent) : suite::WorkWindow(windows(), QLatin1String(Name), parent)
+ElectricBill::ElectricBill(QWidget *parent) : suite::WorkWindow(windows(), windowname::ElectricBill, parent)
 {
-    setObjectName(QLatin1String(Name));
+    setObjectName(windowname::ElectricBill);
     setWindowTitle(QStringLiteral("Electric Bill Analysis and Appending Records in Database"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -410,7 +410,7 @@ void ElectricBill::buildMenus()
     menu("&Password", "Password", {{"Change Delete Password", "ChangePassword", &ElectricBill::ChangePassword_Click}});
     ChangePassword = findChild<QAction *>(QStringLiteral("ChangePassword"));
     addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                   [] { windows().show(QStringLiteral("prginfo")); });
+                   [] { windows().show(windowname::prginfo); });
     addMenuCommand(QStringLiteral("&Help"), QStringLiteral("Help"), [this] { suite::showHelpContents(this); });
     SaveList = addMenuCommand(QStringLiteral("Save &List"), QStringLiteral("SaveList"), [this] { SaveList_Click(); });
 }
@@ -918,7 +918,7 @@ void ElectricBill::Open_Click()
 
 void ElectricBill::Label14_Click() { Label14->setText(toggledMark(Label14->text())); }
 
-void ElectricBill::Tariffs_Click() { windows().show(QStringLiteral("RatesInfo")); }
+void ElectricBill::Tariffs_Click() { windows().show(windowname::RatesInfo); }
 
 void ElectricBill::HighlightDefects()
 {

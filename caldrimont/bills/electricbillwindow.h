@@ -47,7 +47,6 @@ QFont billTextFont();
 class ElectricBill : public suite::WorkWindow {
     Q_OBJECT
 public:
-    static constexpr const char *Name = "ElectricBill";
 
     explicit ElectricBill(QWidget *parent = nullptr);
 

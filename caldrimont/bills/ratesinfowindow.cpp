@@ -74,9 +74,9 @@ int RatesInfo::text1Index(int slot, int item)
 
 QLineEdit *RatesInfo::rateBox(int slot, int item) const { return Text1[size_t(text1Index(slot, item))]; }
 
-RatesInfo::RatesInfo(QWidget *parent) : suite::WorkWindow(windows(), QLatin1String(Name), parent)
+RatesInfo::RatesInfo(QWidget *parent) : suite::WorkWindow(windows(), windowname::RatesInfo, parent)
 {
-    setObjectName(QLatin1String(Name));
+    setObjectName(windowname::RatesInfo);
     setWindowTitle(QStringLiteral("ELECTRICITY TARIFF"));
     // A fixed tool window: no minimise or maximise box, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -30,7 +30,6 @@ class RatesInfo : public suite::WorkWindow {
     Q_OBJECT
 public:
     // The registry name.
-    static constexpr const char *Name = "RatesInfo";
     // Text1 indexes run to 92; 28, 43 and 59 name no box.
     static constexpr int Text1Count = 93;
     // The INFO tab.

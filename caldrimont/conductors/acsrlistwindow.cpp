@@ -1,6 +1,7 @@
 #include "caldrimont/conductors/acsrlistwindow.h"
 
 #include "caldrimont/conductors/conductordata.h"
+#include "caldrimont/app/windownames.h"
 #include "shared/ui/controls.h"
 
 #include <QEvent>
@@ -37,7 +38,7 @@ AcsrList::AcsrList(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("acsrList"));
+    setObjectName(windowname::acsrList);
     setWindowTitle(QStringLiteral("Current List of conductors"));
     suite::setFixedTwipsSize(this, 3915, 6660);
     move(suite::px(240), suite::px(480));
@@ -116,6 +117,11 @@ void FillConductorList()
     g_listText = conductorListText(CondTable);
     if (AcsrList *w = acsrListSlot().get())
         w->setListText(*g_listText);
+}
+
+suite::WindowRegistry::Entry acsrListEntry()
+{
+    return {[]() -> QWidget * { return nullptr; }, {}, {}, [] { showConductorList(); }, {}, {}};
 }
 
 }  // namespace caldrimont

@@ -5,6 +5,7 @@
 // user typing a conductor code can look it up. It only displays.
 
 #include "caldrimont/state/linestate.h"
+#include "shared/ui/registry.h"
 #include "shared/ui/window.h"
 
 #include <QWidget>
@@ -44,5 +45,9 @@ void FillConductorList();
 // What the "Cond. codes" buttons and the Check Data menu do: show the window
 // (modeless), then FillConductorList.
 void showConductorList();
+
+// The window's entry in the registry (windowname::acsrList): shown by
+// showConductorList; closing it only hides it.
+suite::WindowRegistry::Entry acsrListEntry();
 
 }  // namespace caldrimont

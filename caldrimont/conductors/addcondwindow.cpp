@@ -1,6 +1,5 @@
 #include "caldrimont/conductors/addcondwindow.h"
 
-#include "caldrimont/conductors/acsrlistwindow.h"
 #include "caldrimont/conductors/conductorfile.h"
 #include "caldrimont/conductors/datafileeditor.h"
 #include "caldrimont/conductors/gendatawindow.h"
@@ -70,11 +69,11 @@ QPixmap conductorPicture(bool plate)
 
 }  // namespace
 AddCond::AddCond(EditorState &state, QWidget *parent)
-    : suite::WorkWindow(windows(), QStringLiteral("AddCond"), parent), m_state(state)
+    : suite::WorkWindow(windows(), windowname::AddCond, parent), m_state(state)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setObjectName(QStringLiteral("AddCond"));
+    setObjectName(windowname::AddCond);
     setWindowTitle(QStringLiteral("Add Conductors/ Include Data File"));
     buildControls();
     Form_Load();
@@ -133,9 +132,9 @@ void AddCond::buildControls()
 {
     Exits = addMenuCommand(QStringLiteral("E&xit"), QStringLiteral("Exits"), [] { EndProgram(); });
     Backz = addMenuCommand(QStringLiteral("&Back"), QStringLiteral("Backz"), [this] { Backz_Click(); });
-    ShowList = addMenuCommand(QStringLiteral("Show &List"), QStringLiteral("ShowList"), [] { showConductorList(); });
+    ShowList = addMenuCommand(QStringLiteral("Show &List"), QStringLiteral("ShowList"), [] { windows().show(windowname::acsrList); });
     About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
+                           [] { windows().show(windowname::prginfo); });
     Helpz = addMenuCommand(QStringLiteral("H&elp"), QStringLiteral("Helpz"),
                            [this] { suite::showHelpKeyword(this, QStringLiteral("CONTENTS")); });
 
@@ -229,7 +228,7 @@ void AddCond::buildCommands(QWidget *surface)
         if (c.handler)
             connect(b, &QPushButton::clicked, this, c.handler);
     }
-    connect(Command10, &QPushButton::clicked, this, [] { showConductorList(); });
+    connect(Command10, &QPushButton::clicked, this, [] { windows().show(windowname::acsrList); });
     OkReturn->setAutoFillBackground(true);
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9})
         suite::addHoverFeedback(b, {QColor(), suite::vbColor(0xC0C0FF)});
@@ -548,21 +547,21 @@ void AddCond::Command9_Click()
 
 void AddCond::OkReturn_Click()
 {
-    windows().formLoad(QStringLiteral("ResultRDC"));
-    windows().show(QStringLiteral("ResultRDC"));
+    windows().formLoad(windowname::ResultRDC);
+    windows().show(windowname::ResultRDC);
     Command9->setEnabled(true);
     OkReturn->setEnabled(false);
     setOkReturnLit(false);
     Text3->clear();
     hide();
-    genDataSlot().hide();
+    windows().hide(windowname::GenData);
 }
 
 void AddCond::Backz_Click()
 {
     Text3->clear();
     hide();
-    genDataSlot().show();
+    windows().show(windowname::GenData);
 }
 
 void AddCond::closeEvent(QCloseEvent *event)
@@ -788,6 +787,13 @@ suite::WindowSlot<AddCond> &addCondSlot()
 {
     static suite::WindowSlot<AddCond> slot([] { return new AddCond(addCondState()); });
     return slot;
+}
+
+suite::WindowRegistry::Entry addCondEntry()
+{
+    suite::WindowRegistry::Entry e = suite::WindowRegistry::slotEntry(addCondSlot());
+    e.formLoad = [] { addCondSlot().load()->Form_Load(); };
+    return e;
 }
 
 }  // namespace caldrimont

@@ -14,6 +14,7 @@
 #include "caldrimont/conductors/conductoredit.h"
 #include "caldrimont/conductors/editorstate.h"
 #include "shared/ui/prompt.h"
+#include "shared/ui/registry.h"
 #include "shared/ui/window.h"
 #include "shared/ui/workwindow.h"
 
@@ -118,6 +119,9 @@ private:
 
 // The one instance; its close box unloads it.
 suite::WindowSlot<AddCond> &addCondSlot();
+// Its entry in the registry (windowname::AddCond): formLoad runs the
+// editor's Form_Load, which starts it again on the active set.
+suite::WindowRegistry::Entry addCondEntry();
 // The editor's state of this program run, kept while the window comes and
 // goes.
 EditorState &addCondState();

@@ -121,11 +121,11 @@ QIcon unlockPicture()
 
 }  // namespace
 
-GenData::GenData(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("GenData"), parent)
+GenData::GenData(QWidget *parent) : suite::WorkWindow(windows(), windowname::GenData, parent)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setObjectName(QStringLiteral("GenData"));
+    setObjectName(windowname::GenData);
     setWindowTitle(QStringLiteral("Overhead Line Conductor Setup"));
     buildControls();
     Form_Load();
@@ -135,7 +135,7 @@ void GenData::buildControls()
 {
     Homez = addMenuCommand(QStringLiteral("Home"), QStringLiteral("Homez"), [this] { Homez_Click(); });
     Aboutz = addMenuCommand(QStringLiteral("About"), QStringLiteral("Aboutz"),
-                            [] { windows().show(QStringLiteral("prginfo")); });
+                            [] { windows().show(windowname::prginfo); });
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
@@ -345,8 +345,8 @@ void GenData::restartEditor()
 {
     // The editor was shown on the table as it was; it works on the default
     // set just loaded, so it starts again from that set's smallest conductor.
-    if (AddCond *editor = addCondSlot().get())
-        editor->Form_Load();
+    if (windows().loaded(windowname::AddCond))
+        windows().formLoad(windowname::AddCond);
 }
 
 void GenData::kindStep()
@@ -496,7 +496,7 @@ void GenData::AllSet_Click()
     RunConductorDataSet();
     // The own-data pages are prepared but not shown: the editor is in front.
     if (ResultCode == 22 || ResultCode == 25)
-        windows().formLoad(QStringLiteral("ResultRDC"));
+        windows().formLoad(windowname::ResultRDC);
 }
 
 void GenData::Cancel_Click()
@@ -551,14 +551,14 @@ void selectConductorDataSet(GenData *g)
     editor->Label5->setText(type == ConductorType::ACSR ? QStringLiteral("ADD ACSR DATA")
                                                         : QStringLiteral("ADD AAAC DATA"));
     editor->Command9->setEnabled(true);
-    addCondSlot().show();
+    windows().show(windowname::AddCond);
 }
 
 void RunConductorDataSet()
 {
     const auto showSheet = [] {
-        windows().formLoad(QStringLiteral("ResultRDC"));
-        windows().show(QStringLiteral("ResultRDC"));
+        windows().formLoad(windowname::ResultRDC);
+        windows().show(windowname::ResultRDC);
     };
     // A calculation that fails reports its error and brings the setup window
     // back, so the user is never left without a window.
@@ -567,7 +567,7 @@ void RunConductorDataSet()
         if (suite::prompt::guarded(g, calc))
             return true;
         if (g)
-            genDataSlot().show();
+            windows().show(windowname::GenData);
         return false;
     };
     switch (ResultCode) {
@@ -585,7 +585,7 @@ void RunConductorDataSet()
         break;
     case 22:
         ResultCode = 22;
-        addCondSlot().show();
+        windows().show(windowname::AddCond);
         break;
     default:
         break;

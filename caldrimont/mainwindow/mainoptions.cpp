@@ -90,10 +90,10 @@ void Main::optionClicked(QRadioButton *option)
     const bool failed = !suite::prompt::guarded(
         this,
         [&] {
-            if (w == QLatin1String("RegDropOHLm") || w == QLatin1String("Readme"))
+            if (w == windowname::RegDropOHLm || w == windowname::Readme)
                 windows().formLoad(w);
-            else if (w == QLatin1String("OHLCosting") || w == QLatin1String("ElectricBill") ||
-                     w == QLatin1String("ElBillRpt"))
+            else if (w == windowname::OHLCosting || w == windowname::ElectricBill ||
+                     w == windowname::ElBillRpt)
                 windows().load(w);
             showIt();
         },
@@ -130,13 +130,13 @@ void Main::toolbarClicked(int index)
         EndProgram();
         break;
     case 2:
-        windows().show(QStringLiteral("acsrList"));
+        windows().show(windowname::acsrList);
         break;
     case 3:
         ShowScreenSetupAdvice();
         break;
     case 4:
-        windows().show(QStringLiteral("prginfo"));
+        windows().show(windowname::prginfo);
         break;
     case 5:
         RunCableProgram();

@@ -95,16 +95,16 @@ void Main::startUp()
     // the meter list are read for them.
     const struct {
         const char *text;
-        const char *window;
+        QString window;
     } billLoads[] = {
-        {"Connecting Database Loading Kavro. Tariffs...", "RatesInfo"},
-        {"Loading Electric Bill Data Entry......", "ElectricBill"},
-        {"Loading Electric Bill Reporting......", "ElBillRpt"},
-        {"Loading Electric Bill Charting...", "ElBillCht"},
+        {"Connecting Database Loading Kavro. Tariffs...", windowname::RatesInfo},
+        {"Loading Electric Bill Data Entry......", windowname::ElectricBill},
+        {"Loading Electric Bill Reporting......", windowname::ElBillRpt},
+        {"Loading Electric Bill Charting...", windowname::ElBillCht},
     };
     for (const auto &load : billLoads) {
         progress(QString::fromLatin1(load.text));
-        runStep([&] { windows().prepare(QString::fromLatin1(load.window)); });
+        runStep([&] { windows().prepare(load.window); });
     }
     progress(QStringLiteral("Loading Kavro Bill Graphics..."));
     runStep([] { LoadTariffValues(); });

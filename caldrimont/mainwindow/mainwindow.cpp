@@ -287,27 +287,27 @@ void Main::buildOptions()
         QRadioButton **member;
         const char *name;
         const char *caption;
-        const char *window;
+        QString window;
         int code;
     };
     const Def defs[] = {
-        {&Option6, "Option6", "Select/ Generate Data of AAC/ AAAC/ ACSR Conductors for the programs", "GenData", 310},
+        {&Option6, "Option6", "Select/ Generate Data of AAC/ AAAC/ ACSR Conductors for the programs", windowname::GenData, 310},
         {&Option4, "Option4", "Establish Conductor Area Index required to find Most Economical Conductor",
-         "AreaConstantC", -1},
-        {&Option1, "Option1", "Most Economical Conductor Selection of Overhead Line (AAC/ AAAC/ ACSR)", "inputs", -1},
-        {&Option7, "Option7", "Regulation and Voltage Drop in OHL (Single Conductor/ phase)", "RegDropOHLm", 311},
-        {&Option8, "Option8", "Regulation and Voltage Drop in OHL (Multiple Conductors/ phase)", "RegDropOHLm", 312},
+         windowname::AreaConstantC, -1},
+        {&Option1, "Option1", "Most Economical Conductor Selection of Overhead Line (AAC/ AAAC/ ACSR)", windowname::inputs, -1},
+        {&Option7, "Option7", "Regulation and Voltage Drop in OHL (Single Conductor/ phase)", windowname::RegDropOHLm, 311},
+        {&Option8, "Option8", "Regulation and Voltage Drop in OHL (Multiple Conductors/ phase)", windowname::RegDropOHLm, 312},
         {&Option11, "Option11", "Create Energy Audit Report of overhead line based on results of Options 3 and 4",
-         "CreateReport", 555},
-        {&Option9, "Option9", "MW-km of  AAC/ AAAC and ACSR Conductors of overhead lines", "MWkmOHL", 313},
-        {&Option12, "Option12", "Determination of Sag and Tension of Overhead Lines", "Sag", -1},
-        {&Option14, "Option14", "Cost Estimation of Overhead Lines with Different Specifications", "OHLCosting", -1},
+         windowname::CreateReport, 555},
+        {&Option9, "Option9", "MW-km of  AAC/ AAAC and ACSR Conductors of overhead lines", windowname::MWkmOHL, 313},
+        {&Option12, "Option12", "Determination of Sag and Tension of Overhead Lines", windowname::Sag, -1},
+        {&Option14, "Option14", "Cost Estimation of Overhead Lines with Different Specifications", windowname::OHLCosting, -1},
         {&Option2, "Option2", "Electric Bills Checking and Database Entry of Monthly Energy Bill Records",
-         "ElectricBill", -1},
+         windowname::ElectricBill, -1},
         {&Option13, "Option13", "Presentation and Graphical Display of Energy Bill Analysis for a specified period",
-         "ElBillRpt", -1},
-        {&Option3, "Option3", "View Existing Graphs of Most Economical Conductor Selection", "graph", 314},
-        {&Option10, "Option10", "Read important features of this Software for extracting maximum utility", "Readme",
+         windowname::ElBillRpt, -1},
+        {&Option3, "Option3", "View Existing Graphs of Most Economical Conductor Selection", windowname::graph, 314},
+        {&Option10, "Option10", "Read important features of this Software for extracting maximum utility", windowname::Readme,
          -1},
     };
     const QFont optionFont = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -326,7 +326,7 @@ void Main::buildOptions()
         suite::setTwipsGeometry(b, 330, top + row * rowTwips, 5100 - 420, rowTwips - 30);
         *d.member = b;
         m_options.append({b, QString::fromLatin1(d.name), QString::fromLatin1(d.caption),
-                          QString::fromLatin1(d.window), d.code});
+                          d.window, d.code});
         connect(b, &QRadioButton::clicked, this, [this, b] { optionClicked(b); });
         ++row;
     }

@@ -49,9 +49,9 @@ const QColor DarkRed = suite::vbColor(0x800000);
 
 }  // namespace
 
-OHLCosting::OHLCosting(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("OHLCosting"), parent)
+OHLCosting::OHLCosting(QWidget *parent) : suite::WorkWindow(windows(), windowname::OHLCosting, parent)
 {
-    setObjectName(QStringLiteral("OHLCosting"));
+    setObjectName(windowname::OHLCosting);
     setAttribute(Qt::WA_DeleteOnClose);
     buildWindow();
     Form_Load();
@@ -486,6 +486,6 @@ void OHLCosting::SaveAs_Click()
 // box unloads it (it deletes itself), so the next use loads it afresh.
 void OHLCosting::Back_Click() { goHome(Leaving::Hide); }
 
-void OHLCosting::About_Click() { windows().show(QStringLiteral("prginfo")); }
+void OHLCosting::About_Click() { windows().show(windowname::prginfo); }
 
 }  // namespace caldrimont

@@ -108,7 +108,7 @@ suite::WindowSlot<Sag> &sagSlot()
 
 Sag *showSag() { return sagSlot().show(); }
 
-Sag::Sag(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("Sag"), parent)
+Sag::Sag(QWidget *parent) : suite::WorkWindow(windows(), windowname::Sag, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Sag and Tension Calculations of Overhead Lines"));
@@ -328,7 +328,7 @@ void Sag::buildBoundaryFrame(QWidget *parent)
             Check1->setChecked(false);
     });
     connect(EditCondVal, &QPushButton::clicked, this, [this] { EditCondVal_Click(); });
-    connect(CondCodes, &QPushButton::clicked, this, [] { windows().show(QStringLiteral("acsrList")); });
+    connect(CondCodes, &QPushButton::clicked, this, [] { windows().show(windowname::acsrList); });
     connect(DisplayCondLFs, &QPushButton::clicked, this, [this] { DisplayCondLFs_Click(); });
     connect(FindWindPressure, &QPushButton::clicked, this, [this] { FindWindPressure_Click(); });
 }
@@ -454,7 +454,7 @@ void Sag::buildMenus()
     CalDetails = addMenuCommand(QStringLiteral("Show Calculations"), QStringLiteral("CalDetails"),
                                 [this] { CalDetails_Click(); });
     Aboutz = addMenuCommand(QStringLiteral("About"), QStringLiteral("About"),
-                            [] { windows().show(QStringLiteral("prginfo")); });
+                            [] { windows().show(windowname::prginfo); });
     Helpzm = addMenuCommand(QStringLiteral("Help"), QStringLiteral("Helpzm"), [this] { suite::showHelpContents(this); });
     CloseEquation->setVisible(false);
     CalDetails->setEnabled(false);

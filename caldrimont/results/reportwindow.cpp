@@ -142,9 +142,9 @@ void alignColumns(QPlainTextEdit *page)
 }  // namespace
 
 CreateReport::CreateReport(QWidget *parent)
-    : suite::WorkWindow(windows(), QStringLiteral("CreateReport"), parent)
+    : suite::WorkWindow(windows(), windowname::CreateReport, parent)
 {
-    setObjectName(QStringLiteral("CreateReport"));
+    setObjectName(windowname::CreateReport);
     setWindowTitle(QStringLiteral("Report on Analysis of Overhead Line"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *client = new QWidget(this);
@@ -171,7 +171,7 @@ void CreateReport::buildMenus()
     SaveReportz =
         addMenuCommand(QStringLiteral("SaveReport"), QStringLiteral("SaveReportz"), [this] { SaveReportClick(); });
     Aboutz = addMenuCommand(QStringLiteral("About"), QStringLiteral("Aboutz"),
-                            [this] { registry().show(QStringLiteral("prginfo")); });
+                            [this] { registry().show(windowname::prginfo); });
     Helpz = addMenuCommand(QStringLiteral("Help"), QStringLiteral("Helpz"), [this] { suite::showHelpKeyword(this); });
 }
 

@@ -92,9 +92,9 @@ void clearOwnClipboard()
     }
 }
 
-ResultRDC::ResultRDC(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("ResultRDC"), parent)
+ResultRDC::ResultRDC(QWidget *parent) : suite::WorkWindow(windows(), windowname::ResultRDC, parent)
 {
-    setObjectName(QStringLiteral("ResultRDC"));
+    setObjectName(windowname::ResultRDC);
     setWindowTitle(Caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
@@ -354,17 +354,17 @@ void ResultRDC::BackClick()
     // By the page first, so that one Back shows one window.
     if (results::isConductorDataPage(noteResult)) {
         ProgramCode = 310;
-        registry().show(QStringLiteral("GenData"));
+        registry().show(windowname::GenData);
     } else if (results::isRegulationPage(noteResult)) {
         if (noteProgram == 311 || noteProgram == 312)
             ProgramCode = noteProgram;
         else
             ProgramCode = (noteResult == 17 || noteResult == 19) ? 311 : 312;
-        registry().show(QStringLiteral("RegDropOHLm"));
+        registry().show(windowname::RegDropOHLm);
     } else if (noteResult == 16) {
-        registry().show(QStringLiteral("MWkmOHL"));
+        registry().show(windowname::MWkmOHL);
     } else if (noteResult == 27) {
-        registry().show(QStringLiteral("inputs"));
+        registry().show(windowname::inputs);
     } else {
         registry().show(QString::fromLatin1(HubName));
     }
@@ -386,12 +386,12 @@ void ResultRDC::ShowCurvesClick()
 {
     closingSteps();
     close();
-    registry().show(QStringLiteral("graph"));
+    registry().show(windowname::graph);
 }
 
 void ResultRDC::ExitClick() { EndProgram(); }
 
-void ResultRDC::AboutClick() { registry().show(QStringLiteral("prginfo")); }
+void ResultRDC::AboutClick() { registry().show(windowname::prginfo); }
 
 void ResultRDC::HelpClick() { suite::showHelpContents(this); }
 

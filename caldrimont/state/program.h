@@ -2,15 +2,14 @@
 
 // Caldrimont's windows as the rest of the program reaches them, and its exit.
 
+#include "caldrimont/app/windownames.h"
 #include "shared/ui/registry.h"
 
 namespace caldrimont {
 
-// The program's windows by their names: "Main" (the hub), "prginfo",
-// "GenData", "AddCond", "inputs", "AreaConstantC", "graph", "RegDropOHLm",
-// "MWkmOHL", "ResultRDC", "CreateReport", "Sag", "OHLCosting", "acsrList",
-// "Readme" and the bill windows. The program's wiring fills it at start-up;
-// a name it does not hold says its part is not available.
+// The program's windows by their names (windowname::Main, the hub, and the
+// others of caldrimont/app/windownames.h). The program's wiring fills it at
+// start-up; a name it does not hold says its part is not available.
 suite::WindowRegistry &windows();
 
 // The exit routine: appends the session record to "Popul.ppl", closes

@@ -22,13 +22,13 @@ void wireProgram(frmKavroAcrobs *main)
 {
     suite::WindowRegistry &r = windows();
     QPointer<frmKavroAcrobs> m(main);
-    r.add(MainName, {[m]() -> QWidget * { return m.data(); }, [m]() -> QWidget * { return m.data(); },
+    r.add(windowname::Main, {[m]() -> QWidget * { return m.data(); }, [m]() -> QWidget * { return m.data(); },
                      [m] {
                          if (m)
                              m->Form_Load();
                      },
                      {}, {}, {}});
-    r.add(ViewerName, suite::WindowRegistry::slotEntry(viewerSlot()));
+    r.add(windowname::Document, suite::WindowRegistry::slotEntry(viewerSlot()));
 }
 
 }  // namespace manualbrowser

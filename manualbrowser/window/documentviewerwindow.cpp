@@ -18,7 +18,7 @@
 namespace manualbrowser {
 
 DocumentViewerWindow::DocumentViewerWindow(QWidget *parent)
-    : suite::WorkWindow(windows(), ViewerName, parent)
+    : suite::WorkWindow(windows(), windowname::Document, parent)
 {
     setObjectName(QStringLiteral("DocumentViewer"));
     resize(720, 820);

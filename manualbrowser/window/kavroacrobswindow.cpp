@@ -184,7 +184,7 @@ void frmKavroAcrobs::resizeEvent(QResizeEvent *event)
 void frmKavroAcrobs::closeEvent(QCloseEvent *event)
 {
     // Closing the browser ends the program: the viewer goes with it.
-    windows().unload(ViewerName);
+    windows().unload(windowname::Document);
     QMainWindow::closeEvent(event);
 }
 
@@ -256,8 +256,8 @@ void frmKavroAcrobs::Document_DblClick(int label)
     const std::optional<int> chosenIn = documentOfTopic(m_chosenTopic);
     const int page = chosenIn && *chosenIn == label ? pageInDocument(m_chosenTopic) : 0;
     // Shown first: the viewer lays its pages out in the size it shows them.
-    auto *viewer = qobject_cast<DocumentViewerWindow *>(windows().load(ViewerName));
-    windows().show(ViewerName);
+    auto *viewer = qobject_cast<DocumentViewerWindow *>(windows().load(windowname::Document));
+    windows().show(windowname::Document);
     if (viewer)
         viewer->showDocument(label, page);
 }

@@ -19,13 +19,13 @@ namespace pelltrax {
 
 namespace {
 
-const QString Hub = QStringLiteral("Main");
+const QString Hub = windowname::Main;
 
 suite::dialogs::ReadmeVariant readmeVariant()
 {
     suite::dialogs::ReadmeVariant v = suite::dialogs::pelltraxReadme();
     v.onHome = [] { windows().show(Hub); };
-    v.onAbout = [] { windows().show(QStringLiteral("prginfo")); };
+    v.onAbout = [] { windows().show(windowname::prginfo); };
     return v;
 }
 
@@ -65,22 +65,22 @@ void wireProgram(MainT *main)
 {
     suite::WindowRegistry &r = windows();
     r.add(Hub, suite::WindowRegistry::hubEntry(main));
-    r.add(QStringLiteral("prginfo"), prgInfoEntry());
-    r.add(QStringLiteral("Readme"), {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
+    r.add(windowname::prginfo, prgInfoEntry());
+    r.add(windowname::Readme, {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
                                      []() -> QWidget * { return suite::dialogs::readmeWindow(); },
                                      [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
                                      [] { suite::showInFront(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
-    r.add(QStringLiteral("PercentZ"), suite::WindowRegistry::slotEntry(percentZSlot()));
-    r.add(QStringLiteral("StdSizeImp"), suite::WindowRegistry::slotEntry(stdSizeImpSlot()));
-    r.add(QStringLiteral("SymmetricalCur"), suite::WindowRegistry::slotEntry(symmetricalCurSlot()));
-    r.add(QStringLiteral("WindingTemper"), suite::WindowRegistry::slotEntry(windingTemperSlot()));
-    r.add(QStringLiteral("StarDelta"), suite::WindowRegistry::slotEntry(starDeltaSlot()));
+    r.add(windowname::PercentZ, suite::WindowRegistry::slotEntry(percentZSlot()));
+    r.add(windowname::StdSizeImp, suite::WindowRegistry::slotEntry(stdSizeImpSlot()));
+    r.add(windowname::SymmetricalCur, suite::WindowRegistry::slotEntry(symmetricalCurSlot()));
+    r.add(windowname::WindingTemper, suite::WindowRegistry::slotEntry(windingTemperSlot()));
+    r.add(windowname::StarDelta, suite::WindowRegistry::slotEntry(starDeltaSlot()));
     // The vector groups open on Dd0 every time the hub shows them.
     suite::WindowRegistry::Entry connections = suite::WindowRegistry::slotEntry(connectionsSlot());
     connections.show = [] { connectionsSlot().show()->openOnFirstGroup(); };
-    r.add(QStringLiteral("Connections"), connections);
-    r.add(QStringLiteral("PowerBalance"), suite::WindowRegistry::slotEntry(powerBalanceSlot()));
-    r.add(QStringLiteral("Factors"), suite::WindowRegistry::slotEntry(factorsSlot()));
+    r.add(windowname::Connections, connections);
+    r.add(windowname::PowerBalance, suite::WindowRegistry::slotEntry(powerBalanceSlot()));
+    r.add(windowname::Factors, suite::WindowRegistry::slotEntry(factorsSlot()));
 
     suite::reportUnavailableWindows(r, Hub);
 }

@@ -30,9 +30,9 @@ suite::WindowSlot<PowerBalance> &powerBalanceSlot()
     return slot;
 }
 
-PowerBalance::PowerBalance(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("PowerBalance"), parent)
+PowerBalance::PowerBalance(QWidget *parent) : suite::WorkWindow(windows(), windowname::PowerBalance, parent)
 {
-    QWidget *client = parts::fixedClient(this, QStringLiteral("PowerBalance"), QStringLiteral("Power and Energy Balance"),
+    QWidget *client = parts::fixedClient(this, windowname::PowerBalance, QStringLiteral("Power and Energy Balance"),
                                          ClientWidth, ClientHeight);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     Label1 = suite::controls::label(client, QStringLiteral("ATTENTION USER!"), suite::twipsRect(120, 60, 5655, 480),

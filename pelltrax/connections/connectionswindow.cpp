@@ -35,10 +35,10 @@ suite::WindowSlot<Connections> &connectionsSlot()
     return slot;
 }
 
-Connections::Connections(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("Connections"), parent)
+Connections::Connections(QWidget *parent) : suite::WorkWindow(windows(), windowname::Connections, parent)
 {
     Back = addMenuCommand(QStringLiteral("&Back"), QStringLiteral("Back"), [this] { goHome(Leaving::Hide); });
-    QWidget *client = parts::fixedClient(this, QStringLiteral("Connections"),
+    QWidget *client = parts::fixedClient(this, windowname::Connections,
                                          QStringLiteral("General Transformer Connections"), ClientWidth, ClientHeight);
     const QRect diagram = suite::twipsRect(420, 135, 7560, 2610);
     for (int k = 0; k < VectorGroupCount; ++k) {

@@ -42,10 +42,10 @@ suite::WindowSlot<Factors> &factorsSlot()
     return slot;
 }
 
-Factors::Factors(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("Factors"), parent)
+Factors::Factors(QWidget *parent) : suite::WorkWindow(windows(), windowname::Factors, parent)
 {
     const suite::BusyCursor busy;
-    QWidget *client = parts::fixedClient(this, QStringLiteral("Factors"),
+    QWidget *client = parts::fixedClient(this, windowname::Factors,
                                          QStringLiteral("Commonly Used Factors in Transformer Study/ Analysis"),
                                          ClientWidth, ClientHeight);
     client->setMouseTracking(true);
@@ -71,7 +71,7 @@ Factors::Factors(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral(
     Image2 = parts::pictureButton(client, mainpictures::aboutBadge(logo.size()), logo, QStringLiteral("Image2"),
                                   QStringLiteral("About Pelltrax"));
     Image2->setToolTip(QStringLiteral("Click me"));
-    connect(Image2, &QToolButton::clicked, this, [] { windows().show(QStringLiteral("prginfo")); });
+    connect(Image2, &QToolButton::clicked, this, [] { windows().show(windowname::prginfo); });
 
     Picture2 = suite::controls::label(client, QString(), suite::twipsRect(3750, 180, ViewWidth, ViewHeight));
     Picture2->setObjectName(QStringLiteral("Picture2"));

@@ -39,7 +39,7 @@ suite::WindowSlot<SymmetricalCur> &symmetricalCurSlot()
 }
 
 SymmetricalCur::SymmetricalCur(QWidget *parent)
-    : suite::WorkWindow(windows(), QStringLiteral("SymmetricalCur"), parent)
+    : suite::WorkWindow(windows(), windowname::SymmetricalCur, parent)
 {
     build();
 }
@@ -48,9 +48,9 @@ void SymmetricalCur::build()
 {
     Back = addMenuCommand(QStringLiteral("&Back"), QStringLiteral("Back"), [this] { goHome(Leaving::Hide); });
     About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
+                           [] { windows().show(windowname::prginfo); });
     Helpzm = addMenuCommand(QStringLiteral("Hel&p"), QStringLiteral("Helpzm"), [this] { suite::showHelpKeyword(this); });
-    QWidget *client = parts::fixedClient(this, QStringLiteral("SymmetricalCur"), QStringLiteral("Symmetrical Short Circuit Currents for Transformers"), ClientWidth, ClientHeight);
+    QWidget *client = parts::fixedClient(this, windowname::SymmetricalCur, QStringLiteral("Symmetrical Short Circuit Currents for Transformers"), ClientWidth, ClientHeight);
     client->installEventFilter(this);
     parts::titleBanner(client, suite::twipsRect(60, 30, 9090, 1080), QStringLiteral("SYMMETRICAL SHORT CIRCUIT CURRENTS FOR "),
                        QStringLiteral("TRANSFORMERS"));

@@ -59,7 +59,7 @@ suite::WindowSlot<PercentZ> &percentZSlot()
     return slot;
 }
 
-PercentZ::PercentZ(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("PercentZ"), parent)
+PercentZ::PercentZ(QWidget *parent) : suite::WorkWindow(windows(), windowname::PercentZ, parent)
 {
     build();
     // The window's load runs Execute once on the texts the boxes start with.
@@ -69,7 +69,7 @@ PercentZ::PercentZ(QWidget *parent) : suite::WorkWindow(windows(), QStringLitera
 void PercentZ::build()
 {
     buildMenus();
-    QWidget *client = parts::fixedClient(this, QStringLiteral("PercentZ"), QStringLiteral("Percentage Impedance and Calculation of Losses"), ClientWidth, ClientHeight);
+    QWidget *client = parts::fixedClient(this, windowname::PercentZ, QStringLiteral("Percentage Impedance and Calculation of Losses"), ClientWidth, ClientHeight);
     client->setMouseTracking(true);
     client->installEventFilter(this);
     buildInputs();
@@ -82,7 +82,7 @@ void PercentZ::buildMenus()
 {
     Back = addMenuCommand(QStringLiteral("&Back"), QStringLiteral("Back"), [this] { goHome(Leaving::Hide); });
     About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
+                           [] { windows().show(windowname::prginfo); });
     ShowCalculations = addMenuCommand(QStringLiteral("Show &Calculations"), QStringLiteral("ShowCalculations"),
                                       [this] { ShowCalculationsClick(); });
     SaveMenu = menuBar()->addMenu(QStringLiteral("&Save"));

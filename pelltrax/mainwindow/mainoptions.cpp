@@ -40,7 +40,7 @@ void MainT::optionClicked(QRadioButton *option)
     if (hideFirst)
         hide();
     // The readme viewer starts at its start page on every opening.
-    if (o.window == QLatin1String("Readme"))
+    if (o.window == windowname::Readme)
         windows().formLoad(o.window);
     windows().show(o.window);
     Option5->setChecked(true);
@@ -62,7 +62,7 @@ void MainT::toolbarClicked(int index)
         [] { EndProgram(); },
         [] {},
         [this] { ShowScreenSetupAdvice(); },
-        [] { windows().show(QStringLiteral("prginfo")); },
+        [] { windows().show(windowname::prginfo); },
         [this] { RunCableProgram(); },
         [this] { RunTrelliskProgram(); },
         [this] { RunConductorProgram(); },

@@ -46,7 +46,7 @@ void MainT::startUp()
     progress(QStringLiteral("Loading program informations..."));
     // Prepared rather than built: the dialog is built when first shown, its
     // animation where it would have been had it run from here on.
-    windows().prepare(QStringLiteral("prginfo"));
+    windows().prepare(windowname::prginfo);
     progress(QStringLiteral("Searching for Wendrift Software..."));
     ProbeCableProgram();
     progress(QStringLiteral("Searching for Kavro Caldrimont..."));

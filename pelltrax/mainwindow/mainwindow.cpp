@@ -160,20 +160,21 @@ void MainT::buildOptions()
 
     struct Def {
         QRadioButton **member;
-        const char *name, *caption, *window;
+        const char *name, *caption;
+        QString window;
     };
     const Def defs[] = {
-        {&Option6, "Option6", "Standard Transformer Sizes as per Indian Standard Specifications", "StdSizeImp"},
-        {&Option4, "Option4", "Important Factors and Definitions Commonly used in Transformer Analysis", "Factors"},
-        {&Option1, "Option1", "Transformer Capacity Selection based on loading conditions", "PowerBalance"},
+        {&Option6, "Option6", "Standard Transformer Sizes as per Indian Standard Specifications", windowname::StdSizeImp},
+        {&Option4, "Option4", "Important Factors and Definitions Commonly used in Transformer Analysis", windowname::Factors},
+        {&Option1, "Option1", "Transformer Capacity Selection based on loading conditions", windowname::PowerBalance},
         {&Option7, "Option7", "Symmetrical Short Circuit Current for Three Phase Two Winding Transformers",
-         "SymmetricalCur"},
-        {&Option8, "Option8", "Percentage Voltage Impedance and Losses calculations of Transformers", "PercentZ"},
-        {&Option3, "Option3", "Temperature Rise Calculations for 3-Phase Power Transformers", "WindingTemper"},
-        {&Option2, "Option2", "Transformer Connections and their Vector Representation", "Connections"},
-        {&Option9, "Option9", "Star Delta Conversion of Three Phase Transformers", "StarDelta"},
+         windowname::SymmetricalCur},
+        {&Option8, "Option8", "Percentage Voltage Impedance and Losses calculations of Transformers", windowname::PercentZ},
+        {&Option3, "Option3", "Temperature Rise Calculations for 3-Phase Power Transformers", windowname::WindingTemper},
+        {&Option2, "Option2", "Transformer Connections and their Vector Representation", windowname::Connections},
+        {&Option9, "Option9", "Star Delta Conversion of Three Phase Transformers", windowname::StarDelta},
         {&Option10, "Option10", "Read important features of this Software for extracting maximum utility",
-         "Readme"},
+         windowname::Readme},
     };
     const QFont font = suite::controls::captionFont();
     const int top = 330, step = 640;
@@ -190,7 +191,7 @@ void MainT::buildOptions()
         b->setAutoFillBackground(true);
         watch(b);
         *d.member = b;
-        m_options.append({b, QString::fromLatin1(d.name), caption, QString::fromLatin1(d.window)});
+        m_options.append({b, QString::fromLatin1(d.name), caption, d.window});
         connect(b, &QRadioButton::clicked, this, [this, b] { optionClicked(b); });
         ++row;
     }

@@ -102,7 +102,7 @@ PromptFrame promptFrame(QWidget *parent, const QRect &geometry, const QPixmap &i
     const QRect infoAt(helpAt.left() - suite::px(60) - info.width(), helpAt.top(), info.width(), info.height());
     f.prginfor = pictureButton(f.frame, info, infoAt, QStringLiteral("prginfor"), QStringLiteral("About Program"), true);
     f.Helpz = pictureButton(f.frame, help, helpAt, QStringLiteral("Helpz"), QStringLiteral("Help"), true);
-    QObject::connect(f.prginfor, &QToolButton::clicked, f.frame, [] { windows().show(QStringLiteral("prginfo")); });
+    QObject::connect(f.prginfor, &QToolButton::clicked, f.frame, [] { windows().show(windowname::prginfo); });
     QWidget *frame = f.frame;
     QObject::connect(f.Helpz, &QToolButton::clicked, frame, [frame] { suite::showHelpContents(frame->window()); });
     return f;

@@ -76,7 +76,7 @@ suite::WindowSlot<StdSizeImp> &stdSizeImpSlot()
     return slot;
 }
 
-StdSizeImp::StdSizeImp(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("StdSizeImp"), parent)
+StdSizeImp::StdSizeImp(QWidget *parent) : suite::WorkWindow(windows(), windowname::StdSizeImp, parent)
 {
     build();
     StdTransfClick();
@@ -86,7 +86,7 @@ StdSizeImp::StdSizeImp(QWidget *parent) : suite::WorkWindow(windows(), QStringLi
 void StdSizeImp::build()
 {
     buildMenus();
-    QWidget *client = parts::fixedClient(this, QStringLiteral("StdSizeImp"), QStringLiteral(" Transformers - Standard Size and Percentage Impedance Voltage"), ClientWidth, ClientHeight);
+    QWidget *client = parts::fixedClient(this, windowname::StdSizeImp, QStringLiteral(" Transformers - Standard Size and Percentage Impedance Voltage"), ClientWidth, ClientHeight);
     client->setMouseTracking(true);
     client->installEventFilter(this);
     buildPictures();
@@ -106,7 +106,7 @@ void StdSizeImp::buildMenus()
     StopAnimation = addMenuCommand(QStringLiteral("Stop Animation"), QStringLiteral("StopAnimation"),
                                    [this] { StopAnimationClick(); });
     About = addMenuCommand(QStringLiteral("About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
+                           [] { windows().show(windowname::prginfo); });
     Help = addMenuCommand(QStringLiteral("Help"), QStringLiteral("Help"), [this] { suite::showHelpContents(this); });
 }
 

@@ -65,7 +65,7 @@ suite::WindowSlot<StarDelta> &starDeltaSlot()
     return slot;
 }
 
-StarDelta::StarDelta(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("StarDelta"), parent)
+StarDelta::StarDelta(QWidget *parent) : suite::WorkWindow(windows(), windowname::StarDelta, parent)
 {
     build();
     setMode(true);
@@ -75,8 +75,8 @@ void StarDelta::build()
 {
     Back = addMenuCommand(QStringLiteral("&Home"), QStringLiteral("Back"), [this] { goHome(Leaving::Hide); });
     About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
-    QWidget *client = parts::fixedClient(this, QStringLiteral("StarDelta"), QStringLiteral("Delta Star Conversion"), ClientWidth, ClientHeight);
+                           [] { windows().show(windowname::prginfo); });
+    QWidget *client = parts::fixedClient(this, windowname::StarDelta, QStringLiteral("Delta Star Conversion"), ClientWidth, ClientHeight);
     buildPictures();
     buildModes();
     buildFrames();

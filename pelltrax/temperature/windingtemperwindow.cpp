@@ -46,7 +46,7 @@ suite::WindowSlot<WindingTemper> &windingTemperSlot()
     return slot;
 }
 
-WindingTemper::WindingTemper(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("WindingTemper"), parent)
+WindingTemper::WindingTemper(QWidget *parent) : suite::WorkWindow(windows(), windowname::WindingTemper, parent)
 {
     build();
 }
@@ -55,10 +55,10 @@ void WindingTemper::build()
 {
     Back = addMenuCommand(QStringLiteral("&Back"), QStringLiteral("Back"), [this] { goHome(Leaving::Hide); });
     About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
+                           [] { windows().show(windowname::prginfo); });
     // The help menu has no action.
     Helpzm = addMenuCommand(QStringLiteral("Hel&p"), QStringLiteral("Helpzm"), [] {});
-    QWidget *client = parts::fixedClient(this, QStringLiteral("WindingTemper"), QStringLiteral("Winding Temperature of Transformers"), ClientWidth, ClientHeight);
+    QWidget *client = parts::fixedClient(this, windowname::WindingTemper, QStringLiteral("Winding Temperature of Transformers"), ClientWidth, ClientHeight);
     client->installEventFilter(this);
     title = parts::titleBanner(client, suite::twipsRect(60, 30, 9900, 1080),
                                QStringLiteral("CALCULATION OF WINDING TEMPERATURE OF "), QStringLiteral("TRANSFORMERS"));

@@ -15,7 +15,7 @@ ManualBrowserCase::ManualBrowserCase(bool recordWindows) : ProgramCase(Setup{})
     suite::installFontSubstitutions();
     m_window = std::make_unique<manualbrowser::frmKavroAcrobs>();
     manualbrowser::wireProgram(m_window.get());
-    manualbrowser::windows().formLoad(manualbrowser::MainName);
+    manualbrowser::windows().formLoad(manualbrowser::windowname::Main);
     if (recordWindows)
         ProgramCase::recordWindows(manualbrowser::windows());
 }
@@ -24,7 +24,7 @@ ManualBrowserCase::~ManualBrowserCase()
 {
     // The viewer is unloaded for real, before the browser goes.
     stopRecording();
-    manualbrowser::windows().unload(manualbrowser::ViewerName);
+    manualbrowser::windows().unload(manualbrowser::windowname::Document);
     m_window.reset();
 }
 

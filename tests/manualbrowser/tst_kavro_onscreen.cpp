@@ -78,7 +78,7 @@ class TestKavroOnScreen : public QObject {
         if (label < 0)
             return nullptr;
         QTest::mouseDClick(w.tile(label), Qt::LeftButton);
-        auto *viewer = qobject_cast<DocumentViewerWindow *>(windows().loaded(ViewerName));
+        auto *viewer = qobject_cast<DocumentViewerWindow *>(windows().loaded(windowname::Document));
         if (!viewer || !QTest::qWaitForWindowExposed(viewer))
             return nullptr;
         (void)QTest::qWaitFor([viewer] { return viewer->frameGeometry() != viewer->geometry(); }, 2000);

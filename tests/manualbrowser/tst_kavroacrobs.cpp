@@ -259,7 +259,7 @@ void TestKavroAcrobs::closingTakesTheViewer()
     ManualBrowserCase &c = start(false);
     c.window().show();
     c.window().Document_DblClick(5);
-    QPointer<QWidget> viewer = windows().loaded(ViewerName);
+    QPointer<QWidget> viewer = windows().loaded(windowname::Document);
     QVERIFY(viewer && viewer->isVisible());
     QVERIFY(c.window().close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -317,7 +317,7 @@ void TestKavroAcrobs::viewerAtTopicsPage()
     frmKavroAcrobs &w = start(false).window();
     w.list()->setCurrentRow(topic);
     w.Document_DblClick(label);
-    auto *viewer = qobject_cast<DocumentViewerWindow *>(windows().loaded(ViewerName));
+    auto *viewer = qobject_cast<DocumentViewerWindow *>(windows().loaded(windowname::Document));
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->documentLabel(), label);
@@ -418,7 +418,7 @@ void TestKavroAcrobs::screenshots()
     QVERIFY(suite::test::saveScreenshot(browser, QStringLiteral("kavroacrobs-topic7.png")));
 
     w.Document_DblClick(3);
-    auto *viewer = qobject_cast<DocumentViewerWindow *>(windows().loaded(ViewerName));
+    auto *viewer = qobject_cast<DocumentViewerWindow *>(windows().loaded(windowname::Document));
     QVERIFY(viewer);
     QTest::qWait(50);
     const QImage document = viewer->grab().toImage();

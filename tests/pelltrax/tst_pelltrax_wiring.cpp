@@ -139,7 +139,7 @@ private slots:
     {
         MainT *m = start();
         m->Option9->click();
-        windows().loaded(QStringLiteral("StarDelta"))->close();
+        windows().loaded(windowname::StarDelta)->close();
         QCOMPARE(c->exits(), QList<int>{0});
         QVERIFY(!c->log().isEmpty());
     }
@@ -164,7 +164,7 @@ private slots:
     {
         MainT *m = start();
         // A part left out of an installation.
-        windows().remove(QStringLiteral("Factors"));
+        windows().remove(windowname::Factors);
         m->Option4->click();
         QTRY_VERIFY(m->isVisible());
         QCOMPARE(c->responder().messages().size(), 1);

@@ -12,19 +12,19 @@
 namespace wendrift {
 
 namespace {
-const QString Hub = QStringLiteral("Main");
+const QString Hub = windowname::Main;
 }  // namespace
 
 void wireProgram(MainCable *main)
 {
     suite::WindowRegistry &r = windows();
     r.add(Hub, suite::WindowRegistry::hubEntry(main));
-    r.add(QStringLiteral("prginfo"), suite::dialogs::prgInfoEntry(suite::dialogs::wendriftInfo()));
-    r.add(QStringLiteral("CablesList"), suite::WindowRegistry::slotEntry(cablesListSlot()));
-    r.add(QStringLiteral("InputSection"), suite::WindowRegistry::slotEntry(inputSectionSlot()));
-    r.add(QStringLiteral("PropertiesCable"), suite::WindowRegistry::slotEntry(propertiesCableSlot()));
-    r.add(QStringLiteral("CableCost"), suite::WindowRegistry::slotEntry(cableCostSlot()));
-    r.add(QStringLiteral("VdropRegul"), suite::WindowRegistry::slotEntry(vdropRegulSlot()));
+    r.add(windowname::prginfo, suite::dialogs::prgInfoEntry(suite::dialogs::wendriftInfo()));
+    r.add(windowname::CablesList, cablesListEntry());
+    r.add(windowname::InputSection, suite::WindowRegistry::slotEntry(inputSectionSlot()));
+    r.add(windowname::PropertiesCable, suite::WindowRegistry::slotEntry(propertiesCableSlot()));
+    r.add(windowname::CableCost, suite::WindowRegistry::slotEntry(cableCostSlot()));
+    r.add(windowname::VdropRegul, suite::WindowRegistry::slotEntry(vdropRegulSlot()));
 
     suite::reportUnavailableWindows(r, Hub);
 }

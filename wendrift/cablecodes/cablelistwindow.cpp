@@ -1,6 +1,7 @@
 #include "wendrift/cablecodes/cablelistwindow.h"
 
 #include "shared/ui/controls.h"
+#include "wendrift/app/windownames.h"
 #include "wendrift/state/cablemodule.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ const QColor ButtonHover(0xFF, 0xE0, 0xC0);  // &HC0E0FF
 
 CablesList::CablesList(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("CablesList"));
+    setObjectName(windowname::CablesList);
     setWindowTitle(QStringLiteral("Current List of Cables"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
@@ -62,6 +63,16 @@ suite::WindowSlot<CablesList> &cablesListSlot()
 void ShowCableCodes()
 {
     cablesListSlot().load()->Text1->setPlainText(cableCodeList(currentCableTables()));
+}
+
+suite::WindowRegistry::Entry cablesListEntry()
+{
+    suite::WindowRegistry::Entry e = suite::WindowRegistry::slotEntry(cablesListSlot());
+    e.show = [] {
+        ShowCableCodes();
+        cablesListSlot().show();
+    };
+    return e;
 }
 
 }  // namespace wendrift

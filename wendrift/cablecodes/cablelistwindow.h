@@ -3,6 +3,7 @@
 // CablesList: the list of the cable codes with their cross-sections, shown
 // beside a window whose boxes ask for a cable code.
 
+#include "shared/ui/registry.h"
 #include "shared/ui/window.h"
 
 #include <QWidget>
@@ -30,5 +31,9 @@ suite::WindowSlot<CablesList> &cablesListSlot();
 // Puts the code list into CablesList.Text1, loading the window when needed;
 // it does not show it.
 void ShowCableCodes();
+
+// Its entry in the registry (windowname::CablesList): showing it puts the
+// code list in first.
+suite::WindowRegistry::Entry cablesListEntry();
 
 }  // namespace wendrift

@@ -218,7 +218,7 @@ void MainCable::Label5_Click()
 bool MainCable::click(QObject *watched)
 {
     if (watched == Label3)
-        windows().show(QStringLiteral("prginfo"));
+        windows().show(windowname::prginfo);
     else if (watched == Label4)
         ShowSessionLog();
     else if (watched == Label5)

@@ -101,7 +101,7 @@ void MainCable::buildMenus()
     };
     const Command commands[] = {
         {&Exitz, "Exitz", "E&xit", [] { EndProgram(); }},
-        {&About, "About", "&About", [] { windows().show(QStringLiteral("prginfo")); }},
+        {&About, "About", "&About", [] { windows().show(windowname::prginfo); }},
         {&Help, "Help", "&Help", [this] { Help_Click(); }},
         {&Disclaimer, "Disclaimer", "&Show Disclaimer", [this] { Disclaimer_Click(); }},
     };
@@ -132,17 +132,19 @@ void MainCable::buildOptions()
 
     struct Design {
         QRadioButton **member;
-        const char *name, *window, *caption;
+        const char *name;
+        QString window;
+        const char *caption;
     };
     const Design designs[] = {
-        {&Option1, "Option1", "PropertiesCable",
+        {&Option1, "Option1", windowname::PropertiesCable,
          "Cable properties and constants at different Temperatures and Frequencies for Copper and Aluminium"},
-        {&Option2, "Option2", "InputSection", "Wendrift for feeding a 3-phase Load"},
-        {&Option3, "Option3", "VdropRegul",
+        {&Option2, "Option2", windowname::InputSection, "Wendrift for feeding a 3-phase Load"},
+        {&Option3, "Option3", windowname::VdropRegul,
          "Single 3-Core Cable's Voltage Regulation, Drop, Line Losses, Efficiency etc. feeding a 3-phase load"},
-        {&Option6, "Option6", "VdropRegul",
+        {&Option6, "Option6", windowname::VdropRegul,
          "Multiple 3-Core Cable's Voltage Regulation, Drop, Line Losses, Efficiency etc. feeding a 3-phase load"},
-        {&Option7, "Option7", "CableCost",
+        {&Option7, "Option7", windowname::CableCost,
          "Cable Costing for 1.1kV, 3.3kV, 6.6kV, 11kV and 33kV grade PVC, XLPE and PILC Cables"},
         {&Option5, "Option5", "", "Exit from this program"},
     };
@@ -158,7 +160,7 @@ void MainCable::buildOptions()
         watch(o);
         connect(o, &QRadioButton::clicked, this, [this, o] { optionClicked(o); });
         *d.member = o;
-        m_options.append({o, QString::fromLatin1(d.name), caption, QString::fromLatin1(d.window)});
+        m_options.append({o, QString::fromLatin1(d.name), caption, d.window});
         top += 690;
     }
     // Selected in place of the clicked option, so that none stays selected.

@@ -29,7 +29,7 @@ suite::WindowSlot<CableCost> &cableCostSlot()
     return slot;
 }
 
-CableCost::CableCost(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("CableCost"), parent)
+CableCost::CableCost(QWidget *parent) : suite::WorkWindow(windows(), windowname::CableCost, parent)
 {
     // The sizes are the program's standard ones, written again as they stand.
     Cables.CableSizeMM2 = standardCableTables().CableSizeMM2;
@@ -43,7 +43,7 @@ CableCost::CableCost(QWidget *parent) : suite::WorkWindow(windows(), QStringLite
 
 void CableCost::build()
 {
-    setObjectName(QStringLiteral("CableCost"));
+    setObjectName(windowname::CableCost);
     setWindowTitle(QStringLiteral("Cable Cost Estimation"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -9,7 +9,6 @@
 #include "shared/ui/controls.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/prompt.h"
-#include "wendrift/cablecodes/cablelistwindow.h"
 #include "wendrift/state/cablemodule.h"
 #include "wendrift/state/program.h"
 
@@ -54,7 +53,7 @@ suite::WindowSlot<VdropRegul> &vdropRegulSlot()
     return slot;
 }
 
-VdropRegul::VdropRegul(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("VdropRegul"), parent)
+VdropRegul::VdropRegul(QWidget *parent) : suite::WorkWindow(windows(), windowname::VdropRegul, parent)
 {
     InitCableTables();
     build();
@@ -67,7 +66,7 @@ VdropRegul::VdropRegul(QWidget *parent) : suite::WorkWindow(windows(), QStringLi
 
 void VdropRegul::build()
 {
-    setObjectName(QStringLiteral("VdropRegul"));
+    setObjectName(windowname::VdropRegul);
     setWindowTitle(QStringLiteral("Voltage drop, regulation etc. of cables"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -278,8 +277,7 @@ void VdropRegul::cableCountRule()
 
 void VdropRegul::showCodeList()
 {
-    ShowCableCodes();
-    windows().show(QStringLiteral("CablesList"));
+    windows().show(windowname::CablesList);
 }
 
 void VdropRegul::Option3_Click()

@@ -10,7 +10,6 @@
 #include "shared/ui/controls.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/prompt.h"
-#include "wendrift/cablecodes/cablelistwindow.h"
 #include "wendrift/state/program.h"
 
 #include <QAction>
@@ -64,7 +63,7 @@ suite::WindowSlot<InputSection> &inputSectionSlot()
     return slot;
 }
 
-InputSection::InputSection(QWidget *parent) : suite::WorkWindow(windows(), QStringLiteral("InputSection"), parent)
+InputSection::InputSection(QWidget *parent) : suite::WorkWindow(windows(), windowname::InputSection, parent)
 {
     build();
     writeBoxes(cableDefaults());
@@ -74,7 +73,7 @@ InputSection::InputSection(QWidget *parent) : suite::WorkWindow(windows(), QStri
 
 void InputSection::build()
 {
-    setObjectName(QStringLiteral("InputSection"));
+    setObjectName(windowname::InputSection);
     setWindowTitle(QStringLiteral("Wendrift - Input Section"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -85,7 +84,7 @@ void InputSection::build()
     SaveAsText = addMenuCommand(QStringLiteral("Save &As"), QStringLiteral("SaveAsText"),
                                 [this] { SaveAsText_Click(); });
     About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
+                           [] { windows().show(windowname::prginfo); });
     Help = addMenuCommand(QStringLiteral("&Help"), QStringLiteral("Help"), [this] { suite::showHelpContents(this); });
     SaveAsText->setEnabled(false);
 
@@ -145,8 +144,7 @@ void InputSection::buildBoxes()
     StandardCableSize->setAccessibleName(QStringLiteral("List of the cable codes and sizes"));
     StandardCableSize->setToolTip(StandardCableSize->accessibleName());
     connect(StandardCableSize, &QPushButton::clicked, this, [] {
-        ShowCableCodes();
-        windows().show(QStringLiteral("CablesList"));
+        windows().show(windowname::CablesList);
     });
     Text1[17]->setEnabled(false);  // the protection factor takes part in no calculation
 }

@@ -61,7 +61,7 @@ suite::WindowSlot<PropertiesCable> &propertiesCableSlot()
 }
 
 PropertiesCable::PropertiesCable(QWidget *parent)
-    : suite::WorkWindow(windows(), QStringLiteral("PropertiesCable"), parent)
+    : suite::WorkWindow(windows(), windowname::PropertiesCable, parent)
 {
     build();
     Label8->setText(CondType);
@@ -71,7 +71,7 @@ PropertiesCable::PropertiesCable(QWidget *parent)
 
 void PropertiesCable::build()
 {
-    setObjectName(QStringLiteral("PropertiesCable"));
+    setObjectName(windowname::PropertiesCable);
     setWindowTitle(QStringLiteral("Wendrift - Cable Properties"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -99,7 +99,7 @@ void PropertiesCable::buildMenus()
     TestSave->setObjectName(QStringLiteral("TestSave"));
     connect(TestSave, &QAction::triggered, this, &PropertiesCable::SavePropertiesFile);
     About = addMenuCommand(QStringLiteral("&About"), QStringLiteral("About"),
-                           [] { windows().show(QStringLiteral("prginfo")); });
+                           [] { windows().show(windowname::prginfo); });
     Help = addMenuCommand(QStringLiteral("&Help"), QStringLiteral("Help"), [this] { suite::showHelpContents(this); });
 }
 

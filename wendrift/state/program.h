@@ -3,15 +3,16 @@
 // Wendrift's windows as the rest of the program reaches them, and its exit.
 
 #include "shared/ui/registry.h"
+#include "wendrift/app/windownames.h"
 
 class QWidget;
 
 namespace wendrift {
 
-// The program's windows by their names: "Main" (MainCable, the hub to which
-// every work window returns), "prginfo", "CablesList", "InputSection" and the
-// work windows to come. The program's wiring fills it at start-up; a name it
-// does not hold says its part is not available.
+// The program's windows by their names (windowname::Main, MainCable, the hub
+// to which every work window returns, and the others of
+// wendrift/app/windownames.h). The program's wiring fills it at start-up; a
+// name it does not hold says its part is not available.
 suite::WindowRegistry &windows();
 
 // The exit routine: appends the session record to "DedIru.ppl" and ends the

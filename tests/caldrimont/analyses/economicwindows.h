@@ -26,10 +26,10 @@ public:
     explicit EconomicWindows(const QStringList &realWindows) : m_names(realWindows)
     {
         suite::WindowRegistry &r = windows();
-        if (m_names.contains(QStringLiteral("inputs")))
-            r.add(QStringLiteral("inputs"), suite::WindowRegistry::slotEntry(inputsSlot()));
-        if (m_names.contains(QStringLiteral("AreaConstantC")))
-            r.add(QStringLiteral("AreaConstantC"), suite::WindowRegistry::slotEntry(areaConstantSlot()));
+        if (m_names.contains(windowname::inputs))
+            r.add(windowname::inputs, suite::WindowRegistry::slotEntry(inputsSlot()));
+        if (m_names.contains(windowname::AreaConstantC))
+            r.add(windowname::AreaConstantC, suite::WindowRegistry::slotEntry(areaConstantSlot()));
         m_recorder = std::make_unique<suite::test::RegistryRecorder>(
             r, suite::test::RegistryRecorder::Scope::UnknownWindows, [](const QString &record) {
                 if (record == QLatin1String("formLoad ResultRDC"))

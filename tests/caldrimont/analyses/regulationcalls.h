@@ -8,6 +8,7 @@
 
 #include "tests/support/programcase.h"
 #include "tests/support/testfolder.h"
+#include "caldrimont/conductors/acsrlistwindow.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/program.h"
 #include "shared/ui/registry.h"
@@ -26,16 +27,17 @@ public:
                                                 {}};
         };
         suite::WindowRegistry &r = windows();
-        r.add(QStringLiteral("Main"), recorded([this] { calls << QStringLiteral("main"); }));
-        r.add(QStringLiteral("prginfo"), recorded([this] { calls << QStringLiteral("about"); }));
+        r.add(windowname::Main, recorded([this] { calls << QStringLiteral("main"); }));
+        r.add(windowname::prginfo, recorded([this] { calls << QStringLiteral("about"); }));
         suite::WindowRegistry::Entry sheet = recorded([this] { calls << QStringLiteral("show"); });
         sheet.formLoad = [this] { calls << QStringLiteral("load %1").arg(ResultCode); };
-        r.add(QStringLiteral("ResultRDC"), sheet);
+        r.add(windowname::ResultRDC, sheet);
+        r.add(windowname::acsrList, acsrListEntry());
         r.add(m_window, std::move(windowEntry));
     }
     ~RegulationCalls()
     {
-        for (const QString &name : {QStringLiteral("Main"), QStringLiteral("prginfo"), QStringLiteral("ResultRDC"), m_window})
+        for (const QString &name : {windowname::Main, windowname::prginfo, windowname::ResultRDC, windowname::acsrList, m_window})
             windows().remove(name);
     }
     RegulationCalls(const RegulationCalls &) = delete;

@@ -66,7 +66,7 @@ void TestAreaIndexWindow::init()
     options.recordWindows = false;
     m_case = std::make_unique<suite::test::CaldrimontCase>(options);
     m_windows = std::make_unique<caldrimont::test::EconomicWindows>(
-        QStringList{QStringLiteral("AreaConstantC"), QStringLiteral("inputs")});
+        QStringList{windowname::AreaConstantC, windowname::inputs});
     m_folder = &m_case->folder();
     CommonTables.CurrencyConversionInForce = false;
 }

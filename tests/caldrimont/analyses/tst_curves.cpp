@@ -102,7 +102,7 @@ private slots:
 
 private:
     graph *open(const QString &fixtureName);
-    int mainShown() const { return int(m_recorder->names(QStringLiteral("show")).count(QStringLiteral("Main"))); }
+    int mainShown() const { return int(m_recorder->names(QStringLiteral("show")).count(windowname::Main)); }
     std::unique_ptr<suite::test::ProgramFolderFixture> m_folder;
     std::unique_ptr<suite::test::RegistryRecorder> m_recorder;
     QPointer<graph> m_window;
@@ -591,7 +591,7 @@ void TestCurves::homeFromMainWindow()
     w->show();
     QVERIFY(w->BackData->isVisible());
     w->BackDataClick();
-    QCOMPARE(m_recorder->names(QStringLiteral("show")).mid(1), (QStringList{QStringLiteral("inputs"), QStringLiteral("Main")}));
+    QCOMPARE(m_recorder->names(QStringLiteral("show")).mid(1), (QStringList{windowname::inputs, windowname::Main}));
     QCOMPARE(ProgramCode, qint16(27));
     QCOMPARE(mainShown(), 2);
 }

@@ -55,7 +55,7 @@ void TestInputsWindow::init()
     options.state.clock = QDateTime(QDate(2026, 12, 21), QTime(10, 30, 0));
     options.recordWindows = false;
     m_case = std::make_unique<suite::test::CaldrimontCase>(options);
-    m_windows = std::make_unique<caldrimont::test::EconomicWindows>(QStringList{QStringLiteral("inputs")});
+    m_windows = std::make_unique<caldrimont::test::EconomicWindows>(QStringList{windowname::inputs});
     m_folder = &m_case->folder();
     LineCase.ConductorCodeRead = 0;
 }

@@ -42,7 +42,7 @@ private slots:
         options.recordWindows = false;
         testCase = std::make_unique<suite::test::CaldrimontCase>(options);
         responder = &testCase->responder();
-        hub = std::make_unique<caldrimont::test::RegulationCalls>(QStringLiteral("MWkmOHL"),
+        hub = std::make_unique<caldrimont::test::RegulationCalls>(windowname::MWkmOHL,
                                                                   suite::WindowRegistry::slotEntry(mwkmOHLSlot()));
     }
     void cleanup()

@@ -64,7 +64,7 @@ private slots:
         responder = &testCase->responder();
         folder = &testCase->folder();
         hub = std::make_unique<caldrimont::test::RegulationCalls>(
-            QStringLiteral("RegDropOHLm"), suite::WindowRegistry::slotEntry(regDropOHLmSlot()));
+            windowname::RegDropOHLm, suite::WindowRegistry::slotEntry(regDropOHLmSlot()));
         SessionLog.SessionCount = 1;
         SessionLog.SessionStart = QDateTime(QDate(2026, 12, 21), QTime(9, 0));
     }

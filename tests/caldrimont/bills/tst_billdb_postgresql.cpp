@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(bill->Combo5->count(), 54);
         QCOMPARE(bill->Combo5->currentText(), QStringLiteral("BillNumber"));
         QCOMPARE(bill->Combo5->itemText(1), QStringLiteral("BillCycle"));
-        windows().unload(QStringLiteral("RatesInfo"));
+        windows().unload(windowname::RatesInfo);
         electricBillSlot().unload();
         m.reset();
     }

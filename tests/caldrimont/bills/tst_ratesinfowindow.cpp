@@ -62,10 +62,10 @@ class TestRatesInfoWindow : public QObject {
 
     std::unique_ptr<suite::test::CaldrimontCase> m_case;
 
-    RatesInfo *load() { return qobject_cast<RatesInfo *>(windows().load(QLatin1String(RatesInfo::Name))); }
+    RatesInfo *load() { return qobject_cast<RatesInfo *>(windows().load(windowname::RatesInfo)); }
     RatesInfo *show()
     {
-        windows().show(QLatin1String(RatesInfo::Name));
+        windows().show(windowname::RatesInfo);
         return ratesInfoSlot().get();
     }
     suite::prompt::ScriptedResponder &prompts() { return m_case->responder(); }
@@ -77,13 +77,13 @@ private slots:
     void init()
     {
         m_case = suite::test::billSideWindowCase();
-        windows().add(QLatin1String(RatesInfo::Name), ratesInfoEntry());
+        windows().add(windowname::RatesInfo, ratesInfoEntry());
     }
 
     void cleanup()
     {
-        windows().unload(QLatin1String(RatesInfo::Name));
-        windows().remove(QLatin1String(RatesInfo::Name));
+        windows().unload(windowname::RatesInfo);
+        windows().remove(windowname::RatesInfo);
         m_case.reset();
     }
 

@@ -42,7 +42,7 @@ class TestTariffsProgram : public QObject {
     // The program ends: its windows go with it.
     void stopProgram()
     {
-        windows().unload(QStringLiteral("RatesInfo"));
+        windows().unload(windowname::RatesInfo);
         electricBillSlot().unload();
         m.reset();
     }
@@ -121,7 +121,7 @@ private slots:
         startProgram();
         QVERIFY(!ratesInfoSlot().get());
         QVERIFY(ratesInfoLoaded());
-        windows().show(QStringLiteral("RatesInfo"));
+        windows().show(windowname::RatesInfo);
         RatesInfo *w = ratesInfoSlot().get();
         QVERIFY(w);
         QCOMPARE(w->rateBox(0, RateFileVoltageItem)->text(), QStringLiteral("11000"));

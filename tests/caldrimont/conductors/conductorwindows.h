@@ -40,13 +40,13 @@ public:
         const auto none = []() -> QWidget * { return nullptr; };
         const auto record = [this](const QString &call) { return [this, call] { calls << call; }; };
         WindowRegistry &r = caldrimont::windows();
-        r.add(QStringLiteral("Main"), Entry{none, none, {}, record(QStringLiteral("main")), {}, {}});
-        r.add(QStringLiteral("prginfo"), Entry{none, none, {}, record(QStringLiteral("about")), {}, {}});
-        r.add(QStringLiteral("ResultRDC"),
+        r.add(caldrimont::windowname::Main, Entry{none, none, {}, record(QStringLiteral("main")), {}, {}});
+        r.add(caldrimont::windowname::prginfo, Entry{none, none, {}, record(QStringLiteral("about")), {}, {}});
+        r.add(caldrimont::windowname::ResultRDC,
               Entry{none, none, [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); },
                     record(QStringLiteral("show")), {}, {}});
-        r.add(QStringLiteral("GenData"), WindowRegistry::slotEntry(caldrimont::genDataSlot()));
-        r.add(QStringLiteral("AddCond"), WindowRegistry::slotEntry(caldrimont::addCondSlot()));
+        r.add(caldrimont::windowname::GenData, WindowRegistry::slotEntry(caldrimont::genDataSlot()));
+        r.add(caldrimont::windowname::AddCond, caldrimont::addCondEntry());
         caldrimont::addCondState() = caldrimont::EditorState{};
         m_label = QObject::connect(&caldrimont::programEvents(), &caldrimont::ProgramEvents::dataSetLabelChanged,
                                    [this](const QString &caption) { label = caption; });
@@ -56,8 +56,9 @@ public:
         QObject::disconnect(m_label);
         caldrimont::genDataSlot().unload();
         caldrimont::addCondSlot().unload();
-        for (const char *name : {"Main", "prginfo", "ResultRDC", "GenData", "AddCond"})
-            caldrimont::windows().remove(QString::fromLatin1(name));
+        namespace name = caldrimont::windowname;
+        for (const QString &n : {name::Main, name::prginfo, name::ResultRDC, name::GenData, name::AddCond})
+            caldrimont::windows().remove(n);
     }
     ConductorWindows(const ConductorWindows &) = delete;
     ConductorWindows &operator=(const ConductorWindows &) = delete;

@@ -35,8 +35,8 @@ using namespace caldrimont;
 
 namespace {
 
-const QStringList BillSide = {QStringLiteral("RatesInfo"), QStringLiteral("ElectricBill"), QStringLiteral("ElBillRpt"),
-                              QStringLiteral("ElBillCht")};
+const QStringList BillSide = {windowname::RatesInfo, windowname::ElectricBill, windowname::ElBillRpt,
+                              windowname::ElBillCht};
 
 // Everything a user can see of a window's controls.
 QStringList shownState(QWidget *window)
@@ -84,10 +84,10 @@ QStringList shownState(QWidget *window)
 // with its widgets, at the point of the sequence that now only prepares it.
 void wireEagerBillSide()
 {
-    windows().add(QStringLiteral("RatesInfo"), ratesInfoEntry());
-    windows().add(QStringLiteral("ElectricBill"), electricBillEntry());
-    windows().add(QStringLiteral("ElBillRpt"), elBillRptEntry());
-    windows().add(QStringLiteral("ElBillCht"), elBillChtEntry());
+    windows().add(windowname::RatesInfo, ratesInfoEntry());
+    windows().add(windowname::ElectricBill, electricBillEntry());
+    windows().add(windowname::ElBillRpt, elBillRptEntry());
+    windows().add(windowname::ElBillCht, elBillChtEntry());
 }
 
 }  // namespace
@@ -179,10 +179,10 @@ private slots:
         // What their loads prepare is there (tst_tariffs_program checks it
         // in full); the first showing builds that window, and only that one.
         QVERIFY(ratesInfoLoaded() && electricBillLoaded() && elBillRpt().loaded && elBillCht().loaded);
-        windows().show(QStringLiteral("ElBillRpt"));
-        QVERIFY(windows().loaded(QStringLiteral("ElBillRpt")));
-        QVERIFY(!windows().loaded(QStringLiteral("ElBillCht")));
-        QVERIFY(!windows().loaded(QStringLiteral("ElectricBill")));
+        windows().show(windowname::ElBillRpt);
+        QVERIFY(windows().loaded(windowname::ElBillRpt));
+        QVERIFY(!windows().loaded(windowname::ElBillCht));
+        QVERIFY(!windows().loaded(windowname::ElectricBill));
         for (QWidget *w : QApplication::topLevelWidgets())
             w->hide();
     }

@@ -105,7 +105,7 @@ private slots:
         QVERIFY2(after.contains(window), qPrintable(after.join(" | ")));
         QVERIFY(!before.contains(window));
         // Back to the hub.
-        caldrimont::windows().show(QStringLiteral("Main"));
+        caldrimont::windows().show(caldrimont::windowname::Main);
         QVERIFY(m->isVisible());
     }
 
@@ -155,14 +155,14 @@ private slots:
         suite::test::ProgramFolderFixture folder;
         suite::prompt::ScriptedResponder prompts;
         m->Option13->click();
-        QWidget *report = caldrimont::windows().loaded(QStringLiteral("ElBillRpt"));
+        QWidget *report = caldrimont::windows().loaded(caldrimont::windowname::ElBillRpt);
         QVERIFY(report);
         QTRY_VERIFY(report->isVisible());
         QVERIFY(prompts.messages().isEmpty());
         report->close();  // the close box only hides it and brings the hub back
         QTRY_VERIFY(m->isVisible());
         QVERIFY(!report->isVisible());
-        QCOMPARE(caldrimont::windows().loaded(QStringLiteral("ElBillRpt")), report);
+        QCOMPARE(caldrimont::windows().loaded(caldrimont::windowname::ElBillRpt), report);
     }
 };
 

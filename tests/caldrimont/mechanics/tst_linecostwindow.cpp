@@ -1,3 +1,4 @@
+#include "caldrimont/app/windownames.h"
 #include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/mechanics/linecostwindow.h"
 #include "caldrimont/state/linestate.h"
@@ -390,14 +391,14 @@ void TestLineCostWindow::backCloseAndAbout()
     QPointer<OHLCosting> w = new OHLCosting;
     w->show();
     w->About_Click();
-    QCOMPARE(m_case->recorder()->names("show"), QStringList{"prginfo"});
+    QCOMPARE(m_case->recorder()->names("show"), QStringList{windowname::prginfo});
     w->Back_Click();
     QVERIFY(!w->isVisible());
     QVERIFY(!w.isNull());  // only hidden
-    QCOMPARE(m_case->recorder()->names("show"), (QStringList{"prginfo", "Main"}));
+    QCOMPARE(m_case->recorder()->names("show"), (QStringList{windowname::prginfo, windowname::Main}));
     w->show();
     w->close();
-    QCOMPARE(m_case->recorder()->names("show"), (QStringList{"prginfo", "Main", "Main"}));
+    QCOMPARE(m_case->recorder()->names("show"), (QStringList{windowname::prginfo, windowname::Main, windowname::Main}));
     QTRY_VERIFY(w.isNull());  // unloaded
 }
 

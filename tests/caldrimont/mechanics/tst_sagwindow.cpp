@@ -461,8 +461,8 @@ private slots:
         startCase(false);
         int mainShown = 0;
         suite::WindowRegistry &r = windows();
-        r.add(QStringLiteral("Main"), {[]() -> QWidget * { return nullptr; }, {}, {}, [&mainShown] { ++mainShown; }, {}, {}});
-        r.add(QStringLiteral("Sag"), suite::WindowRegistry::slotEntry(sagSlot()));
+        r.add(windowname::Main, {[]() -> QWidget * { return nullptr; }, {}, {}, [&mainShown] { ++mainShown; }, {}, {}});
+        r.add(windowname::Sag, suite::WindowRegistry::slotEntry(sagSlot()));
         Sag *w = showSag();
         QVERIFY(sagSlot().isLoaded());
         w->Home_Click();
@@ -475,8 +475,8 @@ private slots:
         QCOMPARE(mainShown, 2);
         QVERIFY(!sagSlot().isLoaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        r.remove(QStringLiteral("Sag"));
-        r.remove(QStringLiteral("Main"));
+        r.remove(windowname::Sag);
+        r.remove(windowname::Main);
     }
 
     // The conductor list, About and Home are asked of the registry.

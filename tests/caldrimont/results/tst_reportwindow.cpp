@@ -2,6 +2,7 @@
 // the refusals, the case boxes, paging, saving, pointer feedback and the ways
 // back to the hub.
 
+#include "caldrimont/app/windownames.h"
 #include "caldrimont/results/reportwindow.h"
 #include "caldrimont/state/linestate.h"
 #include "shared/core/programfolder.h"
@@ -65,7 +66,7 @@ private:
         return m_case->responder();
     }
     // What the report asked of the registry.
-    int mainShown() const { return int(m_case->recorder()->names(QStringLiteral("show")).count(QStringLiteral("Main"))); }
+    int mainShown() const { return int(m_case->recorder()->names(QStringLiteral("show")).count(windowname::Main)); }
     QStringList hidden() const { return m_case->recorder()->names(QStringLiteral("hide")); }
 
     std::unique_ptr<suite::test::CaldrimontCase> m_case;
@@ -112,7 +113,7 @@ void TestReportWindow::fullReport()
     QVERIFY(w.Form_Load());
     QCOMPARE(script.messages().size(), 1);
     QCOMPARE(script.last().icon, suite::prompt::Icon::Information);
-    QCOMPARE(hidden(), QStringList{QStringLiteral("Main")});
+    QCOMPARE(hidden(), QStringList{windowname::Main});
     QCOMPARE(AnalysisResults.EconomicResult.CurrentCircuits, 2.0);
     QCOMPARE(w.Text1[0]->text(), QStringLiteral("11"));
     QCOMPARE(w.Text1[2]->text(), QStringLiteral("0.85"));

@@ -1,3 +1,4 @@
+#include "caldrimont/app/windownames.h"
 #include "caldrimont/results/resultfiles.h"
 #include "caldrimont/results/resultrdcwindow.h"
 #include "caldrimont/state/programevents.h"
@@ -656,7 +657,7 @@ void TestResultRDC::exitAboutHelp()
     ResultRDC *sheet = handOver();
     m_case->recorder()->clear();
     sheet->Aboutz->trigger();
-    QCOMPARE(shown(), QStringList{QStringLiteral("prginfo")});
+    QCOMPARE(shown(), QStringList{windowname::prginfo});
     sheet->Helpz->trigger();
     QCOMPARE(responder.last().text, QString::fromLatin1(suite::NoHelpText));
     QCOMPARE(responder.last().title, sheet->windowTitle());

@@ -314,9 +314,9 @@ private slots:
         MainCable *w = start();
         wireProgram(w);
         w->About->trigger();
-        QVERIFY(windows().loaded(QStringLiteral("prginfo")));
+        QVERIFY(windows().loaded(windowname::prginfo));
         QVERIFY(c->responder().records().isEmpty());
-        windows().remove(QStringLiteral("Main"));
+        windows().remove(windowname::Main);
     }
 
     void regulationOptionsSetTheCountBox()
@@ -327,7 +327,7 @@ private slots:
         wireProgram(w);
         for (bool several : {false, true}) {
             (several ? w->Option6 : w->Option3)->click();
-            auto *regulation = qobject_cast<VdropRegul *>(windows().loaded(QStringLiteral("VdropRegul")));
+            auto *regulation = qobject_cast<VdropRegul *>(windows().loaded(windowname::VdropRegul));
             QVERIFY(regulation);
             QTRY_VERIFY(regulation->isVisible());
             QCOMPARE(regulation->Text1[0]->isEnabled(), several);
@@ -336,7 +336,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QVERIFY(c->responder().records().isEmpty());
-        windows().remove(QStringLiteral("Main"));
+        windows().remove(windowname::Main);
     }
 
     void wiredWorkWindowsComeBackToTheHub_data()
@@ -365,13 +365,13 @@ private slots:
         QTRY_VERIFY(opened->isVisible());
         QVERIFY(c->responder().records().isEmpty());
         // Every one of them has its Home (the cable choice calls it Back).
-        const bool back = window == QLatin1String("PropertiesCable") || window == QLatin1String("VdropRegul");
+        const bool back = window == windowname::PropertiesCable || window == windowname::VdropRegul;
         opened->findChild<QAction *>(back ? QStringLiteral("Back") : QStringLiteral("Home"))
             ->trigger();
         QVERIFY(w->isVisible());
         windows().unload(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        windows().remove(QStringLiteral("Main"));
+        windows().remove(windowname::Main);
     }
 
     void looksAsDesigned()

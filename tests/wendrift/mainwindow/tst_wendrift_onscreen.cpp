@@ -46,7 +46,7 @@ private slots:
     {
         for (const char *name : {"PropertiesCable", "InputSection", "CableCost", "VdropRegul", "CablesList"})
             windows().unload(QLatin1String(name));
-        windows().remove(QStringLiteral("Main"));
+        windows().remove(windowname::Main);
         m.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         c.reset();
@@ -96,7 +96,7 @@ private slots:
         QFETCH(QString, count);
         MainCable *w = start();
         w->Option6->click();
-        auto *r = qobject_cast<VdropRegul *>(windows().loaded(QStringLiteral("VdropRegul")));
+        auto *r = qobject_cast<VdropRegul *>(windows().loaded(windowname::VdropRegul));
         QVERIFY(r);
         r->Text1[0]->setText(count);
         r->Text1[10]->setText(QStringLiteral("12"));
