@@ -254,7 +254,7 @@ private slots:
         }
         QVERIFY(hidden >= 2);  // at least the frame's Cancel and OK
 
-        IdealPF = 0.8;
+        BillState.IdealPF = 0.8;
         w->Text10->setText(QStringLiteral("0.9"));
         QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(w->Command2);
         QVERIFY(ok && ok->state().invisible);
