@@ -58,8 +58,13 @@ void placeLegendInCorner(QChart *chart, LegendPlace place)
     qreal widest = 0;
     for (const QLegendMarker *m : markers)
         widest = std::max(widest, metrics.horizontalAdvance(m->label()));
-    constexpr qreal Edge = 8, MarkerRoom = 36;
-    const QSizeF size = QSizeF(widest + MarkerRoom, qreal(markers.size()) * (metrics.height() + 8) + Edge)
+    // The room of a name beside its marker: the marker, the spaces about it
+    // and the legend's own margins. The legend's column asks for it too, and
+    // the larger of the two keeps every name whole.
+    constexpr qreal Edge = 8;
+    const qreal markerRoom = 2 * metrics.height() + 24;
+    const QSizeF size = QSizeF(widest + markerRoom, qreal(markers.size()) * (metrics.height() + 8) + Edge)
+                            .expandedTo(legend->effectiveSizeHint(Qt::PreferredSize))
                             .boundedTo(chart->size() / 2);
     QMargins margins = chart->margins();
     if (left)

@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPieSeries>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -393,6 +394,54 @@ private slots:
         QCOMPARE(places.size(), 8);
         QCOMPARE(places.first()->text(), QStringLiteral("Legend on Top"));
         QCOMPARE(places.last()->text(), QStringLiteral("Legend on BottomRight"));
+    }
+
+    // A legend in a corner shows each name whole, in every 2-D kind.
+    void cornerLegendNamesWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("place");
+        for (const auto &[kind, name] : {std::pair{ElBillCht::Kind::Bar, "bars"}, {ElBillCht::Kind::Line2d, "lines"},
+                                         {ElBillCht::Kind::Area2d, "areas"}, {ElBillCht::Kind::Pie, "pies"}})
+            for (const auto &[place, corner] :
+                 {std::pair{LegendPlace::TopLeft, "top left"}, {LegendPlace::TopRight, "top right"},
+                  {LegendPlace::BottomLeft, "bottom left"}, {LegendPlace::BottomRight, "bottom right"}})
+                QTest::addRow("%s %s", name, corner) << int(kind) << int(place);
+    }
+    void cornerLegendNamesWhole()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(int, kind);
+        QFETCH(int, place);
+        m_chart.openBills(twoYearsOfBills());
+        start();
+        w->Option1[size_t(kind)]->click();
+        check(5, 0);  // Units Cons., M-1: the one series "Units_cons"
+        w->sChart_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->LegendEntries[size_t(place)]->trigger();
+        QCoreApplication::processEvents();
+        QLegend *legend = suite::test::shownChart(*w)->legend();
+        QVERIFY(legend->isVisible() && !legend->isAttachedToChart());
+        QVERIFY(suite::test::saveScreenshot(w->grab(), QStringLiteral("billchart-corner-%1.png")
+                                                           .arg(QTest::currentDataTag()).replace(' ', '-')));
+        // The names as the legend draws them.
+        QStringList drawn;
+        QList<QGraphicsItem *> items = legend->childItems();
+        while (!items.isEmpty()) {
+            QGraphicsItem *item = items.takeFirst();
+            items += item->childItems();
+            if (const auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && item->isVisible())
+                drawn.append(text->toPlainText());
+        }
+        QStringList names;
+        for (const QLegendMarker *m : legend->markers())
+            if (m->isVisible())
+                names.append(m->label());
+        QVERIFY(!names.isEmpty());
+        QCOMPARE(drawn, names);
     }
 
     void footNote()
