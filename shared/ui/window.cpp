@@ -258,20 +258,30 @@ void WindowPlace::follow(QWidget *window)
         new PlaceFilter(window, m_place);
 }
 
+namespace {
+// The frame a window has, or, just shown and not framed yet, the one it will
+// get like the others'.
+QMargins comingFrameMargins(const QWidget *window)
+{
+    const QMargins margins = window->isVisible() ? frameMargins(window) : QMargins();
+    return margins.isNull() ? lastFrameMargins() : margins;
+}
+}  // namespace
+
 void keepInsideWorkArea(QWidget *window)
 {
-    const QRect frame = window->frameGeometry();
+    const QMargins margins = comingFrameMargins(window);
+    const QRect frame = window->geometry().marginsAdded(margins);
     const QRect inside = insideArea(frame, workArea(window, frame.center()));
     if (inside != frame)
-        placeFrame(window, inside, frameMargins(window));
+        placeFrame(window, inside, margins);
 }
 
 int roomToGrow(const QWidget *window)
 {
-    const QRect frame = window->frameGeometry();
-    const int frameWidth = window->isVisible() ? frame.width() : window->width() + lastFrameMargins().left() +
-                                                                     lastFrameMargins().right();
-    return std::max(0, workArea(window, frame.center()).width() - frameWidth);
+    const QMargins margins = comingFrameMargins(window);
+    const int frameWidth = window->width() + margins.left() + margins.right();
+    return std::max(0, workArea(window, window->frameGeometry().center()).width() - frameWidth);
 }
 
 void hideOnClose(QWidget *window, std::function<void()> onClose)

@@ -43,7 +43,13 @@ QString outsideWorkArea(const QWidget *window)
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     const QRect frame = window->frameGeometry();
-    if (area.contains(frame))
+    // A frame larger than the area, one way, starts at the area's edge that
+    // way, so that its title bar and its top left show.
+    const bool across = frame.width() <= area.width() ? frame.left() >= area.left() && frame.right() <= area.right()
+                                                      : frame.left() == area.left();
+    const bool down = frame.height() <= area.height() ? frame.top() >= area.top() && frame.bottom() <= area.bottom()
+                                                      : frame.top() == area.top();
+    if (across && down)
         return QString();
     auto text = [](const QRect &r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -87,8 +93,11 @@ bool showsEveryLine(const QPlainTextEdit *pane)
 
 bool saveScreen(const QString &name)
 {
+    // One folder to a screen size, as one test runs on several.
     QScreen *screen = QGuiApplication::primaryScreen();
-    return saveScreenshot(screen->grabWindow(0), name);
+    const QSize size = screen->size();
+    return saveScreenshot(screen->grabWindow(0),
+                          QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(name));
 }
 
 }  // namespace suite::test

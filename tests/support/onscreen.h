@@ -24,7 +24,8 @@ bool showFramed(QWidget *window);
 void hideFramed(QWidget *window);
 
 // What lies outside the screen's work area of the window's frame, as a
-// message; empty when the whole frame is inside.
+// message; empty when the whole frame is inside, or, where the frame is
+// larger than the area, when it starts at the area's top or left edge.
 QString outsideWorkArea(const QWidget *window);
 
 // Every cut the grid makes of what it holds, one message each: a shown

@@ -105,8 +105,12 @@ private slots:
         QVERIFY(!r->MSFlexGrid1->textMatrix(2, 2).isEmpty());
         QVERIFY(suite::test::showFramed(r));
         QVERIFY(suite::test::saveScreen(QStringLiteral("onscreen/wendrift_vdropregul_%1.png").arg(count)));
-        QCOMPARE(suite::test::cutGridTexts(r->MSFlexGrid1), QStringList());
         QCOMPARE(suite::test::outsideWorkArea(r), QString());
+        // Where the screen is wide enough for the window with every column
+        // (not 800 pixels: the window alone takes them).
+        const int wanted = r->frameGeometry().width() + r->MSFlexGrid1->widthForAllColumns() - r->MSFlexGrid1->width();
+        if (wanted <= r->screen()->availableGeometry().width())
+            QCOMPARE(suite::test::cutGridTexts(r->MSFlexGrid1).join(QLatin1String("; ")), QString());
     }
 
     void cableCodeListShowsItsLastLine()
