@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -1126,6 +1127,43 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
     event->accept();
+}
+
+GridWidening::GridWidening(FlexGrid *grid, const QList<QWidget *> &alongside) : m_grid(grid)
+{
+    QWidget *window = grid->window();
+    m_widgets << grid << alongside;
+    if (auto *main = qobject_cast<QMainWindow *>(window); main && main->centralWidget())
+        m_widgets << main->centralWidget();
+    m_widgets << window;
+    for (QWidget *w : m_widgets)
+        m_design << w->width();
+}
+
+void GridWidening::widen(int grow)
+{
+    for (int i = 0; i < m_widgets.size(); ++i) {
+        QWidget *w = m_widgets[i];
+        const int width = m_design[i] + grow;
+        if (w->minimumWidth() == w->maximumWidth())
+            w->setFixedWidth(width);
+        else
+            w->resize(width, w->height());
+    }
+}
+
+void GridWidening::fit()
+{
+    widen(0);
+    m_grid->fitColumns();
+    QWidget *window = m_grid->window();
+    const int grow = std::min(m_grid->widthForAllColumns() - m_grid->width(), roomToGrow(window));
+    if (grow <= 0)
+        return;
+    widen(grow);
+    m_grid->fitColumns();
+    if (window->isVisible())
+        keepInsideWorkArea(window);
 }
 
 }  // namespace suite

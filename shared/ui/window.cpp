@@ -284,6 +284,17 @@ int roomToGrow(const QWidget *window)
     return std::max(0, workArea(window, window->frameGeometry().center()).width() - frameWidth);
 }
 
+int heightOverWorkArea(const QWidget *window)
+{
+    const QMargins margins = comingFrameMargins(window);
+    // Before it is shown, a window's size is its layout's.
+    const int height = (window->isVisible() ? window->height() : window->sizeHint().height()) + margins.top() +
+                       margins.bottom();
+    const QPoint near = window->isVisible() ? window->frameGeometry().center() : QCursor::pos();
+    const QRect area = workArea(window, near);
+    return area.isEmpty() ? 0 : std::max(0, height - area.height());
+}
+
 void hideOnClose(QWidget *window, std::function<void()> onClose)
 {
     new HideOnCloseFilter(window, std::move(onClose));

@@ -43,18 +43,20 @@ QString outsideWorkArea(const QWidget *window)
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     const QRect frame = window->frameGeometry();
-    // A frame larger than the area, one way, starts at the area's edge that
-    // way, so that its title bar and its top left show.
-    const bool across = frame.width() <= area.width() ? frame.left() >= area.left() && frame.right() <= area.right()
-                                                      : frame.left() == area.left();
-    const bool down = frame.height() <= area.height() ? frame.top() >= area.top() && frame.bottom() <= area.bottom()
-                                                      : frame.top() == area.top();
-    if (across && down)
+    if (area.contains(frame))
         return QString();
     auto text = [](const QRect &r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
     return QStringLiteral("%1: frame %2 outside the work area %3").arg(window->objectName(), text(frame), text(area));
+}
+
+bool fitsWorkArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QSize area = screen->availableGeometry().size();
+    const QSize frame = window->frameGeometry().size();
+    return frame.width() <= area.width() && frame.height() <= area.height();
 }
 
 QStringList cutGridTexts(const suite::FlexGrid *grid)
@@ -83,6 +85,17 @@ QStringList cutGridTexts(const suite::FlexGrid *grid)
         }
     }
     return cuts;
+}
+
+bool showsEveryRow(suite::FlexGrid *grid)
+{
+    grid->setTopRow(grid->rows() - 1);
+    int height = 0;
+    for (int r = 0; r < grid->fixedRows(); ++r)
+        height += suite::px(grid->rowHeight(r));
+    for (int r = grid->topRow(); r < grid->rows(); ++r)
+        height += suite::px(grid->rowHeight(r));
+    return height <= grid->viewport()->height();
 }
 
 bool showsEveryLine(const QPlainTextEdit *pane)

@@ -24,14 +24,21 @@ bool showFramed(QWidget *window);
 void hideFramed(QWidget *window);
 
 // What lies outside the screen's work area of the window's frame, as a
-// message; empty when the whole frame is inside, or, where the frame is
-// larger than the area, when it starts at the area's top or left edge.
+// message; empty when the whole frame is inside.
 QString outsideWorkArea(const QWidget *window);
+
+// Whether the window's frame is no larger than the screen's work area (a
+// window designed for a larger screen is not, on 800 x 600).
+bool fitsWorkArea(const QWidget *window);
 
 // Every cut the grid makes of what it holds, one message each: a shown
 // column wider than the grid's visible area, or a cell whose text is wider
 // than its column. Empty when every column shows its texts whole.
 QStringList cutGridTexts(const suite::FlexGrid *grid);
+
+// Whether the grid, scrolled as far down as it goes, shows its last row
+// whole; the grid is left scrolled there.
+bool showsEveryRow(suite::FlexGrid *grid);
 
 // Whether the text pane shows every line of its text without scrolling.
 bool showsEveryLine(const QPlainTextEdit *pane);
