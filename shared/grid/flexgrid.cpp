@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QScreen>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -1129,9 +1131,10 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-GridWidening::GridWidening(FlexGrid *grid, const QList<QWidget *> &alongside) : m_grid(grid)
+GridWidening::GridWidening(FlexGrid *grid, const QList<QWidget *> &alongside) : QObject(grid), m_grid(grid)
 {
     QWidget *window = grid->window();
+    window->installEventFilter(this);
     m_widgets << grid << alongside;
     if (auto *main = qobject_cast<QMainWindow *>(window); main && main->centralWidget())
         m_widgets << main->centralWidget();
@@ -1150,6 +1153,18 @@ void GridWidening::widen(int grow)
         else
             w->resize(width, w->height());
     }
+}
+
+bool GridWidening::eventFilter(QObject *watched, QEvent *event)
+{
+    QWidget *window = m_grid->window();
+    if (event->type() == QEvent::Show && watched == window && window->windowHandle())
+        window->windowHandle()->installEventFilter(this);
+    // Exposed or moved by the window manager: the frame is known now.
+    const bool framed = event->type() == QEvent::Expose || (watched == window && event->type() == QEvent::Move);
+    if (framed && window->isVisible() && window->frameGeometry().width() > window->screen()->availableGeometry().width())
+        fit();
+    return false;
 }
 
 void GridWidening::fit()

@@ -333,11 +333,15 @@ private:
 // whole. Each fit starts again from the widths they had when the widening
 // was made (the design), so that fewer or narrower columns give the room
 // back; a widget of fixed width keeps it fixed at its new width.
-class GridWidening {
+class GridWidening : public QObject {
 public:
     GridWidening(FlexGrid *grid, const QList<QWidget *> &alongside);
-    // After the texts are in: fitColumns, then the widening it needs.
+    // After the texts are in: fitColumns, then the widening it needs. A
+    // window widened before its frame was known fits again once framed.
     void fit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void widen(int grow);

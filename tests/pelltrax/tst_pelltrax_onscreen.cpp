@@ -24,8 +24,7 @@ using suite::test::PelltraxCase;
 
 namespace {
 
-// The controls of the window's client area that reach into its status bar,
-// and the status panels whose captions the panel cuts.
+// The controls of the window's client area that reach into its status bar.
 QStringList statusBarFaults(QMainWindow *window)
 {
     QStringList faults;
@@ -36,11 +35,6 @@ QStringList statusBarFaults(QMainWindow *window)
     for (QWidget *w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w != bar && w->isVisibleTo(client) && w->geometry().intersects(bar->geometry()))
             faults << QStringLiteral("%1 reaches into the status bar").arg(w->objectName());
-    for (QLabel *panel : bar->findChildren<QLabel *>()) {
-        const int need = panel->fontMetrics().horizontalAdvance(panel->text()) + panel->indent();
-        if (need > panel->contentsRect().width())
-            faults << QStringLiteral("\"%1\" needs %2 px in %3").arg(panel->text()).arg(need).arg(panel->contentsRect().width());
-    }
     return faults;
 }
 
@@ -95,6 +89,7 @@ private slots:
         QVERIFY(suite::test::saveScreen(QStringLiteral("pelltrax_%1.png").arg(window)));
         QCOMPARE(suite::test::outsideWorkArea(w), QString());
         QCOMPARE(statusBarFaults(w).join(QLatin1String("; ")), QString());
+        QCOMPARE(suite::test::cutStatusPanels(w).join(QLatin1String("; ")), QString());
     }
 
     void impedanceGridShowsItsColumnsWhole()

@@ -5,13 +5,16 @@
 #include "tests/support/testfolder.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace suite::test {
 
@@ -82,6 +85,31 @@ QStringList cutGridTexts(const suite::FlexGrid *grid)
             const int need = suite::px(suite::FlexGrid::textWidthTwips(text, f)) + CellMarginsPx;
             if (need > width)
                 cuts << QStringLiteral("cell (%1, %2) \"%3\" needs %4 px in %5").arg(r).arg(c).arg(text).arg(need).arg(width);
+        }
+    }
+    return cuts;
+}
+
+QStringList cutStatusPanels(const QWidget *window)
+{
+    QList<QWidget *> bars;
+    for (QStatusBar *bar : window->findChildren<QStatusBar *>())
+        bars << bar;
+    for (QWidget *bar : window->findChildren<QWidget *>(QStringLiteral("StatusBar")))
+        bars << bar;
+    QStringList cuts;
+    for (const QWidget *bar : bars) {
+        if (!bar->isVisibleTo(window))
+            continue;
+        for (const QLabel *panel : bar->findChildren<QLabel *>()) {
+            if (!panel->isVisibleTo(window) || panel->text().isEmpty())
+                continue;
+            const int need = panel->fontMetrics().horizontalAdvance(panel->text()) + std::max(0, panel->indent());
+            if (need > panel->contentsRect().width())
+                cuts << QStringLiteral("\"%1\" needs %2 px in %3").arg(panel->text()).arg(need).arg(panel->contentsRect().width());
+            const QRect inWindow(panel->mapTo(window, QPoint()), panel->size());
+            if (!window->rect().contains(inWindow))
+                cuts << QStringLiteral("\"%1\" reaches past the window's edge").arg(panel->text());
         }
     }
     return cuts;

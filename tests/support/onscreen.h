@@ -36,6 +36,10 @@ bool fitsWorkArea(const QWidget *window);
 // than its column. Empty when every column shows its texts whole.
 QStringList cutGridTexts(const suite::FlexGrid *grid);
 
+// Every status panel of the window (the labels of its status bar) that
+// cuts its caption or reaches past the window's edge, one message each.
+QStringList cutStatusPanels(const QWidget *window);
+
 // Whether the grid, scrolled as far down as it goes, shows its last row
 // whole; the grid is left scrolled there.
 bool showsEveryRow(suite::FlexGrid *grid);

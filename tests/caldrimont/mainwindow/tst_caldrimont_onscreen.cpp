@@ -115,6 +115,7 @@ private slots:
         Main *w = start();
         QVERIFY(suite::test::showFramed(w));
         QCOMPARE(suite::test::outsideWorkArea(w), QString());
+        QCOMPARE(suite::test::cutStatusPanels(w).join(QLatin1String("; ")), QString());
         const QRect hubFrame = w->frameGeometry();
         for (int round = 0; round < 3; ++round) {
             w->findChild<QRadioButton *>(option)->click();
@@ -125,6 +126,7 @@ private slots:
             if (suite::test::fitsWorkArea(opened))
                 QCOMPARE(suite::test::outsideWorkArea(opened), QString());
             QCOMPARE(flushAgainstTheFoot(opened), QString());
+            QCOMPARE(suite::test::cutStatusPanels(opened).join(QLatin1String("; ")), QString());
             QAction *back = opened->findChild<QAction *>(leave);
             QVERIFY(back);
             back->trigger();

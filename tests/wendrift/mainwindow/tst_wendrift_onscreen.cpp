@@ -71,6 +71,7 @@ private slots:
         MainCable *w = start();
         QVERIFY(suite::test::showFramed(w));
         QCOMPARE(suite::test::outsideWorkArea(w), QString());
+        QCOMPARE(suite::test::cutStatusPanels(w).join(QLatin1String("; ")), QString());
         const QRect hubFrame = w->frameGeometry();
         for (int round = 0; round < 2; ++round) {
             w->findChild<QRadioButton *>(option)->click();
@@ -80,6 +81,7 @@ private slots:
             QVERIFY(suite::test::saveScreen(QStringLiteral("onscreen/wendrift_%1.png").arg(window)));
             if (suite::test::fitsWorkArea(opened))
                 QCOMPARE(suite::test::outsideWorkArea(opened), QString());
+            QCOMPARE(suite::test::cutStatusPanels(opened).join(QLatin1String("; ")), QString());
             opened->findChild<QAction *>(leave)->trigger();
             QVERIFY(suite::test::showFramed(w));
             QCOMPARE(w->frameGeometry(), hubFrame);
