@@ -308,6 +308,17 @@ void FlexGrid::fitColumns()
         const int up = (w + TwipsPerPixel - 1) / TwipsPerPixel * TwipsPerPixel;
         m_colWidth[c] = up <= limit ? up : limit / TwipsPerPixel * TwipsPerPixel;
     }
+    // Whole pixels up may overshoot the room by a pixel a column: taken
+    // back from the last columns that hold more than their texts need.
+    qint64 shown = 0;
+    for (int c = 0; c < m_cols; ++c)
+        shown += m_colWidth[c];
+    for (int c = m_cols - 1; c >= 0 && shown > room; --c) {
+        const int spare = std::max(0, m_colWidth[c] - need[c]) / TwipsPerPixel * TwipsPerPixel;
+        const int take = int(std::min<qint64>(spare, (shown - room + TwipsPerPixel - 1) / TwipsPerPixel * TwipsPerPixel));
+        m_colWidth[c] -= take;
+        shown -= take;
+    }
     changed();
 }
 
