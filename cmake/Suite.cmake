@@ -141,7 +141,9 @@ function(suite_test name)
   # it runs on a virtual X display of its own instead.
   # WM: the test checks window frames and places, which only a window manager
   # gives: it runs on a virtual X display under openbox (tests/support/withwm).
-  cmake_parse_arguments(ARG "XVFB;WM" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  # SCREENS: with WM, the screen sizes to run it on (800x600 ...), one test
+  # <name>_<size> each; a large screen when none is given.
+  cmake_parse_arguments(ARG "XVFB;WM" "TIMEOUT" "SOURCES;LIBS;SCREENS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -155,22 +157,34 @@ function(suite_test name)
   target_compile_definitions(${name} PRIVATE
     SUITE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     SUITE_PROGRAM_DIR="${SUITE_PROGRAM_DIR}")
-  set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
   set(platform offscreen)
+  set(tests ${name})
   if(ARG_WM)
     set(platform xcb)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1600x1200x24"
-             "${PROJECT_SOURCE_DIR}/tests/support/withwm" $<TARGET_FILE:${name}>)
+    if(ARG_SCREENS)
+      set(tests)
+      foreach(screen IN LISTS ARG_SCREENS)
+        add_test(NAME ${name}_${screen} COMMAND xvfb-run -a -s "-screen 0 ${screen}x24"
+                 "${PROJECT_SOURCE_DIR}/tests/support/withwm" $<TARGET_FILE:${name}>)
+        list(APPEND tests ${name}_${screen})
+      endforeach()
+    else()
+      add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1600x1200x24"
+               "${PROJECT_SOURCE_DIR}/tests/support/withwm" $<TARGET_FILE:${name}>)
+    endif()
   elseif(ARG_XVFB)
     set(platform xcb)
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:${name}>)
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()
-  set_tests_properties(${name} PROPERTIES
-    TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;ODBCINI=${home}/.odbc.ini;ODBCSYSINI=${home};QT_LOGGING_RULES=qt.qpa.*=false")
-  file(MAKE_DIRECTORY "${home}")
+  foreach(test IN LISTS tests)
+    set(home "${CMAKE_BINARY_DIR}/testhome/${test}")
+    set_tests_properties(${test} PROPERTIES
+      TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=${platform};HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;ODBCINI=${home}/.odbc.ini;ODBCSYSINI=${home};QT_LOGGING_RULES=qt.qpa.*=false")
+    file(MAKE_DIRECTORY "${home}")
+  endforeach()
 endfunction()
 
 # Adds each listed sub folder that has a CMakeLists.txt of its own.

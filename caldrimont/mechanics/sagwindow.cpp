@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -108,6 +109,34 @@ suite::WindowSlot<Sag> &sagSlot()
 
 Sag *showSag() { return sagSlot().show(); }
 
+void Sag::showEvent(QShowEvent *event)
+{
+    // Not yet on screen, so the window manager frames it at its new size.
+    fitScreenHeight();
+    suite::WorkWindow::showEvent(event);
+}
+
+void Sag::fitScreenHeight()
+{
+    // On a small screen the window gives up height from its results grid,
+    // which scrolls instead, so that the whole window, the grid's last rows
+    // included, stays inside the work area.
+    constexpr int MinGridHeight = 120;
+    const int over = suite::heightOverWorkArea(this);
+    const int cut = std::min(over, MSFlexGrid1->height() - MinGridHeight);
+    if (cut <= 0)
+        return;
+    QWidget *central = centralWidget();
+    central->setFixedHeight(central->height() - cut);
+    setFixedHeight(height() - cut);
+    for (QWidget *w : {static_cast<QWidget *>(MSFlexGrid1), static_cast<QWidget *>(Text15)})
+        w->resize(w->width(), w->height() - cut);
+    // The equation panel, in the grid's place, ends above the window's foot.
+    const int panelFoot = central->height() - 4;
+    if (Frame1->geometry().bottom() > panelFoot)
+        Frame1->resize(Frame1->width(), panelFoot - Frame1->y());
+}
+
 Sag::Sag(QWidget *parent) : suite::WorkWindow(windows(), windowname::Sag, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -160,6 +189,10 @@ Sag::Sag(QWidget *parent) : suite::WorkWindow(windows(), windowname::Sag, parent
     Text15->hide();
 
     buildMenus();
+    // Every control stands where it is put, so the window keeps the size
+    // they take, and is framed as the other fixed windows are.
+    layout()->activate();
+    setFixedSize(sizeHint());
 
     pop = new suite::GridMenu(MSFlexGrid1,
                               {

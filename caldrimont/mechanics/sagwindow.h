@@ -121,6 +121,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildWindFrame(QWidget *parent);
@@ -128,6 +129,7 @@ private:
     void buildInformationItems(QWidget *parent);
     void buildEquationPanel(QWidget *parent);
     void buildMenus();
+    void fitScreenHeight();
     void FillResultsGrid();
     void lockConductorBoxes(const QColor &colour);
     QLineEdit *boxOf(sag::SagBox box) const;

@@ -29,7 +29,9 @@ namespace pelltrax {
 namespace {
 
 constexpr int ClientWidth = 11790;
-constexpr int ClientHeight = 7920;
+// The status bar lies below the view, its scroll bar and the logos, whose
+// feet are at 7695.
+constexpr int ClientHeight = 7695 + 30 + StatusBarHeight;
 constexpr int ViewWidth = 7860;
 constexpr int ViewHeight = 7515;
 const QColor FrameRed = suite::vbColor(0x0000FF);

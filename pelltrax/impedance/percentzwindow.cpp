@@ -206,6 +206,7 @@ void PercentZ::buildResults()
     suite::controls::setTextColour(Text2, suite::vbColor(0x00FFFF));
     suite::setTwipsGeometry(Text2, 60, 60, 5610, 7080);
     Text2->hide();
+    m_widening = std::make_unique<suite::GridWidening>(MSFlexGrid1, QList<QWidget *>{Frame2, heading, Text2});
 }
 
 void PercentZ::buildStatusBar()
@@ -286,6 +287,9 @@ void PercentZ::FillImpedanceGrid()
     }
     for (int r = 1; r < rows.size(); ++r)
         g->setRowTexts(r, rows.at(r));
+    // The sizing texts are the design; the window widens, as far as the
+    // screen lets it, so that every column, the units too, shows whole.
+    m_widening->fit();
 }
 
 void PercentZ::TestValuesClick()

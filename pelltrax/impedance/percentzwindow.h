@@ -7,12 +7,14 @@
 
 #include "pelltrax/impedance/impedance.h"
 #include "pelltrax/impedance/impedanceoutputs.h"
+#include "shared/grid/flexgrid.h"
 #include "shared/ui/window.h"
 #include "shared/ui/workwindow.h"
 
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -73,6 +75,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::unique_ptr<suite::GridWidening> m_widening;
     void build();
     void buildInputs();
     void buildResults();

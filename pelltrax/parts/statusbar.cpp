@@ -11,6 +11,7 @@ QList<QLabel *> buildStatusPanels(QWidget *client, int clientWidth, int clientHe
                                   const QList<StatusPanel> &panels)
 {
     auto *status = new QWidget(client);
+    status->setObjectName(QLatin1String(StatusBarName));
     suite::setTwipsGeometry(status, 0, clientHeight - StatusBarHeight, clientWidth, StatusBarHeight);
     QList<QLabel *> labels;
     int left = 30;

@@ -17,6 +17,8 @@ struct StatusPanel {
 };
 
 inline constexpr int StatusBarHeight = 345;
+// The object name of the bar that holds the panels.
+inline constexpr const char *StatusBarName = "StatusBar";
 
 // The panels at the foot of `client` (its height in twips), left to right.
 QList<QLabel *> buildStatusPanels(QWidget *client, int clientWidth, int clientHeight,

@@ -7,6 +7,9 @@
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -304,6 +307,17 @@ void FlexGrid::fitColumns()
         const int w = std::min(width[c], limit);
         const int up = (w + TwipsPerPixel - 1) / TwipsPerPixel * TwipsPerPixel;
         m_colWidth[c] = up <= limit ? up : limit / TwipsPerPixel * TwipsPerPixel;
+    }
+    // Whole pixels up may overshoot the room by a pixel a column: taken
+    // back from the last columns that hold more than their texts need.
+    qint64 shown = 0;
+    for (int c = 0; c < m_cols; ++c)
+        shown += m_colWidth[c];
+    for (int c = m_cols - 1; c >= 0 && shown > room; --c) {
+        const int spare = std::max(0, m_colWidth[c] - need[c]) / TwipsPerPixel * TwipsPerPixel;
+        const int take = int(std::min<qint64>(spare, (shown - room + TwipsPerPixel - 1) / TwipsPerPixel * TwipsPerPixel));
+        m_colWidth[c] -= take;
+        shown -= take;
     }
     changed();
 }
@@ -1126,6 +1140,56 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
     event->accept();
+}
+
+GridWidening::GridWidening(FlexGrid *grid, const QList<QWidget *> &alongside) : QObject(grid), m_grid(grid)
+{
+    QWidget *window = grid->window();
+    window->installEventFilter(this);
+    m_widgets << grid << alongside;
+    if (auto *main = qobject_cast<QMainWindow *>(window); main && main->centralWidget())
+        m_widgets << main->centralWidget();
+    m_widgets << window;
+    for (QWidget *w : m_widgets)
+        m_design << w->width();
+}
+
+void GridWidening::widen(int grow)
+{
+    for (int i = 0; i < m_widgets.size(); ++i) {
+        QWidget *w = m_widgets[i];
+        const int width = m_design[i] + grow;
+        if (w->minimumWidth() == w->maximumWidth())
+            w->setFixedWidth(width);
+        else
+            w->resize(width, w->height());
+    }
+}
+
+bool GridWidening::eventFilter(QObject *watched, QEvent *event)
+{
+    QWidget *window = m_grid->window();
+    if (event->type() == QEvent::Show && watched == window && window->windowHandle())
+        window->windowHandle()->installEventFilter(this);
+    // Exposed or moved by the window manager: the frame is known now.
+    const bool framed = event->type() == QEvent::Expose || (watched == window && event->type() == QEvent::Move);
+    if (framed && window->isVisible() && window->frameGeometry().width() > window->screen()->availableGeometry().width())
+        fit();
+    return false;
+}
+
+void GridWidening::fit()
+{
+    widen(0);
+    m_grid->fitColumns();
+    QWidget *window = m_grid->window();
+    const int grow = std::min(m_grid->widthForAllColumns() - m_grid->width(), roomToGrow(window));
+    if (grow <= 0)
+        return;
+    widen(grow);
+    m_grid->fitColumns();
+    if (window->isVisible())
+        keepInsideWorkArea(window);
 }
 
 }  // namespace suite

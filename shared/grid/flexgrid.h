@@ -328,4 +328,26 @@ private:
     bool m_wordWrap = false;
 };
 
+// Widens a grid, the widgets that stretch with it and its window, as far as
+// the screen lets the window grow, so that every column of the grid shows
+// whole. Each fit starts again from the widths they had when the widening
+// was made (the design), so that fewer or narrower columns give the room
+// back; a widget of fixed width keeps it fixed at its new width.
+class GridWidening : public QObject {
+public:
+    GridWidening(FlexGrid *grid, const QList<QWidget *> &alongside);
+    // After the texts are in: fitColumns, then the widening it needs. A
+    // window widened before its frame was known fits again once framed.
+    void fit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void widen(int grow);
+    FlexGrid *m_grid;
+    QList<QWidget *> m_widgets;
+    QList<int> m_design;
+};
+
 }  // namespace suite

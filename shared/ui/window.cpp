@@ -124,11 +124,32 @@ QMargins &lastFrameMargins()
     return margins;
 }
 
+// None while the window has no frame yet, or while the window manager is
+// still moving one (the frame then lags the client and would come out
+// negative on one side).
 QMargins frameMargins(const QWidget *w)
 {
     const QRect frame = w->frameGeometry(), client = w->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+    const QMargins m(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                     frame.bottom() - client.bottom());
+    return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
+}
+
+// The frame a window has, or, not framed yet, the one it will get: the
+// frames of one program's windows are alike, so the last one seen, or that
+// of another window on screen.
+QMargins comingFrameMargins(const QWidget *window)
+{
+    QMargins m = window->isVisible() ? frameMargins(window) : QMargins();
+    if (!m.isNull())
+        return m;
+    if (!lastFrameMargins().isNull())
+        return lastFrameMargins();
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && !(m = frameMargins(other)).isNull())
+            return lastFrameMargins() = m;
+    }
+    return QMargins();
 }
 
 QRect workArea(const QWidget *w, const QPoint &near)
@@ -181,7 +202,11 @@ public:
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override
     {
-        if (obj == m_handle && event->type() == QEvent::Expose && m_checkFrame)
+        // The frame comes with the first exposure or with the window
+        // manager's move of the window into it.
+        const bool framing = (obj == m_handle && event->type() == QEvent::Expose) ||
+                             (obj == parent() && (event->type() == QEvent::Move || event->type() == QEvent::Resize));
+        if (framing && m_checkFrame)
             keepFrameInside();
         if (obj != parent())
             return false;
@@ -205,7 +230,7 @@ private:
     // Before the window is mapped, so the window manager keeps the place.
     void placeOnShow(QWidget *w)
     {
-        const QMargins margins = m_margins.isNull() ? lastFrameMargins() : m_margins;
+        const QMargins margins = m_margins.isNull() ? comingFrameMargins(w) : m_margins;
         const QSize frameSize = w->size().grownBy(margins);
         QRect frame;
         if (*m_place) {
@@ -233,8 +258,10 @@ private:
         auto *w = static_cast<QWidget *>(parent());
         if (!w->isVisible() || !m_handle || !m_handle->isExposed())
             return;
-        m_checkFrame = false;
         const QMargins margins = frameMargins(w);
+        // Until the frame has been seen: one without a frame is checked
+        // again at its next move.
+        m_checkFrame = margins.isNull();
         if (!margins.isNull())
             lastFrameMargins() = margins;
         const QRect frame = w->frameGeometry();
@@ -260,18 +287,29 @@ void WindowPlace::follow(QWidget *window)
 
 void keepInsideWorkArea(QWidget *window)
 {
-    const QRect frame = window->frameGeometry();
+    const QMargins margins = comingFrameMargins(window);
+    const QRect frame = window->geometry().marginsAdded(margins);
     const QRect inside = insideArea(frame, workArea(window, frame.center()));
     if (inside != frame)
-        placeFrame(window, inside, frameMargins(window));
+        placeFrame(window, inside, margins);
 }
 
 int roomToGrow(const QWidget *window)
 {
-    const QRect frame = window->frameGeometry();
-    const int frameWidth = window->isVisible() ? frame.width() : window->width() + lastFrameMargins().left() +
-                                                                     lastFrameMargins().right();
-    return std::max(0, workArea(window, frame.center()).width() - frameWidth);
+    const QMargins margins = comingFrameMargins(window);
+    const int frameWidth = window->width() + margins.left() + margins.right();
+    return std::max(0, workArea(window, window->frameGeometry().center()).width() - frameWidth);
+}
+
+int heightOverWorkArea(const QWidget *window)
+{
+    const QMargins margins = comingFrameMargins(window);
+    // Before it is shown, a window's size is its layout's.
+    const int height = (window->isVisible() ? window->height() : window->sizeHint().height()) + margins.top() +
+                       margins.bottom();
+    const QPoint near = window->isVisible() ? window->frameGeometry().center() : QCursor::pos();
+    const QRect area = workArea(window, near);
+    return area.isEmpty() ? 0 : std::max(0, height - area.height());
 }
 
 void hideOnClose(QWidget *window, std::function<void()> onClose)

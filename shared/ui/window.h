@@ -81,6 +81,9 @@ void keepInsideWorkArea(QWidget *window);
 // The width a window may still grow by and stay inside its screen's work
 // area, frame included.
 int roomToGrow(const QWidget *window);
+// How much taller a window is, frame included, than its screen's work area;
+// 0 when it fits.
+int heightOverWorkArea(const QWidget *window);
 
 // One instance of a window: loaded on first use, kept while hidden, destroyed
 // by unload so that the next use starts afresh.

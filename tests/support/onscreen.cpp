@@ -5,13 +5,16 @@
 #include "tests/support/testfolder.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace suite::test {
 
@@ -51,6 +54,14 @@ QString outsideWorkArea(const QWidget *window)
     return QStringLiteral("%1: frame %2 outside the work area %3").arg(window->objectName(), text(frame), text(area));
 }
 
+bool fitsWorkArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QSize area = screen->availableGeometry().size();
+    const QSize frame = window->frameGeometry().size();
+    return frame.width() <= area.width() && frame.height() <= area.height();
+}
+
 QStringList cutGridTexts(const suite::FlexGrid *grid)
 {
     QStringList cuts;
@@ -79,6 +90,42 @@ QStringList cutGridTexts(const suite::FlexGrid *grid)
     return cuts;
 }
 
+QStringList cutStatusPanels(const QWidget *window)
+{
+    QList<QWidget *> bars;
+    for (QStatusBar *bar : window->findChildren<QStatusBar *>())
+        bars << bar;
+    for (QWidget *bar : window->findChildren<QWidget *>(QStringLiteral("StatusBar")))
+        bars << bar;
+    QStringList cuts;
+    for (const QWidget *bar : bars) {
+        if (!bar->isVisibleTo(window))
+            continue;
+        for (const QLabel *panel : bar->findChildren<QLabel *>()) {
+            if (!panel->isVisibleTo(window) || panel->text().isEmpty())
+                continue;
+            const int need = panel->fontMetrics().horizontalAdvance(panel->text()) + std::max(0, panel->indent());
+            if (need > panel->contentsRect().width())
+                cuts << QStringLiteral("\"%1\" needs %2 px in %3").arg(panel->text()).arg(need).arg(panel->contentsRect().width());
+            const QRect inWindow(panel->mapTo(window, QPoint()), panel->size());
+            if (!window->rect().contains(inWindow))
+                cuts << QStringLiteral("\"%1\" reaches past the window's edge").arg(panel->text());
+        }
+    }
+    return cuts;
+}
+
+bool showsEveryRow(suite::FlexGrid *grid)
+{
+    grid->setTopRow(grid->rows() - 1);
+    int height = 0;
+    for (int r = 0; r < grid->fixedRows(); ++r)
+        height += suite::px(grid->rowHeight(r));
+    for (int r = grid->topRow(); r < grid->rows(); ++r)
+        height += suite::px(grid->rowHeight(r));
+    return height <= grid->viewport()->height();
+}
+
 bool showsEveryLine(const QPlainTextEdit *pane)
 {
     const QScrollBar *bar = pane->verticalScrollBar();
@@ -87,8 +134,11 @@ bool showsEveryLine(const QPlainTextEdit *pane)
 
 bool saveScreen(const QString &name)
 {
+    // One folder to a screen size, as one test runs on several.
     QScreen *screen = QGuiApplication::primaryScreen();
-    return saveScreenshot(screen->grabWindow(0), name);
+    const QSize size = screen->size();
+    return saveScreenshot(screen->grabWindow(0),
+                          QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(name));
 }
 
 }  // namespace suite::test

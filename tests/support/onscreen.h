@@ -27,10 +27,22 @@ void hideFramed(QWidget *window);
 // message; empty when the whole frame is inside.
 QString outsideWorkArea(const QWidget *window);
 
+// Whether the window's frame is no larger than the screen's work area (a
+// window designed for a larger screen is not, on 800 x 600).
+bool fitsWorkArea(const QWidget *window);
+
 // Every cut the grid makes of what it holds, one message each: a shown
 // column wider than the grid's visible area, or a cell whose text is wider
 // than its column. Empty when every column shows its texts whole.
 QStringList cutGridTexts(const suite::FlexGrid *grid);
+
+// Every status panel of the window (the labels of its status bar) that
+// cuts its caption or reaches past the window's edge, one message each.
+QStringList cutStatusPanels(const QWidget *window);
+
+// Whether the grid, scrolled as far down as it goes, shows its last row
+// whole; the grid is left scrolled there.
+bool showsEveryRow(suite::FlexGrid *grid);
 
 // Whether the text pane shows every line of its text without scrolling.
 bool showsEveryLine(const QPlainTextEdit *pane);

@@ -29,7 +29,6 @@ using vdrop::Mode;
 namespace {
 
 constexpr int ClientWidth = 780, ClientHeight = 492;
-constexpr int ResultsFrameWidth = 364, ResultsGridWidth = 348;
 const QColor ReceivingColour = Qt::blue;  // &HFF0000
 const QColor SendingColour = Qt::red;     // &HFF
 const QColor BoxText(0, 0, 0x80);
@@ -57,6 +56,7 @@ VdropRegul::VdropRegul(QWidget *parent) : suite::WorkWindow(windows(), windownam
 {
     InitCableTables();
     build();
+    m_widening = std::make_unique<suite::GridWidening>(MSFlexGrid1, QList<QWidget *>{Frame2, Label10, Label12, Label2});
     const vdrop::RegulationBoxes values = vdrop::loadValues();
     for (int box : vdrop::InputBoxes)
         Text1[box]->setText(values[box]);
@@ -373,36 +373,9 @@ void VdropRegul::Print_Results()
         for (int c = 0; c <= lastCol; ++c)
             MSFlexGrid1->setTextMatrix(r, c, s.Table[r][c]);
     }
-    fitResults();
-}
-
-void VdropRegul::fitResults()
-{
-    // From the design's width each time, so fewer cables give it back.
-    const int grow0 = MSFlexGrid1->width() - ResultsGridWidth;
-    if (grow0 != 0) {
-        MSFlexGrid1->resize(ResultsGridWidth, MSFlexGrid1->height());
-        Frame2->resize(ResultsFrameWidth, Frame2->height());
-        for (QLabel *l : {Label10, Label12, Label2})
-            l->resize(ResultsGridWidth, l->height());
-        centralWidget()->setFixedWidth(ClientWidth);
-        setFixedWidth(ClientWidth);
-    }
-    MSFlexGrid1->fitColumns();
     // The window widens, as far as the screen lets it, so that every value
     // column shows without scrolling.
-    const int grow = std::min(MSFlexGrid1->widthForAllColumns() - MSFlexGrid1->width(), suite::roomToGrow(this));
-    if (grow <= 0)
-        return;
-    MSFlexGrid1->resize(MSFlexGrid1->width() + grow, MSFlexGrid1->height());
-    Frame2->resize(Frame2->width() + grow, Frame2->height());
-    for (QLabel *l : {Label10, Label12, Label2})
-        l->resize(l->width() + grow, l->height());
-    centralWidget()->setFixedWidth(ClientWidth + grow);
-    setFixedWidth(ClientWidth + grow);
-    MSFlexGrid1->fitColumns();
-    if (isVisible())
-        suite::keepInsideWorkArea(this);
+    m_widening->fit();
 }
 
 void VdropRegul::SelectWholeGrid()

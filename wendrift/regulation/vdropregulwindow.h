@@ -7,6 +7,7 @@
 // and a combined one; a case is saved as a text report or a regulation file,
 // and a regulation file opened again for viewing.
 
+#include "shared/grid/flexgrid.h"
 #include "shared/ui/window.h"
 #include "shared/ui/workwindow.h"
 #include "wendrift/regulation/regulationcalc.h"
@@ -14,6 +15,7 @@
 
 #include <QList>
 #include <array>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -82,6 +84,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::unique_ptr<suite::GridWidening> m_widening;
     void build();
     void buildInputs();
     void buildResults();
@@ -91,7 +94,6 @@ private:
     void showCodeList();
     void showNotices(const QList<vdrop::Notice> &notices);
     void setResultHeader(int count);
-    void fitResults();
     void openFile();
     void closeFile();
     void setBoxes(const vdrop::LoadedValues &values, bool locked);

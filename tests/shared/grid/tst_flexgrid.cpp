@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,6 +55,8 @@ private slots:
     void sizingStringWidths_data();
     void sizingStringWidths();
     void twipsWidthsAndHeights();
+    void fitColumns_data();
+    void fitColumns();
 
     void sortSelection_data();
     void sortSelection();
@@ -425,6 +428,81 @@ void TestFlexGrid::twipsWidthsAndHeights()
     g.resize(400, 300);
     QCOMPARE(g.cellRect(2, 1).height(), 40);
     QCOMPARE(g.cellRect(2, 1).width(), 60);
+}
+
+void TestFlexGrid::fitColumns_data()
+{
+    // Three columns, the first fixed, with the widths set in pixels and one
+    // text each in row 1; what each column comes out as (where the texts
+    // cannot all fit, every column gives back all it can): "set" (its set
+    // width), "need" (its text's width and margins), "within" (between the
+    // two), "room" (the visible area, or what the fixed column leaves of
+    // it), "hidden" (0).
+    QTest::addColumn<QList<int>>("setPx");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("bold");  // cell (1, 1) in bold
+    QTest::addColumn<int>("gridPx");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("expect");
+    const QStringList shortTexts{"1", "Load", "5.2"};
+    const QString description = QStringLiteral("Percentage Impedance at 75°C");
+    QTest::newRow("set widths fit") << QList<int>{40, 200, 80} << shortTexts << false << 400 << 3
+                                    << QStringList{"set", "set", "set"};
+    QTest::newRow("narrow column widens to its text") << QList<int>{40, 20, 80} << QStringList{"1", description, "5.2"}
+                                                      << false << 600 << 3 << QStringList{"set", "need", "set"};
+    QTest::newRow("bold text measured bold") << QList<int>{40, 20, 80} << QStringList{"1", description, "5.2"} << true
+                                             << 600 << 3 << QStringList{"set", "need", "set"};
+    QTest::newRow("surplus given back to fit") << QList<int>{100, 200, 200} << shortTexts << false << 300 << 3
+                                               << QStringList{"within", "within", "within"};
+    QTest::newRow("hidden column stays hidden") << QList<int>{40, 0, 80} << QStringList{"1", description, "5.2"} << false
+                                                << 400 << 3 << QStringList{"set", "hidden", "set"};
+    QTest::newRow("text wider than the grid") << QList<int>{40, 20, 80} << QStringList{"1", QString(60, u'W'), "5.2"}
+                                              << false << 200 << 3 << QStringList{"need", "room", "need"};
+    QTest::newRow("room left for the scroll bar") << QList<int>{40, 120, 100} << QStringList{"1", "Load", "5.2"} << false
+                                                  << 262 << 60 << QStringList{"within", "within", "within"};
+}
+
+void TestFlexGrid::fitColumns()
+{
+    QFETCH(QList<int>, setPx);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, bold);
+    QFETCH(int, gridPx);
+    QFETCH(int, rows);
+    QFETCH(QStringList, expect);
+    FlexGrid g(rows, 3, 1, 1);
+    g.resize(gridPx, 200);
+    for (int c = 0; c < 3; ++c)
+        g.setColWidth(c, twips(setPx[c]));
+    g.setRowTexts(1, texts);
+    g.setCellFontBold(1, 1, bold);
+    g.fitColumns();
+    const bool scrolls = rows * px(g.rowHeight(1)) > g.contentsRect().height();
+    const int room = g.contentsRect().width() - (scrolls ? g.verticalScrollBar()->sizeHint().width() : 0);
+    int total = 0;
+    for (int c = 0; c < 3; ++c) {
+        QFont f = g.font();
+        f.setBold(c == 1 && bold);
+        const int need = px(FlexGrid::textWidthTwips(texts[c], f)) + 7;
+        const int w = px(g.colWidth(c));
+        QCOMPARE(g.colWidth(c) % TwipsPerPixel, 0);
+        total += w;
+        if (expect[c] == "set")
+            QCOMPARE(w, setPx[c]);
+        else if (expect[c] == "need")
+            QCOMPARE(w, need);
+        else if (expect[c] == "hidden")
+            QCOMPARE(w, 0);
+        else if (expect[c] == "room")
+            QCOMPARE(w, room - px(g.colWidth(0)));
+        else
+            QVERIFY2(w >= need && w < setPx[c], qPrintable(QStringLiteral("column %1: %2 px").arg(c).arg(w)));
+    }
+    if (expect.contains(QStringLiteral("within")))
+        QVERIFY2(total <= room, qPrintable(QStringLiteral("%1 px in %2").arg(total).arg(room)));
+    // What the grid takes to show every column is what they are wide.
+    if (!expect.contains(QStringLiteral("room")))
+        QCOMPARE(g.widthForAllColumns(), total + g.width() - room);
 }
 
 void TestFlexGrid::sortSelection_data()

@@ -3,5 +3,5 @@
 suite_test(tst_maincable SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_maincable.cpp
   LIBS wendrift_wiring wendrift_testcase)
 # Its windows on a real screen, under a window manager.
-suite_test(tst_wendrift_onscreen WM SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_wendrift_onscreen.cpp
+suite_test(tst_wendrift_onscreen WM SCREENS 1600x1200 1024x768 800x600 SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_wendrift_onscreen.cpp
   LIBS wendrift_wiring wendrift_testcase)
