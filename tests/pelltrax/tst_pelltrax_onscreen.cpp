@@ -7,7 +7,7 @@
 #include "pelltrax/impedance/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
 #include "pelltrax/state/program.h"
-#include "pelltrax/state/statusbar.h"
+#include "pelltrax/parts/statusbar.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/ui/application.h"
 #include "tests/pelltrax/pelltraxcase.h"
