@@ -7,56 +7,15 @@
 #include "caldrimont/billanalysis/chartappearance.h"
 #include "caldrimont/bills/billdb.h"
 #include "shared/core/errors.h"
+#include "tests/caldrimont/billanalysis/billchartchecks.h"
 #include "tests/support/caldrimontstate.h"
 #include "tests/support/odbcfixture.h"
 
 #include <QTest>
 
 using namespace caldrimont;
+using namespace suite::test::chart;
 using suite::test::OdbcFixture;
-
-namespace {
-
-const QStringList Abbrevs = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const QStringList Months = {"January", "February", "March", "April", "May", "June", "July", "August",
-                            "September", "October", "November", "December"};
-
-QString bill(const QString &meter, int year, int month, double units, double total, double pf = 0.9)
-{
-    return QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber, Units_cons, Tot_Bill, PF) "
-                          "VALUES ('%1', '%2-%3-01', 'B', %4, %5, %6)")
-        .arg(meter)
-        .arg(year)
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(units)
-        .arg(total)
-        .arg(pf);
-}
-
-// The request of the chart window: period lists, field boxes and meters.
-ChartRequest request(int fromMonth, int fromYear, int toMonth, int toYear, std::initializer_list<int> boxes,
-                     const QStringList &meters, bool pie = false)
-{
-    ChartRequest r;
-    testPeriod(r.choice, fromMonth, fromYear, toMonth, toYear);
-    std::array<bool, BillFieldBoxCount> checked{};
-    for (int b : boxes)
-        checked[size_t(b)] = true;
-    checkFields(r.choice, false, checked);
-    checkMeters(r.choice, meters, QList<bool>(meters.size(), true));
-    r.fromMonth = Months[fromMonth - 1];
-    r.fromYear = QString::number(fromYear);
-    r.toMonth = Months[toMonth - 1];
-    r.toYear = QString::number(toYear);
-    r.pieChart = pie;
-    r.monthAbbrevs = Abbrevs;
-    r.fieldNames = billFieldNames();
-    return r;
-}
-
-constexpr int UnitsBox = 5, BillBox = 12, PfBox = 6;
-
-}  // namespace
 
 class TestBillChart : public QObject {
     Q_OBJECT
@@ -224,43 +183,12 @@ private slots:
         QCOMPARE(o.chart.footnote, QStringLiteral("Meter_ID: M-1"));
     }
 
-    // A bill whose charted field is empty (NULL) charts it as 0 in every
-    // mode, as the reports count it.
-    void emptyValueCountsAsZero_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("labels");
-        QTest::addColumn<int>("row");     // where the empty value is charted
-        QTest::addColumn<int>("column");
-        QTest::newRow("12 months") << 0 << QStringList{"Units_cons"} << 2 << 0;
-        QTest::newRow("period shares") << 1 << QStringList{"M-1 (0)     ", "M-2 (50)     "} << 0 << 0;
-        QTest::newRow("one month of meters") << 2 << QStringList{"M-1   ", "M-2   "} << 0 << 0;
-        QTest::newRow("month of two years") << 3 << QStringList{"March 2004 (0)  ", "March 2005 (150)  "} << 0 << 0;
-        QTest::newRow("two years") << 4 << QStringList{"2004 (0)    ", "2005 (150)    "} << 0 << 0;
-    }
+    void emptyValueCountsAsZero_data() { emptyValueCases(); }
     void emptyValueCountsAsZero()
     {
         SUITE_ODBC_ISOLATED();
-        QFETCH(int, mode);
-        QFETCH(QStringList, labels);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        openBills({QStringLiteral("INSERT INTO Table1 (MeterNo, BillCycle, BillNumber, Units_cons, Tot_Bill, PF) "
-                                  "VALUES ('M-1', '2004-03-01', 'B', NULL, 10, 0.9)"),
-                   bill("M-2", 2004, 3, 50, 5), bill("M-1", 2005, 3, 150, 20)});
-        const QStringList both = {"M-1", "M-2"}, first = {"M-1"};
-        ChartOutcome o;
-        switch (mode) {
-        case 0: o = ChartTwelveMonthTrend(billDatabase(), request(1, 2004, 12, 2004, {UnitsBox}, first)); break;
-        case 1: o = Trend_Area_Annual(billDatabase(), request(1, 2004, 12, 2004, {UnitsBox}, both)); break;
-        case 2: o = ShowChartAllMeter(billDatabase(), request(3, 2004, 12, 2004, {UnitsBox}, both)); break;
-        case 3: o = ChartMonthTwoYears(billDatabase(), request(3, 2004, 12, 2005, {UnitsBox}, first)); break;
-        default: o = ChartYearTotals(billDatabase(), request(1, 2004, 1, 2005, {UnitsBox}, first)); break;
-        }
-        QVERIFY2(!o.failed(), qPrintable(o.message.join(QLatin1Char(' '))));
-        QCOMPARE(o.chart.columnLabels, labels);
-        QCOMPARE(o.chart.value(row, column), 0.0);
-        QVERIFY(o.chart.values.value(row).size() > column);
+        openBills(emptyValueRows());
+        checkEmptyValueCountsAsZero(billDatabase());
     }
 
     // A year the lists cannot turn into dates, and a lost table: the

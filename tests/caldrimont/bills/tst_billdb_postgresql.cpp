@@ -12,6 +12,7 @@
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/program.h"
 #include "shared/core/errors.h"
+#include "tests/caldrimont/billanalysis/billchartchecks.h"
 #include "tests/caldrimont/bills/billcalcinput.h"
 #include "tests/caldrimont/bills/billdbchecks.h"
 #include "tests/caldrimont/bills/billorderchecks.h"
@@ -52,6 +53,7 @@ const char *const RaceDb = "bills_race";
 const char *const TwiceDb = "bills_twice";
 const char *const RemovalDb = "bills_removal";
 const char *const LoadDb = "bills_load";
+const char *const ChartDb = "bills_chart";
 
 int serverPort() { return qEnvironmentVariableIntValue("SUITE_PG_PORT"); }
 
@@ -94,7 +96,7 @@ private slots:
         m_server = std::make_unique<PostgresServer>();
         QVERIFY2(m_server->running(), qPrintable(m_server->error()));
         for (const char *db : {EmptyDb, TwoBillsDb, SavedDb, ProgramDb, IdsDb, ManyDb, FindDb, LongDb, RaceDb, TwiceDb,
-                               RemovalDb, LoadDb})
+                               RemovalDb, LoadDb, ChartDb})
             QVERIFY2(m_server->createBillDatabase(QLatin1String(db), QLatin1String(Role), QLatin1String(RolePassword)),
                      qPrintable(m_server->error()));
         QByteArray rows;
@@ -112,6 +114,7 @@ private slots:
         QVERIFY2(asRole(FindDb, suite::test::findBillRows() + suite::test::addedColumnRows()),
                  qPrintable(m_server->error()));
         QVERIFY2(asRole(LongDb, suite::test::longTextRow(true)), qPrintable(m_server->error()));
+        QVERIFY2(asRole(ChartDb, suite::test::chart::emptyValueRows()), qPrintable(m_server->error()));
         // The list's order is the same in a locale whose lower case is every
         // letter's (where the server has one).
         QFile schema(QStringLiteral(SUITE_SOURCE_DIR "/tools/db/table1_postgresql.sql"));
@@ -293,6 +296,16 @@ private slots:
         addBrindacore(odbc, LongDb);
         OpenBillDatabase();
         suite::test::checkLongTextReadBounded(billDatabase(), 1);
+    }
+
+    void emptyChartValueCountsAsZero_data() { suite::test::chart::emptyValueCases(); }
+    void emptyChartValueCountsAsZero()
+    {
+        SUITE_ODBC_ISOLATED();
+        OdbcFixture odbc;
+        addBrindacore(odbc, ChartDb);
+        OpenBillDatabase();
+        suite::test::chart::checkEmptyValueCountsAsZero(billDatabase());
     }
 
     void twoUsersSavingOneBillStoreOne()
