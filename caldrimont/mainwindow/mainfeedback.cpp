@@ -37,7 +37,7 @@ void Main::setFrameCaptionColour(const QColor &colour)
     p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     Frame1->setPalette(p);
     // The options keep their own text colours whatever the frame's caption.
-    for (const HubOption &o : m_options) {
+    for (const HubOption &o : options()) {
         const QColor own = o.button->property("textColour").value<QColor>();
         suite::controls::setEnabledTextColour(o.button, own.isValid() ? own : QApplication::palette().color(QPalette::WindowText));
     }
@@ -53,7 +53,7 @@ void Main::markConductorDataLoaded()
 void Main::ResetOptionColours()
 {
     const QColor face = QApplication::palette().color(QPalette::Button);
-    for (const HubOption &o : m_options)
+    for (const HubOption &o : options())
         setOptionBackground(o.button, face);
     setFrameCaptionColour(mainparts::Red);
 }
@@ -136,123 +136,87 @@ void Main::statusPanelClicked(int panel)
     }
 }
 
-void Main::pictureClicked(QWidget *picture)
+bool Main::hover(QObject *watched, QEvent::Type t)
 {
-    if (picture == Picture1) {
-        Picture1->hide();
-        Picture3->hide();
-        Picture4->show();
-    } else if (picture == Picture4) {
-        Picture1->hide();
-        Picture4->hide();
-        Picture3->show();
-    } else if (picture == Picture3) {
-        Picture3->hide();
-        Picture4->hide();
-        Picture1->show();
-    }
-}
-
-void Main::Label8_Click()
-{
-    Picture3->show();
-    Picture1->hide();
-    Picture3->raise();
-}
-
-bool Main::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type t = event->type();
-    if (t == QEvent::MouseMove || t == QEvent::Enter) {
-        // A move that a control answers goes no further: the frame and the
-        // window's ground would otherwise undo its colours at once.
-        bool handled = true;
-        if (watched == centralWidget()) {
-            if (t == QEvent::MouseMove)
-                backgroundHover();
-            handled = false;
-        } else if (watched == Frame1 || (qobject_cast<QRadioButton *>(watched) &&
-                                         !static_cast<QWidget *>(watched)->isEnabled())) {
-            // A disabled option takes no pointer of its own: the pointer is
-            // over the frame.
-            if (t == QEvent::MouseMove) {
-                ResetOptionColours();
-                Label19->hide();
-                statusPanels.at(0)->setText(QString::fromLatin1(mainparts::StatusText1));
-            }
-        } else if (auto *b = qobject_cast<QRadioButton *>(watched); b && b != Option5) {
-            for (const HubOption &o : m_options) {
-                if (o.button == b) {
-                    ResetOptionColours();
-                    setOptionBackground(b, mainparts::LightGreen);
-                    statusPanels.at(0)->setText(o.caption);
-                }
-            }
-        } else if (watched == KavroIn) {
-            suite::controls::setButtonFace(KavroIn, mainparts::LightRed);
-            Label19->show();
-        } else if (watched == KavroOut) {
-            suite::controls::setButtonFace(KavroOut, mainparts::LightRed);
-        } else if (watched == Wendriftz) {
-            suite::controls::setButtonFace(Wendriftz, mainparts::LightGreen);
-        } else if (watched == Label3 || watched == Label9) {
-            suite::controls::setEnabledTextColour(Label3, mainparts::Red);
-            suite::controls::setEnabledTextColour(Label9, mainparts::Red);
-        } else if (watched == Label16 || watched == Label17) {
-            suite::controls::setEnabledTextColour(Label16, mainparts::Red);
-            suite::controls::setEnabledTextColour(Label17, mainparts::Red);
-        } else if (watched == Label19) {
+    bool handled = true;
+    if (watched == Frame1 || (qobject_cast<QRadioButton *>(watched) &&
+                                     !static_cast<QWidget *>(watched)->isEnabled())) {
+        // A disabled option takes no pointer of its own: the pointer is
+        // over the frame.
+        if (t == QEvent::MouseMove) {
+            ResetOptionColours();
             Label19->hide();
-        } else if (watched == Image1) {
-            Image1->hide();
-        } else if (watched == Image3) {
-            Image3->hide();
-        } else {
-            handled = false;
+            statusPanels.at(0)->setText(QString::fromLatin1(mainparts::StatusText1));
         }
-        if (handled && t == QEvent::MouseMove)
-            return true;
-    } else if (t == QEvent::MouseButtonRelease) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() != Qt::LeftButton)
-            return QMainWindow::eventFilter(watched, event);
-        if (watched == Picture1 || watched == Picture3 || watched == Picture4) {
-            pictureClicked(static_cast<QWidget *>(watched));
-            return true;
+    } else if (auto *b = qobject_cast<QRadioButton *>(watched); b && b != Option5) {
+        if (const HubOption *o = optionOf(b)) {
+            ResetOptionColours();
+            setOptionBackground(b, mainparts::LightGreen);
+            statusPanels.at(0)->setText(o->caption);
         }
-        if (watched == Label8) {
-            Label8_Click();
+    } else if (watched == KavroIn) {
+        suite::controls::setButtonFace(KavroIn, mainparts::LightRed);
+        Label19->show();
+    } else if (watched == KavroOut) {
+        suite::controls::setButtonFace(KavroOut, mainparts::LightRed);
+    } else if (watched == Wendriftz) {
+        suite::controls::setButtonFace(Wendriftz, mainparts::LightGreen);
+    } else if (watched == Label3 || watched == Label9) {
+        suite::controls::setEnabledTextColour(Label3, mainparts::Red);
+        suite::controls::setEnabledTextColour(Label9, mainparts::Red);
+    } else if (watched == Label16 || watched == Label17) {
+        suite::controls::setEnabledTextColour(Label16, mainparts::Red);
+        suite::controls::setEnabledTextColour(Label17, mainparts::Red);
+    } else if (watched == Label19) {
+        Label19->hide();
+    } else if (watched == Image1) {
+        Image1->hide();
+    } else if (watched == Image3) {
+        Image3->hide();
+    } else {
+        handled = false;
+    }
+    return handled;
+}
+
+bool Main::click(QObject *watched)
+{
+    if (watched == Picture1 || watched == Picture3 || watched == Picture4) {
+        pictureClicked(static_cast<QWidget *>(watched));
+        return true;
+    }
+    if (watched == Label8) {
+        Label8_Click();
+        return true;
+    }
+    if (watched == Image4 || watched == Image2) {
+        toolbarClicked(4);
+        return true;
+    }
+    if (watched == Image5) {
+        Image4->show();
+        Image5->hide();
+        return true;
+    }
+    if (watched == Image6) {
+        Image6_Click();
+        return true;
+    }
+    if (watched == Label3 || watched == Label9) {
+        suite::dialogs::ShowSessionLog(suite::dialogs::caldrimontSession());
+        return true;
+    }
+    if (watched == Label16 || watched == Label17) {
+        suite::prompt::message(this, QString::fromLatin1(mainparts::DataSetNote), suite::prompt::Icon::Information);
+        return true;
+    }
+    for (int i = 0; i < statusPanels.size(); ++i) {
+        if (watched == statusPanels.at(i)) {
+            statusPanelClicked(i + 1);
             return true;
-        }
-        if (watched == Image4 || watched == Image2) {
-            toolbarClicked(4);
-            return true;
-        }
-        if (watched == Image5) {
-            Image4->show();
-            Image5->hide();
-            return true;
-        }
-        if (watched == Image6) {
-            Image6_Click();
-            return true;
-        }
-        if (watched == Label3 || watched == Label9) {
-            suite::dialogs::ShowSessionLog(suite::dialogs::caldrimontSession());
-            return true;
-        }
-        if (watched == Label16 || watched == Label17) {
-            suite::prompt::message(this, QString::fromLatin1(mainparts::DataSetNote), suite::prompt::Icon::Information);
-            return true;
-        }
-        for (int i = 0; i < statusPanels.size(); ++i) {
-            if (watched == statusPanels.at(i)) {
-                statusPanelClicked(i + 1);
-                return true;
-            }
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return false;
 }
 
 }  // namespace caldrimont

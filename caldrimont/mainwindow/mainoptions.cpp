@@ -20,14 +20,6 @@ namespace caldrimont {
 
 // --- Start button, options and exits ---------------------------------------
 
-QList<QRadioButton *> Main::optionButtons() const
-{
-    QList<QRadioButton *> list;
-    for (const HubOption &o : m_options)
-        list << o.button;
-    return list;
-}
-
 void Main::KavroIn_Click()
 {
     KavroIn->setEnabled(false);
@@ -56,10 +48,7 @@ void Main::KavroIn_Click()
 
 void Main::optionClicked(QRadioButton *option)
 {
-    const HubOption *opt = nullptr;
-    for (const HubOption &o : m_options)
-        if (o.button == option)
-            opt = &o;
+    const HubOption *opt = optionOf(option);
     if (!opt)
         return;
     const QString &w = opt->window;
@@ -73,6 +62,7 @@ void Main::optionClicked(QRadioButton *option)
         try {
             showIt();
         } catch (...) {
+            // Passed over: the report has closed itself and said why, or hidden the hub.
         }
         Option5->setChecked(true);
         unsetCursor();
@@ -114,7 +104,7 @@ void Main::closeEvent(QCloseEvent *event)
     // Every close request runs the exit routine. When the routine could not
     // end the program (the usage log could not be written, say) the hub
     // stays open, so the user is not left with a program running unseen.
-    EndProgram();
+    endProgram();
     if (suite::programEnding() || !isVisible())
         event->accept();
     else
@@ -152,62 +142,41 @@ void Main::toolbarClicked(int index)
     }
 }
 
+void Main::endProgram()
+{
+    EndProgram();
+}
+
 void Main::ProbeCableProgram()
 {
-    if (!suite::probeProgram(QString::fromLatin1(CableProgramFile))) {
-        Wendrift->setEnabled(false);
-        Wendriftz->setEnabled(false);
-        toolbarButtons.at(4)->setEnabled(false);
-    }
+    probeSibling(QString::fromLatin1(CableProgramFile), {Wendrift, Wendriftz, toolbarButtons.at(4)});
 }
 
 void Main::ProbeManualProgram()
 {
-    if (!suite::probeProgram(QString::fromLatin1(ManualProgramFile))) {
-        KavroTechnology->setEnabled(false);
-        toolbarButtons.at(5)->setEnabled(false);
-    }
+    probeSibling(QString::fromLatin1(ManualProgramFile), {KavroTechnology, toolbarButtons.at(5)});
 }
 
 void Main::ProbeTransformerProgram()
 {
-    if (!suite::probeProgram(QString::fromLatin1(TransformerProgramFile))) {
-        Transformers->setEnabled(false);
-        toolbarButtons.at(6)->setEnabled(false);
-    }
+    probeSibling(QString::fromLatin1(TransformerProgramFile), {Transformers, toolbarButtons.at(6)});
 }
 
-void Main::launch(const QString &fileName, const QString &programName)
-{
-    hide();
-    const bool started = suite::launchProgram(fileName);
-    if (!started) {
-        // Caldrimont goes on rather than ending with nothing started.
-        show();
-        suite::prompt::message(this, QStringLiteral("%1 could not be started.").arg(programName),
-                               suite::prompt::Icon::Critical);
-        return;
-    }
-    EndProgram();
-    // EndProgram returns only when it could not end the program; the user
-    // must not be left without a window.
-    if (!isVisible())
-        show();
-}
-
+// Caldrimont goes on rather than ending with nothing started.
 void Main::RunCableProgram()
 {
-    launch(QString::fromLatin1(CableProgramFile), QStringLiteral("Wendrift"));
+    launchSibling(QString::fromLatin1(CableProgramFile), LaunchFailure::StayOpen, QStringLiteral("Wendrift"));
 }
 
 void Main::RunManualProgram()
 {
-    launch(QString::fromLatin1(ManualProgramFile), QStringLiteral("Kavro Technology"));
+    launchSibling(QString::fromLatin1(ManualProgramFile), LaunchFailure::StayOpen,
+                  QStringLiteral("Kavro Technology"));
 }
 
 void Main::RunTransformerProgram()
 {
-    launch(QString::fromLatin1(TransformerProgramFile), QStringLiteral("Pelltrax"));
+    launchSibling(QString::fromLatin1(TransformerProgramFile), LaunchFailure::StayOpen, QStringLiteral("Pelltrax"));
 }
 
 void Main::showCurrencyNote()
@@ -245,24 +214,6 @@ QString Main::disclaimerText()
     for (const QString &p : paragraphs)
         text += p + QStringLiteral("\n\n");
     return text;
-}
-
-void Main::toggleDisclaimer()
-{
-    if (!DisclaimerShown) {
-        Text1->show();
-        Label20->setText(QStringLiteral("Disclaimer: Terms of using this Software"));
-        Label20->show();
-        Text1->raise();
-        Label20->raise();
-        Disclaimer->setText(QStringLiteral("Hide Disclaimer"));
-    } else {
-        Text1->hide();
-        Label20->hide();
-        Disclaimer->setText(QStringLiteral("Show Disclaimer"));
-    }
-    Text1->setPlainText(disclaimerText());
-    DisclaimerShown = !DisclaimerShown;
 }
 
 }  // namespace caldrimont

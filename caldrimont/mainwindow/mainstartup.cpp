@@ -20,13 +20,6 @@ namespace caldrimont {
 
 // --- Start-up -------------------------------------------------------------
 
-void Main::progress(const QString &text)
-{
-    Label20->setText(text);
-    m_progress << text;
-    Label20->repaint();
-}
-
 void Main::runStep(const std::function<void()> &step)
 {
     // A failing step is reported once and the sequence goes on: the session
@@ -57,9 +50,8 @@ void Main::readSessionCount()
 
 void Main::startUp()
 {
-    if (m_started)
+    if (!beginStartUp())
         return;
-    m_started = true;
 
     // 1.
     setCursor(Qt::WaitCursor);
@@ -111,7 +103,7 @@ void Main::startUp()
     runStep([] { LoadMeterList(); });
     // 13.
     unsetCursor();
-    Label20->setText(QStringLiteral("Disclaimer: Terms of using this Software"));
+    Label20->setText(disclaimerTitle());
     Label20->hide();
 }
 

@@ -31,7 +31,7 @@ Main *mainWindow()
     return g_main;
 }
 
-Main::Main(QWidget *parent) : QMainWindow(parent)
+Main::Main(QWidget *parent) : suite::HubWindow(parent)
 {
     g_main = this;
     m_panelInset = {false, false, false, false};
@@ -63,8 +63,7 @@ void Main::build()
     buildMenus();
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("MainClient"));
-    client->setMouseTracking(true);
-    client->installEventFilter(this);
+    watch(client);
     setCentralWidget(client);
     // 11910 x 8295 twips outside: the client below the menu bar.
     const int clientWidth = 11790, clientHeight = 7620;
@@ -97,10 +96,8 @@ void Main::build()
         suite::controls::setEnabledTextColour(l, mainparts::LabelBlue);
     for (QLabel *l : {Label9, Label3})
         suite::controls::setEnabledTextColour(l, mainparts::DarkRed);
-    for (QLabel *l : {Label16, Label17, Label9, Label3}) {
-        l->setMouseTracking(true);
-        l->installEventFilter(this);
-    }
+    for (QLabel *l : {Label16, Label17, Label9, Label3})
+        watch(l);
 
     const QFont buttonFont = suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true);
     KavroIn = new QPushButton(QStringLiteral("Select"), client);
@@ -111,8 +108,7 @@ void Main::build()
     suite::setTwipsGeometry(KavroOut, 9480, 4680, 1920, 450);
     for (QPushButton *b : {KavroIn, Wendriftz, KavroOut}) {
         b->setFont(buttonFont);
-        b->setMouseTracking(true);
-        b->installEventFilter(this);
+        watch(b);
         b->setAutoFillBackground(true);
     }
     connect(KavroIn, &QPushButton::clicked, this, &Main::KavroIn_Click);
@@ -124,11 +120,10 @@ void Main::build()
     suite::controls::setEnabledTextColour(Label19, mainparts::Red);
     suite::setTwipsGeometry(Label19, 5280, 5190, 6120, 285);
     Label19->hide();
-    Label19->setMouseTracking(true);
-    Label19->installEventFilter(this);
+    watch(Label19);
 
     // The disclaimer lies over the title pictures, its title above it.
-    Label20 = new QLabel(QStringLiteral("Disclaimer: Terms of using this Software"), client);
+    Label20 = new QLabel(disclaimerTitle(), client);
     Label20->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
     suite::controls::setEnabledTextColour(Label20, suite::vbColor(0x800080));
     suite::setTwipsGeometry(Label20, 5280, 480, 6255, 315);
@@ -144,6 +139,10 @@ void Main::build()
     }
     suite::setTwipsGeometry(Text1, 5280, 810, 6255, 2895);
     Text1->hide();
+    setProgressLine(Label20);
+    setDisclaimer(Text1, Label20, Disclaimer, disclaimerText(), true);
+    // A pointer entering a control answers as a move over it does.
+    setFeedbackOnEnter(true);
 
     // Small pictures: Image1 over Image4, Image3 over Image2.
     Image4 = new QLabel(client);
@@ -162,8 +161,7 @@ void Main::build()
     for (QLabel *l : {Image1, Image3})
         l->setAutoFillBackground(true);
     for (QLabel *l : {Image1, Image2, Image3, Image4}) {
-        l->setMouseTracking(true);
-        l->installEventFilter(this);
+        watch(l);
         l->setCursor(Qt::PointingHandCursor);
     }
     Image1->setCursor(Qt::ArrowCursor);
@@ -280,8 +278,7 @@ void Main::buildOptions()
     Frame1->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
     Frame1->setTitle(QStringLiteral("Select your option...."));
     suite::setTwipsGeometry(Frame1, 90, 510, 5100, 6660);
-    Frame1->setMouseTracking(true);
-    Frame1->installEventFilter(this);
+    watch(Frame1);
 
     struct Def {
         QRadioButton **member;
@@ -321,12 +318,10 @@ void Main::buildOptions()
         b->setFont(optionFont);
         b->setEnabled(false);
         b->setAutoFillBackground(true);
-        b->setMouseTracking(true);
-        b->installEventFilter(this);
+        watch(b);
         suite::setTwipsGeometry(b, 330, top + row * rowTwips, 5100 - 420, rowTwips - 30);
         *d.member = b;
-        m_options.append({b, QString::fromLatin1(d.name), QString::fromLatin1(d.caption),
-                          d.window, d.code});
+        addOption({b, QString::fromLatin1(d.name), QString::fromLatin1(d.caption), d.window, d.code});
         connect(b, &QRadioButton::clicked, this, [this, b] { optionClicked(b); });
         ++row;
     }
@@ -382,6 +377,7 @@ void Main::buildPictures()
     Picture4->hide();
     Picture3->hide();
     Picture1->raise();
+    setStartPictures(Picture1, Picture4, Picture3, false);
 }
 
 }  // namespace caldrimont

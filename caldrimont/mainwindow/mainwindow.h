@@ -5,10 +5,10 @@
 // the sibling programs, the bill windows' state prepared); then it is the hub
 // from which every work window is opened and to which every one returns.
 
+#include "shared/ui/hubwindow.h"
+
 #include <QList>
-#include <QMainWindow>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -30,16 +30,10 @@ inline constexpr const char *CableProgramFile = "Wendrift";
 inline constexpr const char *ManualProgramFile = "Kavro Technology";
 inline constexpr const char *TransformerProgramFile = "Pelltrax";
 
-// One option of the hub: the button, the window it opens and how.
-struct HubOption {
-    QRadioButton *button = nullptr;
-    QString name;     // "Option6", ...
-    QString caption;  // as designed (the button shows it wrapped)
-    QString window;   // the window's name
-    int programCode = -1;  // -1: ProgramCode unchanged
-};
+// An option's programCode, when set, becomes ProgramCode before its window opens.
+using suite::HubOption;
 
-class Main : public QMainWindow {
+class Main : public suite::HubWindow {
     Q_OBJECT
 public:
     explicit Main(QWidget *parent = nullptr);
@@ -70,12 +64,8 @@ public:
             *Wendrift = nullptr, *Transformers = nullptr, *Disclaimer = nullptr, *about = nullptr;
     QMenu *CaldrimontMenu = nullptr, *BrindacoreMenu = nullptr;
 
-    // The 13 options in display order.
-    const QList<HubOption> &options() const { return m_options; }
-    QList<QRadioButton *> optionButtons() const;
-
-    // The progress texts written into Label20 during start-up, in order.
-    const QStringList &progressTexts() const { return m_progress; }
+    // options(): the 13 options in display order; progressTexts(): the texts
+    // written into Label20 during start-up.
 
     // --- Behaviour (public so that tests and the other windows reach it) ---
     void KavroIn_Click();
@@ -89,19 +79,15 @@ public:
     void RunTransformerProgram();
     void ShowScreenSetupAdvice();
     void showCurrencyNote();
-    void toggleDisclaimer();
     void ResetOptionColours();
     void backgroundHover();
     void Image6_Click();
     void Timer1_Timer();
     void statusPanelClicked(int panel);  // 1-based
-    void pictureClicked(QWidget *picture);
-    void Label8_Click();
     // The results sheet's "Load these Data to Use": Option6's caption turns
     // purple for the session.
     void markConductorDataLoaded();
 
-    bool DisclaimerShown = false;
     qint32 MarqueeColour = 0;
     bool MarqueeStopped = false;
     // Label18's left edge in twips.
@@ -115,7 +101,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void endProgram() override;
+    void groundHover() override { backgroundHover(); }
+    bool hover(QObject *watched, QEvent::Type type) override;
+    bool click(QObject *watched) override;
 
 private:
     void build();
@@ -123,18 +112,13 @@ private:
     void buildToolbar();
     void buildOptions();
     void buildPictures();
-    void progress(const QString &text);
     void runStep(const std::function<void()> &step);
     void readSessionCount();
-    void launch(const QString &fileName, const QString &programName);
     void setPanelBevel(int panel, bool inset);
     void setOptionBackground(QRadioButton *option, const QColor &colour);
     void setFrameCaptionColour(const QColor &colour);
 
-    QList<HubOption> m_options;
-    QStringList m_progress;
     QList<bool> m_panelInset;
-    bool m_started = false;
     int m_marqueeLeft = 0;  // twips
 };
 

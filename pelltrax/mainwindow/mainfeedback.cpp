@@ -31,13 +31,13 @@ void MainT::setFrameCaptionColour(const QColor &colour)
 {
     // Only the caption: the options keep the style's text colours.
     suite::controls::setEnabledTextColour(Frame1, colour);
-    for (const HubOption &o : m_options)
+    for (const HubOption &o : options())
         suite::controls::setEnabledTextColour(o.button, QApplication::palette().color(QPalette::WindowText));
 }
 
 void MainT::ResetOptionColours()
 {
-    for (const HubOption &o : m_options)
+    for (const HubOption &o : options())
         suite::controls::setBackground(o.button, buttonFace());
     setFrameCaptionColour(Red);
 }
@@ -60,7 +60,7 @@ void MainT::backgroundHover()
 }
 
 // The pointer over a control; true when the control answered it.
-bool MainT::hover(QObject *watched)
+bool MainT::hover(QObject *watched, QEvent::Type)
 {
     if (watched == Frame1 ||
         (qobject_cast<QRadioButton *>(watched) && !static_cast<QWidget *>(watched)->isEnabled())) {
@@ -70,13 +70,11 @@ bool MainT::hover(QObject *watched)
         statusPanels.at(0)->setText(QString::fromLatin1(StatusText1));
         return true;
     }
-    for (const HubOption &o : m_options) {
-        if (o.button == watched) {
-            ResetOptionColours();
-            suite::controls::setBackground(o.button, LightGreen);
-            statusPanels.at(0)->setText(o.caption);
-            return true;
-        }
+    if (const HubOption *o = optionOf(watched)) {
+        ResetOptionColours();
+        suite::controls::setBackground(o->button, LightGreen);
+        statusPanels.at(0)->setText(o->caption);
+        return true;
     }
     if (watched == KavroIn) {
         suite::controls::setButtonFace(KavroIn, LightRed);
@@ -119,38 +117,6 @@ bool MainT::click(QObject *watched)
         return false;
     }
     return true;
-}
-
-bool MainT::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        // A move that a control answers goes no further: the window's ground
-        // would otherwise undo its colours at once.
-        if (watched == centralWidget())
-            backgroundHover();
-        else if (hover(watched))
-            return true;
-    } else if (event->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && click(watched)) {
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainT::pictureClicked(QWidget *picture)
-{
-    // Picture1, then Picture4, then Picture3, then Picture1 again.
-    QWidget *next = picture == Picture1 ? Picture4 : picture == Picture4 ? Picture3 : Picture1;
-    for (QWidget *p : {Picture1, Picture3, Picture4})
-        p->setVisible(p == next);
-    next->raise();
-}
-
-void MainT::Label8_Click()
-{
-    Picture3->show();
-    Picture3->raise();
-    Picture1->hide();
 }
 
 bool MainT::panelInset(int panel) const

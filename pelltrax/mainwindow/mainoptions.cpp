@@ -28,9 +28,8 @@ void MainT::KavroIn_Click()
 
 void MainT::optionClicked(QRadioButton *option)
 {
-    const auto found = std::find_if(m_options.cbegin(), m_options.cend(),
-                                    [option](const HubOption &o) { return o.button == option; });
-    if (found == m_options.cend())
+    const HubOption *found = optionOf(option);
+    if (!found)
         return;
     const HubOption &o = *found;
     const bool hourglass = o.name != QLatin1String("Option4");
@@ -49,10 +48,9 @@ void MainT::optionClicked(QRadioButton *option)
         hide();
 }
 
-void MainT::closeEvent(QCloseEvent *event)
+void MainT::endProgram()
 {
     EndProgram();
-    event->accept();
 }
 
 void MainT::toolbarClicked(int index)
@@ -73,10 +71,7 @@ void MainT::toolbarClicked(int index)
 
 void MainT::launch(const char *fileName)
 {
-    // Whether the program started or not, Pelltrax ends.
-    hide();
-    suite::launchProgram(QString::fromLatin1(fileName));
-    EndProgram();
+    launchSibling(QString::fromLatin1(fileName), LaunchFailure::EndAnyway);
 }
 
 void MainT::RunCableProgram()
@@ -121,20 +116,6 @@ QString MainT::disclaimerText()
                        "particular purpose."),
     };
     return paragraphs.join(QStringLiteral("\r\n\r\n"));
-}
-
-void MainT::toggleDisclaimer()
-{
-    const bool show = !DisclaimerShown;
-    Text1->setVisible(show);
-    Label20->setVisible(show);
-    if (show) {
-        Text1->raise();
-        Label20->raise();
-    }
-    Disclaimer->setText(show ? QStringLiteral("Hide Disclaimer") : QStringLiteral("Show Disclaimer"));
-    Text1->setPlainText(disclaimerText());
-    DisclaimerShown = show;
 }
 
 }  // namespace pelltrax

@@ -16,13 +16,6 @@
 
 namespace pelltrax {
 
-void MainT::progress(const QString &text)
-{
-    Label20->setText(text);
-    m_progress << text;
-    Label20->repaint();
-}
-
 void MainT::readSessionCount()
 {
     // A missing or damaged log numbers the session after the last record
@@ -35,9 +28,8 @@ void MainT::readSessionCount()
 
 void MainT::startUp()
 {
-    if (m_started)
+    if (!beginStartUp())
         return;
-    m_started = true;
 
     show();
     Label20->show();
@@ -56,35 +48,22 @@ void MainT::startUp()
     progress(QStringLiteral("Reading common data for use..."));
     LoadStandardData();
     Label20->hide();
-    Label20->setText(QStringLiteral("Disclaimer: Terms of using this Software"));
-}
-
-void MainT::probe(const char *fileName, const QList<QObject *> &controls)
-{
-    // A missing program only disables its launch controls.
-    if (suite::probeProgram(QString::fromLatin1(fileName)))
-        return;
-    for (QObject *o : controls) {
-        if (auto *a = qobject_cast<QAction *>(o))
-            a->setEnabled(false);
-        else if (auto *w = qobject_cast<QWidget *>(o))
-            w->setEnabled(false);
-    }
+    Label20->setText(disclaimerTitle());
 }
 
 void MainT::ProbeCableProgram()
 {
-    probe(CableProgramFile, {Wendrift, Wendriftz, toolbarButtons.at(4)});
+    probeSibling(QString::fromLatin1(CableProgramFile), {Wendrift, Wendriftz, toolbarButtons.at(4)});
 }
 
 void MainT::ProbeConductorProgram()
 {
-    probe(ConductorProgramFile, {Caldrimont, toolbarButtons.at(6)});
+    probeSibling(QString::fromLatin1(ConductorProgramFile), {Caldrimont, toolbarButtons.at(6)});
 }
 
 void MainT::ProbeTrelliskProgram()
 {
-    probe(TrelliskProgramFile, {Trellisk, toolbarButtons.at(5)});
+    probeSibling(QString::fromLatin1(TrelliskProgramFile), {Trellisk, toolbarButtons.at(5)});
 }
 
 }  // namespace pelltrax

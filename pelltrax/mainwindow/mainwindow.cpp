@@ -36,7 +36,7 @@ MainT *mainWindow()
     return g_main;
 }
 
-MainT::MainT(QWidget *parent) : QMainWindow(parent)
+MainT::MainT(QWidget *parent) : suite::HubWindow(parent)
 {
     g_main = this;
     build();
@@ -46,12 +46,6 @@ MainT::~MainT()
 {
     if (g_main == this)
         g_main = nullptr;
-}
-
-void MainT::watch(QWidget *w)
-{
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
 }
 
 void MainT::build()
@@ -191,7 +185,7 @@ void MainT::buildOptions()
         b->setAutoFillBackground(true);
         watch(b);
         *d.member = b;
-        m_options.append({b, QString::fromLatin1(d.name), caption, d.window});
+        addOption({b, QString::fromLatin1(d.name), caption, d.window});
         connect(b, &QRadioButton::clicked, this, [this, b] { optionClicked(b); });
         ++row;
     }
@@ -224,6 +218,7 @@ void MainT::buildPictures()
     Picture1 = picture([] { return mainpictures::startPicture("title"); }, "Picture1");
     Picture3->hide();
     Picture4->hide();
+    setStartPictures(Picture1, Picture4, Picture3, true);
 
     Label1 = new QLabel(QStringLiteral("TRANSFORMERS"), Picture1);
     Label1->setFont(suite::designFont(QStringLiteral("Engravers MT"), 21.75, true));
@@ -240,7 +235,7 @@ void MainT::buildPictures()
 
     // The disclaimer lies over the pictures; its caption above them serves
     // as the progress line during start-up.
-    Label20 = suite::controls::label(client, QStringLiteral("Disclaimer: Terms of using this Software"),
+    Label20 = suite::controls::label(client, disclaimerTitle(),
                                      suite::twipsRect(5280, 540, 6210, 330));
     Label20->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
     suite::controls::setEnabledTextColour(Label20, suite::vbColor(0x800080));
@@ -253,6 +248,8 @@ void MainT::buildPictures()
     suite::controls::setTextColour(Text1, suite::vbColor(0xFF0000));
     Text1->setGeometry(area);
     Text1->hide();
+    setProgressLine(Label20);
+    setDisclaimer(Text1, Label20, Disclaimer, disclaimerText(), true);
 }
 
 void MainT::buildPanels()
@@ -365,14 +362,6 @@ void MainT::buildStatusBar()
 QLabel *MainT::animationIcon(int number) const
 {
     return m_icons.value(number - 8);
-}
-
-QList<QRadioButton *> MainT::optionButtons() const
-{
-    QList<QRadioButton *> list;
-    for (const HubOption &o : m_options)
-        list << o.button;
-    return list;
 }
 
 }  // namespace pelltrax

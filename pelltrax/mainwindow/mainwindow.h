@@ -6,11 +6,11 @@
 // work window is opened and to which every one returns. Every way out of it
 // ends the program through EndProgram.
 
+#include "shared/ui/hubwindow.h"
+
 #include <QColor>
 #include <QList>
-#include <QMainWindow>
 #include <QString>
-#include <QStringList>
 
 class QAction;
 class QGroupBox;
@@ -30,15 +30,9 @@ inline constexpr const char *CableProgramFile = "Wendrift";
 inline constexpr const char *ConductorProgramFile = "Caldrimont";
 inline constexpr const char *TrelliskProgramFile = "Trellisk";
 
-// One option of the hub: the button and the window it opens.
-struct HubOption {
-    QRadioButton *button = nullptr;
-    QString name;     // "Option6", ...
-    QString caption;  // as designed (the button shows it wrapped)
-    QString window;   // the window's name in the registry
-};
+using suite::HubOption;
 
-class MainT : public QMainWindow {
+class MainT : public suite::HubWindow {
     Q_OBJECT
 public:
     explicit MainT(QWidget *parent = nullptr);
@@ -73,12 +67,8 @@ public:
     // The four stacks of three icons in the order of their cycles.
     static const QList<QList<int>> &animationCycles();
 
-    // The nine options in display order.
-    const QList<HubOption> &options() const { return m_options; }
-    QList<QRadioButton *> optionButtons() const;
-
-    // The progress texts written into Label20 during start-up, in order.
-    const QStringList &progressTexts() const { return m_progress; }
+    // options(): the nine options in display order; progressTexts(): the
+    // texts written into Label20 during start-up.
 
     // --- Behaviour (public so that tests and the wiring reach it) ---
     void KavroIn_Click();
@@ -92,23 +82,20 @@ public:
     void RunTrelliskProgram();
     void ShowScreenSetupAdvice();
     void ShowSessionLog();
-    void toggleDisclaimer();
     void ResetOptionColours();
     void backgroundHover();
     void Timer2_Timer();
     void statusPanelClicked(int panel);  // 1-based
-    void pictureClicked(QWidget *picture);
-    void Label8_Click();
-
-    bool DisclaimerShown = false;
 
     // The disclaimer paragraphs written into Text1.
     static QString disclaimerText();
     bool panelInset(int panel) const;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void endProgram() override;
+    void groundHover() override { backgroundHover(); }
+    bool hover(QObject *watched, QEvent::Type type) override;
+    bool click(QObject *watched) override;
 
 private:
     void build();
@@ -119,19 +106,11 @@ private:
     void buildPanels();
     void buildButtons();
     void buildStatusBar();
-    void progress(const QString &text);
     void readSessionCount();
-    void probe(const char *fileName, const QList<QObject *> &controls);
     void launch(const char *fileName);
     void setFrameCaptionColour(const QColor &colour);
-    void watch(QWidget *w);
-    bool hover(QObject *watched);
-    bool click(QObject *watched);
 
-    QList<HubOption> m_options;
     QList<QLabel *> m_icons;  // Image8..Image19 at 0..11
-    QStringList m_progress;
-    bool m_started = false;
 };
 
 // The one main window, created by main.cpp (nullptr before).

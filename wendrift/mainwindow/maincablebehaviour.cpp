@@ -28,9 +28,8 @@ namespace wendrift {
 
 void MainCable::startUp()
 {
-    if (m_started)
+    if (!beginStartUp())
         return;
-    m_started = true;
     ThisSession.SessionStart = suite::clock::now();
     show();
     ReadPopul();
@@ -47,6 +46,7 @@ void MainCable::ReadPopul()
         ThisSession.SessionCount = qint32(suite::usagelog::lastSessionNumber(
             suite::folders::inProgramFolder(QString::fromLatin1(suite::usagelog::WendriftLog))));
     } catch (...) {
+        // Any failure: the count is only shown and logged, never worth a stop.
     }
     ThisSession.SessionCount = suite::addInt32(ThisSession.SessionCount, 1);
     Label4->setText(QString::number(ThisSession.SessionCount));
@@ -54,9 +54,8 @@ void MainCable::ReadPopul()
 
 void MainCable::optionClicked(QRadioButton *option)
 {
-    const auto found = std::find_if(m_options.cbegin(), m_options.cend(),
-                                    [option](const HubOption &o) { return o.button == option; });
-    if (found == m_options.cend())
+    const HubOption *found = optionOf(option);
+    if (!found)
         return;
     if (found->window.isEmpty()) {
         EndProgram();
@@ -72,18 +71,17 @@ void MainCable::optionClicked(QRadioButton *option)
     windows().show(found->window);
 }
 
-void MainCable::closeEvent(QCloseEvent *event)
+void MainCable::endProgram()
 {
     // Should the exit routine come back, the close box still closes.
     EndProgram();
-    event->accept();
 }
 
 void MainCable::ResetColor()
 {
     suite::controls::setTextColour(Frame1, Qt::red);
     const QColor ground = Frame1->palette().color(QPalette::Window);
-    for (const HubOption &o : std::as_const(m_options)) {
+    for (const HubOption &o : options()) {
         suite::controls::setBackground(o.button, ground);
         suite::controls::setTextColour(o.button, Qt::black);
     }
@@ -100,9 +98,7 @@ void MainCable::hoverOption(QRadioButton *option)
 {
     suite::controls::setBackground(option, OptionHover);
     suite::controls::setTextColour(option, Qt::blue);
-    const auto found = std::find_if(m_options.cbegin(), m_options.cend(),
-                                    [option](const HubOption &o) { return o.button == option; });
-    setStatusText(found->caption);
+    setStatusText(optionOf(option)->caption);
 }
 
 void MainCable::ShowSessionLog()
@@ -140,18 +136,6 @@ QString MainCable::disclaimerText()
                        "purpose."),
     };
     return paragraphs.join(QStringLiteral("\r\n\r\n"));
-}
-
-void MainCable::Disclaimer_Click()
-{
-    const bool show = !DisclaimerShown;
-    Text1->setVisible(show);
-    Label7->setVisible(show);
-    if (show)
-        Text1->raise();
-    Disclaimer->setText(show ? QStringLiteral("Hide Disclaimer") : QStringLiteral("Show Disclaimer"));
-    Text1->setPlainText(disclaimerText());
-    DisclaimerShown = show;
 }
 
 void MainCable::NoImageVisible()
@@ -230,31 +214,29 @@ bool MainCable::click(QObject *watched)
     return true;
 }
 
-bool MainCable::eventFilter(QObject *watched, QEvent *event)
+void MainCable::groundHover()
 {
-    if (event->type() == QEvent::MouseMove) {
-        if (auto *o = qobject_cast<QRadioButton *>(watched); o && o != Option4) {
-            hoverOption(o);
-            return true;
-        }
-        if (watched == centralWidget()) {
-            ResetColor();
-            setStatusText(QStringLiteral("Select one of the Options"));
-        } else if (watched == Frame1 || watched == Frame2 || watched == Frame3) {
-            ResetColor();
-        } else if (watched == Label1) {
-            suite::controls::setTextColour(Label1, Qt::blue);
-            return true;  // the frame beneath would undo it at once
-        } else if (watched == Label6) {
-            suite::controls::setTextColour(Label6, Qt::blue);
-            setStatusText(Label6->text());
-            return true;
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && click(watched)) {
+    ResetColor();
+    setStatusText(QStringLiteral("Select one of the Options"));
+}
+
+bool MainCable::hover(QObject *watched, QEvent::Type)
+{
+    if (auto *o = qobject_cast<QRadioButton *>(watched); o && o != Option4) {
+        hoverOption(o);
         return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    if (watched == Frame1 || watched == Frame2 || watched == Frame3) {
+        ResetColor();
+    } else if (watched == Label1) {
+        suite::controls::setTextColour(Label1, Qt::blue);
+        return true;  // the frame beneath would undo it at once
+    } else if (watched == Label6) {
+        suite::controls::setTextColour(Label6, Qt::blue);
+        setStatusText(Label6->text());
+        return true;
+    }
+    return false;
 }
 
 }  // namespace wendrift

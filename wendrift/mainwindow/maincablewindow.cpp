@@ -36,7 +36,7 @@ MainCable *mainWindow()
     return g_main;
 }
 
-MainCable::MainCable(QWidget *parent) : QMainWindow(parent)
+MainCable::MainCable(QWidget *parent) : suite::HubWindow(parent)
 {
     g_main = this;
     build();
@@ -46,12 +46,6 @@ MainCable::~MainCable()
 {
     if (g_main == this)
         g_main = nullptr;
-}
-
-void MainCable::watch(QWidget *w)
-{
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
 }
 
 void MainCable::build()
@@ -160,7 +154,7 @@ void MainCable::buildOptions()
         watch(o);
         connect(o, &QRadioButton::clicked, this, [this, o] { optionClicked(o); });
         *d.member = o;
-        m_options.append({o, QString::fromLatin1(d.name), caption, d.window});
+        addOption({o, QString::fromLatin1(d.name), caption, d.window});
         top += 690;
     }
     // Selected in place of the clicked option, so that none stays selected.
@@ -198,12 +192,13 @@ void MainCable::buildRightSide()
     Text1->setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 9.75));
     Text1->hide();
 
-    Label7 = suite::controls::label(client, QStringLiteral("Disclaimer: Terms of using this Software"),
+    Label7 = suite::controls::label(client, disclaimerTitle(),
                                     suite::twipsRect(5880, 120, 5460, 300), {Qt::AlignCenter});
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setFont(suite::controls::captionFont());
     suite::controls::setTextColour(Label7, Qt::red);
     Label7->hide();
+    setDisclaimer(Text1, Label7, Disclaimer, disclaimerText(), false);
 
     Frame2 = new QGroupBox(QStringLiteral("Important"), client);
     Frame2->setObjectName(QStringLiteral("Frame2"));

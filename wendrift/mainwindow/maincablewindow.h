@@ -6,9 +6,10 @@
 // which every one returns. Every way out of it ends the program through
 // EndProgram.
 
+#include "shared/ui/hubwindow.h"
+
 #include <QColor>
 #include <QList>
-#include <QMainWindow>
 #include <QString>
 
 class QAction;
@@ -20,15 +21,10 @@ class QTimer;
 
 namespace wendrift {
 
-// One option of the hub: the button and the window it opens.
-struct HubOption {
-    QRadioButton *button = nullptr;
-    QString name;     // "Option1", ...
-    QString caption;  // as designed (the button shows it wrapped)
-    QString window;   // the window's name in the registry; empty: the exit
-};
+// An option with no window is the exit.
+using suite::HubOption;
 
-class MainCable : public QMainWindow {
+class MainCable : public suite::HubWindow {
     Q_OBJECT
 public:
     explicit MainCable(QWidget *parent = nullptr);
@@ -49,8 +45,7 @@ public:
     QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr;
     QAction *Exitz = nullptr, *About = nullptr, *Help = nullptr, *Disclaimer = nullptr;
 
-    // The six options in display order.
-    const QList<HubOption> &options() const { return m_options; }
+    // options(): the six options in display order.
 
     // --- Behaviour (public so that tests and the wiring reach it) ---
     void ReadPopul();
@@ -59,7 +54,7 @@ public:
     void ShowSessionLog();
     void TotalTime();
     void Help_Click();
-    void Disclaimer_Click();
+    void Disclaimer_Click() { toggleDisclaimer(); }
     void AnimateIcon();
     void NoImageVisible();
     void Image4_Click();
@@ -67,7 +62,6 @@ public:
     void Timer3_Timer();
     void Label5_Click();
 
-    bool DisclaimerShown = false;
     // The disclaimer paragraphs written into Text1.
     static QString disclaimerText();
 
@@ -75,8 +69,10 @@ public:
     static const QColor OptionHover, CreditGreen, CreditLight;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void endProgram() override;
+    void groundHover() override;
+    bool hover(QObject *watched, QEvent::Type type) override;
+    bool click(QObject *watched) override;
 
 private:
     void build();
@@ -85,13 +81,8 @@ private:
     void buildRightSide();
     void buildFooter();
     void buildTimers();
-    void watch(QWidget *w);
     void hoverOption(QRadioButton *option);
     void setStatusText(const QString &text);
-    bool click(QObject *watched);
-
-    QList<HubOption> m_options;
-    bool m_started = false;
 };
 
 // The one main window, created by main.cpp (nullptr before).
