@@ -7,12 +7,3 @@ suite_library(caldrimont_regulation_core CORE
     ${CMAKE_CURRENT_LIST_DIR}/mwkm.h ${CMAKE_CURRENT_LIST_DIR}/mwkm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/regulationinputs.h ${CMAKE_CURRENT_LIST_DIR}/regulationinputs.cpp
   LIBS caldrimont_economic_core caldrimont_conductors_core caldrimont_state_core suite_core)
-
-# ... and their windows.
-suite_library(caldrimont_regulation_windows
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/regulationcontrols.h ${CMAKE_CURRENT_LIST_DIR}/regulationcontrols.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/regdropdiagram.h ${CMAKE_CURRENT_LIST_DIR}/regdropdiagram.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/regdropwindow.h ${CMAKE_CURRENT_LIST_DIR}/regdropwindow.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mwkmwindow.h ${CMAKE_CURRENT_LIST_DIR}/mwkmwindow.cpp
-  LIBS caldrimont_regulation_core caldrimont_conductors_windows caldrimont_state_windows suite_exit suite_ui)

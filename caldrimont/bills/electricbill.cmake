@@ -10,11 +10,3 @@ suite_library(caldrimont_electricbill_core CORE
           ${CMAKE_CURRENT_LIST_DIR}/billfile.h ${CMAKE_CURRENT_LIST_DIR}/billfile.cpp
           ${CMAKE_CURRENT_LIST_DIR}/billbrowser.h ${CMAKE_CURRENT_LIST_DIR}/billbrowser.cpp
   LIBS caldrimont_billdb_core caldrimont_tariffs_core caldrimont_state_core suite_core Qt6::Sql)
-
-# ... and the window itself.
-suite_library(caldrimont_electricbill_windows
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/electricbillwindow.h ${CMAKE_CURRENT_LIST_DIR}/electricbillwindow.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/electricbillbrowser.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/billlistmodel.h ${CMAKE_CURRENT_LIST_DIR}/billlistmodel.cpp
-  LIBS caldrimont_electricbill_core caldrimont_tariffs_windows caldrimont_billdb_core caldrimont_state_windows
-       suite_ui)

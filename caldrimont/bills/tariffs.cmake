@@ -8,12 +8,5 @@ suite_library(caldrimont_tariffs_core CORE
     ${CMAKE_CURRENT_LIST_DIR}/billwindowstartup.h ${CMAKE_CURRENT_LIST_DIR}/billwindowstartup.cpp
   LIBS caldrimont_state_core suite_core)
 
-# ... and the loads of the tariff and bill windows, which tell the user what
-# the reading of the rate files found.
-suite_library(caldrimont_tariffs_windows
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/billsideloads.h ${CMAKE_CURRENT_LIST_DIR}/billsideloads.cpp
-  LIBS caldrimont_tariffs_core suite_ui)
-
 # The installation's settings, read from the program folder.
 suite_program_data(caldrimont_tariffs_core FILES ${CMAKE_CURRENT_LIST_DIR}/Installation.ini)

@@ -4,7 +4,7 @@
 
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/program.h"
+#include "caldrimont/state/windows/program.h"
 #include "shared/core/errors.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"

@@ -4,9 +4,9 @@
 
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/tariffs.h"
-#include "caldrimont/conductors/acsrlistwindow.h"
+#include "caldrimont/conductors/windows/acsrlistwindow.h"
 #include "caldrimont/conductors/conductordata.h"
-#include "caldrimont/state/program.h"
+#include "caldrimont/state/windows/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"

@@ -5,8 +5,3 @@ suite_library(caldrimont_sag_core CORE
           sagresultsgrid.cpp sagresultsgrid.h sagreport.cpp sagreport.h
           windpressure.cpp windpressure.h
   LIBS caldrimont_state_core suite_core)
-
-# ... and the window that gathers the inputs and shows the results.
-suite_library(caldrimont_sag_windows
-  SOURCES sagwindow.cpp sagwindow.h
-  LIBS caldrimont_sag_core caldrimont_state_windows suite_grid suite_ui)

@@ -4,7 +4,7 @@ suite_library(pelltrax_balance_windows
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/powerbalancewindow.h ${CMAKE_CURRENT_LIST_DIR}/powerbalancewindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/workbookopener.h ${CMAKE_CURRENT_LIST_DIR}/workbookopener.cpp
-  LIBS pelltrax_mainwindow pelltrax_parts_windows pelltrax_state_windows suite_ui)
+  LIBS pelltrax_mainpictures pelltrax_parts_windows pelltrax_state_windows suite_ui)
 
 # The workbook: its source is the flat spreadsheet beside this file; LibreOffice
 # turns it into "Power Balance.xls" in the program folder. Without LibreOffice

@@ -5,7 +5,7 @@ suite_library(pelltrax_factors_pictures
   LIBS suite_ui)
 suite_library(pelltrax_factors_windows
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/factorswindow.h ${CMAKE_CURRENT_LIST_DIR}/factorswindow.cpp
-  LIBS pelltrax_factors_pictures pelltrax_mainwindow pelltrax_parts_windows pelltrax_state_windows suite_ui)
+  LIBS pelltrax_factors_pictures pelltrax_mainpictures pelltrax_parts_windows pelltrax_state_windows suite_ui)
 
 # The seven definition pictures are written into "Definitions" in the
 # program folder by the build.

@@ -1,8 +1,8 @@
 #include "pelltrax/factors/factorswindow.h"
 
 #include "pelltrax/factors/definitionpictures.h"
-#include "pelltrax/mainwindow/mainpictures.h"
-#include "pelltrax/state/program.h"
+#include "pelltrax/pictures/mainpictures.h"
+#include "pelltrax/state/windows/program.h"
 #include "pelltrax/parts/statusbar.h"
 #include "pelltrax/parts/windowparts.h"
 #include "shared/core/dates.h"

@@ -1,8 +1,3 @@
-# The pictures of the program's windows, drawn by code.
-suite_library(pelltrax_mainpictures
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainpictures.h ${CMAKE_CURRENT_LIST_DIR}/mainpictures.cpp
-  LIBS suite_ui)
-
 # The hub: its controls, start-up sequence, options, launchers and pointer
 # feedback.
 suite_library(pelltrax_mainwindow
@@ -13,7 +8,7 @@ suite_library(pelltrax_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/mainfeedback.cpp
   LIBS pelltrax_mainpictures pelltrax_parts_windows pelltrax_state_windows suite_dialogs suite_ui suite_core)
 # The pictures the hub starts with, drawn once during the build.
-suite_kept_pictures(pelltrax_mainwindow HEADER pelltrax/mainwindow/mainpictures.h
+suite_kept_pictures(pelltrax_mainwindow HEADER pelltrax/pictures/mainpictures.h
   RECIPES pelltrax::mainpictures::startPictures KEPT pelltrax::mainpictures::keptStartPictures
   LIBS pelltrax_mainpictures)
 # The feature description that the readme viewer opens.

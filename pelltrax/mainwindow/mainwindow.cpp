@@ -2,9 +2,9 @@
 
 #include "pelltrax/mainwindow/mainwindow.h"
 
-#include "pelltrax/mainwindow/mainpictures.h"
+#include "pelltrax/pictures/mainpictures.h"
 #include "pelltrax/parts/statusbar.h"
-#include "pelltrax/state/program.h"
+#include "pelltrax/state/windows/program.h"
 #include "shared/core/dates.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/window.h"

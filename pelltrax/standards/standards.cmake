@@ -3,8 +3,3 @@
 suite_library(pelltrax_standards_core CORE
   SOURCES standardtables.h standardtables.cpp
   LIBS pelltrax_state_core suite_core Qt6::Core)
-
-# ... and the window that shows them.
-suite_library(pelltrax_standards_windows
-  SOURCES stdsizeimpwindow.h stdsizeimpwindow.cpp
-  LIBS pelltrax_standards_core pelltrax_mainwindow pelltrax_parts_windows pelltrax_state_windows suite_dialogs suite_grid suite_ui)

@@ -6,7 +6,7 @@
 
 #include "tests/fuzz/fuzzsupport.h"
 
-#include "wendrift/regulation/costrates.h"
+#include "wendrift/costing/costrates.h"
 
 SUITE_FUZZ_ENTRY
 {

@@ -1,7 +1,7 @@
 // The vector groups window: a caption click colours it and shows its
 // diagram; Back keeps the group, the close box returns to Dd0.
-#include "pelltrax/connections/connectionswindow.h"
-#include "pelltrax/connections/vectordiagram.h"
+#include "pelltrax/connections/windows/connectionswindow.h"
+#include "pelltrax/connections/windows/vectordiagram.h"
 #include "shared/ui/accessibility.h"
 #include "shared/ui/application.h"
 #include "tests/pelltrax/pelltraxcase.h"

@@ -1,9 +1,9 @@
 // The program's wiring: the hub opens its real windows and gets them back.
 #include "pelltrax/app/programwiring.h"
-#include "pelltrax/connections/connectionswindow.h"
-#include "pelltrax/impedance/percentzwindow.h"
+#include "pelltrax/connections/windows/connectionswindow.h"
+#include "pelltrax/impedance/windows/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
-#include "pelltrax/state/program.h"
+#include "pelltrax/state/windows/program.h"
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"
 #include "shared/ui/application.h"

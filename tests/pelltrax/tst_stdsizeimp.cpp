@@ -1,8 +1,8 @@
 // The standard-sizes window: its two tables, the save, the pop-up, the
 // animation and the pointer feedback.
-#include "pelltrax/standards/stdsizeimpwindow.h"
+#include "pelltrax/standards/windows/stdsizeimpwindow.h"
 #include "pelltrax/state/moduletrans.h"
-#include "pelltrax/state/program.h"
+#include "pelltrax/state/windows/program.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
 #include "shared/ui/application.h"

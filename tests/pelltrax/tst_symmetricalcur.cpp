@@ -1,6 +1,6 @@
 // The short-circuit current window: the band lookup, the checks' messages and
 // the result.
-#include "pelltrax/faultcurrent/symmetricalcurwindow.h"
+#include "pelltrax/faultcurrent/windows/symmetricalcurwindow.h"
 #include "pelltrax/state/moduletrans.h"
 #include "shared/ui/application.h"
 #include "tests/pelltrax/pelltraxcase.h"

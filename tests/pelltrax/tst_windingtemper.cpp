@@ -1,6 +1,6 @@
 // The winding temperature window: results, messages, the formula and the
 // material.
-#include "pelltrax/temperature/windingtemperwindow.h"
+#include "pelltrax/temperature/windows/windingtemperwindow.h"
 #include "shared/ui/application.h"
 #include "tests/pelltrax/pelltraxcase.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/caldrimontcase.h"
 
-#include "caldrimont/state/program.h"
+#include "caldrimont/state/windows/program.h"
 
 namespace suite::test {
 

@@ -2,12 +2,12 @@
 
 #include "shared/dialogs/prginfo.h"
 #include "wendrift/mainwindow/maincablewindow.h"
-#include "wendrift/regulation/cablecostwindow.h"
-#include "wendrift/regulation/vdropregulwindow.h"
-#include "wendrift/sizing/inputsectionwindow.h"
-#include "wendrift/sizing/propertiescablewindow.h"
+#include "wendrift/costing/windows/cablecostwindow.h"
+#include "wendrift/regulation/windows/vdropregulwindow.h"
+#include "wendrift/sizing/windows/inputsectionwindow.h"
+#include "wendrift/sizing/windows/propertiescablewindow.h"
 #include "wendrift/cablecodes/cablelistwindow.h"
-#include "wendrift/state/program.h"
+#include "wendrift/state/windows/program.h"
 
 namespace wendrift {
 

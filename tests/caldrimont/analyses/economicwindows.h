@@ -7,10 +7,10 @@
 
 #include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
-#include "caldrimont/analyses/areaindexwindow.h"
-#include "caldrimont/analyses/inputswindow.h"
+#include "caldrimont/analyses/windows/areaindexwindow.h"
+#include "caldrimont/analyses/windows/inputswindow.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/program.h"
+#include "caldrimont/state/windows/program.h"
 
 #include <QCoreApplication>
 #include <QEvent>

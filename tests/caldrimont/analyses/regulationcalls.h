@@ -8,9 +8,9 @@
 
 #include "tests/support/programcase.h"
 #include "tests/support/testfolder.h"
-#include "caldrimont/conductors/acsrlistwindow.h"
+#include "caldrimont/conductors/windows/acsrlistwindow.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/program.h"
+#include "caldrimont/state/windows/program.h"
 #include "shared/ui/registry.h"
 
 #include <QImage>

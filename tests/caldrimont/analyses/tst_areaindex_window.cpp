@@ -1,5 +1,5 @@
-#include "caldrimont/analyses/areaindexwindow.h"
-#include "caldrimont/analyses/inputswindow.h"
+#include "caldrimont/analyses/windows/areaindexwindow.h"
+#include "caldrimont/analyses/windows/inputswindow.h"
 #include "caldrimont/state/linestate.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/application.h"

@@ -1,5 +1,5 @@
 #include "caldrimont/analyses/economic.h"
-#include "caldrimont/analyses/inputswindow.h"
+#include "caldrimont/analyses/windows/inputswindow.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/analyses/economicwindows.h"

@@ -1,4 +1,4 @@
-#include "caldrimont/analyses/mwkmwindow.h"
+#include "caldrimont/analyses/windows/mwkmwindow.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/analyses/regulationcalls.h"

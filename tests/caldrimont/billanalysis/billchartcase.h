@@ -6,7 +6,7 @@
 // init(), end() in cleanup().
 
 #include "caldrimont/billanalysis/billanalysisstartup.h"
-#include "caldrimont/billanalysis/billchartwindow.h"
+#include "caldrimont/billanalysis/windows/billchartwindow.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/billstate.h"
 #include "tests/caldrimont/bills/billsidecase.h"

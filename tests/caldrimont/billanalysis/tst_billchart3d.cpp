@@ -3,9 +3,9 @@
 // copy of the 3-D picture, and a picture of each mode in 3-D.
 
 #include "caldrimont/billanalysis/billanalysisstartup.h"
-#include "caldrimont/billanalysis/billchartwindow.h"
-#include "caldrimont/billanalysis/billselectionpanel.h"
-#include "caldrimont/billanalysis/chart3dview.h"
+#include "caldrimont/billanalysis/windows/billchartwindow.h"
+#include "caldrimont/billanalysis/windows/billselectionpanel.h"
+#include "caldrimont/billanalysis/windows/chart3dview.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/billstate.h"
 #include "shared/ui/application.h"

@@ -5,9 +5,9 @@
 // view step and the chart's pop-up menu.
 
 #include "caldrimont/billanalysis/billanalysisstartup.h"
-#include "caldrimont/billanalysis/billchartwindow.h"
+#include "caldrimont/billanalysis/windows/billchartwindow.h"
 #include "caldrimont/billanalysis/billhelptexts.h"
-#include "caldrimont/billanalysis/billselectionpanel.h"
+#include "caldrimont/billanalysis/windows/billselectionpanel.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/billstate.h"
 #include "shared/ui/application.h"

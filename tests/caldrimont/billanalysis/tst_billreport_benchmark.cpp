@@ -3,10 +3,10 @@
 // tools/bench, not here.
 
 #include "caldrimont/billanalysis/billanalysisstartup.h"
-#include "caldrimont/billanalysis/billreportwindow.h"
+#include "caldrimont/billanalysis/windows/billreportwindow.h"
 #include "caldrimont/billanalysis/billreport.h"
-#include "caldrimont/billanalysis/billselectionpanel.h"
-#include "caldrimont/billanalysis/reportgridmodel.h"
+#include "caldrimont/billanalysis/windows/billselectionpanel.h"
+#include "caldrimont/billanalysis/windows/reportgridmodel.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/billstate.h"
 #include "shared/ui/application.h"

@@ -3,11 +3,11 @@
 // the report files and grid commands, Quick Help, Home and the refused close.
 
 #include "caldrimont/billanalysis/billanalysisstartup.h"
-#include "caldrimont/billanalysis/billchartwindow.h"
+#include "caldrimont/billanalysis/windows/billchartwindow.h"
 #include "caldrimont/billanalysis/billhelptexts.h"
-#include "caldrimont/billanalysis/billreportwindow.h"
-#include "caldrimont/billanalysis/billselectionpanel.h"
-#include "caldrimont/billanalysis/reportgridmodel.h"
+#include "caldrimont/billanalysis/windows/billreportwindow.h"
+#include "caldrimont/billanalysis/windows/billselectionpanel.h"
+#include "caldrimont/billanalysis/windows/reportgridmodel.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/billstate.h"
 #include "shared/core/programfolder.h"

@@ -3,8 +3,8 @@
 // by tools/bench, not here.
 
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/bills/billlistmodel.h"
-#include "caldrimont/bills/electricbillwindow.h"
+#include "caldrimont/bills/windows/billlistmodel.h"
+#include "caldrimont/bills/windows/electricbillwindow.h"
 #include "shared/ui/application.h"
 #include "tests/caldrimont/bills/billsidecase.h"
 #include "tests/support/odbcfixture.h"

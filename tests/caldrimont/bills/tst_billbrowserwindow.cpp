@@ -4,8 +4,8 @@
 // the two stages of its change, and the window in each of these states.
 
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/bills/billlistmodel.h"
-#include "caldrimont/bills/electricbillwindow.h"
+#include "caldrimont/bills/windows/billlistmodel.h"
+#include "caldrimont/bills/windows/electricbillwindow.h"
 #include "caldrimont/bills/tariffsettings.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"

@@ -4,8 +4,8 @@
 // names and meters it refuses.
 
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/bills/billlistmodel.h"
-#include "caldrimont/bills/electricbillwindow.h"
+#include "caldrimont/bills/windows/billlistmodel.h"
+#include "caldrimont/bills/windows/electricbillwindow.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"

@@ -2,7 +2,7 @@
 // buttons and icons of its messages, in the order the problems arose.
 
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/bills/billsideloads.h"
+#include "caldrimont/bills/windows/billsideloads.h"
 #include "caldrimont/bills/billwindowstartup.h"
 #include "shared/core/errors.h"
 #include "shared/ui/prompt.h"

@@ -4,7 +4,7 @@
 
 #include "caldrimont/bills/billcals.h"
 #include "caldrimont/bills/billdb.h"
-#include "caldrimont/bills/electricbillwindow.h"
+#include "caldrimont/bills/windows/electricbillwindow.h"
 #include "caldrimont/bills/tariffs.h"
 #include "shared/ui/accessibility.h"
 #include "shared/ui/application.h"

@@ -2,9 +2,9 @@
 // open, Edit and Update, the rename, the rule texts, Close against the close
 // box, and a system folder closed to the user.
 
-#include "caldrimont/bills/ratesinfowindow.h"
+#include "caldrimont/bills/windows/ratesinfowindow.h"
 #include "caldrimont/bills/tariffs.h"
-#include "caldrimont/state/program.h"
+#include "caldrimont/state/windows/program.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/bills/billsidecase.h"

@@ -10,9 +10,9 @@
 // in cleanup().
 
 #include "tests/support/testfolder.h"
-#include "caldrimont/conductors/addcondwindow.h"
-#include "caldrimont/conductors/gendatawindow.h"
-#include "caldrimont/state/program.h"
+#include "caldrimont/conductors/windows/addcondwindow.h"
+#include "caldrimont/conductors/windows/gendatawindow.h"
+#include "caldrimont/state/windows/program.h"
 #include "caldrimont/state/programevents.h"
 #include "tests/support/caldrimontcase.h"
 

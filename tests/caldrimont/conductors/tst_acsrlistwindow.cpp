@@ -1,4 +1,4 @@
-#include "caldrimont/conductors/acsrlistwindow.h"
+#include "caldrimont/conductors/windows/acsrlistwindow.h"
 #include "caldrimont/conductors/conductordata.h"
 #include "tests/support/caldrimontcase.h"
 #include "shared/ui/application.h"

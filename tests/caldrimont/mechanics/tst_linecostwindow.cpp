@@ -1,6 +1,6 @@
 #include "caldrimont/app/windownames.h"
 #include "caldrimont/conductors/conductordata.h"
-#include "caldrimont/mechanics/linecostwindow.h"
+#include "caldrimont/mechanics/windows/linecostwindow.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"

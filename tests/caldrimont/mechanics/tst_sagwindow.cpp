@@ -2,10 +2,10 @@
 // and resets, enabling, the panel, the worked calculation on screen and on
 // disk, the saved report and the grid menu).
 
-#include "caldrimont/mechanics/sagwindow.h"
+#include "caldrimont/mechanics/windows/sagwindow.h"
 #include "caldrimont/mechanics/sagworking.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/program.h"
+#include "caldrimont/state/windows/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"

@@ -3,7 +3,7 @@
 // back to the hub.
 
 #include "caldrimont/app/windownames.h"
-#include "caldrimont/results/reportwindow.h"
+#include "caldrimont/results/windows/reportwindow.h"
 #include "caldrimont/state/linestate.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"

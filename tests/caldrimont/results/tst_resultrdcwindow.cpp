@@ -1,6 +1,6 @@
 #include "caldrimont/app/windownames.h"
 #include "caldrimont/results/resultfiles.h"
-#include "caldrimont/results/resultrdcwindow.h"
+#include "caldrimont/results/windows/resultrdcwindow.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"

@@ -1,5 +1,5 @@
 #include "caldrimont/mainwindow/mainpictures.h"
-#include "pelltrax/mainwindow/mainpictures.h"
+#include "pelltrax/pictures/mainpictures.h"
 #include "wendrift/mainwindow/mainpictures.h"
 #include "shared/ui/application.h"
 #include "shared/ui/window.h"

@@ -7,9 +7,9 @@
 #include "tests/wendrift/wendriftcase.h"
 #include "wendrift/app/programwiring.h"
 #include "wendrift/mainwindow/maincablewindow.h"
-#include "wendrift/regulation/vdropregulwindow.h"
+#include "wendrift/regulation/windows/vdropregulwindow.h"
 #include "wendrift/cablecodes/cablelistwindow.h"
-#include "wendrift/state/program.h"
+#include "wendrift/state/windows/program.h"
 
 #include <QAction>
 #include <QLineEdit>

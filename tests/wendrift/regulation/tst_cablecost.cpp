@@ -2,9 +2,9 @@
 // date, the voltage rules, the rates dialog and the close box.
 
 #include "tests/wendrift/wendriftcase.h"
-#include "wendrift/regulation/cablecostwindow.h"
-#include "wendrift/regulation/costrates.h"
-#include "wendrift/regulation/ratesconswindow.h"
+#include "wendrift/costing/windows/cablecostwindow.h"
+#include "wendrift/costing/costrates.h"
+#include "wendrift/costing/windows/ratesconswindow.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The cable cost estimate and its rates as functions of their inputs.
 
-#include "wendrift/regulation/cablecosting.h"
-#include "wendrift/regulation/costrates.h"
+#include "wendrift/costing/cablecosting.h"
+#include "wendrift/costing/costrates.h"
 
 #include <QTest>
 #include <cmath>

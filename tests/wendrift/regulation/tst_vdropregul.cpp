@@ -7,7 +7,7 @@
 #include "shared/grid/gridmenu.h"
 #include "tests/support/pointer.h"
 #include "tests/wendrift/wendriftcase.h"
-#include "wendrift/regulation/vdropregulwindow.h"
+#include "wendrift/regulation/windows/vdropregulwindow.h"
 #include "wendrift/state/cablemodule.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "shared/grid/gridmenu.h"
 #include "tests/support/pointer.h"
 #include "tests/wendrift/wendriftcase.h"
-#include "wendrift/sizing/inputsectionwindow.h"
+#include "wendrift/sizing/windows/inputsectionwindow.h"
 #include "wendrift/state/cablemodule.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "shared/grid/flexgrid.h"
 #include "tests/wendrift/wendriftcase.h"
-#include "wendrift/sizing/propertiescablewindow.h"
+#include "wendrift/sizing/windows/propertiescablewindow.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,0 +1,465 @@
+// The 3-D graph module: "3d-View" as 3-D bars (one row of bars per series)
+// and "3d-Line" as one ribbon per series, drawn through OpenGL with Qt Data
+// Visualization. Only the chart window loads it, once it knows that OpenGL
+// works.
+
+#include "caldrimont/billanalysis/windows/chart3dgraph.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QtDataVisualization/Q3DBars>
+#include <QtDataVisualization/Q3DCamera>
+#include <QtDataVisualization/Q3DScene>
+#include <QtDataVisualization/Q3DSurface>
+#include <QtDataVisualization/Q3DTheme>
+#include <QtDataVisualization/QBar3DSeries>
+#include <QtDataVisualization/QBarDataProxy>
+#include <QtDataVisualization/QAbstract3DAxis>
+#include <QtDataVisualization/QCategory3DAxis>
+#include <QtDataVisualization/QSurface3DSeries>
+#include <QtDataVisualization/QSurfaceDataProxy>
+#include <QtDataVisualization/QValue3DAxis>
+#include <QtDataVisualization/QValue3DAxisFormatter>
+
+namespace caldrimont {
+
+namespace {
+
+// A value axis that carries the chart's labels at whole-number steps: the
+// categories along a ribbon and the series across the ribbons.
+class LabelledSteps : public QValue3DAxisFormatter {
+public:
+    explicit LabelledSteps(const QStringList &labels = {}) : m_labels(labels) {}
+
+protected:
+    QValue3DAxisFormatter *createNewInstance() const override { return new LabelledSteps(m_labels); }
+    void populateCopy(QValue3DAxisFormatter &copy) const override
+    {
+        QValue3DAxisFormatter::populateCopy(copy);
+        static_cast<LabelledSteps &>(copy).m_labels = m_labels;
+    }
+    void recalculate() override
+    {
+        gridPositions().clear();
+        subGridPositions().clear();
+        labelPositions().clear();
+        labelStrings().clear();
+        const float min = axis()->min(), span = axis()->max() - min;
+        for (qsizetype i = 0; i < m_labels.size() && span > 0; ++i) {
+            const float at = (float(i) - min) / span;
+            gridPositions().append(at);
+            labelPositions().append(at);
+            labelStrings().append(m_labels[i].trimmed());
+        }
+    }
+
+private:
+    QStringList m_labels;
+};
+
+QValue3DAxis *stepAxis(const QStringList &labels, float margin)
+{
+    auto *axis = new QValue3DAxis();
+    axis->setRange(-margin, float(std::max(int(labels.size()) - 1, 1)) + margin);
+    axis->setFormatter(new LabelledSteps(labels));
+    return axis;
+}
+
+constexpr int LabelPointSize = 24;
+
+// The bars stand at most half as tall as their floor is long, and at least
+// a quarter.
+constexpr float MinBarsAspect = 2.0f, MaxBarsAspect = 4.0f;
+
+void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
+{
+    Q3DTheme *theme = g->activeTheme();
+    theme->setType(Q3DTheme::ThemeQt);
+    const QColor background = look.background.value_or(QColor(Qt::white));
+    theme->setWindowColor(background);
+    theme->setBackgroundColor(background.darker(108));
+    theme->setLabelBackgroundEnabled(false);
+    // The labels are drawn at a size relative to the scene, from this font:
+    // large enough to be sharp, small enough that the value labels beside
+    // the plot leave the axis labels next to them free.
+    QFont f = theme->font();
+    f.setPointSize(LabelPointSize);
+    theme->setFont(f);
+    g->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+}
+
+// Every label turns towards the camera, so that the category labels lying
+// on the floor can be read from any step of the view.
+void faceTheCamera(std::initializer_list<QAbstract3DAxis *> axes)
+{
+    for (QAbstract3DAxis *a : axes)
+        a->setLabelAutoRotation(90.0f);
+}
+
+// The part of `picture` that is not the plain ground around the graph.
+QRect drawnExtent(const QImage &picture, QRgb ground)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            if (std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                    std::abs(qBlue(p) - qBlue(ground)) <= 24)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+// The widget of the 3-D kinds: the bars and the surface each in a window
+// container, one shown at a time, with a legend line above or below them.
+class Graph3d : public QWidget, public Chart3dGraph {
+public:
+    explicit Graph3d(QWidget *parent);
+    ~Graph3d() override;
+
+    QWidget *widget() override { return this; }
+    void draw(const ChartTable &table, Chart3dKind kind, const ChartLook &look) override;
+    void setViewAngle(std::optional<qint16> degrees) override;
+    QImage image() const override;
+    QWindow *graphWindow() const override;
+    float cameraRotation() const override;
+    float cameraElevation() const override;
+    void onRelease(std::function<void(Qt::MouseButton, const QPoint &)> handler) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAbstract3DGraph *graph() const;
+    void drawBars(const ChartTable &table, const ChartLook &look);
+    void drawRibbons(const ChartTable &table, const ChartLook &look);
+    void fitScene();
+    void scheduleFit();
+    void showEvent(QShowEvent *event) override;
+
+    Q3DBars *m_bars = nullptr;
+    Q3DSurface *m_surface = nullptr;
+    QWidget *m_barsBox = nullptr, *m_surfaceBox = nullptr;
+    QLabel *m_legend = nullptr;
+    Chart3dKind m_kind = Chart3dKind::Bars;
+    std::optional<qint16> m_angle;
+    bool m_fitScheduled = false;
+    std::function<void(Qt::MouseButton, const QPoint &)> m_released;
+};
+
+Graph3d::Graph3d(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(0);
+    m_bars = new Q3DBars();
+    m_surface = new Q3DSurface();
+    m_barsBox = QWidget::createWindowContainer(m_bars, this);
+    m_surfaceBox = QWidget::createWindowContainer(m_surface, this);
+    m_barsBox->setAccessibleName(QStringLiteral("3-D bar chart"));
+    m_surfaceBox->setAccessibleName(QStringLiteral("3-D line chart"));
+    m_legend = new QLabel(this);
+    m_legend->setObjectName(QStringLiteral("Legend3d"));
+    m_legend->setTextFormat(Qt::RichText);
+    m_legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_legend->setAutoFillBackground(true);
+    m_legend->setWordWrap(true);
+    layout->addWidget(m_barsBox, 1);
+    layout->addWidget(m_surfaceBox, 1);
+    layout->addWidget(m_legend);
+    m_surfaceBox->hide();
+    m_bars->installEventFilter(this);
+    m_surface->installEventFilter(this);
+}
+
+bool Graph3d::eventFilter(QObject *watched, QEvent *event)
+{
+    // The scene is fitted again to each new size of the graph's window.
+    if (watched == graph() && (event->type() == QEvent::Resize || event->type() == QEvent::Expose))
+        scheduleFit();
+    if ((watched == m_bars || watched == m_surface) && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_released)
+            m_released(mouse->button(), mouse->globalPosition().toPoint());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+Graph3d::~Graph3d() = default;  // the containers own the graphs
+
+QAbstract3DGraph *Graph3d::graph() const
+{
+    if (m_kind == Chart3dKind::Bars)
+        return m_bars;
+    return m_surface;
+}
+
+QWindow *Graph3d::graphWindow() const { return graph(); }
+
+void Graph3d::onRelease(std::function<void(Qt::MouseButton, const QPoint &)> handler)
+{
+    m_released = std::move(handler);
+}
+
+void Graph3d::draw(const ChartTable &table, Chart3dKind kind, const ChartLook &look)
+{
+    m_kind = kind;
+    m_barsBox->setVisible(kind == Chart3dKind::Bars);
+    m_surfaceBox->setVisible(kind == Chart3dKind::Ribbons);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, look.border.value_or(QColor(Qt::black)));
+    setPalette(p);
+    QPalette lp = m_legend->palette();
+    lp.setColor(QPalette::Window, look.background.value_or(QColor(Qt::white)));
+    m_legend->setPalette(lp);
+    QString legend;
+    for (int c = 0; c < table.columnCount(); ++c)
+        legend += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2&nbsp;&nbsp; ")
+                      .arg(seriesColour(look.seriesColours, c).name(), table.columnLabels[c].trimmed().toHtmlEscaped());
+    m_legend->setText(legend);
+    QFont f = font();
+    if (look.legendPointSize > 0)
+        f.setPointSizeF(look.legendPointSize);
+    m_legend->setFont(f);
+    m_legend->setVisible(look.legendVisible && table.columnCount() > 0);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->removeWidget(m_legend);
+    layout->insertWidget(legendOnTop(look.legendPlace) ? 0 : 2, m_legend);
+    if (kind == Chart3dKind::Bars)
+        drawBars(table, look);
+    else
+        drawRibbons(table, look);
+    setViewAngle(m_angle);
+}
+
+void Graph3d::drawBars(const ChartTable &table, const ChartLook &look)
+{
+    for (QBar3DSeries *s : m_bars->seriesList()) {
+        m_bars->removeSeries(s);
+        delete s;
+    }
+    setUpTheme(m_bars, look);
+    m_bars->rowAxis()->setLabels({});
+    m_bars->columnAxis()->setLabels({});
+    if (table.columnCount() == 0 || table.rowCount() == 0)
+        return;
+    // One series a column; each fills only its own row of the graph, so
+    // that the series stand one behind the other with their own colours.
+    const int rows = table.columnCount(), cols = table.rowCount();
+    QStringList rowLabels, colLabels;
+    for (const QString &l : table.columnLabels)
+        rowLabels.append(l.trimmed());
+    for (const QString &l : table.rowLabels)
+        colLabels.append(l.trimmed());
+    for (int s = 0; s < rows; ++s) {
+        auto *data = new QBarDataArray();
+        for (int r = 0; r < rows; ++r) {
+            auto *row = new QBarDataRow(r == s ? cols : 0);
+            for (int c = 0; r == s && c < cols; ++c)
+                (*row)[c].setValue(float(table.value(c, s)));
+            data->append(row);
+        }
+        auto *series = new QBar3DSeries();
+        series->dataProxy()->resetArray(data, rowLabels, colLabels);
+        series->setName(rowLabels[s]);
+        series->setBaseColor(seriesColour(look.seriesColours, s));
+        series->setMesh(QAbstract3DSeries::MeshBevelBar);
+        series->setItemLabelFormat(QStringLiteral("@rowLabel, @colLabel: @valueLabel"));
+        m_bars->addSeries(series);
+    }
+    m_bars->valueAxis()->setLabelFormat(QStringLiteral("%.0f"));
+    faceTheCamera({m_bars->rowAxis(), m_bars->columnAxis(), m_bars->valueAxis()});
+    // Bars half as tall as the floor is long: the scene fills the height of
+    // the chart area rather than a strip of it.
+    m_bars->setAspectRatio(MinBarsAspect);
+    m_bars->setMultiSeriesUniform(false);
+    m_bars->setBarThickness(1.0f);
+    m_bars->setBarSpacing(QSizeF(0.3, 0.3));
+}
+
+void Graph3d::drawRibbons(const ChartTable &table, const ChartLook &look)
+{
+    for (QSurface3DSeries *s : m_surface->seriesList()) {
+        m_surface->removeSeries(s);
+        delete s;
+    }
+    setUpTheme(m_surface, look);
+    const int series = table.columnCount(), points = table.rowCount();
+    m_surface->setAxisX(stepAxis(table.rowLabels, 0.0f));
+    m_surface->setAxisZ(stepAxis(table.columnLabels, 0.5f));
+    auto *y = new QValue3DAxis();
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    m_surface->setAxisY(y);
+    if (series == 0 || points == 0)
+        return;
+    double top = 0, bottom = 0;
+    for (int s = 0; s < series; ++s) {
+        // A ribbon: the line of the series drawn across a strip of depth.
+        auto *data = new QSurfaceDataArray();
+        for (float z : {float(s) - 0.4f, float(s) + 0.4f}) {
+            auto *row = new QSurfaceDataRow(std::max(points, 2));
+            for (int r = 0; r < row->size(); ++r) {
+                const double v = table.value(std::min(r, points - 1), s);
+                top = std::max(top, v);
+                bottom = std::min(bottom, v);
+                (*row)[r].setPosition(QVector3D(float(r), float(v), z));
+            }
+            data->append(row);
+        }
+        auto *ribbon = new QSurface3DSeries();
+        ribbon->dataProxy()->resetArray(data);
+        ribbon->setName(table.columnLabels[s].trimmed());
+        ribbon->setDrawMode(QSurface3DSeries::DrawSurface);
+        ribbon->setFlatShadingEnabled(true);
+        ribbon->setBaseColor(seriesColour(look.seriesColours, s));
+        ribbon->setItemLabelFormat(QStringLiteral("@seriesName: @yLabel"));
+        m_surface->addSeries(ribbon);
+    }
+    y->setRange(float(bottom), float(top > bottom ? top * 1.1 : bottom + 1));
+    faceTheCamera({m_surface->axisX(), m_surface->axisY(), m_surface->axisZ()});
+    // Deep enough for the ribbons to show their width.
+    m_surface->setHorizontalAspectRatio(2.5f);
+}
+
+void Graph3d::setViewAngle(std::optional<qint16> degrees)
+{
+    m_angle = degrees;
+    // Until the view is stepped the graph is seen from the front, a little
+    // from the right and from above.
+    const float rotation = degrees ? float(*degrees) : -20.0f, elevation = degrees ? float(*degrees) : 20.0f;
+    for (QAbstract3DGraph *g : {static_cast<QAbstract3DGraph *>(m_bars), static_cast<QAbstract3DGraph *>(m_surface)}) {
+        // Aimed at the middle again: the fit starts from the same place
+        // for every chart and step.
+        g->scene()->activeCamera()->setTarget(QVector3D());
+        g->scene()->activeCamera()->setCameraPosition(rotation, elevation, 95.0f);
+    }
+    scheduleFit();
+}
+
+// The fit runs once the events in hand are handled: the chart window shows
+// the graph only after drawing it, and the graph's window takes its size
+// later still.
+void Graph3d::scheduleFit()
+{
+    if (m_fitScheduled)
+        return;
+    m_fitScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fitScheduled = false;
+            fitScene();
+        },
+        Qt::QueuedConnection);
+}
+
+void Graph3d::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    scheduleFit();
+}
+
+// The camera is aimed and brought closer until the drawing, its labels
+// included, stands in the middle of the graph's area and reaches its edge
+// on one side: a long row of bars seen from the front would otherwise stand
+// in a strip of it. The bars' camera aims at a point of their floor, so it
+// moves along the floor; the ribbons' moves across and up. Each pass sees
+// how the drawing moves with the aim, aims at its middle, then comes closer
+// by what the edges leave free; a drawing cut by an edge is first seen from
+// further away.
+void Graph3d::fitScene()
+{
+    QAbstract3DGraph *g = graph();
+    const QSize area = g->size();
+    if (area.width() < 50 || area.height() < 50 || !isVisible())
+        return;
+    Q3DCamera *camera = g->scene()->activeCamera();
+    const QRgb ground = g->activeTheme()->windowColor().rgb();
+    const auto drawn = [&] { return QRectF(drawnExtent(g->renderToImage(0, area), ground)); };
+    const QRectF whole(QPointF(0, 0), QSizeF(area));
+    const int axes[2] = {0, m_kind == Chart3dKind::Bars ? 2 : 1};
+    const auto zoomBy = [camera](double scale) {
+        camera->setZoomLevel(std::clamp(float(camera->zoomLevel() * scale), 40.0f, 500.0f));
+    };
+    for (int pass = 0; pass < 10; ++pass) {
+        QRectF now = drawn();
+        if (now.isEmpty())
+            return;
+        const auto cut = [&whole](const QRectF &r) {
+            return r.left() < 1 || r.top() < 1 || r.right() > whole.right() - 1 || r.bottom() > whole.bottom() - 1;
+        };
+        if (cut(now)) {
+            zoomBy(0.8);
+            continue;
+        }
+        // How the drawing moves when the aim moves a little along each axis.
+        const QVector3D aim = camera->target();
+        QPointF moves[2];
+        for (int i = 0; i < 2; ++i) {
+            QVector3D probe = aim;
+            probe[axes[i]] += aim[axes[i]] > 0 ? -0.1f : 0.1f;
+            camera->setTarget(probe);
+            moves[i] = (drawn().center() - now.center()) / double(probe[axes[i]] - aim[axes[i]]);
+        }
+        const QPointF off = now.center() - whole.center();
+        const double det = moves[0].x() * moves[1].y() - moves[1].x() * moves[0].y();
+        QVector3D next = aim;
+        if (std::abs(det) > 1.0) {
+            const double step[2] = {(off.x() * moves[1].y() - off.y() * moves[1].x()) / det,
+                                    (moves[0].x() * off.y() - moves[0].y() * off.x()) / det};
+            for (int i = 0; i < 2; ++i)
+                next[axes[i]] = std::clamp(aim[axes[i]] - float(std::clamp(step[i], -0.4, 0.4)), -1.0f, 1.0f);
+        }
+        camera->setTarget(next);
+        now = drawn();
+        if (now.isEmpty())
+            return;
+        if (cut(now)) {
+            zoomBy(0.8);
+            continue;
+        }
+        // Closer by what the nearest edges leave free, keeping 3 % of the
+        // area free at each edge.
+        const QPointF centre = whole.center();
+        const double room = std::min({centre.x() / std::max(1.0, centre.x() - now.left()),
+                                      centre.x() / std::max(1.0, now.right() - centre.x()),
+                                      centre.y() / std::max(1.0, centre.y() - now.top()),
+                                      centre.y() / std::max(1.0, now.bottom() - centre.y())}) *
+                            0.94;
+        const QPointF left = now.center() - centre;
+        const bool centred = std::abs(left.x()) < whole.width() * 0.03 && std::abs(left.y()) < whole.height() * 0.03;
+        // The bars' aim cannot rise from the floor: a drawing that still
+        // stands high gets shorter bars, one that stands low taller ones.
+        if (m_kind == Chart3dKind::Bars && std::abs(left.y()) >= whole.height() * 0.03)
+            m_bars->setAspectRatio(std::clamp(float(m_bars->aspectRatio() * (1.0 - 2.0 * left.y() / whole.height())),
+                                              MinBarsAspect, MaxBarsAspect));
+        if (std::abs(room - 1.0) < 0.02 && centred)
+            break;
+        zoomBy(room);
+    }
+}
+
+float Graph3d::cameraRotation() const { return graph()->scene()->activeCamera()->xRotation(); }
+float Graph3d::cameraElevation() const { return graph()->scene()->activeCamera()->yRotation(); }
+
+// The graph as it stands on the screen, at the size of its own window.
+QImage Graph3d::image() const { return graph()->renderToImage(0, graph()->size()); }
+
+}  // namespace caldrimont
+
+extern "C" Q_DECL_EXPORT caldrimont::Chart3dGraph *caldrimont_createChart3dGraph(QWidget *parent)
+{
+    return new caldrimont::Graph3d(parent);
+}

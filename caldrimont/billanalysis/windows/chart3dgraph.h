@@ -1,0 +1,44 @@
+#pragma once
+
+// What the chart window and the 3-D graph module share. The module
+// ("caldrimont_chart3d" in the program folder) carries everything that needs
+// Qt Data Visualization, which pulls in Qt Quick and Qt Network: loaded only
+// when a 3-D kind is first drawn, those libraries stay out of the program's
+// start.
+
+#include "caldrimont/billanalysis/billchart.h"
+#include "caldrimont/billanalysis/windows/chartlook.h"
+
+#include <QImage>
+#include <QPoint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+class QWindow;
+
+namespace caldrimont {
+
+enum class Chart3dKind { Bars, Ribbons };
+
+// The graph the module makes: a widget with the 3-D bars and the ribbons.
+class Chart3dGraph {
+public:
+    virtual ~Chart3dGraph() = default;
+    virtual QWidget *widget() = 0;
+    virtual void draw(const ChartTable &table, Chart3dKind kind, const ChartLook &look) = 0;
+    virtual void setViewAngle(std::optional<qint16> degrees) = 0;
+    virtual QImage image() const = 0;
+    virtual QWindow *graphWindow() const = 0;
+    virtual float cameraRotation() const = 0;
+    virtual float cameraElevation() const = 0;
+    // Called when a mouse button is released over the graph.
+    virtual void onRelease(std::function<void(Qt::MouseButton, const QPoint &globalPos)> handler) = 0;
+};
+
+// The module's one entry: a new graph whose widget is a child of `parent`.
+using CreateChart3dGraphFunction = Chart3dGraph *(*)(QWidget *parent);
+inline constexpr const char *CreateChart3dGraphSymbol = "caldrimont_createChart3dGraph";
+inline constexpr const char *Chart3dModule = "caldrimont_chart3d";
+
+}  // namespace caldrimont
