@@ -4,9 +4,9 @@
 // grid shows its columns whole.
 
 #include "pelltrax/app/programwiring.h"
-#include "pelltrax/impedance/percentzwindow.h"
+#include "pelltrax/impedance/windows/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
-#include "pelltrax/state/program.h"
+#include "pelltrax/state/windows/program.h"
 #include "pelltrax/parts/statusbar.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/ui/application.h"

@@ -5,9 +5,9 @@
 
 #include "caldrimont/app/programwiring.h"
 #include "caldrimont/mainwindow/mainwindow.h"
-#include "caldrimont/mechanics/sagwindow.h"
+#include "caldrimont/mechanics/windows/sagwindow.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/program.h"
+#include "caldrimont/state/windows/program.h"
 #include "shared/exit/programexit.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/ui/application.h"
