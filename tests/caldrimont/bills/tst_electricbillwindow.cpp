@@ -260,14 +260,14 @@ private slots:
         QVERIFY(ok && ok->state().invisible);
         QVERIFY(ok->actionInterface());
         ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(IdealPF, 0.8);
+        QCOMPARE(BillState.IdealPF, 0.8);
         QVERIFY(prompts().records().isEmpty());
 
         w->Idealpf_Click();
         w->Text10->setText(QStringLiteral("0.9"));
         QVERIFY(actions(w->Command2).contains(QAccessibleActionInterface::pressAction()));
         ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(IdealPF, 0.9);
+        QCOMPARE(BillState.IdealPF, 0.9);
         QVERIFY(!w->Frame7->isVisible());
     }
 
