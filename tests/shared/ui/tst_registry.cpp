@@ -39,7 +39,7 @@ private slots:
         registry.add(QStringLiteral("Main"), {[this]() -> QWidget * { return &hub; },
                                               [this]() -> QWidget * { return &hub; }, {}, {}, {}, {}});
         registry.add(QStringLiteral("Work"), WindowRegistry::slotEntry(slot));
-        registry.setUnknownHandler([this](const QString &verb, const QString &name) { unknown << verb + " " + name; });
+        registry.setUnknownHandler([this](const QString &verb, const QString &name, const QString &) { unknown << verb + " " + name; });
         suite::setProgramEnding(false);
     }
     void cleanup()
