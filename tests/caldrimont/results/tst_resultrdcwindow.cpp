@@ -82,6 +82,7 @@ private slots:
     void navigation();
     void pageInTheGrids_data();
     void pageInTheGrids();
+    void pageAskedForNotTheDataSetChoice();
     void builtTwiceLooksBuiltOnce();
     void unwritableFileWarnsOnce();
     void incompletePageNamesStaleFiles();
@@ -253,6 +254,24 @@ void TestResultRDC::pageInTheGrids()
             QVERIFY(!l->geometry().intersects(sheet->Command5->geometry()));
     }
     QVERIFY(sheet->Label1->fontMetrics().horizontalAdvance(sheet->Label1->text()) <= sheet->Label1->width());
+}
+
+// The data-set choice (ResultCode 20) stands while the most-economical page is
+// asked for: the sheet shows and leaves the page it was asked for.
+void TestResultRDC::pageAskedForNotTheDataSetChoice()
+{
+    setState(27);
+    ResultCode = 20;
+    ResultRDC *sheet = handOver(27);
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->Label1->text(), results::buildPage(27).title);
+    QVERIFY(sheet->ShowCurves->isVisible());
+    QVERIFY(!sheet->Command5->isVisibleTo(sheet));
+    m_case->recorder()->clear();
+    sheet->Back->trigger();
+    settle();
+    QCOMPARE(shown(), (QStringList{"Main", "inputs"}));
+    QCOMPARE(int(ResultCode), 0);
 }
 
 void TestResultRDC::builtTwiceLooksBuiltOnce()
