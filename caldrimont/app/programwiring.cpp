@@ -84,9 +84,12 @@ void wireProgram(Main *main)
     r.add(windowname::graph, suite::WindowRegistry::slotEntry(curves));
 
     r.add(windowname::CreateReport, shownBy([] { openAuditReport(); }));
-    r.add(windowname::ResultRDC, {[]() -> QWidget * { return loadResultRDC(); },
-                                        []() -> QWidget * { return resultRDC(); },
-                                        [] { formLoadResultRDC(); }, [] { showResultRDC(); }, {}, {}});
+    // The sheet is always asked for a page; a bare request builds none.
+    Entry sheet{[]() -> QWidget * { return loadResultRDC(0); }, []() -> QWidget * { return resultRDC(); },
+                [] { formLoadResultRDC(0); }, [] { showResultRDC(0); }, {}, {}};
+    sheet.formLoadWith = [](const QVariant &page) { formLoadResultRDC(qint16(page.toInt())); };
+    sheet.showWith = [](const QVariant &page) { showResultRDC(qint16(page.toInt())); };
+    r.add(windowname::ResultRDC, sheet);
     r.add(windowname::acsrList, acsrListEntry());
     r.add(windowname::Readme, {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
                                      []() -> QWidget * { return suite::dialogs::readmeWindow(); },

@@ -269,9 +269,16 @@ struct AnalysisResultsData {
 };
 extern AnalysisResultsData AnalysisResults;
 
-// Page the results sheet builds (16..27, 0 none) and the option that opened
-// the shared windows (310..314, 555, 0 none).
+// The last result produced (16..27, 0 none): the conductor data set chosen
+// (20..25), which the setup window, its editor and the main window's label
+// follow, or the analysis that ran last. The results sheet is asked for its
+// page by its callers and only clears this on leaving page 27 or loading a
+// data set. Outlives every window: the setup window's choice stands while
+// the window is closed.
 extern qint16 ResultCode;
+// The option of the main window that opened the shared windows (310 setup,
+// 311/312 regulation, 313 MW-km, 314 curves, 555 report, 0 none): the
+// shared windows take their layout and their way back from it.
 extern qint16 ProgramCode;
 
 // Number and start of the current session, set at start-up and logged by

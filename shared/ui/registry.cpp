@@ -40,7 +40,7 @@ void reportUnavailable(WindowRegistry &registry, const QString &hubName, const Q
 
 void reportUnavailableWindows(WindowRegistry &registry, const QString &hubName)
 {
-    registry.setUnknownHandler([&registry, hubName](const QString &verb, const QString &name) {
+    registry.setUnknownHandler([&registry, hubName](const QString &verb, const QString &name, const QString &) {
         if (verb == QLatin1String("show"))
             reportUnavailable(registry, hubName, name);
     });
@@ -59,16 +59,17 @@ QStringList WindowRegistry::names() const
     return names;
 }
 
-const WindowRegistry::Entry *WindowRegistry::find(const QString &verb, const QString &name)
+const WindowRegistry::Entry *WindowRegistry::find(const QString &verb, const QString &name, const QVariant &value)
 {
+    const QString valueText = value.isValid() ? value.toString() : QString();
     if (m_recorder) {
-        m_recorder(verb, name);
+        m_recorder(verb, name, valueText);
         return nullptr;
     }
     const auto it = m_entries.constFind(name);
     if (it == m_entries.constEnd()) {
         if (m_unknown)
-            m_unknown(verb, name);
+            m_unknown(verb, name, valueText);
         return nullptr;
     }
     return &it.value();
@@ -108,6 +109,30 @@ void WindowRegistry::formLoad(const QString &name)
         e->formLoad();
     else if (e->load)
         e->load();
+}
+
+void WindowRegistry::formLoad(const QString &name, const QVariant &value)
+{
+    const Entry *e = find(QStringLiteral("formLoad"), name, value);
+    if (e && e->formLoadWith)
+        e->formLoadWith(value);
+    else if (e && e->formLoad)
+        e->formLoad();
+    else if (e && e->load)
+        e->load();
+}
+
+void WindowRegistry::show(const QString &name, const QVariant &value)
+{
+    const Entry *e = find(QStringLiteral("show"), name, value);
+    if (!e)
+        return;
+    if (e->showWith)
+        e->showWith(value);
+    else if (e->show)
+        e->show();
+    else if (QWidget *w = e->load ? e->load() : nullptr)
+        showInFront(w);
 }
 
 void WindowRegistry::show(const QString &name)

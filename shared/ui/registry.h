@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -12,8 +13,10 @@
 namespace suite {
 
 // The windows of one program by name. Windows reach one another only through
-// it ("show Main", "formLoad ResultRDC"), so none needs another's class, and a
-// test can record what a window asked for instead of opening it.
+// it ("show Main", "formLoad ResultRDC 16"), so none needs another's class, and
+// a test can record what a window asked for instead of opening it. A request
+// may carry the one value the window needs for it (the page a sheet must
+// show), so that nothing is handed over by leaving it in shared state.
 class WindowRegistry {
 public:
     // What the registry does with one window. Only `load` is required.
@@ -27,6 +30,10 @@ public:
         // What its load prepares (values, lists, settings) without building
         // the window, which is then built when it is first used; empty: load.
         std::function<void()> prepare = {};
+        // The same requests with the value they carry; empty: the value is
+        // not wanted and the plain request runs.
+        std::function<void(const QVariant &)> formLoadWith = {};
+        std::function<void(const QVariant &)> showWith = {};
     };
 
     // The entry of a single-instance window slot: unload destroys it, so the
@@ -50,23 +57,27 @@ public:
     QWidget *load(const QString &name);
     QWidget *loaded(const QString &name) const;
     void formLoad(const QString &name);
+    void formLoad(const QString &name, const QVariant &value);
     void show(const QString &name);
+    void show(const QString &name, const QVariant &value);
     void hide(const QString &name);
     void unload(const QString &name);
     void prepare(const QString &name);
 
-    // A request for a window that is not registered; by default nothing.
-    using UnknownHandler = std::function<void(const QString &verb, const QString &name)>;
+    // A request for a window that is not registered (with the value it
+    // carries as text, else empty); by default nothing.
+    using UnknownHandler = std::function<void(const QString &verb, const QString &name, const QString &value)>;
     void setUnknownHandler(UnknownHandler handler) { m_unknown = std::move(handler); }
 
     // While a recorder is set, every request is handed to it ("show",
-    // "Main") and nothing is carried out; loaded() answers nullptr.
-    using Recorder = std::function<void(const QString &verb, const QString &name)>;
+    // "Main", and the value it carries as text, else empty) and nothing is
+    // carried out; loaded() answers nullptr.
+    using Recorder = std::function<void(const QString &verb, const QString &name, const QString &value)>;
     void setRecorder(Recorder recorder) { m_recorder = std::move(recorder); }
     bool recording() const { return bool(m_recorder); }
 
 private:
-    const Entry *find(const QString &verb, const QString &name);
+    const Entry *find(const QString &verb, const QString &name, const QVariant &value = {});
 
     QHash<QString, Entry> m_entries;
     UnknownHandler m_unknown;

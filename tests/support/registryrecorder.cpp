@@ -11,8 +11,11 @@ RegistryRecorder::RegistryRecorder(WindowRegistry &registry, Scope scope,
                                    std::function<QString(const QString &)> onRecord)
     : m_registry(registry), m_scope(scope)
 {
-    auto record = [this, onRecord = std::move(onRecord)](const QString &verb, const QString &name) {
-        const QString r = verb + QLatin1Char(' ') + name;
+    auto record = [this, onRecord = std::move(onRecord)](const QString &verb, const QString &name,
+                                                         const QString &value) {
+        QString r = verb + QLatin1Char(' ') + name;
+        if (!value.isEmpty())
+            r += QLatin1Char(' ') + value;
         m_records << (onRecord ? onRecord(r) : r);
     };
     if (m_scope == Scope::Everything)

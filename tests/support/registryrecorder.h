@@ -1,11 +1,11 @@
 #pragma once
 
 // Records what windows ask of a program's window registry, one uniform record
-// per request ("show Main", "formLoad ResultRDC"), instead of opening
+// per request ("show Main", "formLoad ResultRDC 16" with the value the
+// request carries), instead of opening
 // anything; or, for a test of windows that must open for real, only the
 // requests for windows the registry does not hold. `onRecord` may add what
-// the test wants to know at that moment (for example the page the results
-// sheet would build).
+// the test wants to know at that moment.
 
 #include "shared/ui/registry.h"
 

@@ -380,7 +380,8 @@ bool inputs::sampleGraphShown() const { return !Image1_1->isHidden(); }
 
 void inputs::Command3_Click()
 {
-    ResultCode = 27;
+    constexpr qint16 page = 27;
+    ResultCode = page;
     InputTexts t = texts();
     const InputsCheck check = checkAndStoreInputs(t, m_values.VoltageClass);
     if (!check.passed) {
@@ -391,7 +392,7 @@ void inputs::Command3_Click()
     LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
     if (!executeCalculation())
         return;
-    windows().formLoad(windowname::ResultRDC);
+    windows().formLoad(windowname::ResultRDC, page);
     windows().show(windowname::ResultRDC);
     hide();
 }

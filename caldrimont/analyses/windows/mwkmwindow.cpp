@@ -292,7 +292,8 @@ void MWkmOHL::refuse(QLineEdit *box, const QString &message)
 
 void MWkmOHL::Execute()
 {
-    ResultCode = 16;
+    constexpr qint16 page = 16;
+    ResultCode = page;
     QLineEdit *const boxes[] = {Text2_0, Text3, Text4, Text5, Text6_1};
     MWkmTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -311,8 +312,8 @@ void MWkmOHL::Execute()
     if (!note.isEmpty())
         suite::prompt::message(this, note, suite::prompt::Icon::Information);
     // This page is shown first and built after.
-    windows().show(windowname::ResultRDC);
-    windows().formLoad(windowname::ResultRDC);
+    windows().show(windowname::ResultRDC, page);
+    windows().formLoad(windowname::ResultRDC, page);
     hide();
 }
 

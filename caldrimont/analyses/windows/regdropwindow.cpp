@@ -322,6 +322,8 @@ void RegDropOHLm::Execute()
         ResultCode = sending ? 17 : 19;
     else if (ProgramCode == 312)
         ResultCode = sending ? 18 : 26;
+    // Opened outside its two options the window asks for the page noted last.
+    const qint16 page = ResultCode;
 
     RegulationTexts texts;
     texts.PathCount = Text9->text();
@@ -350,7 +352,7 @@ void RegDropOHLm::Execute()
         reportFailure(*failure);
         return;
     }
-    windows().formLoad(windowname::ResultRDC);
+    windows().formLoad(windowname::ResultRDC, page);
     windows().show(windowname::ResultRDC);
     hide();
 }

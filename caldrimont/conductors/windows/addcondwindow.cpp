@@ -547,7 +547,9 @@ void AddCond::Command9_Click()
 
 void AddCond::OkReturn_Click()
 {
-    windows().formLoad(windowname::ResultRDC);
+    // The page of the user's table: the data set chosen, 22 or 25. Built by
+    // the request, so showing the loaded sheet needs no page.
+    windows().formLoad(windowname::ResultRDC, ResultCode);
     windows().show(windowname::ResultRDC);
     Command9->setEnabled(true);
     OkReturn->setEnabled(false);

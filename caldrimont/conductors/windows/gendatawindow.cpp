@@ -495,8 +495,9 @@ void GenData::AllSet_Click()
         return;
     RunConductorDataSet();
     // The own-data pages are prepared but not shown: the editor is in front.
+    // The sheet's page is the data set chosen.
     if (ResultCode == 22 || ResultCode == 25)
-        windows().formLoad(windowname::ResultRDC);
+        windows().formLoad(windowname::ResultRDC, ResultCode);
 }
 
 void GenData::Cancel_Click()
@@ -557,7 +558,7 @@ void selectConductorDataSet(GenData *g)
 void RunConductorDataSet()
 {
     const auto showSheet = [] {
-        windows().formLoad(windowname::ResultRDC);
+        windows().formLoad(windowname::ResultRDC, ResultCode);
         windows().show(windowname::ResultRDC);
     };
     // A calculation that fails reports its error and brings the setup window

@@ -12,6 +12,7 @@
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
+#include "shared/ui/registry.h"
 #include "shared/ui/window.h"
 
 #include <QAction>
@@ -60,9 +61,12 @@ private:
     QString m_word;
 };
 
+// The page a sheet that is not loaded yet is created for.
+qint16 g_creationPage = 0;
+
 suite::WindowSlot<ResultRDC> &slot()
 {
-    static suite::WindowSlot<ResultRDC> s;
+    static suite::WindowSlot<ResultRDC> s([] { return new ResultRDC(g_creationPage); });
     return s;
 }
 
@@ -92,7 +96,7 @@ void clearOwnClipboard()
     }
 }
 
-ResultRDC::ResultRDC(QWidget *parent) : suite::WorkWindow(windows(), windowname::ResultRDC, parent)
+ResultRDC::ResultRDC(qint16 page, QWidget *parent) : suite::WorkWindow(windows(), windowname::ResultRDC, parent)
 {
     setObjectName(windowname::ResultRDC);
     setWindowTitle(Caption);
@@ -101,7 +105,7 @@ ResultRDC::ResultRDC(QWidget *parent) : suite::WorkWindow(windows(), windowname:
     buildControls();
     buildMenus();
     buildGridMenus();
-    Form_Load();
+    Form_Load(page);
 }
 
 void ResultRDC::buildControls()
@@ -238,9 +242,10 @@ void ResultRDC::buildGridMenus()
 
 ResultRDC::~ResultRDC() = default;
 
-void ResultRDC::Form_Load()
+void ResultRDC::Form_Load(qint16 page)
 {
-    m_page = results::buildPage(ResultCode);
+    m_code = page;
+    m_page = results::buildPage(page);
     applyPage();
     const results::WriteOutcome outcome = results::writePageFiles(m_page);
     if (outcome.failure || outcome.pageFailure)
@@ -331,7 +336,7 @@ void ResultRDC::closingSteps()
         ProgramCode = 0;
         registry().show(QString::fromLatin1(HubName));
     }
-    if (ResultCode == 27) {
+    if (m_code == 27) {
         ResultCode = 0;
         registry().show(QString::fromLatin1(HubName));
     }
@@ -345,7 +350,7 @@ void ResultRDC::closeEvent(QCloseEvent *event)
 
 void ResultRDC::BackClick()
 {
-    const qint16 noteResult = ResultCode;
+    const qint16 noteResult = m_code;
     const qint16 noteProgram = ProgramCode;
     hide();
     closingSteps();
@@ -461,10 +466,14 @@ void ResultRDC::SaveClick()
 
 ResultRDC *resultRDC() { return slot().get(); }
 
-ResultRDC *loadResultRDC() { return slot().load(); }
+ResultRDC *loadResultRDC(qint16 page)
+{
+    g_creationPage = page;
+    return slot().load();
+}
 
-void formLoadResultRDC() { slot().load()->Form_Load(); }
+void formLoadResultRDC(qint16 page) { loadResultRDC(page)->Form_Load(page); }
 
-void showResultRDC() { slot().show(); }
+void showResultRDC(qint16 page) { suite::showInFront(loadResultRDC(page)); }
 
 }  // namespace caldrimont

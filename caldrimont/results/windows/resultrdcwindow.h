@@ -1,7 +1,7 @@
 #pragma once
 
-// The results sheet ResultRDC: the page named by ResultCode in an input grid
-// over an output grid, with its result files, Save As, and the way back to
+// The results sheet ResultRDC: the page its caller asks for (by the codes of
+// ResultCode) in an input grid over an output grid, with its result files, Save As, and the way back to
 // the window that produced the result. The sheet lives from a caller's use to
 // its next way out (Back, "Load these Data to Use", Show Curves, the close
 // box); each visit builds its page afresh.
@@ -24,13 +24,14 @@ namespace caldrimont {
 class ResultRDC : public suite::WorkWindow {
     Q_OBJECT
 public:
-    // Creating the sheet builds the page for the current ResultCode.
-    explicit ResultRDC(QWidget *parent = nullptr);
+    // Creating the sheet builds the page asked for.
+    explicit ResultRDC(qint16 page, QWidget *parent = nullptr);
     ~ResultRDC() override;
 
-    // Lays out the page that ResultCode names from the shared state and
-    // writes its result files. Building again gives the same page.
-    void Form_Load();
+    // Lays out the page asked for (16 to 27, as ResultCode numbers them)
+    // from the shared state and writes its result files. Building again
+    // gives the same page; the way back follows the page on show.
+    void Form_Load(qint16 page);
 
     // Commands, public so that the menus, the button and tests share them.
     void BackClick();
@@ -81,20 +82,22 @@ private:
     void reportFileFailure(const QStringList &lines);
 
     results::ResultPage m_page;
+    qint16 m_code = 0;  // the page on show
     bool m_closed = false;
     QStringList m_lastWarning;
 };
 
 // The sheet while it is loaded, nullptr otherwise.
 ResultRDC *resultRDC();
-// Loads the sheet when it is not loaded (which builds its page) and returns it.
-ResultRDC *loadResultRDC();
+// Loads the sheet when it is not loaded (which builds the page) and returns it.
+ResultRDC *loadResultRDC(qint16 page);
 
-// Loads the sheet when it is not loaded and runs its Form_Load: the
-// registry's formLoad of "ResultRDC".
-void formLoadResultRDC();
-// Shows the sheet, loading it first: the registry's show of "ResultRDC".
-void showResultRDC();
+// Loads the sheet when it is not loaded and runs its Form_Load for the page:
+// the registry's formLoad of "ResultRDC" with the page.
+void formLoadResultRDC(qint16 page);
+// Shows the sheet, loading it for the page first: the registry's show of
+// "ResultRDC" with the page.
+void showResultRDC(qint16 page);
 
 // Empties the system clipboard only when its content is this program's own
 // (put there by a grid of this program), so that a user's clipboard from

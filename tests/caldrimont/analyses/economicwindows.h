@@ -3,7 +3,7 @@
 // The program's registry as the tests of the economic windows use it: the
 // windows named are the real ones, so that Home and the close box unload
 // them; every other request is recorded ("show Main", "formLoad ResultRDC 27"
-// with the ResultCode of that moment) instead of opening anything.
+// with the page asked for) instead of opening anything.
 
 #include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
@@ -31,11 +31,7 @@ public:
         if (m_names.contains(windowname::AreaConstantC))
             r.add(windowname::AreaConstantC, suite::WindowRegistry::slotEntry(areaConstantSlot()));
         m_recorder = std::make_unique<suite::test::RegistryRecorder>(
-            r, suite::test::RegistryRecorder::Scope::UnknownWindows, [](const QString &record) {
-                if (record == QLatin1String("formLoad ResultRDC"))
-                    return record + QLatin1Char(' ') + QString::number(ResultCode);
-                return record;
-            });
+            r, suite::test::RegistryRecorder::Scope::UnknownWindows);
     }
     ~EconomicWindows()
     {

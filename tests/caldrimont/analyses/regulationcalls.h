@@ -2,7 +2,7 @@
 
 // What a regulation or MW-km window asks of the rest of the program, in
 // order, as short records: "main" (the hub shown), "about", "load 17" (the
-// results sheet built for ResultCode 17), "show" (the results sheet shown)
+// results sheet asked to build page 17), "show" (the results sheet shown)
 // and "exit". The window under test is registered under its own name with
 // its real entry, so that leaving it unloads it as in the program.
 
@@ -30,7 +30,9 @@ public:
         r.add(windowname::Main, recorded([this] { calls << QStringLiteral("main"); }));
         r.add(windowname::prginfo, recorded([this] { calls << QStringLiteral("about"); }));
         suite::WindowRegistry::Entry sheet = recorded([this] { calls << QStringLiteral("show"); });
-        sheet.formLoad = [this] { calls << QStringLiteral("load %1").arg(ResultCode); };
+        sheet.formLoad = [this] { calls << QStringLiteral("load"); };
+        sheet.formLoadWith = [this](const QVariant &page) { calls << QStringLiteral("load ") + page.toString(); };
+        sheet.showWith = [this](const QVariant &) { calls << QStringLiteral("show"); };
         r.add(windowname::ResultRDC, sheet);
         r.add(windowname::acsrList, acsrListEntry());
         r.add(m_window, std::move(windowEntry));

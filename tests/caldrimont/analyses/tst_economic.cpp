@@ -49,6 +49,75 @@ EconomicRun runAnswering(bool answer, QStringList *asked = nullptr)
 // The case of the last run, as the neighbour sweep takes it.
 EconomicCase lastCase() { return economicCase(window, lastRun); }
 
+// One case as the pure calculation takes it, built from the box texts by
+// the input checks, with the money base of the program's tables.
+struct PureCase {
+    EconomicInputs in;
+    qint16 VoltageClass = 0;
+};
+
+PureCase pureCase(const InputTexts &texts)
+{
+    const InputsCheck check = checkInputs(texts, InputsCheckState{LineCase, 0}, CondTable, CommonTables.StandardVoltages);
+    PureCase c;
+    [&] { QVERIFY2(check.passed, qPrintable(check.message.join(QLatin1Char('|')))); }();
+    c.in.Case = check.after.Case;
+    c.in.Case.LoadFormFactor = FormFactor(c.in.Case.LoadFactor);
+    c.VoltageClass = check.after.VoltageClass;
+    c.in.AreaIndexOfTheDay = CommonTables.AreaIndexBase * window.AreaIndexGrowth;
+    c.in.VoltageClassCost = CommonTables.VoltageClassCost[std::size_t(c.VoltageClass)];
+    return c;
+}
+
+// The pure run, the bad-results question answered by going on; the question
+// is kept in `asked`.
+EconomicRun pureRunAnswering(const EconomicInputs &in, QStringList *asked)
+{
+    EconomicRun run = calculateEconomicConductor(in, CondTable, false);
+    if (run.outcome == EconomicOutcome::BadResults) {
+        *asked = run.message;
+        run = calculateEconomicConductor(in, CondTable, true);
+    }
+    return run;
+}
+
+// A value of a pure run by its name.
+double pureField(const QString &name, const PureCase &c, const EconomicRun &run)
+{
+    const EconomicResultData &r = run.result;
+    if (name == "SelectedCondIndex") return run.SelectedCondIndex;
+    if (name == "SupportCount") return run.SupportCount;
+    if (name == "VoltageClass") return c.VoltageClass;
+    if (name == "EffectiveCurrent") return run.EffectiveCurrent;
+    if (name == "LoadFormFactor") return c.in.Case.LoadFormFactor;
+    if (name == "SpanLength") return run.SpanLength;
+    if (name == "LineCurrent") return r.LineCurrent;
+    if (name == "CurrentCircuits") return r.CurrentCircuits;
+    if (name == "CurrentCondIndex") return r.CurrentCondIndex;
+    if (name == "EconomicFeeders") return r.EconomicFeeders;
+    if (name == "EconomicCondIndex") return r.EconomicCondIndex;
+    if (name == "EconomicCircuits") return r.EconomicCircuits;
+    if (name == "RegulationCircuits") return r.RegulationCircuits;
+    if (name == "EconomicRegulation") return r.EconomicRegulation;
+    if (name == "RegulationPercent") return r.RegulationPercent;
+    if (name == "ResistancePerPhase") return r.ResistancePerPhase;
+    if (name == "ReactancePerPhase") return r.ReactancePerPhase;
+    if (name == "ReceivingVoltage") return r.ReceivingVoltage;
+    if (name == "LossesRms") return r.LossesRms;
+    if (name == "CoronaLoss") return r.CoronaLoss;
+    if (name == "MaxSag") return r.MaxSag;
+    if (name == "RecommendedSpacing") return r.RecommendedSpacing;
+    if (name == "Capacitance") return r.Capacitance;
+    if (name == "Efficiency") return r.Efficiency;
+    if (name == "SendingPF") return r.SendingPF;
+    if (name == "VoltageDrop") return r.VoltageDrop;
+    if (name == "CostPerKm") return r.CostPerKm;
+    if (name == "StdCapacityRegulation") return r.StdCapacityRegulation;
+    if (name == "AnnualEnergyLoss") return r.AnnualEnergyLoss;
+    qFatal("unknown field %s", qPrintable(name));
+    return 0;
+}
+
 double field(const QString &name)
 {
     const EconomicResultData &r = AnalysisResults.EconomicResult;
@@ -96,6 +165,8 @@ private slots:
     void formFactor();
     void workedExamples_data();
     void workedExamples();
+    void Execute_inputs_data();
+    void Execute_inputs();
     void economicAreasOfTheTestValues();
     void regulationRaiseAsksAndNoEndsTheRun();
     void badResultsQuestionOnlyWhenAsked();
@@ -223,20 +294,46 @@ void TestEconomic::workedExamples()
     QFETCH(QString, name);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    storeCase(testValues ? testValueTexts() : designTexts());
+    const PureCase c = pureCase(testValues ? testValueTexts() : designTexts());
     QStringList asked;
-    const EconomicRun run = runAnswering(true, &asked);
+    const EconomicRun run = pureRunAnswering(c.in, &asked);
     QCOMPARE(run.outcome, EconomicOutcome::Completed);
     QVERIFY(asked.isEmpty());
     if (name == "AnnualEnergyLoss") {
         // The whole part of the rms losses over a year.
-        QCOMPARE(AnalysisResults.EconomicResult.AnnualEnergyLoss, std::trunc(AnalysisResults.EconomicResult.LossesRms * 8760));
-        QVERIFY(std::fabs(AnalysisResults.EconomicResult.AnnualEnergyLoss - 65.83 * 8760) < 0.005 * 8760);
+        QCOMPARE(run.result.AnnualEnergyLoss, std::trunc(run.result.LossesRms * 8760));
+        QVERIFY(std::fabs(run.result.AnnualEnergyLoss - 65.83 * 8760) < 0.005 * 8760);
         return;
     }
-    const double actual = field(name);
+    const double actual = pureField(name, c, run);
     QVERIFY2(std::fabs(actual - expected) <= tolerance,
              qPrintable(QStringLiteral("%1 = %2, expected %3").arg(name).arg(actual, 0, 'g', 12).arg(expected)));
+}
+
+// The calculation on the program's state stores what the pure run finds:
+// the result in EconomicResult, the span in LineCase, the window's class.
+void TestEconomic::Execute_inputs_data() { workedExamples_data(); }
+
+void TestEconomic::Execute_inputs()
+{
+    QFETCH(bool, testValues);
+    QFETCH(QString, name);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    const PureCase c = pureCase(testValues ? testValueTexts() : designTexts());
+    QStringList pureAsked;
+    const EconomicRun pure = pureRunAnswering(c.in, &pureAsked);
+    storeCase(testValues ? testValueTexts() : designTexts());
+    QStringList asked;
+    const EconomicRun run = runAnswering(true, &asked);
+    QCOMPARE(run.outcome, pure.outcome);
+    QCOMPARE(asked, pureAsked);
+    if (name == "AnnualEnergyLoss") {
+        QCOMPARE(AnalysisResults.EconomicResult.AnnualEnergyLoss, pure.result.AnnualEnergyLoss);
+        return;
+    }
+    QCOMPARE(field(name), pureField(name, c, pure));
+    QVERIFY(std::fabs(field(name) - expected) <= tolerance);
 }
 
 void TestEconomic::economicAreasOfTheTestValues()

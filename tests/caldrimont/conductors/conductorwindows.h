@@ -4,7 +4,7 @@
 // suite::test::CaldrimontCase whose registry is not recorded, with the two
 // windows registered as the program registers them, so that Home and the
 // close box really hide or unload them, and the windows they reach beyond
-// their topic recorded in `calls` ("main", "about", "load <ResultCode>",
+// their topic recorded in `calls` ("main", "about", "load <page asked for>",
 // "show") instead of opened; the data-set labels they announce land in
 // `label`. The editor's state starts afresh. Make one in init() and drop it
 // in cleanup().
@@ -35,16 +35,15 @@ public:
 
     ConductorWindows()
     {
-        using caldrimont::ResultCode;
         using Entry = WindowRegistry::Entry;
         const auto none = []() -> QWidget * { return nullptr; };
         const auto record = [this](const QString &call) { return [this, call] { calls << call; }; };
         WindowRegistry &r = caldrimont::windows();
         r.add(caldrimont::windowname::Main, Entry{none, none, {}, record(QStringLiteral("main")), {}, {}});
         r.add(caldrimont::windowname::prginfo, Entry{none, none, {}, record(QStringLiteral("about")), {}, {}});
-        r.add(caldrimont::windowname::ResultRDC,
-              Entry{none, none, [this] { calls << QStringLiteral("load ") + QString::number(ResultCode); },
-                    record(QStringLiteral("show")), {}, {}});
+        Entry sheet{none, none, record(QStringLiteral("load")), record(QStringLiteral("show")), {}, {}};
+        sheet.formLoadWith = [this](const QVariant &page) { calls << QStringLiteral("load ") + page.toString(); };
+        r.add(caldrimont::windowname::ResultRDC, sheet);
         r.add(caldrimont::windowname::GenData, WindowRegistry::slotEntry(caldrimont::genDataSlot()));
         r.add(caldrimont::windowname::AddCond, caldrimont::addCondEntry());
         caldrimont::addCondState() = caldrimont::EditorState{};

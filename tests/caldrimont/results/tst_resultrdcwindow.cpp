@@ -37,17 +37,18 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// The state a caller leaves for the page, ResultCode among it.
 void setState(int code)
 {
     resultcases::forPage(code);
     ResultCode = qint16(code);
 }
 
-// The caller's hand-over: Form_Load, then show.
-ResultRDC *handOver()
+// The caller's hand-over: Form_Load, then show, each asked for the page.
+ResultRDC *handOver(int page)
 {
-    formLoadResultRDC();
-    showResultRDC();
+    formLoadResultRDC(qint16(page));
+    showResultRDC(qint16(page));
     return resultRDC();
 }
 
@@ -81,6 +82,7 @@ private slots:
     void navigation();
     void pageInTheGrids_data();
     void pageInTheGrids();
+    void pageAskedForNotTheDataSetChoice();
     void builtTwiceLooksBuiltOnce();
     void unwritableFileWarnsOnce();
     void incompletePageNamesStaleFiles();
@@ -158,7 +160,7 @@ void TestResultRDC::navigation()
     QFETCH(QStringList, shown);
     setState(resultCode);
     ProgramCode = qint16(programCode);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(resultCode);
     QVERIFY(sheet && sheet->isVisible());
     QCOMPARE(sheet->ShowCurves->isVisible(), resultCode == 27);
     QCOMPARE(sheet->Command5->isVisibleTo(sheet), resultCode >= 20 && resultCode <= 25);
@@ -204,7 +206,7 @@ void TestResultRDC::pageInTheGrids()
     QFETCH(int, fixedCols);
     QFETCH(QString, header);
     setState(code);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(code);
     const results::ResultPage &page = sheet->page();
     QVERIFY(page.complete);
     QCOMPARE(sheet->Label1->text(), page.title);
@@ -254,17 +256,35 @@ void TestResultRDC::pageInTheGrids()
     QVERIFY(sheet->Label1->fontMetrics().horizontalAdvance(sheet->Label1->text()) <= sheet->Label1->width());
 }
 
+// The data-set choice (ResultCode 20) stands while the most-economical page is
+// asked for: the sheet shows and leaves the page it was asked for.
+void TestResultRDC::pageAskedForNotTheDataSetChoice()
+{
+    setState(27);
+    ResultCode = 20;
+    ResultRDC *sheet = handOver(27);
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->Label1->text(), results::buildPage(27).title);
+    QVERIFY(sheet->ShowCurves->isVisible());
+    QVERIFY(!sheet->Command5->isVisibleTo(sheet));
+    m_case->recorder()->clear();
+    sheet->Back->trigger();
+    settle();
+    QCOMPARE(shown(), (QStringList{"Main", "inputs"}));
+    QCOMPARE(int(ResultCode), 0);
+}
+
 void TestResultRDC::builtTwiceLooksBuiltOnce()
 {
     suite::test::ProgramFolderFixture &folder = m_case->folder();
     setState(17);
     ProgramCode = 311;
-    ResultRDC *sheet = loadResultRDC();  // the build of its creation
+    ResultRDC *sheet = loadResultRDC(17);  // the build of its creation
     const QString once = sheet->Grid2->gridText();
     const QByteArray fileOnce = folder.read(QStringLiteral("Results/_regdropsnd.rpt"));
     const QByteArray regdropOnce = folder.read(QStringLiteral("Results/regdrop.rpt"));
     QVERIFY(!fileOnce.isEmpty() && !regdropOnce.isEmpty());
-    sheet->Form_Load();  // the caller's
+    sheet->Form_Load(17);  // the caller's
     QCOMPARE(sheet->Grid2->gridText(), once);
     QCOMPARE(folder.read(QStringLiteral("Results/_regdropsnd.rpt")), fileOnce);
     QCOMPARE(folder.read(QStringLiteral("Results/regdrop.rpt")), regdropOnce);
@@ -280,7 +300,7 @@ void TestResultRDC::unwritableFileWarnsOnce()
     QDir().mkpath(folder.file(QStringLiteral("Results/regdrop.rpt")));
     setState(19);
     ProgramCode = 311;
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(19);
     QCOMPARE(responder.messages().size(), 1);
     const suite::prompt::Record warning = responder.messages().first();
     QCOMPARE(warning.icon, suite::prompt::Icon::Warning);
@@ -303,7 +323,7 @@ void TestResultRDC::incompletePageNamesStaleFiles()
     setState(17);
     ProgramCode = 311;
     LineCase.PathCondCodes[0] = 21;
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(17);
     QVERIFY(sheet->isVisible());
     QCOMPARE(sheet->Label1->text(), QStringLiteral("REGULATION AND VOLTAGE DROP IN SINGLE CONDUCTOR OHL (Vs GIVEN)"));
     QCOMPARE(sheet->Grid2->textMatrix(1, 3), QString());
@@ -320,7 +340,7 @@ void TestResultRDC::incompletePageNamesStaleFiles()
 void TestResultRDC::menusOffered()
 {
     setState(27);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(27);
     QStringList captions;
     for (QAction *a : sheet->pop->menu()->actions())
         captions << (a->isSeparator() ? QStringLiteral("---") : a->text());
@@ -341,7 +361,7 @@ void TestResultRDC::menusOffered()
 void TestResultRDC::copyEnablesOnlyItsOwnPaste()
 {
     setState(27);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(27);
     sheet->Grid->select(1, 1, 2, 2);
     popAction(sheet->pop, GridCommand::Copy)->trigger();
     QCOMPARE(clipboardText(), QStringLiteral("Limiting conductor size for the overhead line    \tLYNX (110 mm²)\r"
@@ -370,7 +390,7 @@ void TestResultRDC::copyEnablesOnlyItsOwnPaste()
 void TestResultRDC::cutPastesOnce()
 {
     setState(27);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(27);
     sheet->Grid2->select(3, 2, 4, 3);
     popAction(sheet->pop2, GridCommand::Cut)->trigger();
     QCOMPARE(clipboardText(), QStringLiteral("10.616\tkV\r0.8538\t"));
@@ -392,7 +412,7 @@ void TestResultRDC::cutPastesOnce()
 void TestResultRDC::cutUpwardEmptiesTheBlock()
 {
     setState(20);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(20);
     sheet->Grid2->select(3, 4, 2, 3);  // from the bottom-right corner upward
     popAction(sheet->pop2, GridCommand::Cut)->trigger();
     QCOMPARE(clipboardText(), QStringLiteral("26\t80\r31\t94"));
@@ -406,7 +426,7 @@ void TestResultRDC::cutUpwardEmptiesTheBlock()
 void TestResultRDC::pasteRunsOffTheGrid()
 {
     setState(20);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(20);
     sheet->Grid2->select(1, 1, 3, 3);
     popAction(sheet->pop2, GridCommand::Copy)->trigger();
     // Two rows from the bottom: the row of the far corner falls off the grid,
@@ -460,7 +480,7 @@ void TestResultRDC::commandsOnBothGrids()
 {
     QFETCH(bool, output);
     setState(27);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(27);
     suite::FlexGrid *grid = output ? sheet->Grid2 : sheet->Grid;
     suite::GridMenu *menu = output ? sheet->pop2 : sheet->pop;
     suite::GridMenu *other = output ? sheet->pop : sheet->pop2;
@@ -497,7 +517,7 @@ void TestResultRDC::commandsOnBothGrids()
 void TestResultRDC::selectAllCopiesHeaders()
 {
     setState(16);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(16);
     popAction(sheet->pop, GridCommand::SelectAll)->trigger();
     QCOMPARE(sheet->Grid->selection(), (suite::CellBlock{0, 0, 19, 15}));
     popAction(sheet->pop, GridCommand::Copy)->trigger();
@@ -510,7 +530,7 @@ void TestResultRDC::selectAllCopiesHeaders()
 void TestResultRDC::clearClipboardDisablesOnlyItsPaste()
 {
     setState(27);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(27);
     sheet->Grid->select(1, 1, 1, 1);
     popAction(sheet->pop, GridCommand::Copy)->trigger();
     sheet->pop2->setPasteEnabled(true);
@@ -523,7 +543,7 @@ void TestResultRDC::clearClipboardDisablesOnlyItsPaste()
 void TestResultRDC::cutFlagIsShared()
 {
     setState(27);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(27);
     sheet->Grid->select(1, 2, 1, 2);
     popAction(sheet->pop, GridCommand::Cut)->trigger();
     sheet->Grid2->select(3, 2, 3, 2);
@@ -540,7 +560,7 @@ void TestResultRDC::backKeepsForeignClipboard()
 {
     // Our own copy is emptied by Back ...
     setState(27);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(27);
     sheet->Grid->select(1, 1, 1, 2);
     popAction(sheet->pop, GridCommand::Copy)->trigger();
     QVERIFY(!clipboardText().isEmpty());
@@ -552,7 +572,7 @@ void TestResultRDC::backKeepsForeignClipboard()
     const QString foreign = QStringLiteral("a user's text from another program");
     setState(20);
     ProgramCode = 310;
-    sheet = handOver();
+    sheet = handOver(20);
     sheet->Grid->select(1, 1, 1, 2);
     popAction(sheet->pop, GridCommand::Copy)->trigger();
     QProcess owner;
@@ -572,7 +592,7 @@ void TestResultRDC::backKeepsForeignClipboard()
 
     setState(17);
     ProgramCode = 311;
-    sheet = handOver();
+    sheet = handOver(17);
     sheet->Back->trigger();
     settle();
     QCOMPARE(clipboardText(), QStringLiteral("a user's text from another program"));
@@ -590,7 +610,7 @@ void TestResultRDC::saveSheetFile()
     suite::prompt::ScriptedResponder &responder = m_case->responder();
     setState(20);
     ProgramCode = 310;
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(20);
     responder.fileName(folder.file(QStringLiteral("Results/acsr")));
     sheet->FileSaveAs->trigger();
     const suite::prompt::Record &dialog = responder.last();
@@ -615,7 +635,7 @@ void TestResultRDC::saveTextExport()
     suite::prompt::ScriptedResponder &responder = m_case->responder();
     setState(16);
     ProgramCode = 313;
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(16);
     responder.fileName(folder.file(QStringLiteral("mwkm")));
     sheet->Save->trigger();
     QCOMPARE(responder.last().text, QStringLiteral("Document Files Only (*.txt)|*.TXT"));
@@ -640,7 +660,7 @@ void TestResultRDC::saveCancelled()
     suite::test::ProgramFolderFixture &folder = m_case->folder();
     suite::prompt::ScriptedResponder &responder = m_case->responder();
     setState(27);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(27);
     const QStringList before = QDir(folder.file(QStringLiteral("Results"))).entryList(QDir::Files);
     responder.cancelFile();
     sheet->FileSaveAs->trigger();
@@ -654,7 +674,7 @@ void TestResultRDC::exitAboutHelp()
 {
     suite::prompt::ScriptedResponder &responder = m_case->responder();
     setState(27);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(27);
     m_case->recorder()->clear();
     sheet->Aboutz->trigger();
     QCOMPARE(shown(), QStringList{windowname::prginfo});
@@ -668,7 +688,7 @@ void TestResultRDC::exitAboutHelp()
 void TestResultRDC::screenshotPage27()
 {
     setState(27);
-    ResultRDC *sheet = handOver();
+    ResultRDC *sheet = handOver(27);
     const QImage shot = sheet->grab().toImage();
     QVERIFY(suite::test::painted(shot));
     suite::test::saveScreenshot(shot, QStringLiteral("resultrdc-page27.png"));
@@ -682,7 +702,7 @@ void TestResultRDC::screenshotPage27()
         delete resultRDC();
         settle();
         setState(code);
-        const QImage page = handOver()->grab().toImage();
+        const QImage page = handOver(code)->grab().toImage();
         QVERIFY(suite::test::painted(page));
         suite::test::saveScreenshot(page, QStringLiteral("resultrdc-page%1.png").arg(code));
     }

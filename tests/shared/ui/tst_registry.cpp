@@ -39,7 +39,7 @@ private slots:
         registry.add(QStringLiteral("Main"), {[this]() -> QWidget * { return &hub; },
                                               [this]() -> QWidget * { return &hub; }, {}, {}, {}, {}});
         registry.add(QStringLiteral("Work"), WindowRegistry::slotEntry(slot));
-        registry.setUnknownHandler([this](const QString &verb, const QString &name) { unknown << verb + " " + name; });
+        registry.setUnknownHandler([this](const QString &verb, const QString &name, const QString &) { unknown << verb + " " + name; });
         suite::setProgramEnding(false);
     }
     void cleanup()
@@ -119,6 +119,45 @@ private slots:
         registry.add(QStringLiteral("Own"), e);
         registry.formLoad(QStringLiteral("Own"));
         QCOMPARE(formLoads, 1);
+    }
+
+    // A request that carries a value hands it to the entry; an entry that
+    // wants none gets the plain request; a recorder and the unknown handler
+    // see the value as text.
+    void requestsCarryTheirValue()
+    {
+        QStringList seen;
+        WindowRegistry::Entry e = WindowRegistry::slotEntry(slot);
+        e.formLoadWith = [&](const QVariant &v) { seen << "formLoad " + v.toString(); };
+        e.showWith = [&](const QVariant &v) { seen << "show " + v.toString(); };
+        registry.add(QStringLiteral("Sheet"), e);
+        registry.formLoad(QStringLiteral("Sheet"), 16);
+        registry.show(QStringLiteral("Sheet"), 27);
+        QCOMPARE(seen, (QStringList{"formLoad 16", "show 27"}));
+        QVERIFY(!slot.isLoaded());
+
+        int formLoads = 0;
+        WindowRegistry::Entry plain = WindowRegistry::slotEntry(slot);
+        plain.formLoad = [&] { ++formLoads; };
+        registry.add(QStringLiteral("Plain"), plain);
+        registry.formLoad(QStringLiteral("Plain"), 16);
+        QCOMPARE(formLoads, 1);
+        registry.show(QStringLiteral("Plain"), 16);
+        QVERIFY(slot.isLoaded() && slot.get()->isVisible());
+
+        registry.formLoad(QStringLiteral("Nothing"), 20);
+        QCOMPARE(unknown, QStringList{"formLoad Nothing"});
+        {
+            suite::test::RegistryRecorder rec(registry);
+            registry.formLoad(QStringLiteral("Sheet"), 16);
+            registry.show(QStringLiteral("Sheet"));
+            QCOMPARE(rec.records(), (QStringList{"formLoad Sheet 16", "show Sheet"}));
+            QCOMPARE(rec.names(QStringLiteral("formLoad")), QStringList{"Sheet"});
+        }
+        suite::test::RegistryRecorder unknownOnly(registry, suite::test::RegistryRecorder::Scope::UnknownWindows);
+        registry.show(QStringLiteral("Nothing"), 20);
+        QCOMPARE(unknownOnly.records(), QStringList{"show Nothing 20"});
+        slot.unload();
     }
 
     void unknownNamesGoToTheHandler()
