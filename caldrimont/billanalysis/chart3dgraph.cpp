@@ -257,7 +257,7 @@ void Graph3d::drawBars(const ChartTable &table, const ChartLook &look)
         return;
     // One series a column; each fills only its own row of the graph, so
     // that the series stand one behind the other with their own colours.
-    // A single series stands in the middle of a floor three rows deep, with
+    // A single series stands in the middle of a floor five rows deep, with
     // no row label: seen from the front a floor one row deep leaves the
     // camera no room to bring the row to the middle of the area, and the
     // legend names the series.
