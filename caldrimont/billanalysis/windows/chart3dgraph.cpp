@@ -257,27 +257,35 @@ void Graph3d::drawBars(const ChartTable &table, const ChartLook &look)
         return;
     // One series a column; each fills only its own row of the graph, so
     // that the series stand one behind the other with their own colours.
-    const int rows = table.columnCount(), cols = table.rowCount();
+    // A single series stands in the middle of a floor five rows deep, with
+    // no row label: seen from the front a floor one row deep leaves the
+    // camera no room to bring the row to the middle of the area, and the
+    // legend names the series.
+    const int series = table.columnCount(), cols = table.rowCount();
+    const int rows = series == 1 ? 5 : series;
     QStringList rowLabels, colLabels;
     for (const QString &l : table.columnLabels)
-        rowLabels.append(l.trimmed());
+        rowLabels.append(series == 1 ? QString() : l.trimmed());
+    while (rowLabels.size() < rows)
+        rowLabels.append(QString());
     for (const QString &l : table.rowLabels)
         colLabels.append(l.trimmed());
-    for (int s = 0; s < rows; ++s) {
+    for (int s = 0; s < series; ++s) {
+        const int at = series == 1 ? 2 : s;
         auto *data = new QBarDataArray();
         for (int r = 0; r < rows; ++r) {
-            auto *row = new QBarDataRow(r == s ? cols : 0);
-            for (int c = 0; r == s && c < cols; ++c)
+            auto *row = new QBarDataRow(r == at ? cols : 0);
+            for (int c = 0; r == at && c < cols; ++c)
                 (*row)[c].setValue(float(table.value(c, s)));
             data->append(row);
         }
-        auto *series = new QBar3DSeries();
-        series->dataProxy()->resetArray(data, rowLabels, colLabels);
-        series->setName(rowLabels[s]);
-        series->setBaseColor(seriesColour(look.seriesColours, s));
-        series->setMesh(QAbstract3DSeries::MeshBevelBar);
-        series->setItemLabelFormat(QStringLiteral("@rowLabel, @colLabel: @valueLabel"));
-        m_bars->addSeries(series);
+        auto *series3d = new QBar3DSeries();
+        series3d->dataProxy()->resetArray(data, rowLabels, colLabels);
+        series3d->setName(table.columnLabels[s].trimmed());
+        series3d->setBaseColor(seriesColour(look.seriesColours, s));
+        series3d->setMesh(QAbstract3DSeries::MeshBevelBar);
+        series3d->setItemLabelFormat(QStringLiteral("@seriesName, @colLabel: @valueLabel"));
+        m_bars->addSeries(series3d);
     }
     m_bars->valueAxis()->setLabelFormat(QStringLiteral("%.0f"));
     faceTheCamera({m_bars->rowAxis(), m_bars->columnAxis(), m_bars->valueAxis()});

@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QtDataVisualization/Q3DBars>
+#include <QtDataVisualization/QCategory3DAxis>
 #include <QtDataVisualization/Q3DSurface>
 #include <QtDataVisualization/Q3DTheme>
 #include <dlfcn.h>
@@ -144,14 +145,23 @@ private slots:
         QVERIFY(w->View3d->isVisible() && !w->MSChart1->isVisible());
         QCOMPARE(w->Chart.columnCount(), series);
         auto *graph = w->View3d->graphWindow();
-        if (kind == int(ElBillCht::Kind::View3d))
-            QCOMPARE(qobject_cast<Q3DBars *>(graph)->seriesList().size(), series);
+        if (kind == int(ElBillCht::Kind::View3d)) {
+            auto *bars = qobject_cast<Q3DBars *>(graph);
+            QCOMPARE(bars->seriesList().size(), series);
+            // A single row of bars carries no row label beside the value
+            // labels at the front corner: the legend names its series.
+            QStringList named = bars->rowAxis()->labels();
+            named.removeAll(QString());
+            QCOMPARE(named.size(), series == 1 ? 0 : series);
+        }
         else
             QCOMPARE(qobject_cast<Q3DSurface *>(graph)->seriesList().size(), series);
         // The first series in its red.
         QVERIFY(suite::test::painted(w->View3d->image()));
         const QImage picture = onScreen();
         QVERIFY(suite::test::painted(picture));
+        QVERIFY(suite::test::saveScreenshot(
+            picture, QStringLiteral("billchart3d-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
         // The drawing, labels included, stands in the middle of the graph's
         // area and fills it on one side at least: no strip of it stays
         // empty.
@@ -163,15 +173,9 @@ private slots:
         const QString where = QStringLiteral("drawn %1,%2 %3x%4 of %5x%6")
                                   .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())
                                   .arg(shown.width()).arg(shown.height());
-        // A long single row of bars seen from the front cannot yet be
-        // brought to the middle: the camera aims at the floor only.
-        QEXPECT_FAIL("12M bars", "the front view of twelve bars stands high and to the left", Continue);
         QVERIFY2(std::abs(left - right) <= shown.width() / 10 && std::abs(top - bottom) <= shown.height() / 10,
                  qPrintable(where));
-        QEXPECT_FAIL("12M bars", "the front view of twelve bars fills four fifths of the width", Continue);
         QVERIFY2(part.width() >= shown.width() * 0.85 || part.height() >= shown.height() * 0.85, qPrintable(where));
-        QVERIFY(suite::test::saveScreenshot(
-            picture, QStringLiteral("billchart3d-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
     }
 
     // Clicks on the 3-D graph turn its camera step by step.
