@@ -4,7 +4,7 @@
 
 #include "caldrimont/app/programwiring.h"
 #include "caldrimont/mainwindow/mainwindow.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/exit/programexit.h"
 #include "shared/ui/application.h"
 

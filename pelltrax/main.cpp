@@ -4,7 +4,7 @@
 
 #include "pelltrax/app/programwiring.h"
 #include "pelltrax/mainwindow/mainwindow.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/ui/application.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "shared/ui/application.h"
 #include "wendrift/app/programwiring.h"
 #include "wendrift/mainwindow/maincablewindow.h"
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 #include <QApplication>
 

@@ -19,7 +19,7 @@
 #include "caldrimont/mechanics/windows/sagwindow.h"
 #include "caldrimont/results/windows/reportwindow.h"
 #include "caldrimont/results/windows/resultrdcwindow.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"

@@ -4,7 +4,7 @@
 
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/errors.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"

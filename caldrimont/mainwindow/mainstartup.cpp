@@ -6,7 +6,7 @@
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/conductors/windows/acsrlistwindow.h"
 #include "caldrimont/conductors/conductordata.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"

@@ -4,7 +4,7 @@
 
 #include "caldrimont/mainwindow/mainparts.h"
 #include "caldrimont/mainwindow/mainpictures.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"
 #include "shared/ui/controls.h"

@@ -8,7 +8,7 @@
 #include "pelltrax/mainwindow/mainwindow.h"
 #include "pelltrax/stardelta/windows/stardeltawindow.h"
 #include "pelltrax/standards/windows/stdsizeimpwindow.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "pelltrax/temperature/windows/windingtemperwindow.h"
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"

@@ -3,7 +3,7 @@
 
 #include "pelltrax/mainwindow/mainwindow.h"
 
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/dialogs/session.h"
 #include "shared/ui/application.h"
 

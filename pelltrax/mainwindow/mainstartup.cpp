@@ -3,7 +3,7 @@
 #include "pelltrax/mainwindow/mainwindow.h"
 
 #include "pelltrax/state/moduletrans.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/usagelog.h"

@@ -4,7 +4,7 @@
 
 #include "pelltrax/pictures/mainpictures.h"
 #include "pelltrax/parts/statusbar.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/core/dates.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/window.h"

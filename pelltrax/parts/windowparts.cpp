@@ -1,6 +1,6 @@
 #include "pelltrax/parts/windowparts.h"
 
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/window.h"

@@ -1,7 +1,7 @@
 #include "tests/pelltrax/pelltraxcase.h"
 
 #include "pelltrax/state/moduletrans.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/core/textfile.h"
 #include "shared/core/usagelog.h"
 #include "tests/support/pointer.h"

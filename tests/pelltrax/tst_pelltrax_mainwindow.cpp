@@ -1,6 +1,6 @@
 #include "pelltrax/mainwindow/mainwindow.h"
 #include "pelltrax/state/moduletrans.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/dialogs/session.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/ui/application.h"

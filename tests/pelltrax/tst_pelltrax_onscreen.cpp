@@ -6,7 +6,7 @@
 #include "pelltrax/app/programwiring.h"
 #include "pelltrax/impedance/windows/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "pelltrax/parts/statusbar.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/ui/application.h"

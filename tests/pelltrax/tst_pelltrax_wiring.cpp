@@ -3,7 +3,7 @@
 #include "pelltrax/connections/windows/connectionswindow.h"
 #include "pelltrax/impedance/windows/percentzwindow.h"
 #include "pelltrax/mainwindow/mainwindow.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/dialogs/prginfo.h"
 #include "shared/dialogs/readme.h"
 #include "shared/ui/application.h"

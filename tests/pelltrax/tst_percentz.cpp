@@ -1,5 +1,5 @@
 #include "pelltrax/impedance/windows/percentzwindow.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/textfile.h"
 #include "shared/grid/flexgrid.h"

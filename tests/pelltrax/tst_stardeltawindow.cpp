@@ -1,7 +1,7 @@
 // The star-delta window: modes, both conversions, their messages, the drawn
 // phasor diagrams and the close box that ends the program.
 #include "pelltrax/stardelta/windows/stardeltawindow.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/ui/application.h"
 #include "tests/pelltrax/pelltraxcase.h"
 

@@ -2,7 +2,7 @@
 // animation and the pointer feedback.
 #include "pelltrax/standards/windows/stdsizeimpwindow.h"
 #include "pelltrax/state/moduletrans.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
 #include "shared/ui/application.h"

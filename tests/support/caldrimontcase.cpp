@@ -1,6 +1,6 @@
 #include "tests/support/caldrimontcase.h"
 
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 
 namespace suite::test {
 

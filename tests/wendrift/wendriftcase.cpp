@@ -3,7 +3,7 @@
 #include "shared/core/textfile.h"
 #include "shared/core/usagelog.h"
 #include "wendrift/state/cablemodule.h"
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 namespace suite::test {
 

@@ -7,7 +7,7 @@
 #include "wendrift/sizing/windows/inputsectionwindow.h"
 #include "wendrift/sizing/windows/propertiescablewindow.h"
 #include "wendrift/cablecodes/cablelistwindow.h"
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 namespace wendrift {
 

@@ -11,7 +11,7 @@
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "wendrift/state/cablemodule.h"
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "shared/ui/controls.h"
 #include "shared/ui/window.h"
 #include "wendrift/mainwindow/mainpictures.h"
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "caldrimont/analyses/windows/economicframe.h"
 #include "caldrimont/analyses/windows/inputswindow.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

@@ -2,7 +2,7 @@
 
 #include "caldrimont/analyses/windows/curvepicture.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/ui/application.h"

@@ -1,6 +1,6 @@
 #include "caldrimont/analyses/windows/economicframe.h"
 
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 
 namespace caldrimont {
 

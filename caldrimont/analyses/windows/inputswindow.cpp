@@ -2,7 +2,7 @@
 
 #include "caldrimont/analyses/windows/economicframe.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"

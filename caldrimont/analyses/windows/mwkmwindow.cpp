@@ -2,7 +2,7 @@
 
 #include "caldrimont/analyses/windows/regulationcontrols.h"
 #include "caldrimont/analyses/regulationinputs.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/numtext.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"

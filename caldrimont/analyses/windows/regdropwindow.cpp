@@ -3,7 +3,7 @@
 #include "caldrimont/analyses/windows/regdropdiagram.h"
 #include "caldrimont/analyses/regulationinputs.h"
 #include "caldrimont/analyses/windows/regulationcontrols.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/numtext.h"
 #include "shared/exit/programexit.h"
 #include "shared/ui/application.h"

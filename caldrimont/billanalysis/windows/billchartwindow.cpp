@@ -7,7 +7,7 @@
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/tariffs.h"
 #include "caldrimont/state/billstate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/ui/application.h"

@@ -6,7 +6,7 @@
 #include "caldrimont/billanalysis/windows/reportgridmodel.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/tariffs.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"

@@ -6,7 +6,7 @@
 #include "caldrimont/bills/windows/billsideloads.h"
 #include "caldrimont/bills/billwindowstartup.h"
 #include "caldrimont/bills/tariffs.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"

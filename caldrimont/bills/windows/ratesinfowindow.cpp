@@ -2,7 +2,7 @@
 
 #include "caldrimont/bills/windows/billsideloads.h"
 #include "caldrimont/bills/tariffs.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"

@@ -3,7 +3,7 @@
 #include "caldrimont/conductors/conductorfile.h"
 #include "caldrimont/conductors/datafileeditor.h"
 #include "caldrimont/conductors/windows/gendatawindow.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

@@ -2,7 +2,7 @@
 
 #include "caldrimont/conductors/windows/addcondwindow.h"
 #include "caldrimont/conductors/conductordata.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

@@ -3,7 +3,7 @@
 #include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/mechanics/amountwords.h"
 #include "caldrimont/mechanics/linecostbreakup.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

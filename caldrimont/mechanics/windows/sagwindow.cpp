@@ -5,7 +5,7 @@
 #include "caldrimont/mechanics/sagworking.h"
 #include "caldrimont/mechanics/windpressure.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

@@ -2,7 +2,7 @@
 
 #include "caldrimont/results/resultfiles.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"

@@ -1,6 +1,6 @@
 #include "pelltrax/impedance/windows/percentzwindow.h"
 
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "pelltrax/parts/statusbar.h"
 #include "pelltrax/parts/windowparts.h"
 #include "shared/core/dates.h"

@@ -1,7 +1,7 @@
 #include "pelltrax/stardelta/windows/stardeltawindow.h"
 
 #include "pelltrax/pictures/mainpictures.h"
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 #include "pelltrax/parts/statusbar.h"
 #include "pelltrax/parts/windowparts.h"
 #include "shared/core/dates.h"

@@ -10,7 +10,7 @@
 #include "caldrimont/analyses/windows/areaindexwindow.h"
 #include "caldrimont/analyses/windows/inputswindow.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -10,7 +10,7 @@
 #include "tests/support/testfolder.h"
 #include "caldrimont/conductors/windows/acsrlistwindow.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/ui/registry.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "caldrimont/analyses/windows/curvewindow.h"
 #include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/programfolder.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"

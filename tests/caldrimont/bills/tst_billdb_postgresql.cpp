@@ -10,7 +10,7 @@
 #include "caldrimont/bills/electricbill.h"
 #include "caldrimont/bills/windows/electricbillwindow.h"
 #include "caldrimont/mainwindow/mainwindow.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/errors.h"
 #include "tests/caldrimont/billanalysis/billchartchecks.h"
 #include "tests/caldrimont/bills/billcalcinput.h"

@@ -4,7 +4,7 @@
 
 #include "caldrimont/bills/windows/ratesinfowindow.h"
 #include "caldrimont/bills/tariffs.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/bills/billsidecase.h"

@@ -12,7 +12,7 @@
 #include "tests/support/testfolder.h"
 #include "caldrimont/conductors/windows/addcondwindow.h"
 #include "caldrimont/conductors/windows/gendatawindow.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "tests/support/caldrimontcase.h"
 

@@ -1,6 +1,6 @@
 #include "caldrimont/state/billstate.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/exit/programexit.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"

@@ -11,7 +11,7 @@
 #include "caldrimont/bills/windows/ratesinfowindow.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/exit/programexit.h"
 #include "shared/ui/prompt.h"
 #include "tests/support/testfolder.h"

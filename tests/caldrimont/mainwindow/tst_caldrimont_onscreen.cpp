@@ -7,7 +7,7 @@
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/mechanics/windows/sagwindow.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/exit/programexit.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/ui/application.h"

@@ -4,7 +4,7 @@
 #include "caldrimont/state/linestate.h"
 #include "shared/exit/programexit.h"
 #include "caldrimont/mainwindow/mainwindow.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"
 #include "shared/core/errors.h"

@@ -2,7 +2,7 @@
 #include "caldrimont/app/programwiring.h"
 #include "caldrimont/mainwindow/mainwindow.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 
 #include "shared/exit/programexit.h"
 #include "shared/ui/prompt.h"

@@ -5,7 +5,7 @@
 #include "caldrimont/mechanics/windows/sagwindow.h"
 #include "caldrimont/mechanics/sagworking.h"
 #include "caldrimont/state/linestate.h"
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"

@@ -11,7 +11,7 @@
 #include "wendrift/regulation/windows/vdropregulwindow.h"
 #include "wendrift/cablecodes/cablelistwindow.h"
 #include "wendrift/state/cablemodule.h"
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 #include <QAccessible>
 #include <QAction>

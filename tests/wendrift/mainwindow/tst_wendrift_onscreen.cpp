@@ -9,7 +9,7 @@
 #include "wendrift/mainwindow/maincablewindow.h"
 #include "wendrift/regulation/windows/vdropregulwindow.h"
 #include "wendrift/cablecodes/cablelistwindow.h"
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 #include <QAction>
 #include <QLineEdit>

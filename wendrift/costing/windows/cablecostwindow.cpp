@@ -7,7 +7,7 @@
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "wendrift/costing/windows/ratesconswindow.h"
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -11,7 +11,7 @@
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
 #include "shared/ui/prompt.h"
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 #include <QAction>
 #include <QDir>

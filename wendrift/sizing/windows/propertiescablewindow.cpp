@@ -10,7 +10,7 @@
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
 #include "wendrift/sizing/cableproperties.h"
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 #include <QAction>
 #include <QApplication>

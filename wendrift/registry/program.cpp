@@ -1,4 +1,4 @@
-#include "wendrift/state/windows/program.h"
+#include "wendrift/registry/program.h"
 
 #include "shared/exit/programexit.h"
 #include "shared/ui/prompt.h"

@@ -1,4 +1,4 @@
-#include "pelltrax/state/windows/program.h"
+#include "pelltrax/registry/program.h"
 
 #include "pelltrax/state/moduletrans.h"
 #include "shared/exit/programexit.h"

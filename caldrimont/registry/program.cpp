@@ -1,4 +1,4 @@
-#include "caldrimont/state/windows/program.h"
+#include "caldrimont/registry/program.h"
 
 #include "caldrimont/state/billstate.h"
 #include "caldrimont/state/linestate.h"
