@@ -5,8 +5,12 @@
 #include <QEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
 #include <QMargins>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 
@@ -310,6 +314,86 @@ int heightOverWorkArea(const QWidget *window)
     const QPoint near = window->isVisible() ? window->frameGeometry().center() : QCursor::pos();
     const QRect area = workArea(window, near);
     return area.isEmpty() ? 0 : std::max(0, height - area.height());
+}
+
+namespace {
+// The scroll area a window's client area is shown in where it is too large
+// for the screen, and what the window holds around that area (menu and
+// status bars).
+constexpr const char *ClientScrollName = "suite_clientscroll";
+constexpr const char *ClientChromeProperty = "suite_clientchrome";
+}  // namespace
+
+bool fitClientToWorkArea(QMainWindow *window)
+{
+    // Drawn off any screen, a window keeps its design: the offscreen
+    // platform's screen is a fixed 800 x 600 nobody looks at.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return false;
+    QWidget *central = window->centralWidget();
+    auto *scroll = central && central->objectName() == QLatin1String(ClientScrollName)
+                       ? qobject_cast<QScrollArea *>(central)
+                       : nullptr;
+    QWidget *client = scroll ? scroll->widget() : central;
+    if (!client)
+        return false;
+    // Only a window of fixed size, or with a client area of fixed size, has
+    // a design that can be too large: any other is sized by its layout and
+    // by the user.
+    auto fixed = [](const QWidget *w) { return w->minimumSize() == w->maximumSize(); };
+    if (!scroll && !fixed(window) && !fixed(client))
+        return false;
+    QSize chrome;
+    if (scroll) {
+        chrome = scroll->property(ClientChromeProperty).toSize();
+    } else {
+        if (QLayout *layout = window->layout())
+            layout->activate();  // the client's size is the layout's
+        chrome = window->size() - client->size();
+    }
+    const QSize design = client->size();
+    const QRect area = workArea(window, window->geometry().center());
+    if (area.isEmpty())
+        return false;
+    const QSize room = area.size().shrunkBy(comingFrameMargins(window)) - chrome;
+    if (design.width() <= room.width() && design.height() <= room.height()) {
+        if (!scroll)
+            return false;
+        // As designed again, on a screen large enough.
+        window->setCentralWidget(scroll->takeWidget());  // the scroll area goes with the swap
+        client->show();
+        window->setFixedSize(design + chrome);
+        return true;
+    }
+    // A scroll bar one way takes room the other way.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    bool across = design.width() > room.width(), down = design.height() > room.height();
+    if (across && !down)
+        down = design.height() + bar > room.height();
+    if (down && !across)
+        across = design.width() + bar > room.width();
+    const QSize view(std::min(room.width(), design.width() + (down ? bar : 0)),
+                     std::min(room.height(), design.height() + (across ? bar : 0)));
+    if (!scroll) {
+        window->takeCentralWidget();
+        scroll = new QScrollArea(window);
+        scroll->setObjectName(QLatin1String(ClientScrollName));
+        scroll->setProperty(ClientChromeProperty, chrome);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);  // not a stop of its own in the tab order
+        scroll->setWidget(client);
+        client->resize(design);
+        window->setCentralWidget(scroll);
+        // A control reached by the keyboard comes into view.
+        QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *now) {
+            if (now && scroll->widget() && scroll->widget()->isAncestorOf(now))
+                scroll->ensureWidgetVisible(now);
+        });
+    }
+    if (view + chrome == window->size())
+        return false;
+    window->setFixedSize(view + chrome);
+    return true;
 }
 
 void hideOnClose(QWidget *window, std::function<void()> onClose)

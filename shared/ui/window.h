@@ -14,6 +14,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QMainWindow;
 class QStatusBar;
 
 namespace suite {
@@ -84,6 +85,13 @@ int roomToGrow(const QWidget *window);
 // How much taller a window is, frame included, than its screen's work area;
 // 0 when it fits.
 int heightOverWorkArea(const QWidget *window);
+// A main window whose client area, as designed, leaves its frame larger than
+// the screen's work area shows that client area inside a scroll area as large
+// as the work area allows, so that nothing is cut and every control stays in
+// reach (the view follows the keyboard focus); a window that fits is left as
+// designed. Called again on a screen large enough, it takes the scroll area
+// away. Returns whether the window's size changed.
+bool fitClientToWorkArea(QMainWindow *window);
 
 // One instance of a window: loaded on first use, kept while hidden, destroyed
 // by unload so that the next use starts afresh.

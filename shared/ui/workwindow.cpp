@@ -2,10 +2,12 @@
 
 #include "shared/ui/application.h"
 #include "shared/ui/registry.h"
+#include "shared/ui/window.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QShowEvent>
 
 namespace suite {
 
@@ -37,6 +39,16 @@ void WorkWindow::closeEvent(QCloseEvent *event)
     if (programEnding())
         return;
     goHome(m_closeLeaving);
+}
+
+void WorkWindow::showEvent(QShowEvent *event)
+{
+    // After the window's own fitting (a subclass's showEvent comes first): a
+    // window designed for a larger screen than this one scrolls inside the
+    // work area, placed again at its new size before it is mapped.
+    if (fitClientToWorkArea(this))
+        keepInsideWorkArea(this);
+    QMainWindow::showEvent(event);
 }
 
 }  // namespace suite

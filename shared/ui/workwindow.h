@@ -8,6 +8,7 @@
 
 class QAction;
 class QCloseEvent;
+class QShowEvent;
 class QMenuBar;
 
 namespace suite {
@@ -46,6 +47,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     WindowRegistry &m_registry;

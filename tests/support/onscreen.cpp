@@ -54,14 +54,6 @@ QString outsideWorkArea(const QWidget *window)
     return QStringLiteral("%1: frame %2 outside the work area %3").arg(window->objectName(), text(frame), text(area));
 }
 
-bool fitsWorkArea(const QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QSize area = screen->availableGeometry().size();
-    const QSize frame = window->frameGeometry().size();
-    return frame.width() <= area.width() && frame.height() <= area.height();
-}
-
 QStringList cutGridTexts(const suite::FlexGrid *grid)
 {
     QStringList cuts;

@@ -27,10 +27,6 @@ void hideFramed(QWidget *window);
 // message; empty when the whole frame is inside.
 QString outsideWorkArea(const QWidget *window);
 
-// Whether the window's frame is no larger than the screen's work area (a
-// window designed for a larger screen is not, on 800 x 600).
-bool fitsWorkArea(const QWidget *window);
-
 // Every cut the grid makes of what it holds, one message each: a shown
 // column wider than the grid's visible area, or a cell whose text is wider
 // than its column. Empty when every column shows its texts whole.

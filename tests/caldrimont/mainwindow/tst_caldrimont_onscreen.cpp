@@ -123,8 +123,7 @@ private slots:
             QVERIFY2(opened, qPrintable(c->responder().messageTexts().join(QLatin1Char('|'))));
             QVERIFY(suite::test::showFramed(opened));
             QVERIFY(suite::test::saveScreen(QStringLiteral("caldrimont_%1.png").arg(QTest::currentDataTag())));
-            if (suite::test::fitsWorkArea(opened))
-                QCOMPARE(suite::test::outsideWorkArea(opened), QString());
+            QCOMPARE(suite::test::outsideWorkArea(opened), QString());
             QCOMPARE(flushAgainstTheFoot(opened), QString());
             QCOMPARE(suite::test::cutStatusPanels(opened).join(QLatin1String("; ")), QString());
             QAction *back = opened->findChild<QAction *>(leave);
@@ -161,8 +160,7 @@ private slots:
         QVERIFY(rates);
         QVERIFY(suite::test::showFramed(rates));
         QVERIFY(suite::test::saveScreen(QStringLiteral("caldrimont_RatesInfo.png")));
-        if (suite::test::fitsWorkArea(rates))
-            QCOMPARE(suite::test::outsideWorkArea(rates), QString());
+        QCOMPARE(suite::test::outsideWorkArea(rates), QString());
         const Qt::WindowFlags flags = rates->windowHandle()->flags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

@@ -79,8 +79,7 @@ private slots:
             QVERIFY(opened);
             QVERIFY(suite::test::showFramed(opened));
             QVERIFY(suite::test::saveScreen(QStringLiteral("onscreen/wendrift_%1.png").arg(window)));
-            if (suite::test::fitsWorkArea(opened))
-                QCOMPARE(suite::test::outsideWorkArea(opened), QString());
+            QCOMPARE(suite::test::outsideWorkArea(opened), QString());
             QCOMPARE(suite::test::cutStatusPanels(opened).join(QLatin1String("; ")), QString());
             opened->findChild<QAction *>(leave)->trigger();
             QVERIFY(suite::test::showFramed(w));
