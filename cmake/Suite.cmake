@@ -185,6 +185,12 @@ function(suite_test name)
       ENVIRONMENT "QT_QPA_PLATFORM=${platform};HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;ODBCINI=${home}/.odbc.ini;ODBCSYSINI=${home};QT_LOGGING_RULES=qt.qpa.*=false")
     file(MAKE_DIRECTORY "${home}")
   endforeach()
+  # A window manager places and frames a window in its own time: on a machine
+  # busy with other tests a frame is read before it has settled. These tests
+  # run alone.
+  if(ARG_WM)
+    set_tests_properties(${tests} PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()
 
 # Adds each listed sub folder that has a CMakeLists.txt of its own.

@@ -8,6 +8,7 @@
 #include "shared/core/dates.h"
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
+#include "shared/ui/window.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
@@ -190,7 +191,7 @@ bool Factors::eventFilter(QObject *watched, QEvent *event)
             setFrameCaptionColour(FrameRed);
             return true;
         }
-        if (watched == centralWidget())
+        if (watched == suite::clientArea(this))
             setFrameCaptionColour(Qt::black);
     }
     return suite::WorkWindow::eventFilter(watched, event);

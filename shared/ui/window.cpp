@@ -324,6 +324,21 @@ constexpr const char *ClientScrollName = "suite_clientscroll";
 constexpr const char *ClientChromeProperty = "suite_clientchrome";
 }  // namespace
 
+namespace {
+QScrollArea *clientScroll(const QMainWindow *window)
+{
+    QWidget *central = window->centralWidget();
+    return central && central->objectName() == QLatin1String(ClientScrollName) ? qobject_cast<QScrollArea *>(central)
+                                                                                : nullptr;
+}
+}  // namespace
+
+QWidget *clientArea(const QMainWindow *window)
+{
+    QScrollArea *scroll = clientScroll(window);
+    return scroll ? scroll->widget() : window->centralWidget();
+}
+
 bool fitClientToWorkArea(QMainWindow *window)
 {
     // Drawn off any screen, a window keeps its design: the offscreen
@@ -331,9 +346,7 @@ bool fitClientToWorkArea(QMainWindow *window)
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return false;
     QWidget *central = window->centralWidget();
-    auto *scroll = central && central->objectName() == QLatin1String(ClientScrollName)
-                       ? qobject_cast<QScrollArea *>(central)
-                       : nullptr;
+    QScrollArea *scroll = clientScroll(window);
     QWidget *client = scroll ? scroll->widget() : central;
     if (!client)
         return false;

@@ -92,6 +92,9 @@ int heightOverWorkArea(const QWidget *window);
 // designed. Called again on a screen large enough, it takes the scroll area
 // away. Returns whether the window's size changed.
 bool fitClientToWorkArea(QMainWindow *window);
+// The window's client area as designed: its central widget, or the widget
+// inside the scroll area that fitClientToWorkArea put in its place.
+QWidget *clientArea(const QMainWindow *window);
 
 // One instance of a window: loaded on first use, kept while hidden, destroyed
 // by unload so that the next use starts afresh.

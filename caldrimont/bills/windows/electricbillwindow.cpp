@@ -944,7 +944,7 @@ bool ElectricBill::eventFilter(QObject *watched, QEvent *event)
             Image2->hide();
             return true;
         }
-        if (watched == centralWidget())
+        if (watched == suite::clientArea(this))
             Image2->show();
     }
     return suite::WorkWindow::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 #include "shared/core/numtext.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
+#include "shared/ui/window.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 
@@ -578,7 +579,7 @@ void AddCond::closeEvent(QCloseEvent *event)
 
 bool AddCond::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove && watched == centralWidget())
+    if (event->type() == QEvent::MouseMove && watched == suite::clientArea(this))
         Image2->show();
     else if (event->type() == QEvent::Enter && watched == Image2)
         Image2->hide();

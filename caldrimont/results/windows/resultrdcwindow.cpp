@@ -294,7 +294,7 @@ void ResultRDC::applyPage()
 // the button beside it.
 void ResultRDC::placeTitles()
 {
-    const int clientWidth = centralWidget()->width();
+    const int clientWidth = suite::clientArea(this)->width();
     for (QLabel *l : {Label4, Label1}) {
         // Start from the designed size each time: a long title of an earlier
         // page may have made it smaller.

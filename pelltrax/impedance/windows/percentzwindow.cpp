@@ -9,6 +9,7 @@
 #include "shared/core/textfile.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
+#include "shared/ui/window.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
@@ -390,7 +391,7 @@ void PercentZ::resetButtonColours()
 bool PercentZ::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == centralWidget() || watched == Frame1 || watched == Frame2) {
+        if (watched == suite::clientArea(this) || watched == Frame1 || watched == Frame2) {
             resetButtonColours();
         } else {
             for (const FootButton &b : FootButtons) {

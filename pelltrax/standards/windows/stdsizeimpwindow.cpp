@@ -9,6 +9,7 @@
 #include "shared/core/textfile.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/grid/gridmenu.h"
+#include "shared/ui/window.h"
 #include "shared/ui/application.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/prompt.h"
@@ -323,7 +324,7 @@ bool StdSizeImp::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == MSFlexGrid1->viewport()) {
             suite::controls::setTextColour(Label3, Blue);
-        } else if (watched == centralWidget()) {
+        } else if (watched == suite::clientArea(this)) {
             suite::controls::setTextColour(Label3, Blue);
             Image6->hide();
         }
