@@ -44,12 +44,6 @@ suite::dialogs::ReadmeVariant readmeVariant()
     return v;
 }
 
-// A window that is shown only through a function of its own.
-Entry shownBy(std::function<void()> show)
-{
-    return {[]() -> QWidget * { return nullptr; }, {}, {}, std::move(show), {}, {}};
-}
-
 }  // namespace
 
 void wireProgram(Main *main)
@@ -59,12 +53,8 @@ void wireProgram(Main *main)
     r.add(windowname::prginfo, suite::dialogs::prgInfoEntry(suite::dialogs::caldrimontInfo()));
     r.add(windowname::GenData, suite::WindowRegistry::slotEntry(genDataSlot()));
     r.add(windowname::AddCond, addCondEntry());
-    r.add(windowname::inputs, {[]() -> QWidget * { return loadInputsWindow(); },
-                                     []() -> QWidget * { return inputsWindow(); }, {}, [] { showInputsWindow(); },
-                                     {}, [] { unloadInputsWindow(); }});
-    r.add(windowname::AreaConstantC,
-          {[]() -> QWidget * { return loadAreaConstantWindow(); }, []() -> QWidget * { return areaConstantWindow(); },
-           {}, [] { showAreaConstantWindow(); }, {}, [] { unloadAreaConstantWindow(); }});
+    r.add(windowname::inputs, suite::WindowRegistry::slotEntry(inputsSlot()));
+    r.add(windowname::AreaConstantC, suite::WindowRegistry::slotEntry(areaConstantSlot()));
 
     Entry regDrop = suite::WindowRegistry::slotEntry(regDropOHLmSlot());
     // A first load runs Form_Load once by itself; the explicit call
@@ -83,18 +73,10 @@ void wireProgram(Main *main)
     static suite::WindowSlot<graph> curves;
     r.add(windowname::graph, suite::WindowRegistry::slotEntry(curves));
 
-    r.add(windowname::CreateReport, shownBy([] { openAuditReport(); }));
-    // The sheet is always asked for a page; a bare request builds none.
-    Entry sheet{[]() -> QWidget * { return loadResultRDC(0); }, []() -> QWidget * { return resultRDC(); },
-                [] { formLoadResultRDC(0); }, [] { showResultRDC(0); }, {}, {}};
-    sheet.formLoadWith = [](const QVariant &page) { formLoadResultRDC(qint16(page.toInt())); };
-    sheet.showWith = [](const QVariant &page) { showResultRDC(qint16(page.toInt())); };
-    r.add(windowname::ResultRDC, sheet);
+    r.add(windowname::CreateReport, auditReportEntry());
+    r.add(windowname::ResultRDC, resultRDCEntry());
     r.add(windowname::acsrList, acsrListEntry());
-    r.add(windowname::Readme, {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
-                                     []() -> QWidget * { return suite::dialogs::readmeWindow(); },
-                                     [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
-                                     [] { suite::showInFront(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
+    r.add(windowname::Readme, suite::dialogs::readmeEntry(readmeVariant));
 
     // The bill side: start-up prepares what each window's load reads (rate
     // values, lists, settings); the window itself is built when first shown.

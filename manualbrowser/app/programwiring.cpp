@@ -16,6 +16,21 @@ suite::WindowSlot<DocumentViewerWindow> &viewerSlot()
     return slot;
 }
 
+// The viewer, asked to show with the document to open: the label of the
+// document and the page within it. It is shown first, since it lays its
+// pages out in the size it shows them.
+suite::WindowRegistry::Entry documentEntry()
+{
+    suite::WindowRegistry::Entry e = suite::WindowRegistry::slotEntry(viewerSlot());
+    e.showWith = [](const QVariant &document) {
+        const QVariantList labelAndPage = document.toList();
+        DocumentViewerWindow *w = viewerSlot().show();
+        if (labelAndPage.size() == 2)
+            w->showDocument(labelAndPage.at(0).toInt(), labelAndPage.at(1).toInt());
+    };
+    return e;
+}
+
 }  // namespace
 
 void wireProgram(frmKavroAcrobs *main)
@@ -28,7 +43,7 @@ void wireProgram(frmKavroAcrobs *main)
                              m->Form_Load();
                      },
                      {}, {}, {}});
-    r.add(windowname::Document, suite::WindowRegistry::slotEntry(viewerSlot()));
+    r.add(windowname::Document, documentEntry());
 }
 
 }  // namespace manualbrowser

@@ -1,6 +1,5 @@
 #include "manualbrowser/window/kavroacrobswindow.h"
 
-#include "manualbrowser/window/documentviewerwindow.h"
 #include "manualbrowser/window/program.h"
 #include "shared/ui/accessibility.h"
 #include "shared/ui/controls.h"
@@ -255,11 +254,8 @@ void frmKavroAcrobs::Document_DblClick(int label)
 {
     const std::optional<int> chosenIn = documentOfTopic(m_chosenTopic);
     const int page = chosenIn && *chosenIn == label ? pageInDocument(m_chosenTopic) : 0;
-    // Shown first: the viewer lays its pages out in the size it shows them.
-    auto *viewer = qobject_cast<DocumentViewerWindow *>(windows().load(windowname::Document));
-    windows().show(windowname::Document);
-    if (viewer)
-        viewer->showDocument(label, page);
+    windows().load(windowname::Document);
+    windows().show(windowname::Document, QVariantList{label, page});
 }
 
 void frmKavroAcrobs::ClearDocHighlights()

@@ -66,10 +66,7 @@ void wireProgram(MainT *main)
     suite::WindowRegistry &r = windows();
     r.add(Hub, suite::WindowRegistry::hubEntry(main));
     r.add(windowname::prginfo, prgInfoEntry());
-    r.add(windowname::Readme, {[]() -> QWidget * { return suite::dialogs::loadReadme(readmeVariant()); },
-                                     []() -> QWidget * { return suite::dialogs::readmeWindow(); },
-                                     [] { suite::dialogs::loadReadme(readmeVariant())->Form_Load(); },
-                                     [] { suite::showInFront(suite::dialogs::loadReadme(readmeVariant())); }, {}, {}});
+    r.add(windowname::Readme, suite::dialogs::readmeEntry(readmeVariant));
     r.add(windowname::PercentZ, suite::WindowRegistry::slotEntry(percentZSlot()));
     r.add(windowname::StdSizeImp, suite::WindowRegistry::slotEntry(stdSizeImpSlot()));
     r.add(windowname::SymmetricalCur, suite::WindowRegistry::slotEntry(symmetricalCurSlot()));

@@ -131,6 +131,13 @@ Readme *loadReadme(const ReadmeVariant &variant)
     return g_readme;
 }
 
+WindowRegistry::Entry readmeEntry(std::function<ReadmeVariant()> variant)
+{
+    return {[variant]() -> QWidget * { return loadReadme(variant()); }, []() -> QWidget * { return readmeWindow(); },
+            [variant] { loadReadme(variant())->Form_Load(); }, [variant] { showInFront(loadReadme(variant())); }, {},
+            {}};
+}
+
 Readme *showReadme(const ReadmeVariant &variant)
 {
     loadReadme(variant);

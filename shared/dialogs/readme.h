@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/ui/registry.h"
 #include "shared/ui/windowlayer.h"
 
 // Readme: the viewer of the feature description, local HTML pages installed
@@ -63,5 +64,9 @@ Readme *readmeWindow();
 Readme *showReadme(const ReadmeVariant &variant);
 // Loads the viewer (its load requests the start page) without showing it.
 Readme *loadReadme(const ReadmeVariant &variant);
+// The registry's entry of the viewer: its formLoad requests the start page
+// again; its show brings it in front as it stands. The variant is asked for
+// anew on every request, since its links reach the program's registry.
+WindowRegistry::Entry readmeEntry(std::function<ReadmeVariant()> variant);
 
 }  // namespace suite::dialogs

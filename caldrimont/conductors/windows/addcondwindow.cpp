@@ -796,6 +796,14 @@ suite::WindowRegistry::Entry addCondEntry()
 {
     suite::WindowRegistry::Entry e = suite::WindowRegistry::slotEntry(addCondSlot());
     e.formLoad = [] { addCondSlot().load()->Form_Load(); };
+    // Shown for a kind of conductor ("ACSR", "AAAC") the user's own data
+    // are entered for: the caption names it and Reset is offered.
+    e.showWith = [](const QVariant &kind) {
+        AddCond *editor = addCondSlot().load();
+        editor->Label5->setText(QStringLiteral("ADD ") + kind.toString() + QStringLiteral(" DATA"));
+        editor->Command9->setEnabled(true);
+        suite::showInFront(editor);
+    };
     return e;
 }
 

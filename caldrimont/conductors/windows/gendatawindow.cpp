@@ -548,11 +548,7 @@ void selectConductorDataSet(GenData *g)
         return;
     }
     g->hide();
-    AddCond *editor = addCondSlot().load();
-    editor->Label5->setText(type == ConductorType::ACSR ? QStringLiteral("ADD ACSR DATA")
-                                                        : QStringLiteral("ADD AAAC DATA"));
-    editor->Command9->setEnabled(true);
-    windows().show(windowname::AddCond);
+    windows().show(windowname::AddCond, type == ConductorType::ACSR ? QStringLiteral("ACSR") : QStringLiteral("AAAC"));
 }
 
 void RunConductorDataSet()

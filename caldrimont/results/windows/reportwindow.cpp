@@ -485,4 +485,9 @@ void openAuditReport()
     w->show();
 }
 
+suite::WindowRegistry::Entry auditReportEntry()
+{
+    return {[]() -> QWidget * { return nullptr; }, {}, {}, [] { openAuditReport(); }, {}, {}};
+}
+
 }  // namespace caldrimont

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "caldrimont/results/auditreport.h"
+#include "shared/ui/registry.h"
 #include "shared/ui/workwindow.h"
 
 #include <array>
@@ -77,5 +78,8 @@ private:
 // Opens the report from the main window: builds it, and shows it unless it
 // abandoned itself, in which case the main window is shown again.
 void openAuditReport();
+// The registry's entry of the report: it is only ever opened afresh, so it
+// is never loaded on its own.
+suite::WindowRegistry::Entry auditReportEntry();
 
 }  // namespace caldrimont

@@ -476,4 +476,14 @@ void formLoadResultRDC(qint16 page) { loadResultRDC(page)->Form_Load(page); }
 
 void showResultRDC(qint16 page) { suite::showInFront(loadResultRDC(page)); }
 
+suite::WindowRegistry::Entry resultRDCEntry()
+{
+    suite::WindowRegistry::Entry e{[]() -> QWidget * { return loadResultRDC(0); },
+                                   []() -> QWidget * { return resultRDC(); }, [] { formLoadResultRDC(0); },
+                                   [] { showResultRDC(0); }, {}, {}};
+    e.formLoadWith = [](const QVariant &page) { formLoadResultRDC(qint16(page.toInt())); };
+    e.showWith = [](const QVariant &page) { showResultRDC(qint16(page.toInt())); };
+    return e;
+}
+
 }  // namespace caldrimont

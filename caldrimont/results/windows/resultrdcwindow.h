@@ -7,6 +7,7 @@
 // box); each visit builds its page afresh.
 
 #include "caldrimont/results/resultpages.h"
+#include "shared/ui/registry.h"
 #include "shared/ui/workwindow.h"
 
 class QAction;
@@ -98,6 +99,9 @@ void formLoadResultRDC(qint16 page);
 // Shows the sheet, loading it for the page first: the registry's show of
 // "ResultRDC" with the page.
 void showResultRDC(qint16 page);
+// The registry's entry of the sheet. The sheet is always asked for a page; a
+// bare request builds none.
+suite::WindowRegistry::Entry resultRDCEntry();
 
 // Empties the system clipboard only when its content is this program's own
 // (put there by a grid of this program), so that a user's clipboard from
