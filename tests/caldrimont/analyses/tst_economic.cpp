@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace caldrimont;
 
@@ -81,69 +82,54 @@ EconomicRun pureRunAnswering(const EconomicInputs &in, QStringList *asked)
     return run;
 }
 
+// A field of the economic result by its name; none for a name it lacks.
+std::optional<double> resultField(const QString &name, const EconomicResultData &r)
+{
+    if (name == "LineCurrent") return r.LineCurrent;
+    if (name == "CurrentCircuits") return r.CurrentCircuits;
+    if (name == "CurrentCondIndex") return r.CurrentCondIndex;
+    if (name == "EconomicFeeders") return r.EconomicFeeders;
+    if (name == "EconomicCondIndex") return r.EconomicCondIndex;
+    if (name == "EconomicCircuits") return r.EconomicCircuits;
+    if (name == "RegulationCircuits") return r.RegulationCircuits;
+    if (name == "EconomicRegulation") return r.EconomicRegulation;
+    if (name == "RegulationPercent") return r.RegulationPercent;
+    if (name == "ResistancePerPhase") return r.ResistancePerPhase;
+    if (name == "ReactancePerPhase") return r.ReactancePerPhase;
+    if (name == "ReceivingVoltage") return r.ReceivingVoltage;
+    if (name == "LossesRms") return r.LossesRms;
+    if (name == "CoronaLoss") return r.CoronaLoss;
+    if (name == "MaxSag") return r.MaxSag;
+    if (name == "RecommendedSpacing") return r.RecommendedSpacing;
+    if (name == "Capacitance") return r.Capacitance;
+    if (name == "Efficiency") return r.Efficiency;
+    if (name == "SendingPF") return r.SendingPF;
+    if (name == "VoltageDrop") return r.VoltageDrop;
+    if (name == "CostPerKm") return r.CostPerKm;
+    if (name == "StdCapacityRegulation") return r.StdCapacityRegulation;
+    if (name == "AnnualEnergyLoss") return r.AnnualEnergyLoss;
+    return std::nullopt;
+}
+
 // A value of a pure run by its name.
 double pureField(const QString &name, const PureCase &c, const EconomicRun &run)
 {
-    const EconomicResultData &r = run.result;
+    if (const auto v = resultField(name, run.result))
+        return *v;
     if (name == "SelectedCondIndex") return run.SelectedCondIndex;
     if (name == "SupportCount") return run.SupportCount;
     if (name == "VoltageClass") return c.VoltageClass;
     if (name == "EffectiveCurrent") return run.EffectiveCurrent;
     if (name == "LoadFormFactor") return c.in.Case.LoadFormFactor;
     if (name == "SpanLength") return run.SpanLength;
-    if (name == "LineCurrent") return r.LineCurrent;
-    if (name == "CurrentCircuits") return r.CurrentCircuits;
-    if (name == "CurrentCondIndex") return r.CurrentCondIndex;
-    if (name == "EconomicFeeders") return r.EconomicFeeders;
-    if (name == "EconomicCondIndex") return r.EconomicCondIndex;
-    if (name == "EconomicCircuits") return r.EconomicCircuits;
-    if (name == "RegulationCircuits") return r.RegulationCircuits;
-    if (name == "EconomicRegulation") return r.EconomicRegulation;
-    if (name == "RegulationPercent") return r.RegulationPercent;
-    if (name == "ResistancePerPhase") return r.ResistancePerPhase;
-    if (name == "ReactancePerPhase") return r.ReactancePerPhase;
-    if (name == "ReceivingVoltage") return r.ReceivingVoltage;
-    if (name == "LossesRms") return r.LossesRms;
-    if (name == "CoronaLoss") return r.CoronaLoss;
-    if (name == "MaxSag") return r.MaxSag;
-    if (name == "RecommendedSpacing") return r.RecommendedSpacing;
-    if (name == "Capacitance") return r.Capacitance;
-    if (name == "Efficiency") return r.Efficiency;
-    if (name == "SendingPF") return r.SendingPF;
-    if (name == "VoltageDrop") return r.VoltageDrop;
-    if (name == "CostPerKm") return r.CostPerKm;
-    if (name == "StdCapacityRegulation") return r.StdCapacityRegulation;
-    if (name == "AnnualEnergyLoss") return r.AnnualEnergyLoss;
     qFatal("unknown field %s", qPrintable(name));
     return 0;
 }
 
 double field(const QString &name)
 {
-    const EconomicResultData &r = AnalysisResults.EconomicResult;
-    if (name == "LineCurrent") return r.LineCurrent;
-    if (name == "CurrentCircuits") return r.CurrentCircuits;
-    if (name == "CurrentCondIndex") return r.CurrentCondIndex;
-    if (name == "EconomicFeeders") return r.EconomicFeeders;
-    if (name == "EconomicCondIndex") return r.EconomicCondIndex;
-    if (name == "EconomicCircuits") return r.EconomicCircuits;
-    if (name == "RegulationCircuits") return r.RegulationCircuits;
-    if (name == "EconomicRegulation") return r.EconomicRegulation;
-    if (name == "RegulationPercent") return r.RegulationPercent;
-    if (name == "ResistancePerPhase") return r.ResistancePerPhase;
-    if (name == "ReactancePerPhase") return r.ReactancePerPhase;
-    if (name == "ReceivingVoltage") return r.ReceivingVoltage;
-    if (name == "LossesRms") return r.LossesRms;
-    if (name == "CoronaLoss") return r.CoronaLoss;
-    if (name == "MaxSag") return r.MaxSag;
-    if (name == "RecommendedSpacing") return r.RecommendedSpacing;
-    if (name == "Capacitance") return r.Capacitance;
-    if (name == "Efficiency") return r.Efficiency;
-    if (name == "SendingPF") return r.SendingPF;
-    if (name == "VoltageDrop") return r.VoltageDrop;
-    if (name == "CostPerKm") return r.CostPerKm;
-    if (name == "StdCapacityRegulation") return r.StdCapacityRegulation;
-    if (name == "AnnualEnergyLoss") return r.AnnualEnergyLoss;
+    if (const auto v = resultField(name, AnalysisResults.EconomicResult))
+        return *v;
     if (name == "SelectedCondIndex") return lastRun.SelectedCondIndex;
     if (name == "SupportCount") return lastRun.SupportCount;
     if (name == "VoltageClass") return window.VoltageClass;
