@@ -87,7 +87,8 @@ private slots:
         QVERIFY(w);
         QVERIFY(suite::test::showFramed(w));
         QVERIFY(suite::test::saveScreen(QStringLiteral("pelltrax_%1.png").arg(window)));
-        QCOMPARE(suite::test::outsideWorkArea(w), QString());
+        // The window manager may still be settling the frame it has just drawn.
+        QTRY_COMPARE(suite::test::outsideWorkArea(w), QString());
         QCOMPARE(statusBarFaults(w).join(QLatin1String("; ")), QString());
         QCOMPARE(suite::test::cutStatusPanels(w).join(QLatin1String("; ")), QString());
     }
@@ -101,7 +102,8 @@ private slots:
         QVERIFY(suite::test::showFramed(w));
         QVERIFY(!w->MSFlexGrid1->textMatrix(2, 3).isEmpty());
         QVERIFY(suite::test::saveScreen(QStringLiteral("pelltrax_PercentZ_grid.png")));
-        QCOMPARE(suite::test::outsideWorkArea(w), QString());
+        // The window manager may still be settling the frame it has just drawn.
+        QTRY_COMPARE(suite::test::outsideWorkArea(w), QString());
         QCOMPARE(suite::test::cutGridTexts(w->MSFlexGrid1).join(QLatin1String("; ")), QString());
         // Every column in sight, where the screen is wide enough for the
         // window with all of them (not 800 pixels: the window alone takes

@@ -114,7 +114,8 @@ private slots:
         QFETCH(QString, leave);
         Main *w = start();
         QVERIFY(suite::test::showFramed(w));
-        QCOMPARE(suite::test::outsideWorkArea(w), QString());
+        // The window manager may still be settling the frame it has just drawn.
+        QTRY_COMPARE(suite::test::outsideWorkArea(w), QString());
         QCOMPARE(suite::test::cutStatusPanels(w).join(QLatin1String("; ")), QString());
         const QRect hubFrame = w->frameGeometry();
         for (int round = 0; round < 3; ++round) {
@@ -123,7 +124,8 @@ private slots:
             QVERIFY2(opened, qPrintable(c->responder().messageTexts().join(QLatin1Char('|'))));
             QVERIFY(suite::test::showFramed(opened));
             QVERIFY(suite::test::saveScreen(QStringLiteral("caldrimont_%1.png").arg(QTest::currentDataTag())));
-            QCOMPARE(suite::test::outsideWorkArea(opened), QString());
+            // The window manager may still be settling the frame it has just drawn.
+            QTRY_COMPARE(suite::test::outsideWorkArea(opened), QString());
             QCOMPARE(flushAgainstTheFoot(opened), QString());
             QCOMPARE(suite::test::cutStatusPanels(opened).join(QLatin1String("; ")), QString());
             QAction *back = opened->findChild<QAction *>(leave);
@@ -147,7 +149,8 @@ private slots:
         suite::FlexGrid *g = sag->MSFlexGrid1;
         g->setTopRow(g->rows() - 1);
         QVERIFY(suite::test::saveScreen(QStringLiteral("caldrimont_sag_lastrows.png")));
-        QCOMPARE(suite::test::outsideWorkArea(sag), QString());
+        // The window manager may still be settling the frame it has just drawn.
+        QTRY_COMPARE(suite::test::outsideWorkArea(sag), QString());
         QVERIFY(sag->centralWidget()->rect().contains(g->geometry()));
         QVERIFY(suite::test::showsEveryRow(g));
     }
@@ -160,7 +163,8 @@ private slots:
         QVERIFY(rates);
         QVERIFY(suite::test::showFramed(rates));
         QVERIFY(suite::test::saveScreen(QStringLiteral("caldrimont_RatesInfo.png")));
-        QCOMPARE(suite::test::outsideWorkArea(rates), QString());
+        // The window manager may still be settling the frame it has just drawn.
+        QTRY_COMPARE(suite::test::outsideWorkArea(rates), QString());
         const Qt::WindowFlags flags = rates->windowHandle()->flags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

@@ -70,7 +70,8 @@ private slots:
         QFETCH(QString, leave);
         MainCable *w = start();
         QVERIFY(suite::test::showFramed(w));
-        QCOMPARE(suite::test::outsideWorkArea(w), QString());
+        // The window manager may still be settling the frame it has just drawn.
+        QTRY_COMPARE(suite::test::outsideWorkArea(w), QString());
         QCOMPARE(suite::test::cutStatusPanels(w).join(QLatin1String("; ")), QString());
         const QRect hubFrame = w->frameGeometry();
         for (int round = 0; round < 2; ++round) {
@@ -79,7 +80,8 @@ private slots:
             QVERIFY(opened);
             QVERIFY(suite::test::showFramed(opened));
             QVERIFY(suite::test::saveScreen(QStringLiteral("onscreen/wendrift_%1.png").arg(window)));
-            QCOMPARE(suite::test::outsideWorkArea(opened), QString());
+            // The window manager may still be settling the frame it has just drawn.
+            QTRY_COMPARE(suite::test::outsideWorkArea(opened), QString());
             QCOMPARE(suite::test::cutStatusPanels(opened).join(QLatin1String("; ")), QString());
             opened->findChild<QAction *>(leave)->trigger();
             QVERIFY(suite::test::showFramed(w));
@@ -107,7 +109,8 @@ private slots:
         QVERIFY(!r->MSFlexGrid1->textMatrix(2, 2).isEmpty());
         QVERIFY(suite::test::showFramed(r));
         QVERIFY(suite::test::saveScreen(QStringLiteral("onscreen/wendrift_vdropregul_%1.png").arg(count)));
-        QCOMPARE(suite::test::outsideWorkArea(r), QString());
+        // The window manager may still be settling the frame it has just drawn.
+        QTRY_COMPARE(suite::test::outsideWorkArea(r), QString());
         // Where the screen is wide enough for the window with every column
         // (not 800 pixels: the window alone takes them).
         const int wanted = r->frameGeometry().width() + r->MSFlexGrid1->widthForAllColumns() - r->MSFlexGrid1->width();
@@ -124,7 +127,8 @@ private slots:
         QVERIFY(suite::test::showFramed(l));
         QVERIFY(suite::test::saveScreen(QStringLiteral("onscreen/wendrift_cableslist.png")));
         QVERIFY(suite::test::showsEveryLine(l->Text1));
-        QCOMPARE(suite::test::outsideWorkArea(l), QString());
+        // The window manager may still be settling the frame it has just drawn.
+        QTRY_COMPARE(suite::test::outsideWorkArea(l), QString());
     }
 };
 
