@@ -21,37 +21,13 @@ namespace {
 // the growth is 1 + 1395/1200 and the index of the day 4325.
 const QDate GoldenDay(2026, 12, 21);
 
-// What the input window keeps while it is loaded, and its last run.
-InputsWindowValues window;
-EconomicRun lastRun;
-
-// Stores a set of box texts the way Execute does before the calculation.
-void storeCase(InputTexts texts)
-{
-    const InputsCheck check = checkAndStoreInputs(texts, window.VoltageClass);
-    QVERIFY2(check.passed, qPrintable(check.message.join(QLatin1Char('|'))));
-    LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
-}
-
-// The calculation as Execute runs it, the bad-results question answered by
-// `answer`; the question is kept in `asked`.
-EconomicRun runAnswering(bool answer, QStringList *asked = nullptr)
-{
-    lastRun = Execute_inputs(window, false);
-    if (lastRun.outcome == EconomicOutcome::BadResults) {
-        if (asked)
-            *asked = lastRun.message;
-        if (answer)
-            lastRun = Execute_inputs(window, true);
-    }
-    return lastRun;
-}
-
-// The case of the last run, as the neighbour sweep takes it.
-EconomicCase lastCase() { return economicCase(window, lastRun); }
+// The conductor set the calculations take: the default ACSR set, changed by
+// a case.
+CondTableData table;
 
 // One case as the pure calculation takes it, built from the box texts by
-// the input checks, with the money base of the program's tables.
+// the input checks from a fresh window, with the money base of the program's
+// tables.
 struct PureCase {
     EconomicInputs in;
     qint16 VoltageClass = 0;
@@ -59,27 +35,64 @@ struct PureCase {
 
 PureCase pureCase(const InputTexts &texts)
 {
-    const InputsCheck check = checkInputs(texts, InputsCheckState{LineCase, 0}, CondTable, CommonTables.StandardVoltages);
+    const InputsCheck check = checkInputs(texts, InputsCheckState{}, table, CommonTables.StandardVoltages);
     PureCase c;
     [&] { QVERIFY2(check.passed, qPrintable(check.message.join(QLatin1Char('|')))); }();
     c.in.Case = check.after.Case;
     c.in.Case.LoadFormFactor = FormFactor(c.in.Case.LoadFactor);
     c.VoltageClass = check.after.VoltageClass;
-    c.in.AreaIndexOfTheDay = CommonTables.AreaIndexBase * window.AreaIndexGrowth;
+    c.in.AreaIndexOfTheDay = CommonTables.AreaIndexBase * areaIndexGrowthOn(GoldenDay);
     c.in.VoltageClassCost = CommonTables.VoltageClassCost[std::size_t(c.VoltageClass)];
     return c;
 }
 
-// The pure run, the bad-results question answered by going on; the question
-// is kept in `asked`.
-EconomicRun pureRunAnswering(const EconomicInputs &in, QStringList *asked)
+// The test values with one box changed.
+InputTexts testValuesWith(std::initializer_list<std::pair<InputBox, const char *>> changes)
 {
-    EconomicRun run = calculateEconomicConductor(in, CondTable, false);
+    InputTexts t = testValueTexts();
+    for (const auto &[box, text] : changes)
+        t[box] = QString::fromUtf8(text);
+    return t;
+}
+
+// The pure run, the bad-results question answered by `answer`; the question
+// is kept in `asked`.
+EconomicRun runAnswering(const EconomicInputs &in, bool answer, QStringList *asked = nullptr)
+{
+    EconomicRun run = calculateEconomicConductor(in, table, false);
     if (run.outcome == EconomicOutcome::BadResults) {
-        *asked = run.message;
-        run = calculateEconomicConductor(in, CondTable, true);
+        if (asked)
+            *asked = run.message;
+        if (answer)
+            run = calculateEconomicConductor(in, table, true);
     }
     return run;
+}
+
+// The case the neighbour sweep and the two files describe after `run`: the
+// checked case with the run's span, as the program keeps it.
+EconomicCase sweepCase(const PureCase &c, const EconomicRun &run)
+{
+    EconomicCase e;
+    e.Case = c.in.Case;
+    if (run.outcome == EconomicOutcome::Completed)
+        e.Case.SpanLength = run.SpanLength;
+    e.Result = run.result;
+    e.SelectedCondIndex = run.SelectedCondIndex;
+    e.EffectiveCurrent = run.EffectiveCurrent;
+    e.AreaIndexOfTheDay = c.in.AreaIndexOfTheDay;
+    e.VoltageClassCost = c.in.VoltageClassCost;
+    e.CurrencyName = CommonTables.CurrencyName;
+    return e;
+}
+
+// The completed run of the test values and its sweep case.
+EconomicCase testValuesSweepCase()
+{
+    const PureCase c = pureCase(testValueTexts());
+    const EconomicRun run = runAnswering(c.in, true);
+    [&] { QCOMPARE(run.outcome, EconomicOutcome::Completed); }();
+    return sweepCase(c, run);
 }
 
 // A field of the economic result by its name; none for a name it lacks.
@@ -126,6 +139,34 @@ double pureField(const QString &name, const PureCase &c, const EconomicRun &run)
     return 0;
 }
 
+// The adapters on the program's state, as the input window runs them: what
+// the window keeps while it is loaded, and its last run.
+InputsWindowValues window;
+EconomicRun lastRun;
+
+// Stores a set of box texts the way Execute does before the calculation.
+void storeCase(InputTexts texts)
+{
+    const InputsCheck check = checkAndStoreInputs(texts, window.VoltageClass);
+    QVERIFY2(check.passed, qPrintable(check.message.join(QLatin1Char('|'))));
+    LineCase.LoadFormFactor = FormFactor(LineCase.LoadFactor);
+}
+
+// The calculation as Execute runs it, the bad-results question answered by
+// `answer`; the question is kept in `asked`.
+EconomicRun programRunAnswering(bool answer, QStringList *asked = nullptr)
+{
+    lastRun = Execute_inputs(window, false);
+    if (lastRun.outcome == EconomicOutcome::BadResults) {
+        if (asked)
+            *asked = lastRun.message;
+        if (answer)
+            lastRun = Execute_inputs(window, true);
+    }
+    return lastRun;
+}
+
+// A value the program's state holds after the last run, by its name.
 double field(const QString &name)
 {
     if (const auto v = resultField(name, AnalysisResults.EconomicResult))
@@ -151,8 +192,6 @@ private slots:
     void formFactor();
     void workedExamples_data();
     void workedExamples();
-    void Execute_inputs_data();
-    void Execute_inputs();
     void economicAreasOfTheTestValues();
     void regulationRaiseAsksAndNoEndsTheRun();
     void badResultsQuestionOnlyWhenAsked();
@@ -178,8 +217,10 @@ private slots:
     void meCondWholeNumbersKeepTheirPlace();
     void extraSupportCost();
     void nameWithCommaStaysOneItem();
-    void missingResultsFolderIsCreated();
-    void writeFailureShowsNumberAndDescription();
+    void Execute_inputs_data();
+    void Execute_inputs();
+    void ExecuteRepeats_inputs_data();
+    void ExecuteRepeats_inputs();
 
 private:
     std::unique_ptr<suite::test::CaldrimontState> m_state;
@@ -190,6 +231,7 @@ void TestEconomic::init()
     suite::test::CaldrimontState::Options options;
     options.clock = QDateTime(GoldenDay, QTime(10, 30, 0));
     m_state = std::make_unique<suite::test::CaldrimontState>(options);
+    table = CondTable;
     LineCase.ConductorCodeRead = 0;
     window = InputsWindowValues{};
     window.AreaIndexGrowth = areaIndexGrowthOn(GoldenDay);
@@ -220,16 +262,22 @@ void TestEconomic::formFactor()
     QVERIFY2(std::fabs(FormFactor(lf) - ff) < 1e-12, qPrintable(QString::number(FormFactor(lf), 'g', 17)));
 }
 
-void TestEconomic::workedExamples_data()
+// The worked examples' rows; the adapter's table has a regulation column
+// too, empty in these rows.
+static void workedExampleRows(bool withRegulation)
 {
     QTest::addColumn<bool>("testValues");
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("tolerance");
+    if (withRegulation)
+        QTest::addColumn<QString>("regulation");  // the regulation box, when changed; "1" is answered no
 
-    const auto row = [](bool tv, const char *name, double expected, double tol) {
-        QTest::addRow("%s %s", tv ? "test values" : "design texts", name) << tv << QString::fromLatin1(name)
-                                                                          << expected << tol;
+    const auto row = [withRegulation](bool tv, const char *name, double expected, double tol) {
+        QTestData &r = QTest::addRow("%s %s", tv ? "test values" : "design texts", name)
+                       << tv << QString::fromLatin1(name) << expected << tol;
+        if (withRegulation)
+            r << QString();
     };
     // Test values: 13, 11 kV, 2150, 6 km, 5000 kW, 40 °C, 0.86, 18 %, 90 m, 0.6, 2.30, 9 %, 200.
     row(true, "VoltageClass", 4, 0);
@@ -274,6 +322,8 @@ void TestEconomic::workedExamples_data()
     row(false, "SupportCount", 1, 0);
 }
 
+void TestEconomic::workedExamples_data() { workedExampleRows(false); }
+
 void TestEconomic::workedExamples()
 {
     QFETCH(bool, testValues);
@@ -282,7 +332,7 @@ void TestEconomic::workedExamples()
     QFETCH(double, tolerance);
     const PureCase c = pureCase(testValues ? testValueTexts() : designTexts());
     QStringList asked;
-    const EconomicRun run = pureRunAnswering(c.in, &asked);
+    const EconomicRun run = runAnswering(c.in, true, &asked);
     QCOMPARE(run.outcome, EconomicOutcome::Completed);
     QVERIFY(asked.isEmpty());
     if (name == "AnnualEnergyLoss") {
@@ -296,38 +346,13 @@ void TestEconomic::workedExamples()
              qPrintable(QStringLiteral("%1 = %2, expected %3").arg(name).arg(actual, 0, 'g', 12).arg(expected)));
 }
 
-// The calculation on the program's state stores what the pure run finds:
-// the result in EconomicResult, the span in LineCase, the window's class.
-void TestEconomic::Execute_inputs_data() { workedExamples_data(); }
-
-void TestEconomic::Execute_inputs()
-{
-    QFETCH(bool, testValues);
-    QFETCH(QString, name);
-    QFETCH(double, expected);
-    QFETCH(double, tolerance);
-    const PureCase c = pureCase(testValues ? testValueTexts() : designTexts());
-    QStringList pureAsked;
-    const EconomicRun pure = pureRunAnswering(c.in, &pureAsked);
-    storeCase(testValues ? testValueTexts() : designTexts());
-    QStringList asked;
-    const EconomicRun run = runAnswering(true, &asked);
-    QCOMPARE(run.outcome, pure.outcome);
-    QCOMPARE(asked, pureAsked);
-    if (name == "AnnualEnergyLoss") {
-        QCOMPARE(AnalysisResults.EconomicResult.AnnualEnergyLoss, pure.result.AnnualEnergyLoss);
-        return;
-    }
-    QCOMPARE(field(name), pureField(name, c, pure));
-    QVERIFY(std::fabs(field(name) - expected) <= tolerance);
-}
-
 void TestEconomic::economicAreasOfTheTestValues()
 {
     // Aec(m) = 21.6647363 (Ie/m) sqrt(100 c / (p k m)) for 1, 2 and 3 feeders.
-    storeCase(testValueTexts());
-    QVERIFY(runAnswering(true).outcome == EconomicOutcome::Completed);
-    const double ie = lastRun.EffectiveCurrent;
+    const PureCase c = pureCase(testValueTexts());
+    const EconomicRun run = runAnswering(c.in, true);
+    QVERIFY(run.outcome == EconomicOutcome::Completed);
+    const double ie = run.EffectiveCurrent;
     const auto aec = [ie](int m) { return 21.6647363 * (ie / m) * std::sqrt(100.0 * 2.30 / (18.0 * 2150 * m)); };
     QVERIFY(std::fabs(aec(1) - 357.8) < 0.05);
     QVERIFY(std::fabs(aec(2) - 126.5) < 0.05);
@@ -336,12 +361,9 @@ void TestEconomic::economicAreasOfTheTestValues()
 
 void TestEconomic::regulationRaiseAsksAndNoEndsTheRun()
 {
-    InputTexts t = testValueTexts();
-    t[RegulationBox] = QStringLiteral("1");
-    storeCase(t);
-    AnalysisResults.EconomicResult.MaxSag = -1;  // a value of "the previous run"
+    const PureCase c = pureCase(testValuesWith({{RegulationBox, "1"}}));
     QStringList question;
-    const EconomicRun run = runAnswering(false, &question);
+    const EconomicRun run = runAnswering(c.in, false, &question);
     QCOMPARE(run.outcome, EconomicOutcome::BadResults);
     QCOMPARE(question.size(), 9);
     QCOMPARE(question.at(0), QStringLiteral("With the set value of regulation, you can not arrive at a most economical"));
@@ -352,28 +374,23 @@ void TestEconomic::regulationRaiseAsksAndNoEndsTheRun()
     QCOMPARE(question.at(5), QStringLiteral("Transmission voltage  : \t\t11.000 kV"));
     QCOMPARE(question.at(6), QStringLiteral("Receiving end load of : \t\t5000 kW"));
     QCOMPARE(question.at(8), QStringLiteral("Would you like to continue BAD results...?"));
-    QCOMPARE(AnalysisResults.EconomicResult.EconomicCircuits, qint16(3));
-    QVERIFY(AnalysisResults.EconomicResult.RegulationCircuits > 3);
-    QCOMPARE(AnalysisResults.EconomicResult.MaxSag, -1.0);  // steps after the question did not run
-    QCOMPARE(LineCase.SpanLength, 90.0);
+    QCOMPARE(run.result.EconomicCircuits, qint16(3));
+    QVERIFY(run.result.RegulationCircuits > 3);
+    QCOMPARE(run.reached, EconomicStep::Regulation);  // steps after the question did not run
+    // What the program keeps of such a run: Execute_inputs.
 }
 
 void TestEconomic::badResultsQuestionOnlyWhenAsked()
 {
     // The calculation itself: without going on it stops at the question,
     // going on it raises the circuits and asks nothing.
-    InputTexts t = testValueTexts();
-    t[RegulationBox] = QStringLiteral("1");
-    storeCase(t);
-    EconomicInputs in;
-    in.Case = LineCase;
-    in.AreaIndexOfTheDay = CommonTables.AreaIndexBase * window.AreaIndexGrowth;
-    in.VoltageClassCost = CommonTables.VoltageClassCost[4];
-    const EconomicRun stopped = calculateEconomicConductor(in, CondTable, false);
+    const EconomicInputs in = pureCase(testValuesWith({{RegulationBox, "1"}})).in;
+    QCOMPARE(in.VoltageClassCost, CommonTables.VoltageClassCost[4]);
+    const EconomicRun stopped = calculateEconomicConductor(in, table, false);
     QCOMPARE(stopped.outcome, EconomicOutcome::BadResults);
-    QCOMPARE(stopped.message, badResultsQuestion(in, CondTable, 3, 80));
+    QCOMPARE(stopped.message, badResultsQuestion(in, table, 3, 80));
     QCOMPARE(stopped.reached, EconomicStep::Regulation);
-    const EconomicRun raised = calculateEconomicConductor(in, CondTable, true);
+    const EconomicRun raised = calculateEconomicConductor(in, table, true);
     QCOMPARE(raised.outcome, EconomicOutcome::Completed);
     QVERIFY(raised.message.isEmpty());
     QCOMPARE(raised.result.EconomicCircuits, stopped.result.RegulationCircuits);
@@ -382,56 +399,47 @@ void TestEconomic::badResultsQuestionOnlyWhenAsked()
 
 void TestEconomic::regulationRaiseYesUsesTheRaisedCircuits()
 {
-    InputTexts t = testValueTexts();
-    t[RegulationBox] = QStringLiteral("1");
-    storeCase(t);
-    QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
-    const int n = AnalysisResults.EconomicResult.RegulationCircuits;
+    const PureCase c = pureCase(testValuesWith({{RegulationBox, "1"}}));
+    const EconomicRun run = runAnswering(c.in, true);
+    QCOMPARE(run.outcome, EconomicOutcome::Completed);
+    const EconomicResultData &r = run.result;
+    const int n = r.RegulationCircuits;
     QVERIFY(n > 3);
-    QCOMPARE(int(AnalysisResults.EconomicResult.EconomicCircuits), n);
-    QVERIFY(AnalysisResults.EconomicResult.RegulationPercent < 1.0);
-    QVERIFY(AnalysisResults.EconomicResult.EconomicRegulation > 3.6);  // the selection's own, before the raise
+    QCOMPARE(int(r.EconomicCircuits), n);
+    QVERIFY(r.RegulationPercent < 1.0);
+    QVERIFY(r.EconomicRegulation > 3.6);  // the selection's own, before the raise
     // The losses use the raised count.
-    const double ie = lastRun.EffectiveCurrent;
-    QVERIFY(std::fabs(AnalysisResults.EconomicResult.LossesRms - (ie / n) * (ie / n) * 3 * n * AnalysisResults.EconomicResult.ResistancePerPhase / 1000)
-            < 1e-9);
-    QCOMPARE(lastRun.SupportCount, std::nearbyint((n + 0.1) / 2));
+    const double ie = run.EffectiveCurrent;
+    QVERIFY(std::fabs(r.LossesRms - (ie / n) * (ie / n) * 3 * n * r.ResistancePerPhase / 1000) < 1e-9);
+    QCOMPARE(run.SupportCount, std::nearbyint((n + 0.1) / 2));
 }
 
 void TestEconomic::collapsedVoltageRaisesCircuitsWithoutNaN()
 {
     // A long, heavily loaded line: with the selection's circuits the
     // receiving-end voltage has no real value; the circuits are raised.
-    InputTexts t = testValueTexts();
-    t[CodeBox] = QStringLiteral("1");
-    t[LengthBox] = QStringLiteral("200");
-    t[LoadBox] = QStringLiteral("200000");
-    t[RegulationBox] = QStringLiteral("29");
-    storeCase(t);
+    const PureCase c = pureCase(
+        testValuesWith({{CodeBox, "1"}, {LengthBox, "200"}, {LoadBox, "200000"}, {RegulationBox, "29"}}));
     QStringList asked;
-    const EconomicRun run = runAnswering(true, &asked);
+    const EconomicRun run = runAnswering(c.in, true, &asked);
     QVERIFY2(run.outcome == EconomicOutcome::Completed, qPrintable(run.message.join(QLatin1Char(' '))));
     QVERIFY(!asked.isEmpty());
-    QCOMPARE(AnalysisResults.EconomicResult.EconomicRegulation, 100.0);
-    for (double v : {AnalysisResults.EconomicResult.RegulationPercent, AnalysisResults.EconomicResult.ReceivingVoltage, AnalysisResults.EconomicResult.LossesRms,
-                     AnalysisResults.EconomicResult.SendingPF, AnalysisResults.EconomicResult.VoltageDrop, AnalysisResults.EconomicResult.CostPerKm,
-                     AnalysisResults.EconomicResult.Efficiency})
+    const EconomicResultData &r = run.result;
+    QCOMPARE(r.EconomicRegulation, 100.0);
+    for (double v : {r.RegulationPercent, r.ReceivingVoltage, r.LossesRms, r.SendingPF, r.VoltageDrop, r.CostPerKm,
+                     r.Efficiency})
         QVERIFY(std::isfinite(v));
-    QVERIFY(AnalysisResults.EconomicResult.RegulationPercent < 29);
-    QVERIFY(AnalysisResults.EconomicResult.EconomicCircuits > AnalysisResults.EconomicResult.CurrentCircuits);
+    QVERIFY(r.RegulationPercent < 29);
+    QVERIFY(r.EconomicCircuits > r.CurrentCircuits);
 }
 
 void TestEconomic::hopelessLineReportsAfterTheBound()
 {
     // 2000 km of the smallest conductor at 11 kV: no number of circuits
     // delivers the load within the regulation; the search ends with a message.
-    InputTexts t = testValueTexts();
-    t[CodeBox] = QStringLiteral("1");
-    t[LengthBox] = QStringLiteral("2000");
-    t[LoadBox] = QStringLiteral("200000");
-    storeCase(t);
+    const PureCase c = pureCase(testValuesWith({{CodeBox, "1"}, {LengthBox, "2000"}, {LoadBox, "200000"}}));
     QStringList asked;
-    const EconomicRun run = runAnswering(true, &asked);
+    const EconomicRun run = runAnswering(c.in, true, &asked);
     QCOMPARE(run.outcome, EconomicOutcome::NoResult);
     QVERIFY(asked.isEmpty());
     QCOMPARE(run.message.join(QLatin1Char(' ')),
@@ -442,18 +450,15 @@ void TestEconomic::hopelessLineReportsAfterTheBound()
 // to the economic choice's own regulation is not met by it.
 void TestEconomic::regulationOnTheLimitIsRaised()
 {
-    storeCase(testValueTexts());
-    EconomicInputs in;
-    in.Case = LineCase;
-    in.AreaIndexOfTheDay = CommonTables.AreaIndexBase * window.AreaIndexGrowth;
-    in.VoltageClassCost = CommonTables.VoltageClassCost[4];
-    const EconomicRun below = calculateEconomicConductor(in, CondTable, false);
+    EconomicInputs in = pureCase(testValueTexts()).in;
+    QCOMPARE(in.VoltageClassCost, CommonTables.VoltageClassCost[4]);
+    const EconomicRun below = calculateEconomicConductor(in, table, false);
     QCOMPARE(below.outcome, EconomicOutcome::Completed);
     QCOMPARE(below.result.EconomicCircuits, qint16(3));
     in.Case.PermissibleRegulation = below.result.EconomicRegulation;
-    const EconomicRun onTheLimit = calculateEconomicConductor(in, CondTable, false);
+    const EconomicRun onTheLimit = calculateEconomicConductor(in, table, false);
     QCOMPARE(onTheLimit.outcome, EconomicOutcome::BadResults);
-    const EconomicRun raised = calculateEconomicConductor(in, CondTable, true);
+    const EconomicRun raised = calculateEconomicConductor(in, table, true);
     QCOMPARE(raised.outcome, EconomicOutcome::Completed);
     QCOMPARE(raised.result.RegulationCircuits, qint16(4));
     QVERIFY(raised.result.RegulationPercent < in.Case.PermissibleRegulation);
@@ -492,137 +497,126 @@ void TestEconomic::selectionRule()
     QFETCH(int, je);
     QFETCH(int, selected);
     QFETCH(int, circuits);
-    InputTexts t = testValueTexts();
+    InputTexts t = testValuesWith(
+        {{EnergyCostBox, "1"}, {LoadFactorBox, "0.3"}, {LengthBox, "1"}, {RegulationBox, "29"}});
     t[CodeBox] = code;
     t[LoadBox] = load;
     t[AreaIndexBox] = areaIndex;
     t[InterestBox] = interest;
-    t[EnergyCostBox] = QStringLiteral("1");
-    t[LoadFactorBox] = QStringLiteral("0.3");
-    t[LengthBox] = QStringLiteral("1");
-    t[RegulationBox] = QStringLiteral("29");
-    storeCase(t);
+    const PureCase c = pureCase(t);
     QStringList asked;
-    QCOMPARE(runAnswering(true, &asked).outcome, EconomicOutcome::Completed);
+    const EconomicRun run = runAnswering(c.in, true, &asked);
+    QCOMPARE(run.outcome, EconomicOutcome::Completed);
     QVERIFY(asked.isEmpty());
-    QCOMPARE(int(AnalysisResults.EconomicResult.CurrentCircuits), nc);
-    QCOMPARE(int(AnalysisResults.EconomicResult.CurrentCondIndex), ic);
-    QCOMPARE(int(AnalysisResults.EconomicResult.EconomicFeeders), me);
-    QCOMPARE(int(AnalysisResults.EconomicResult.EconomicCondIndex), je);
-    QCOMPARE(int(lastRun.SelectedCondIndex), selected);
-    QCOMPARE(int(AnalysisResults.EconomicResult.EconomicCircuits), circuits);
-    QCOMPARE(int(AnalysisResults.EconomicResult.RegulationCircuits), circuits);
+    QCOMPARE(int(run.result.CurrentCircuits), nc);
+    QCOMPARE(int(run.result.CurrentCondIndex), ic);
+    QCOMPARE(int(run.result.EconomicFeeders), me);
+    QCOMPARE(int(run.result.EconomicCondIndex), je);
+    QCOMPARE(int(run.SelectedCondIndex), selected);
+    QCOMPARE(int(run.result.EconomicCircuits), circuits);
+    QCOMPARE(int(run.result.RegulationCircuits), circuits);
 }
 
 void TestEconomic::areaEqualToEconomicAreaIsNotAbove()
 {
     // Test values: 3 feeders, Aec(3) about 68.85 mm2, first area above it
     // TIGER (80). Give TIGER exactly the economic area: the next one is taken.
-    storeCase(testValueTexts());
-    runAnswering(true);
-    const double ie = lastRun.EffectiveCurrent;
+    const PureCase c = pureCase(testValueTexts());
+    const double ie = runAnswering(c.in, true).EffectiveCurrent;
     const double aec3 = 21.6647363 * (ie / 3) * std::sqrt(100.0 * 2.30 / (18.0 * 2150 * 3));
-    CondTable.CuArea[10] = aec3;
-    runAnswering(true);
-    QCOMPARE(AnalysisResults.EconomicResult.EconomicFeeders, 3.0);
-    QCOMPARE(AnalysisResults.EconomicResult.EconomicCondIndex, qint16(11));
-    CondTable.CuArea[10] = aec3 * (1 + 1e-12);
-    runAnswering(true);
-    QCOMPARE(AnalysisResults.EconomicResult.EconomicCondIndex, qint16(10));
+    table.CuArea[10] = aec3;
+    EconomicRun run = runAnswering(c.in, true);
+    QCOMPARE(run.result.EconomicFeeders, 3.0);
+    QCOMPARE(run.result.EconomicCondIndex, qint16(11));
+    table.CuArea[10] = aec3 * (1 + 1e-12);
+    run = runAnswering(c.in, true);
+    QCOMPARE(run.result.EconomicCondIndex, qint16(10));
 }
 
 void TestEconomic::longSpanSagInWholeMillimetres()
 {
     // SQUIRREL over a 1000 m span: about 76 m of sag, held in millimetres.
-    InputTexts t = testValueTexts();
-    t[CodeBox] = QStringLiteral("1");
-    t[SpanBox] = QStringLiteral("1000");
-    t[RegulationBox] = QStringLiteral("29");
-    storeCase(t);
-    QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
-    QCOMPARE(lastRun.SelectedCondIndex, qint16(0));
-    QCOMPARE(AnalysisResults.EconomicResult.MaxSag, 75937.0);
+    const PureCase c = pureCase(testValuesWith({{CodeBox, "1"}, {SpanBox, "1000"}, {RegulationBox, "29"}}));
+    const EconomicRun run = runAnswering(c.in, true);
+    QCOMPARE(run.outcome, EconomicOutcome::Completed);
+    QCOMPARE(run.SelectedCondIndex, qint16(0));
+    QCOMPARE(run.result.MaxSag, 75937.0);
 }
 
 void TestEconomic::negativePowerFactorTakesFirstConductor()
 {
-    InputTexts t = testValueTexts();
-    t[PowerFactorBox] = QStringLiteral("-0.86");
-    storeCase(t);
-    runAnswering(true);
-    QVERIFY(AnalysisResults.EconomicResult.LineCurrent < 0);
-    QCOMPARE(AnalysisResults.EconomicResult.CurrentCircuits, 1.0);
-    QCOMPARE(AnalysisResults.EconomicResult.CurrentCondIndex, qint16(0));
-    QCOMPARE(AnalysisResults.EconomicResult.EconomicFeeders, 1.0);
-    QCOMPARE(AnalysisResults.EconomicResult.EconomicCondIndex, qint16(0));
+    const PureCase c = pureCase(testValuesWith({{PowerFactorBox, "-0.86"}}));
+    const EconomicResultData r = runAnswering(c.in, true).result;
+    QVERIFY(r.LineCurrent < 0);
+    QCOMPARE(r.CurrentCircuits, 1.0);
+    QCOMPARE(r.CurrentCondIndex, qint16(0));
+    QCOMPARE(r.EconomicFeeders, 1.0);
+    QCOMPARE(r.EconomicCondIndex, qint16(0));
 }
 
 void TestEconomic::ratingEqualToDesignCurrentDoesNotCarry()
 {
-    storeCase(testValueTexts());
+    const PureCase c = pureCase(testValueTexts());
     // 1.6 I / 2 is about 244.1 A: give DOG exactly that rating.
     const double id2 = 1.6 * (5000 / (std::sqrt(3.0) * 11 * 0.86)) / 2;
-    CondTable.CurrentRating[9] = id2;
-    runAnswering(true);
-    QCOMPARE(AnalysisResults.EconomicResult.CurrentCircuits, 2.0);
-    QCOMPARE(AnalysisResults.EconomicResult.CurrentCondIndex, qint16(10));
-    CondTable.CurrentRating[9] = id2 * (1 + 1e-12);
-    runAnswering(true);
-    QCOMPARE(AnalysisResults.EconomicResult.CurrentCondIndex, qint16(9));
+    table.CurrentRating[9] = id2;
+    EconomicRun run = runAnswering(c.in, true);
+    QCOMPARE(run.result.CurrentCircuits, 2.0);
+    QCOMPARE(run.result.CurrentCondIndex, qint16(10));
+    table.CurrentRating[9] = id2 * (1 + 1e-12);
+    run = runAnswering(c.in, true);
+    QCOMPARE(run.result.CurrentCondIndex, qint16(9));
 }
 
 void TestEconomic::unreachableLoadReportsInsteadOfHanging()
 {
-    storeCase(testValueTexts());
-    for (double &rating : CondTable.CurrentRating)
+    const PureCase c = pureCase(testValueTexts());
+    for (double &rating : table.CurrentRating)
         rating = 0;  // a user's set without ratings
-    const EconomicRun run = runAnswering(true);
+    const EconomicRun run = runAnswering(c.in, true);
     QCOMPARE(run.outcome, EconomicOutcome::NoResult);
     QVERIFY(run.message.join(QLatin1Char(' ')).contains(QStringLiteral("10922 circuits")));
 }
 
 void TestEconomic::powerFactorZeroHasNoResult()
 {
-    storeCase(testValueTexts());
-    LineCase.PowerFactor = 0;
-    const EconomicRun run = runAnswering(true);
+    PureCase c = pureCase(testValueTexts());
+    c.in.Case.PowerFactor = 0;
+    const EconomicRun run = runAnswering(c.in, true);
     QCOMPARE(run.outcome, EconomicOutcome::NoResult);
     QVERIFY(!run.message.isEmpty());
 }
 
 void TestEconomic::loadFactorBelowTheTableRuns()
 {
-    InputTexts t = testValueTexts();
-    t[LoadFactorBox] = QStringLiteral("0.05");
-    storeCase(t);
-    QCOMPARE(LineCase.LoadFormFactor, 2.3);
-    QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
-    QVERIFY(std::isfinite(AnalysisResults.EconomicResult.LossesRms));
-    QVERIFY(std::fabs(lastRun.EffectiveCurrent - 0.05 * AnalysisResults.EconomicResult.LineCurrent * 2.3) < 1e-9);
+    const PureCase c = pureCase(testValuesWith({{LoadFactorBox, "0.05"}}));
+    QCOMPARE(c.in.Case.LoadFormFactor, 2.3);
+    const EconomicRun run = runAnswering(c.in, true);
+    QCOMPARE(run.outcome, EconomicOutcome::Completed);
+    QVERIFY(std::isfinite(run.result.LossesRms));
+    QVERIFY(std::fabs(run.EffectiveCurrent - 0.05 * run.result.LineCurrent * 2.3) < 1e-9);
 }
 
 void TestEconomic::noIndexOfTheDayGivesNoNaN()
 {
     // The structure cost is divided by the index of the day; without one the
-    // run has no result and no file gets an infinite number.
-    suite::test::ProgramFolderFixture &folder = m_state->folder();
-    storeCase(testValueTexts());
-    window.AreaIndexGrowth = 0;
-    QCOMPARE(runAnswering(true).outcome, EconomicOutcome::NoResult);
-    QVERIFY_THROWS_EXCEPTION(suite::RuntimeError, ExecuteRepeats_inputs(window, lastRun));
-    QVERIFY(!folder.read(QStringLiteral("Results/graphdatgen.txt")).contains("inf"));
+    // run has no result and the graph data have no infinite number to write.
+    PureCase c = pureCase(testValueTexts());
+    c.in.AreaIndexOfTheDay = 0;
+    const EconomicRun run = runAnswering(c.in, true);
+    QCOMPARE(run.outcome, EconomicOutcome::NoResult);
+    const EconomicCase e = sweepCase(c, run);
+    QVERIFY_THROWS_EXCEPTION(suite::RuntimeError, graphDataBytes(e, table, computeNeighbourSweep(e, table)));
+    // What the program writes then: ExecuteRepeats_inputs.
 }
 
 void TestEconomic::goldenFiles()
 {
-    suite::test::ProgramFolderFixture &folder = m_state->folder();
-    storeCase(testValueTexts());
-    QCOMPARE(runAnswering(true).outcome, EconomicOutcome::Completed);
-    ExecuteRepeats_inputs(window, lastRun);
-    const QByteArray graph = folder.read(QStringLiteral("Results/graphdatgen.txt"));
-    const QByteArray mecond = folder.read(QStringLiteral("Results/mecond.rpt"));
+    const EconomicCase c = testValuesSweepCase();
+    const NeighbourSweep sw = computeNeighbourSweep(c, table);
+    const QByteArray graph = graphDataBytes(c, table, sw);
     SUITE_COMPARE_BYTES(graph, suite::test::fixture(QStringLiteral("economic/graphdatgen-testvalues.txt")));
-    SUITE_COMPARE_BYTES(mecond, suite::test::fixture(QStringLiteral("economic/mecond-testvalues.rpt")));
+    SUITE_COMPARE_BYTES(meCondBytes(c, table, sw), suite::test::fixture(QStringLiteral("economic/mecond-testvalues.rpt")));
 
     // Seven lines for 6..12; energy loss falls and conductor cost rises.
     suite::ItemReader in(graph);
@@ -660,14 +654,12 @@ void TestEconomic::sweepLineCounts()
     QFETCH(int, q);
     QFETCH(int, first);
     QFETCH(int, last);
-    storeCase(testValueTexts());
-    runAnswering(true);
-    EconomicCase c = lastCase();
+    EconomicCase c = testValuesSweepCase();
     c.SelectedCondIndex = qint16(q);
-    const NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
+    const NeighbourSweep sw = computeNeighbourSweep(c, table);
     QCOMPARE(sw.lo, first);
     QCOMPARE(sw.hi, last);
-    const QStringList lines = suite::splitLines(QString::fromLatin1(graphDataBytes(c, CondTable, sw)));
+    const QStringList lines = suite::splitLines(QString::fromLatin1(graphDataBytes(c, table, sw)));
     QCOMPARE(lines.size(), last - first + 1);
     for (int i = first; i <= last; ++i)
         QCOMPARE(lines.at(i - first).mid(14, 14).trimmed().toInt(), i);
@@ -675,27 +667,26 @@ void TestEconomic::sweepLineCounts()
 
 void TestEconomic::meCondDescribesSelectedConductor()
 {
-    storeCase(testValueTexts());
-    runAnswering(true);
+    const EconomicCase testValues = testValuesSweepCase();
     for (int q : {0, 1, 3, 10, 19}) {
-        EconomicCase c = lastCase();
+        EconomicCase c = testValues;
         c.SelectedCondIndex = qint16(q);
-        const NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
-        suite::ItemReader in(meCondBytes(c, CondTable, sw));
+        const NeighbourSweep sw = computeNeighbourSweep(c, table);
+        suite::ItemReader in(meCondBytes(c, table, sw));
         for (int item = 1; item <= 15; ++item)
             in.readNumber();
         QCOMPARE(in.readInt16(), qint16(q));
-        QCOMPARE(in.readNumber(), CondTable.CuArea[q]);
-        QCOMPARE(in.readNumber(), CondTable.AlArea[q]);
+        QCOMPARE(in.readNumber(), table.CuArea[q]);
+        QCOMPARE(in.readNumber(), table.AlArea[q]);
         QCOMPARE(in.readNumber(), sw.energyLoss[q]);
         QCOMPARE(in.readNumber(), sw.conductorCost[q]);
         QCOMPARE(in.readNumber(), sw.capitalCost[q]);
         in.readNumber();
         in.readNumber();
-        QCOMPARE(in.readLine().trimmed(), CondTable.CondName[q].trimmed());
+        QCOMPARE(in.readLine().trimmed(), table.CondName[q].trimmed());
         QCOMPARE(in.readLine(), QStringLiteral("Rupees"));
         // The graph line of q carries the same three values.
-        const QStringList lines = suite::splitLines(QString::fromLatin1(graphDataBytes(c, CondTable, sw)));
+        const QStringList lines = suite::splitLines(QString::fromLatin1(graphDataBytes(c, table, sw)));
         const QString line = lines.at(q - sw.lo);
         suite::ItemReader g(line.toLatin1());
         for (int item = 1; item <= 3; ++item)
@@ -726,13 +717,11 @@ void TestEconomic::meCondWholeNumbersKeepTheirPlace()
 {
     QFETCH(double, value);
     QFETCH(QString, item);
-    storeCase(testValueTexts());
-    runAnswering(true);
-    EconomicCase c = lastCase();
+    EconomicCase c = testValuesSweepCase();
     c.Result.StandardCapacity = value;
-    NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
+    NeighbourSweep sw = computeNeighbourSweep(c, table);
     sw.energyLoss[c.SelectedCondIndex] = value;
-    const QByteArray bytes = meCondBytes(c, CondTable, sw);
+    const QByteArray bytes = meCondBytes(c, table, sw);
     const QStringList items = QString::fromLatin1(bytes).split(QStringLiteral("\r\n")).first().simplified().split(
         QLatin1Char(' '));
     QCOMPARE(items.size(), 24);
@@ -751,18 +740,17 @@ void TestEconomic::meCondWholeNumbersKeepTheirPlace()
     QCOMPARE(in.readNumber(), item.toDouble());
     for (int i = 20; i <= 23; ++i)
         in.readNumber();
-    QCOMPARE(in.readText().trimmed(), CondTable.CondName[std::size_t(c.SelectedCondIndex)].trimmed());
+    QCOMPARE(in.readText().trimmed(), table.CondName[std::size_t(c.SelectedCondIndex)].trimmed());
     QCOMPARE(in.readLine(), QStringLiteral("Rupees"));
 }
 
 void TestEconomic::extraSupportCost()
 {
-    storeCase(testValueTexts());
-    runAnswering(true);
+    const EconomicCase testValues = testValuesSweepCase();
     for (int n : {1, 2, 3, 4}) {
-        EconomicCase c = lastCase();
+        EconomicCase c = testValues;
         c.Result.EconomicCircuits = qint16(n);
-        const NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
+        const NeighbourSweep sw = computeNeighbourSweep(c, table);
         const double expected = n <= 2 ? 0.0 : (2150.0 / 4325.0) * 316000;
         QVERIFY2(std::fabs(sw.ExtraSupportCost - expected) < 1e-6, qPrintable(QString::number(n)));
     }
@@ -770,18 +758,16 @@ void TestEconomic::extraSupportCost()
 
 void TestEconomic::nameWithCommaStaysOneItem()
 {
-    storeCase(testValueTexts());
-    runAnswering(true);
-    const int q = lastRun.SelectedCondIndex;
-    CondTable.CondName[size_t(q)] = QStringLiteral("MY, OWN ");
-    const EconomicCase c = lastCase();
-    const NeighbourSweep sw = computeNeighbourSweep(c, CondTable);
-    suite::ItemReader in(meCondBytes(c, CondTable, sw));
+    const EconomicCase c = testValuesSweepCase();
+    const int q = c.SelectedCondIndex;
+    table.CondName[size_t(q)] = QStringLiteral("MY, OWN ");
+    const NeighbourSweep sw = computeNeighbourSweep(c, table);
+    suite::ItemReader in(meCondBytes(c, table, sw));
     for (int item = 1; item <= 23; ++item)
         in.readNumber();
     QCOMPARE(in.readText(), QStringLiteral("MY, OWN "));
     QCOMPARE(in.readLine(), QStringLiteral("Rupees"));
-    suite::ItemReader g(graphDataBytes(c, CondTable, sw));
+    suite::ItemReader g(graphDataBytes(c, table, sw));
     for (int line = sw.lo; line <= q; ++line) {
         for (int item = 1; item <= 10; ++item)
             g.readNumber();
@@ -791,35 +777,112 @@ void TestEconomic::nameWithCommaStaysOneItem()
     }
 }
 
-void TestEconomic::missingResultsFolderIsCreated()
+// The adapter of the calculation: the case comes from LineCase and the
+// window, and what the pure run finds is stored: a completed run's result in
+// EconomicResult and its span in LineCase, the window's class; a run that
+// stops at the bad-results question keeps the fields of the later steps as
+// the previous run left them.
+void TestEconomic::Execute_inputs_data()
 {
-    suite::test::ProgramFolderFixture &folder = m_state->folder();
-    QVERIFY(!QDir(folder.file(QStringLiteral("Results"))).exists());
-    storeCase(designTexts());
-    runAnswering(true);
-    ExecuteRepeats_inputs(window, lastRun);
-    QVERIFY(QFile::exists(folder.file(QStringLiteral("Results/graphdatgen.txt"))));
-    QVERIFY(QFile::exists(folder.file(QStringLiteral("Results/mecond.rpt"))));
+    workedExampleRows(true);
+    const auto stopped = [](const char *name, double expected) {
+        QTest::addRow("regulation 1 answered no %s", name) << true << QString::fromLatin1(name) << expected << 0.0
+                                                            << QStringLiteral("1");
+    };
+    stopped("EconomicCircuits", 3);
+    stopped("MaxSag", -1);  // the previous run's: the steps after the question did not run
+    stopped("SpanLength", 90);
 }
 
-void TestEconomic::writeFailureShowsNumberAndDescription()
+void TestEconomic::Execute_inputs()
 {
+    QFETCH(bool, testValues);
+    QFETCH(QString, name);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    QFETCH(QString, regulation);
+    InputTexts texts = testValues ? testValueTexts() : designTexts();
+    if (!regulation.isEmpty())
+        texts[RegulationBox] = regulation;
+    const bool answer = regulation != QLatin1String("1");
+    const PureCase c = pureCase(texts);
+    QStringList pureAsked;
+    const EconomicRun pure = runAnswering(c.in, answer, &pureAsked);
+    storeCase(texts);
+    AnalysisResults.EconomicResult.MaxSag = -1;  // a value of "the previous run"
+    QStringList asked;
+    const EconomicRun run = programRunAnswering(answer, &asked);
+    QCOMPARE(run.outcome, pure.outcome);
+    QCOMPARE(asked, pureAsked);
+    if (name == "AnnualEnergyLoss") {
+        QCOMPARE(AnalysisResults.EconomicResult.AnnualEnergyLoss, pure.result.AnnualEnergyLoss);
+        return;
+    }
+    if (run.outcome == EconomicOutcome::Completed)
+        QCOMPARE(field(name), pureField(name, c, pure));
+    QVERIFY2(std::fabs(field(name) - expected) <= tolerance,
+             qPrintable(QStringLiteral("%1 = %2, expected %3").arg(name).arg(field(name), 0, 'g', 12).arg(expected)));
+}
+
+// The adapter of the sweep: the case of the last run from the program's
+// state, and both files in Results, created when missing; a failure while
+// writing raises and skips the rest, and a run without an index of the day
+// writes no infinite number.
+void TestEconomic::ExecuteRepeats_inputs_data()
+{
+    QTest::addColumn<bool>("testValues");
+    QTest::addColumn<bool>("graphInTheWay");  // a folder in the place of graphdatgen.txt
+    QTest::addColumn<bool>("noIndexOfTheDay");
+    QTest::addColumn<bool>("raises");
+    QTest::addColumn<bool>("mecondWritten");
+    QTest::addColumn<bool>("golden");  // both files compared with the golden files
+    QTest::newRow("test values: the golden files") << true << false << false << false << true << true;
+    QTest::newRow("design texts: the missing Results folder is created") << false << false << false << false << true
+                                                                         << false;
+    QTest::newRow("write failure shows number and description, the rest skipped")
+        << true << true << false << true << false << false;
+    QTest::newRow("no index of the day: no infinite number written") << true << false << true << true << false << false;
+}
+
+void TestEconomic::ExecuteRepeats_inputs()
+{
+    QFETCH(bool, testValues);
+    QFETCH(bool, graphInTheWay);
+    QFETCH(bool, noIndexOfTheDay);
+    QFETCH(bool, raises);
+    QFETCH(bool, mecondWritten);
+    QFETCH(bool, golden);
     suite::test::ProgramFolderFixture &folder = m_state->folder();
-    // A folder in the place of the file: the file can not be written.
-    QVERIFY(QDir().mkpath(folder.file(QStringLiteral("Results/graphdatgen.txt"))));
-    storeCase(testValueTexts());
-    runAnswering(true);
+    const QString graphFile = folder.file(QStringLiteral("Results/graphdatgen.txt"));
+    const QString mecondFile = folder.file(QStringLiteral("Results/mecond.rpt"));
+    QVERIFY(!QDir(folder.file(QStringLiteral("Results"))).exists());
+    if (graphInTheWay)
+        QVERIFY(QDir().mkpath(graphFile));  // the file can not be written
+    storeCase(testValues ? testValueTexts() : designTexts());
+    if (noIndexOfTheDay)
+        window.AreaIndexGrowth = 0;
+    programRunAnswering(true);
     int number = 0;
     QString description;
     try {
-        ExecuteRepeats_inputs(window, lastRun);
+        caldrimont::ExecuteRepeats_inputs(window, lastRun);
     } catch (const suite::RuntimeError &e) {
         number = e.number();
         description = e.description();
     }
-    QVERIFY(number > 0);
-    QVERIFY(!description.isEmpty());
-    QVERIFY(!QFile::exists(folder.file(QStringLiteral("Results/mecond.rpt"))));  // the rest was skipped
+    QCOMPARE(number > 0, raises);
+    QCOMPARE(!description.isEmpty(), raises);
+    QCOMPARE(QFile::exists(mecondFile), mecondWritten);
+    if (!raises)
+        QVERIFY(QFile::exists(graphFile));
+    if (!graphInTheWay)
+        QVERIFY(!folder.read(QStringLiteral("Results/graphdatgen.txt")).contains("inf"));
+    if (golden) {
+        SUITE_COMPARE_BYTES(folder.read(QStringLiteral("Results/graphdatgen.txt")),
+                            suite::test::fixture(QStringLiteral("economic/graphdatgen-testvalues.txt")));
+        SUITE_COMPARE_BYTES(folder.read(QStringLiteral("Results/mecond.rpt")),
+                            suite::test::fixture(QStringLiteral("economic/mecond-testvalues.rpt")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEconomic)
