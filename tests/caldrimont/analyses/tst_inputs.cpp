@@ -9,10 +9,34 @@ using namespace caldrimont;
 Q_DECLARE_METATYPE(caldrimont::InputBox)
 
 namespace {
-// The voltage class the input window keeps while it is loaded.
-qint16 windowVoltageClass = 0;
+// The checks of Execute from the values before (a fresh window unless given),
+// with the program's conductor set and voltages.
+InputsCheck checkBoxes(const InputTexts &texts, const InputsCheckState &before = {})
+{
+    return checkInputs(texts, before, CondTable, CommonTables.StandardVoltages);
+}
 
-InputsCheck checkBoxes(InputTexts &texts) { return checkAndStoreInputs(texts, windowVoltageClass); }
+// Every field of a case, to compare two cases whole.
+QVariantList caseValues(const LineCaseData &c)
+{
+    QVariantList v{c.CondIndex,     c.SystemVoltage,  c.LoadKW,       c.PowerFactor,      c.AreaIndex,
+                   c.LineLength,    c.InterestRate,   c.UnitEnergyCost, c.CondTemperature, c.LoadFactor,
+                   c.LoadFormFactor, c.MDRate,        c.PermissibleRegulation, c.SpanLength, c.PathCount,
+                   c.MeanSpacing,   c.ConductorCodeRead};
+    for (qint16 code : c.PathCondCodes)
+        v << code;
+    return v;
+}
+
+QStringList listOf(const InputTexts &texts) { return QStringList(texts.begin(), texts.end()); }
+
+InputTexts textsOf(const QStringList &list)
+{
+    InputTexts t;
+    for (int i = 0; i < InputBoxCount; ++i)
+        t[std::size_t(i)] = list.value(i);
+    return t;
+}
 }  // namespace
 
 class TestInputs : public QObject {
@@ -37,6 +61,8 @@ private slots:
     void growth_data();
     void growth();
     void captions();
+    void checkAndStoreInputs_data();
+    void checkAndStoreInputs();
 
 private:
     std::unique_ptr<suite::test::CaldrimontState> m_state;
@@ -47,7 +73,6 @@ void TestInputs::init()
     m_state.reset();
     m_state = std::make_unique<suite::test::CaldrimontState>();
     LineCase.ConductorCodeRead = 0;
-    windowVoltageClass = 0;
 }
 
 void TestInputs::boundaries_data()
@@ -141,7 +166,7 @@ void TestInputs::boundaries()
     if (passes)
         return;
     QCOMPARE(check.failedBox, int(box));
-    QCOMPARE(t[box], boxAfter);
+    QCOMPARE(check.boxes[box], boxAfter);
     if (box == CodeBox)
         QCOMPARE(check.message.first(), message);
     else
@@ -153,14 +178,15 @@ void TestInputs::firstFailureStopsAndEarlierBoxesKeepTheirValues()
     InputTexts t = testValueTexts();
     t[PowerFactorBox] = QStringLiteral("2");
     t[SpanBox] = QStringLiteral("5");  // would fail too, but later
-    LineCase.SpanLength = 77;
-    const InputsCheck check = checkBoxes(t);
+    InputsCheckState before;
+    before.Case.SpanLength = 77;
+    const InputsCheck check = checkBoxes(t, before);
     QCOMPARE(check.failedBox, int(PowerFactorBox));
-    QCOMPARE(LineCase.CondTemperature, 40.0);  // read before the failure
-    QCOMPARE(LineCase.LineLength, 6.0);
-    QCOMPARE(LineCase.SpanLength, 77.0);  // never reached
-    QCOMPARE(t[SpanBox], QStringLiteral("5"));
-    QCOMPARE(t[PowerFactorBox], QString());
+    QCOMPARE(check.after.Case.CondTemperature, 40.0);  // read before the failure
+    QCOMPARE(check.after.Case.LineLength, 6.0);
+    QCOMPARE(check.after.Case.SpanLength, 77.0);  // never reached
+    QCOMPARE(check.boxes[SpanBox], QStringLiteral("5"));
+    QCOMPARE(check.boxes[PowerFactorBox], QString());
 }
 
 void TestInputs::voltageClass_data()
@@ -183,24 +209,28 @@ void TestInputs::voltageClass()
     QFETCH(int, cls);
     InputTexts t = testValueTexts();
     t[VoltageBox] = voltage;
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(int(windowVoltageClass), cls);
+    const InputsCheck check = checkBoxes(t);
+    QVERIFY(check.passed);
+    QCOMPARE(int(check.after.VoltageClass), cls);
 }
 
 void TestInputs::voltageBetweenBandsKeepsThePreviousClass()
 {
     InputTexts t = testValueTexts();
-    t[VoltageBox] = QStringLiteral("20");
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(int(windowVoltageClass), 0);  // fresh window
-    t[VoltageBox] = QStringLiteral("11");
-    QVERIFY(checkBoxes(t).passed);
-    t[VoltageBox] = QStringLiteral("20");
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(int(windowVoltageClass), 4);
-    t[VoltageBox] = QStringLiteral("2");
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(int(windowVoltageClass), 4);
+    InputsCheckState state;
+    const auto check = [&](const char *voltage) {
+        t[VoltageBox] = QString::fromLatin1(voltage);
+        const InputsCheck c = checkBoxes(t, state);
+        state = c.after;
+        return c.passed;
+    };
+    QVERIFY(check("20"));
+    QCOMPARE(int(state.VoltageClass), 0);  // fresh window
+    QVERIFY(check("11"));
+    QVERIFY(check("20"));
+    QCOMPARE(int(state.VoltageClass), 4);
+    QVERIFY(check("2"));
+    QCOMPARE(int(state.VoltageClass), 4);
 }
 
 void TestInputs::conductorCodeMessageListsTheConductors()
@@ -217,79 +247,85 @@ void TestInputs::conductorCodeMessageListsTheConductors()
 
 void TestInputs::clearCellsThenExecuteRefusesTheCode()
 {
-    InputTexts t = testValueTexts();
-    QVERIFY(checkBoxes(t).passed);
-    clearInputFields();
-    InputTexts empty{};
-    const InputsCheck check = checkBoxes(empty);
+    const InputsCheck first = checkBoxes(testValueTexts());
+    QVERIFY(first.passed);
+    const InputsCheck check = checkBoxes(InputTexts{}, clearedInputs(first.after));
     QCOMPARE(check.failedBox, int(CodeBox));
-    QCOMPARE(empty[CodeBox], QString());
-    QCOMPARE(LineCase.PowerFactor, 5.0);
-    QCOMPARE(LineCase.CondTemperature, 300.0);
-    QCOMPARE(LineCase.InterestRate, QStringLiteral("0"));
+    QCOMPARE(check.boxes[CodeBox], QString());
+    QCOMPARE(check.after.Case.PowerFactor, 5.0);
+    QCOMPARE(check.after.Case.CondTemperature, 300.0);
+    QCOMPARE(check.after.Case.InterestRate, QStringLiteral("0"));
 }
 
 void TestInputs::clearCellsKeepsAreaIndexAndDemandRate()
 {
+    const InputsCheck first = checkBoxes(testValueTexts());
+    QVERIFY(first.passed);
     InputTexts t = testValueTexts();
-    QVERIFY(checkBoxes(t).passed);
-    clearInputFields();
-    t = testValueTexts();
     t[AreaIndexBox].clear();
     t[MDRateBox].clear();
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(LineCase.AreaIndex, 2150.0);
-    QCOMPARE(LineCase.MDRate, 200.0);
+    const InputsCheck afterClear = checkBoxes(t, clearedInputs(first.after));
+    QVERIFY(afterClear.passed);
+    QCOMPARE(afterClear.after.Case.AreaIndex, 2150.0);
+    QCOMPARE(afterClear.after.Case.MDRate, 200.0);
 
     // Never stored: the empty area index box fails and reads "2300".
-    init();
     t = testValueTexts();
     t[AreaIndexBox].clear();
     const InputsCheck check = checkBoxes(t);
     QCOMPARE(check.failedBox, int(AreaIndexBox));
-    QCOMPARE(t[AreaIndexBox], QStringLiteral("2300"));
+    QCOMPARE(check.boxes[AreaIndexBox], QStringLiteral("2300"));
 }
 
 void TestInputs::emptyVoltageKeepsThePreviousValue()
 {
     InputTexts t = testValueTexts();
     t[VoltageBox] = QStringLiteral("33");
-    QVERIFY(checkBoxes(t).passed);
+    InputsCheck check = checkBoxes(t);
+    QVERIFY(check.passed);
     t[VoltageBox] = QString();
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(LineCase.SystemVoltage, 33.0);
+    check = checkBoxes(t, check.after);
+    QVERIFY(check.passed);
+    QCOMPARE(check.after.Case.SystemVoltage, 33.0);
     t[VoltageBox] = QStringLiteral("abc");
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(LineCase.SystemVoltage, 33.0);
+    check = checkBoxes(t, check.after);
+    QVERIFY(check.passed);
+    QCOMPARE(check.after.Case.SystemVoltage, 33.0);
 }
 
 void TestInputs::nonNumericCodeKeepsTheLastCode()
 {
     InputTexts t = testValueTexts();
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(LineCase.CondIndex, 12.0);
+    InputsCheck check = checkBoxes(t);
+    QVERIFY(check.passed);
+    QCOMPARE(check.after.Case.CondIndex, 12.0);
     // Every later Execute with a code box that is not numeric keeps code 13,
     // and does not take the stored index 12 as a code.
     t[CodeBox] = QStringLiteral("x");
     for (int run = 0; run < 3; ++run) {
-        QVERIFY(checkBoxes(t).passed);
-        QCOMPARE(LineCase.CondIndex, 12.0);
+        check = checkBoxes(t, check.after);
+        QVERIFY(check.passed);
+        QCOMPARE(check.after.Case.CondIndex, 12.0);
     }
     // Another window (the sag window) writing CondIndex does not change it.
-    LineCase.CondIndex = 3;
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(LineCase.CondIndex, 12.0);
+    InputsCheckState sagWindowRan = check.after;
+    sagWindowRan.Case.CondIndex = 3;
+    check = checkBoxes(t, sagWindowRan);
+    QVERIFY(check.passed);
+    QCOMPARE(check.after.Case.CondIndex, 12.0);
 }
 
 void TestInputs::interestRateIsKeptAsTyped()
 {
     InputTexts t = testValueTexts();
     t[InterestBox] = QStringLiteral(" 18.0");
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(LineCase.InterestRate, QStringLiteral(" 18.0"));
+    InputsCheck check = checkBoxes(t);
+    QVERIFY(check.passed);
+    QCOMPARE(check.after.Case.InterestRate, QStringLiteral(" 18.0"));
     t[InterestBox] = QStringLiteral("n/a");
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(LineCase.InterestRate, QStringLiteral(" 18.0"));
+    check = checkBoxes(t, check.after);
+    QVERIFY(check.passed);
+    QCOMPARE(check.after.Case.InterestRate, QStringLiteral(" 18.0"));
 }
 
 void TestInputs::refusedInterestRateKeepsTheLastGoodOne_data()
@@ -306,15 +342,17 @@ void TestInputs::refusedInterestRateKeepsTheLastGoodOne()
 {
     QFETCH(QString, text);
     InputTexts t = testValueTexts();
-    QVERIFY(checkBoxes(t).passed);
+    const InputsCheck first = checkBoxes(t);
+    QVERIFY(first.passed);
     t[InterestBox] = text;
-    const InputsCheck check = checkBoxes(t);
+    const InputsCheck check = checkBoxes(t, first.after);
     QCOMPARE(check.failedBox, int(InterestBox));
-    QCOMPARE(t[InterestBox], QString());
-    QCOMPARE(LineCase.InterestRate, QStringLiteral("18"));
+    QCOMPARE(check.boxes[InterestBox], QString());
+    QCOMPARE(check.after.Case.InterestRate, QStringLiteral("18"));
     // The emptied box goes on with the last good text.
-    QVERIFY(checkBoxes(t).passed);
-    QCOMPARE(LineCase.InterestRate, QStringLiteral("18"));
+    const InputsCheck again = checkBoxes(check.boxes, check.after);
+    QVERIFY(again.passed);
+    QCOMPARE(again.after.Case.InterestRate, QStringLiteral("18"));
 }
 
 void TestInputs::growth_data()
@@ -343,6 +381,67 @@ void TestInputs::captions()
 {
     QCOMPARE(estimateDateCaption(QDate(2026, 12, 21)),
              QStringLiteral("Estimated value for the using country as on 21/12/2026 is"));
+}
+
+// The adapter: the checks take LineCase (with the code last read) and the
+// window's voltage class, and put back what they found: the case, the class
+// and the boxes' texts after the check. Clear Cells clears LineCase.
+void TestInputs::checkAndStoreInputs_data()
+{
+    QTest::addColumn<QStringList>("first");  // boxes checked before, if any
+    QTest::addColumn<bool>("clearCells");    // Clear Cells after them
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("failedBox");
+    QTest::addColumn<double>("condIndex");
+    QTest::addColumn<int>("voltageClass");
+    const QStringList testValues = listOf(testValueTexts());
+    const auto with = [&testValues](InputBox box, const char *text) {
+        QStringList t = testValues;
+        t[box] = QString::fromUtf8(text);
+        return t;
+    };
+    QStringList failing = with(PowerFactorBox, "2");
+    failing[SpanBox] = QStringLiteral("5");
+    QTest::newRow("test values in a fresh window") << QStringList() << false << testValues << -1 << 12.0 << 4;
+    QTest::newRow("first failure empties its box and keeps the earlier values")
+        << QStringList() << false << failing << int(PowerFactorBox) << 12.0 << 4;
+    QTest::newRow("a code that is not numeric goes on with the code last read")
+        << testValues << false << with(CodeBox, "x") << -1 << 12.0 << 4;
+    QTest::newRow("a voltage between the bands keeps the window's class")
+        << testValues << false << with(VoltageBox, "20") << -1 << 12.0 << 4;
+    QTest::newRow("Clear Cells then Execute refuses the code")
+        << testValues << true << listOf(InputTexts{}) << int(CodeBox) << 0.0 << 4;
+}
+
+void TestInputs::checkAndStoreInputs()
+{
+    QFETCH(QStringList, first);
+    QFETCH(bool, clearCells);
+    QFETCH(QStringList, texts);
+    QFETCH(int, failedBox);
+    QFETCH(double, condIndex);
+    QFETCH(int, voltageClass);
+    qint16 windowVoltageClass = 0;
+    if (!first.isEmpty()) {
+        InputTexts t = textsOf(first);
+        QVERIFY(caldrimont::checkAndStoreInputs(t, windowVoltageClass).passed);
+    }
+    if (clearCells) {
+        const LineCaseData cleared = clearedInputs(InputsCheckState{LineCase, 0}).Case;
+        clearInputFields();
+        QCOMPARE(caseValues(LineCase), caseValues(cleared));
+    }
+    const InputsCheck pure = checkBoxes(textsOf(texts), InputsCheckState{LineCase, windowVoltageClass});
+    InputTexts boxes = textsOf(texts);
+    const InputsCheck check = caldrimont::checkAndStoreInputs(boxes, windowVoltageClass);
+    QCOMPARE(check.passed, failedBox < 0);
+    QCOMPARE(check.failedBox, failedBox);
+    QCOMPARE(check.message, pure.message);
+    QCOMPARE(listOf(boxes), listOf(pure.boxes));
+    QCOMPARE(caseValues(LineCase), caseValues(pure.after.Case));
+    QCOMPARE(windowVoltageClass, pure.after.VoltageClass);
+    QCOMPARE(LineCase.CondIndex, condIndex);
+    QCOMPARE(int(windowVoltageClass), voltageClass);
 }
 
 QTEST_GUILESS_MAIN(TestInputs)
