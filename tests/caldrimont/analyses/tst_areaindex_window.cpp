@@ -36,8 +36,11 @@ private slots:
     void clearAllThenCalculateShowsNothing();
     void negativeAreaComesFirst();
     void findK();
+    void findKRefusesABox_data();
+    void findKRefusesABox();
     void method3();
-    void convertRefusesAZeroRupeeValue();
+    void convertRefusesABox_data();
+    void convertRefusesABox();
     void convertRefusesAnUnusableRatio();
     void convertAndSetToRupees();
     void convertLoadsTheInputsWindowWhenNeeded();
@@ -143,19 +146,9 @@ void TestAreaIndexWindow::findK()
     w->FindK->click();
     QCOMPARE(w->Label13->text(), QStringLiteral("Value on 21/12/26    2332"));
     QCOMPARE(w->statusText(), QStringLiteral("Find area index based on inflation of currency value"));
-    w->Text4->setText(QStringLiteral("0.5"));
-    w->FindK_Click();
-    QCOMPARE(responder.last().text,
-             QStringLiteral("Sum of Percentage inflation should be a positive value greater than 1."));
-    QCOMPARE(responder.last().icon, Icon::Critical);
-    QCOMPARE(w->Text4->text(), QStringLiteral("14.9"));
     w->Text4->setText(QStringLiteral("1"));
     w->FindK_Click();
     QCOMPARE(w->Label13->text(), QStringLiteral("Value on 21/12/26    2050"));
-    w->Text3->setText(QStringLiteral("x"));
-    w->FindK_Click();
-    QCOMPARE(responder.last().text, QStringLiteral("Conductor Area constant must be a positive value."));
-    QCOMPARE(w->Text3->text(), QStringLiteral("2030"));
     w->Text3->setText(QStringLiteral("30000"));
     w->Text4->setText(QStringLiteral("50"));
     const int before = int(responder.messages().size());
@@ -173,23 +166,79 @@ void TestAreaIndexWindow::method3()
     QCOMPARE(w->Text8->text(), QStringLiteral("2034"));
 }
 
-void TestAreaIndexWindow::convertRefusesAZeroRupeeValue()
+// A box of the window by its name.
+static QLineEdit *boxNamed(AreaConstantC *w, const QString &name)
 {
+    const QHash<QString, QLineEdit *> boxes{{QStringLiteral("Text3"), w->Text3}, {QStringLiteral("Text4"), w->Text4},
+                                            {QStringLiteral("Text5"), w->Text5}, {QStringLiteral("Text6"), w->Text6}};
+    return boxes.value(name);
+}
+
+// A box Find K refuses: its message, and the box back at its opening value.
+void TestAreaIndexWindow::findKRefusesABox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("inflation 0.5") << "Text4" << "0.5"
+                                   << "Sum of Percentage inflation should be a positive value greater than 1." << "14.9";
+    QTest::newRow("area constant not a number") << "Text3" << "x" << "Conductor Area constant must be a positive value."
+                                                << "2030";
+}
+
+void TestAreaIndexWindow::findKRefusesABox()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, left);
     AreaConstantC *w = showAreaConstantWindow();
-    w->Text5->setText(QStringLiteral("0"));
+    QLineEdit *edit = boxNamed(w, box);
+    ScriptedResponder responder;
+    w->FindK->click();
+    const QString shown = w->Label13->text();
+    edit->setText(text);
+    w->FindK_Click();
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(responder.last().text, message);
+    QCOMPARE(responder.last().icon, Icon::Critical);
+    QCOMPARE(edit->text(), left);
+    QCOMPARE(w->Label13->text(), shown);
+}
+
+// A money box Convert refuses: its message, the box back at its opening
+// value, and the money base as it was.
+void TestAreaIndexWindow::convertRefusesABox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("rupee value 0") << "Text5" << "0" << "Rupee value must be a positive number." << "49.55";
+    QTest::newRow("rupee equivalent -1") << "Text6" << "-1" << "Rupee Equivalent must be a positive number."
+                                         << "1.00";
+}
+
+void TestAreaIndexWindow::convertRefusesABox()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, left);
+    AreaConstantC *w = showAreaConstantWindow();
+    QLineEdit *edit = boxNamed(w, box);
+    edit->setText(text);
     ScriptedResponder responder;
     w->Convert->click();
-    QCOMPARE(responder.last().text, QStringLiteral("Rupee value must be a positive number."));
+    QCOMPARE(responder.messages().size(), 1);
+    QCOMPARE(responder.last().text, message);
     QCOMPARE(responder.last().icon, Icon::Critical);
-    QCOMPARE(w->Text5->text(), QStringLiteral("49.55"));
+    QCOMPARE(edit->text(), left);
     QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
     QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
     QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
     QVERIFY(!CommonTables.CurrencyConversionInForce);
-    w->Text6->setText(QStringLiteral("-1"));
-    w->Convert->click();
-    QCOMPARE(responder.last().text, QStringLiteral("Rupee Equivalent must be a positive number."));
-    QCOMPARE(w->Text6->text(), QStringLiteral("1.00"));
 }
 
 void TestAreaIndexWindow::convertRefusesAnUnusableRatio()

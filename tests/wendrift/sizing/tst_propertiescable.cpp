@@ -64,38 +64,41 @@ private slots:
         QCOMPARE(c->responder().messageTexts(), QStringList{QStringLiteral("Execute the program before saving.")});
     }
 
-    void temperatureOutOfRangeIsRefused_data()
+    void outOfRangeIsRefused_data()
     {
+        QTest::addColumn<int>("box");  // 1: temperature (Text1), 2: frequency (Text2)
         QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("frequency");  // null: the box as it opens
         QTest::addColumn<bool>("copper");
+        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("left");
+        const QString temperature = QStringLiteral("Temperature range is between -241°C and 120°C");
+        const QString frequency = QStringLiteral("Frequency range is between 40 Hz and 70 Hz only.");
         // Inside the range the message names but with no positive resistance
         // left (copper, aluminium), and above it.
-        QTest::newRow("-241, copper") << "-241" << true << "20";
-        QTest::newRow("-230, aluminium") << "-230" << false << "";
-        QTest::newRow("121, aluminium") << "121" << false << "";
+        QTest::newRow("-241, copper") << 1 << "-241" << QString() << true << temperature << "20";
+        QTest::newRow("-230, aluminium") << 1 << "-230" << QString() << false << temperature << "";
+        QTest::newRow("121, aluminium") << 1 << "121" << QString() << false << temperature << "";
+        QTest::newRow("frequency 71, copper") << 2 << "20" << "71" << true << frequency << "50";
     }
-    void temperatureOutOfRangeIsRefused()
+    void outOfRangeIsRefused()
     {
+        QFETCH(int, box);
         QFETCH(QString, temperature);
+        QFETCH(QString, frequency);
         QFETCH(bool, copper);
+        QFETCH(QString, message);
         QFETCH(QString, left);
         w->Text1->setText(temperature);
+        if (!frequency.isNull())
+            w->Text2->setText(frequency);
         (copper ? w->cmdCopper : w->cmdAluminium)->click();
-        QCOMPARE(c->responder().messageTexts(),
-                 QStringList{QStringLiteral("Temperature range is between -241°C and 120°C")});
-        QCOMPARE(w->Text1->text(), left);
+        QCOMPARE(c->responder().messageTexts(), QStringList{message});
+        QCOMPARE((box == 1 ? w->Text1 : w->Text2)->text(), left);
         QVERIFY(w->MSFlexGrid1->textMatrix(2, 3).isEmpty());
         QCOMPARE(w->Label8->text(), QStringLiteral("Cond.type"));
-    }
-
-    void frequencyOutOfRangeIsRefused()
-    {
-        w->Text1->setText(QStringLiteral("20"));
-        w->Text2->setText(QStringLiteral("71"));
-        w->cmdCopper->click();
-        QCOMPARE(w->Text2->text(), QStringLiteral("50"));
-        QCOMPARE(w->FrequencyHz, 71.0);  // stored before it was refused
+        if (box == 2)
+            QCOMPARE(w->FrequencyHz, frequency.toDouble());  // stored before it was refused
     }
 
     void fileRoundTrip()
