@@ -36,11 +36,9 @@ private slots:
     void clearAllThenCalculateShowsNothing();
     void negativeAreaComesFirst();
     void findK();
-    void findKRefusesABox_data();
-    void findKRefusesABox();
+    void refusedBox_data();
+    void refusedBox();
     void method3();
-    void convertRefusesABox_data();
-    void convertRefusesABox();
     void convertRefusesAnUnusableRatio();
     void convertAndSetToRupees();
     void convertLoadsTheInputsWindowWhenNeeded();
@@ -174,21 +172,28 @@ static QLineEdit *boxNamed(AreaConstantC *w, const QString &name)
     return boxes.value(name);
 }
 
-// A box Find K refuses: its message, and the box back at its opening value.
-void TestAreaIndexWindow::findKRefusesABox_data()
+// A box Find K or Convert refuses: its message, the box back at its opening
+// value, and nothing worked out or converted.
+void TestAreaIndexWindow::refusedBox_data()
 {
+    QTest::addColumn<bool>("convert");  // Convert, else Find K
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("left");
-    QTest::newRow("inflation 0.5") << "Text4" << "0.5"
-                                   << "Sum of Percentage inflation should be a positive value greater than 1." << "14.9";
-    QTest::newRow("area constant not a number") << "Text3" << "x" << "Conductor Area constant must be a positive value."
-                                                << "2030";
+    QTest::newRow("find k, inflation 0.5")
+        << false << "Text4" << "0.5" << "Sum of Percentage inflation should be a positive value greater than 1." << "14.9";
+    QTest::newRow("find k, area constant not a number")
+        << false << "Text3" << "x" << "Conductor Area constant must be a positive value." << "2030";
+    QTest::newRow("convert, rupee value 0") << true << "Text5" << "0" << "Rupee value must be a positive number."
+                                            << "49.55";
+    QTest::newRow("convert, rupee equivalent -1")
+        << true << "Text6" << "-1" << "Rupee Equivalent must be a positive number." << "1.00";
 }
 
-void TestAreaIndexWindow::findKRefusesABox()
+void TestAreaIndexWindow::refusedBox()
 {
+    QFETCH(bool, convert);
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QString, message);
@@ -196,45 +201,19 @@ void TestAreaIndexWindow::findKRefusesABox()
     AreaConstantC *w = showAreaConstantWindow();
     QLineEdit *edit = boxNamed(w, box);
     ScriptedResponder responder;
-    w->FindK->click();
+    if (!convert)
+        w->FindK->click();
     const QString shown = w->Label13->text();
     edit->setText(text);
-    w->FindK_Click();
+    if (convert)
+        w->Convert->click();
+    else
+        w->FindK_Click();
     QCOMPARE(responder.messages().size(), 1);
     QCOMPARE(responder.last().text, message);
     QCOMPARE(responder.last().icon, Icon::Critical);
     QCOMPARE(edit->text(), left);
     QCOMPARE(w->Label13->text(), shown);
-}
-
-// A money box Convert refuses: its message, the box back at its opening
-// value, and the money base as it was.
-void TestAreaIndexWindow::convertRefusesABox_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("left");
-    QTest::newRow("rupee value 0") << "Text5" << "0" << "Rupee value must be a positive number." << "49.55";
-    QTest::newRow("rupee equivalent -1") << "Text6" << "-1" << "Rupee Equivalent must be a positive number."
-                                         << "1.00";
-}
-
-void TestAreaIndexWindow::convertRefusesABox()
-{
-    QFETCH(QString, box);
-    QFETCH(QString, text);
-    QFETCH(QString, message);
-    QFETCH(QString, left);
-    AreaConstantC *w = showAreaConstantWindow();
-    QLineEdit *edit = boxNamed(w, box);
-    edit->setText(text);
-    ScriptedResponder responder;
-    w->Convert->click();
-    QCOMPARE(responder.messages().size(), 1);
-    QCOMPARE(responder.last().text, message);
-    QCOMPARE(responder.last().icon, Icon::Critical);
-    QCOMPARE(edit->text(), left);
     QCOMPARE(CommonTables.AreaIndexBase, 2000.0);
     QCOMPARE(CommonTables.VoltageClassCost, StartCosts);
     QCOMPARE(CommonTables.CurrencyName, QStringLiteral("Rupees"));
