@@ -371,7 +371,7 @@ void FlexGrid::fitWrappedRows()
 {
     for (int r = 0; r < m_rows; ++r) {
         int high = 0;
-        for (int c = 0; c < m_cols; ++c)
+        for (int c = 0; c < m_cols && m_rowHeight[r] != 0; ++c)  // a row set to 0 stays so
             if (colWidth(c) > 0)
                 high = std::max(high, wrappedTwips(r, c));
         m_wrapHeight[r] = high;
@@ -689,20 +689,9 @@ int FlexGrid::fixedHeightPx() const
 
 int FlexGrid::colLeftPx(int c) const
 {
-    if (c < 0 || c >= m_cols)
+    if (c < 0 || c >= m_cols || (!fixedRegion(c) && c < m_leftCol))
         return -1;
-    int x = 0;
-    if (c < m_fixedCols) {
-        for (int i = 0; i < c; ++i)
-            x += colPx(i);
-        return x;
-    }
-    if (c < m_leftCol)
-        return -1;
-    x = fixedWidthPx();
-    for (int i = m_leftCol; i < c; ++i)
-        x += colPx(i);
-    return x;
+    return colXPx(c);
 }
 
 int FlexGrid::rowTopPx(int r) const
