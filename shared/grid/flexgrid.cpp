@@ -69,6 +69,7 @@ void FlexGrid::reshape(int rows, int cols)
     m_colWidth.resize(cols, -1);
     m_colAlign.resize(cols, GridAlign::General);
     m_rowHeight.resize(rows, -1);
+    m_wrapHeight.resize(rows, 0);
     m_rows = rows;
     m_cols = cols;
     m_fixedRows = std::min(m_fixedRows, m_rows);
@@ -155,14 +156,16 @@ void FlexGrid::clear()
 {
     for (Cell &c : m_cells)
         c = Cell();
-    viewport()->update();
+    std::fill(m_wrapHeight.begin(), m_wrapHeight.end(), 0);
+    changed();
 }
 
 void FlexGrid::clearTexts()
 {
     for (Cell &c : m_cells)
         c.text.clear();
-    viewport()->update();
+    std::fill(m_wrapHeight.begin(), m_wrapHeight.end(), 0);
+    changed();
 }
 
 // --- Header string -------------------------------------------------------
@@ -255,15 +258,16 @@ void FlexGrid::setColWidthFor(int col, const QString &sizing, const QFont &f)
     setColWidth(col, textWidthTwips(sizing, f));
 }
 
-int FlexGrid::textNeedTwips(int c) const
+// The widest text of a column with its margins; with RunOn::IntoEmptyCells
+// only of the texts that have no empty cell to run on into.
+int FlexGrid::textNeedTwips(int c, RunOn runOn) const
 {
-    QFont bold = font();
-    bold.setBold(true);
     int need = 0;
     for (int r = 0; r < m_rows; ++r) {
         const Cell &cl = cell(r, c);
-        if (!cl.text.isEmpty())
-            need = std::max(need, textWidthTwips(cl.text, cl.bold ? bold : font()));
+        if (cl.text.isEmpty() || (runOn == RunOn::IntoEmptyCells && runOnEnd(r, c) > c))
+            continue;
+        need = std::max(need, textWidthTwips(cl.text, cellFont(cl)));
     }
     return need == 0 ? 0 : need + twips(2 * TextMarginPx + 1);
 }
@@ -276,7 +280,24 @@ bool FlexGrid::rowsOverflow() const
     return h > contentsRect().height();
 }
 
-void FlexGrid::fitColumns()
+void FlexGrid::fitColumns(RunOn runOn)
+{
+    std::fill(m_wrapHeight.begin(), m_wrapHeight.end(), 0);
+    // A row made higher for a wrapped text may bring the vertical scroll bar,
+    // which narrows the room the columns and the wrapped texts have: a
+    // second round fits them to that.
+    for (int round = 0; round < 2; ++round) {
+        fitWidths(runOn);
+        if (runOn == RunOn::None)
+            return;
+        const bool overflowed = rowsOverflow();
+        fitWrappedRows();
+        if (rowsOverflow() == overflowed)
+            return;
+    }
+}
+
+void FlexGrid::fitWidths(RunOn runOn)
 {
     const int bar = rowsOverflow() ? verticalScrollBar()->sizeHint().width() : 0;
     const int room = twips(std::max(0, contentsRect().width() - bar));
@@ -285,15 +306,39 @@ void FlexGrid::fitColumns()
     for (int c = 0; c < m_cols; ++c) {
         if (colWidth(c) == 0)
             continue;  // hidden
-        need[c] = textNeedTwips(c);
+        need[c] = textNeedTwips(c, RunOn::None);
         width[c] = std::max(colWidth(c), need[c]);
         total += width[c];
         surplus += width[c] - need[c];
     }
     if (total > room && surplus > 0) {
         const qint64 giveBack = std::min<qint64>(total - room, surplus);
-        for (int c = 0; c < m_cols; ++c)
+        total = 0;
+        for (int c = 0; c < m_cols; ++c) {
             width[c] -= int((width[c] - need[c]) * giveBack / surplus);
+            total += width[c];
+        }
+    }
+    // Still too wide: the texts that can run on into empty cells give up
+    // the room they alone take in their columns, down to what the column's
+    // other texts need (a column holding no other text, to its set width).
+    if (total > room && runOn == RunOn::IntoEmptyCells) {
+        QVector<int> floor(m_cols);
+        qint64 spare = 0;
+        for (int c = 0; c < m_cols; ++c) {
+            if (colWidth(c) == 0)
+                continue;
+            const int own = textNeedTwips(c, RunOn::IntoEmptyCells);
+            floor[c] = std::min(own > 0 ? own : colWidth(c), width[c]);
+            spare += width[c] - floor[c];
+        }
+        if (spare > 0) {
+            const qint64 giveBack = std::min<qint64>(total - room, spare);
+            for (int c = 0; c < m_cols; ++c) {
+                width[c] -= int((width[c] - floor[c]) * giveBack / spare);
+                need[c] = floor[c];
+            }
+        }
     }
     int fixedTwips = 0;
     for (int c = 0; c < m_fixedCols; ++c)
@@ -322,6 +367,18 @@ void FlexGrid::fitColumns()
     changed();
 }
 
+void FlexGrid::fitWrappedRows()
+{
+    for (int r = 0; r < m_rows; ++r) {
+        int high = 0;
+        for (int c = 0; c < m_cols && m_rowHeight[r] != 0; ++c)  // a row set to 0 stays so
+            if (colWidth(c) > 0)
+                high = std::max(high, wrappedTwips(r, c));
+        m_wrapHeight[r] = high;
+    }
+    changed();
+}
+
 int FlexGrid::widthForAllColumns() const
 {
     int w = 0;
@@ -342,7 +399,7 @@ int FlexGrid::rowHeight(int row) const
 {
     if (row < 0 || row >= m_rows)
         return 0;
-    return std::max(m_rowHeight[row] < 0 ? defaultRowTwips() : m_rowHeight[row], m_rowHeightMin);
+    return std::max({m_rowHeight[row] < 0 ? defaultRowTwips() : m_rowHeight[row], m_rowHeightMin, m_wrapHeight[row]});
 }
 
 void FlexGrid::setRowHeight(int row, int twipsHeight)
@@ -596,16 +653,18 @@ void FlexGrid::sortSelection(bool ascending)
         return false;
     });
     QVector<Cell> moved;
-    QVector<int> heights;
+    QVector<int> heights, wrapHeights;
     for (int r : order) {
         for (int c = 0; c < m_cols; ++c)
             moved << cell(r, c);
         heights << m_rowHeight[r];
+        wrapHeights << m_wrapHeight[r];
     }
     for (int i = 0; i < order.size(); ++i) {
         for (int c = 0; c < m_cols; ++c)
             cell(top + i, c) = std::move(moved[qsizetype(i) * m_cols + c]);
         m_rowHeight[top + i] = heights[i];
+        m_wrapHeight[top + i] = wrapHeights[i];
     }
     changed();
 }
@@ -630,20 +689,9 @@ int FlexGrid::fixedHeightPx() const
 
 int FlexGrid::colLeftPx(int c) const
 {
-    if (c < 0 || c >= m_cols)
+    if (c < 0 || c >= m_cols || (!fixedRegion(c) && c < m_leftCol))
         return -1;
-    int x = 0;
-    if (c < m_fixedCols) {
-        for (int i = 0; i < c; ++i)
-            x += colPx(i);
-        return x;
-    }
-    if (c < m_leftCol)
-        return -1;
-    x = fixedWidthPx();
-    for (int i = m_leftCol; i < c; ++i)
-        x += colPx(i);
-    return x;
+    return colXPx(c);
 }
 
 int FlexGrid::rowTopPx(int r) const
@@ -843,6 +891,145 @@ QSize FlexGrid::sizeHint() const
     return QSize(std::min(w, 800) + frame, std::min(h, 500) + frame);
 }
 
+// --- Texts that run on ---------------------------------------------------
+
+QFont FlexGrid::cellFont(const Cell &cl) const
+{
+    QFont f = font();
+    if (cl.bold)
+        f.setBold(true);
+    return f;
+}
+
+GridAlign FlexGrid::alignOf(int r, int c) const
+{
+    const Cell &cl = cell(r, c);
+    const GridAlign align = cl.hasAlign ? cl.align : m_colAlign[c];
+    if (align != GridAlign::General)
+        return align;
+    return isNumericText(cl.text) ? GridAlign::Right : GridAlign::Left;
+}
+
+int FlexGrid::regionRoomPx(int c) const
+{
+    const int fixed = fixedWidthPx();
+    return fixedRegion(c) ? std::min(fixed, viewport()->width()) : std::max(0, viewport()->width() - fixed);
+}
+
+int FlexGrid::colXPx(int c) const
+{
+    int x = 0;
+    if (fixedRegion(c)) {
+        for (int i = 0; i < c; ++i)
+            x += colPx(i);
+        return x;
+    }
+    x = fixedWidthPx();
+    for (int i = m_leftCol; i < c; ++i)
+        x += colPx(i);
+    for (int i = c; i < m_leftCol; ++i)
+        x -= colPx(i);
+    return x;
+}
+
+int FlexGrid::runOnEnd(int r, int c) const
+{
+    if (m_wordWrap || cell(r, c).text.isEmpty() || alignOf(r, c) != GridAlign::Left)
+        return c;
+    int end = c;
+    for (int k = c + 1; k < regionEnd(c); ++k) {
+        if (colWidth(k) == 0)
+            continue;
+        if (!cell(r, k).text.isEmpty())
+            break;
+        end = k;
+    }
+    return end;
+}
+
+// How wide the text of a cell is laid out from the cell's left edge: its
+// own width when it fits there or cannot run on; else as far into the empty
+// cells beside it as it takes on one line, where those and the visible area
+// hold it; else as far as they reach within the visible area, wrapped.
+FlexGrid::RunOnWidth FlexGrid::runOnWidth(int r, int c) const
+{
+    const Cell &cl = cell(r, c);
+    const int own = colPx(c);
+    const int need = int(std::ceil(QFontMetricsF(cellFont(cl)).horizontalAdvance(cl.text))) + 2 * TextMarginPx + 1;
+    const int end = runOnEnd(r, c);
+    if (need <= own || end == c)
+        return {own, true};
+    const int room = std::max(own, regionRoomPx(c));
+    int reach = own;
+    for (int k = c + 1; k <= end && reach < need; ++k)
+        reach += colPx(k);
+    if (reach >= need && need <= room)
+        return {reach, true};
+    int all = own;
+    for (int k = c + 1; k <= end; ++k)
+        all += colPx(k);
+    return {std::max(own, std::min(all, room)), false};
+}
+
+int FlexGrid::wrappedTwips(int r, int c) const
+{
+    const Cell &cl = cell(r, c);
+    if (cl.text.isEmpty() || m_wordWrap)
+        return 0;
+    const RunOnWidth w = runOnWidth(r, c);
+    if (w.oneLine)
+        return 0;
+    const QRect room(0, 0, std::max(1, w.px - 2 * TextMarginPx - 1), 1 << 20);
+    const int high = QFontMetrics(cellFont(cl)).boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, cl.text).height();
+    return twips(high + 3);
+}
+
+// The cell (r, k) an empty cell's left neighbours run on into: the column
+// whose text covers it, or -1.
+int FlexGrid::runOnOwner(int r, int k) const
+{
+    if (!inGrid(r, k) || !cell(r, k).text.isEmpty() || colWidth(k) == 0)
+        return -1;
+    const int first = fixedRegion(k) ? 0 : m_fixedCols;
+    int before = 0;  // pixels between the owner's left edge and this cell's
+    for (int c = k - 1; c >= first; --c) {
+        before += colPx(c);
+        if (colWidth(c) == 0 || cell(r, c).text.isEmpty())
+            continue;
+        return runOnEnd(r, c) >= k && runOnWidth(r, c).px > before ? c : -1;
+    }
+    return -1;
+}
+
+// Whether a text runs on over the grid line at the cell's right edge.
+bool FlexGrid::rightLineHidden(int r, int c) const
+{
+    for (int k = c + 1; k < regionEnd(c); ++k)
+        if (colWidth(k) > 0)
+            return runOnOwner(r, k) >= 0;
+    return false;
+}
+
+FlexGrid::TextPlace FlexGrid::textPlace(int row, int col) const
+{
+    if (!inGrid(row, col) || cell(row, col).text.isEmpty() || colWidth(col) == 0)
+        return {};
+    const int y = rowTopPx(row);
+    if (y < 0)
+        return {};
+    const Cell &cl = cell(row, col);
+    const GridAlign align = alignOf(row, col);
+    int flags = Qt::AlignVCenter | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+    flags |= align == GridAlign::Left ? Qt::AlignLeft : align == GridAlign::Right ? Qt::AlignRight : Qt::AlignHCenter;
+    const RunOnWidth width = runOnWidth(row, col);
+    // Wrapped only where the row holds two lines: a single one shows the
+    // text's start rather than the middle of its lines.
+    if (!width.oneLine && rowPx(row) - 1 >= 2 * QFontMetrics(cellFont(cl)).height())
+        flags = (flags & ~Qt::TextSingleLine) | Qt::TextWordWrap;
+    const QRect rect(colXPx(col), y, width.px, rowPx(row));
+    return {rect.adjusted(TextMarginPx, 0, -TextMarginPx - 1, -1), flags};
+}
+
 // --- Painting ------------------------------------------------------------
 
 void FlexGrid::drawCell(QPainter &p, int r, int c, const QRect &rect) const
@@ -853,19 +1040,16 @@ void FlexGrid::drawCell(QPainter &p, int r, int c, const QRect &rect) const
     const bool selected = !fixed && m_highlight && !active && selection().contains(r, c);
 
     QColor back = fixed ? m_backColorFixed : m_backColor;
-    QColor fore = fixed ? m_foreColorFixed : m_foreColor;
     if (cl.back.isValid())
         back = cl.back;
-    if (cl.fore.isValid())
-        fore = cl.fore;
-    if (selected) {
+    if (selected)
         back = m_backColorSel;
-        fore = m_foreColorSel;
-    }
     p.fillRect(rect, back);
 
-    // Grid lines along the right and bottom edge of each cell; fixed cells
-    // also get a light inner edge so they read as raised headings.
+    // Grid lines along the right and bottom edge of each cell, but for a
+    // text running on over the right one; fixed cells also get a light
+    // inner edge so they read as raised headings.
+    const bool lineRight = !rightLineHidden(r, c);
     const int x2 = rect.right(), y2 = rect.bottom();
     if (fixed) {
         p.setPen(QColor(Qt::white));
@@ -875,31 +1059,31 @@ void FlexGrid::drawCell(QPainter &p, int r, int c, const QRect &rect) const
     } else {
         p.setPen(m_gridColor);
     }
-    p.drawLine(x2, rect.top(), x2, y2);
+    if (lineRight)
+        p.drawLine(x2, rect.top(), x2, y2);
     p.drawLine(rect.left(), y2, x2, y2);
 
-    if (!cl.text.isEmpty()) {
-        GridAlign align = cl.hasAlign ? cl.align : m_colAlign[c];
-        if (align == GridAlign::General)
-            align = isNumericText(cl.text) ? GridAlign::Right : GridAlign::Left;
-        int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-        if (m_wordWrap)
-            flags = Qt::AlignVCenter | Qt::TextWordWrap;
-        flags |= align == GridAlign::Left ? Qt::AlignLeft : align == GridAlign::Right ? Qt::AlignRight : Qt::AlignHCenter;
-        const QRect textRect = rect.adjusted(TextMarginPx, 0, -TextMarginPx - 1, -1);
-        QFont f = font();
-        if (cl.bold)
-            f.setBold(true);
-        p.setFont(f);
+    // The cell's own text, or its part of a text running on from the left,
+    // in the colours of this cell's selection and the text's own cell.
+    const int owner = cl.text.isEmpty() ? runOnOwner(r, c) : c;
+    if (owner >= 0) {
+        const Cell &from = cell(r, owner);
+        QColor fore = fixed ? m_foreColorFixed : m_foreColor;
+        if (from.fore.isValid())
+            fore = from.fore;
+        if (selected)
+            fore = m_foreColorSel;
+        const TextPlace place = textPlace(r, owner);
+        p.setFont(cellFont(from));
         p.setPen(fore);
         p.save();
-        p.setClipRect(rect.adjusted(0, 0, -1, -1));
-        p.drawText(textRect, flags, cl.text);
+        p.setClipRect(rect.adjusted(0, 0, lineRight ? -1 : 0, -1));
+        p.drawText(place.rect, place.flags, from.text);
         p.restore();
     }
 
     if (active && hasFocus()) {
-        QPen pen(fore);
+        QPen pen(selected ? m_foreColorSel : cl.fore.isValid() ? cl.fore : fixed ? m_foreColorFixed : m_foreColor);
         pen.setStyle(Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
@@ -1181,14 +1365,15 @@ bool GridWidening::eventFilter(QObject *watched, QEvent *event)
 void GridWidening::fit()
 {
     widen(0);
-    m_grid->fitColumns();
+    // The window grows for every text in its own cell; only what the screen
+    // cannot give runs on into empty cells.
+    m_grid->fitColumns(FlexGrid::RunOn::None);
     QWidget *window = m_grid->window();
     const int grow = std::min(m_grid->widthForAllColumns() - m_grid->width(), roomToGrow(window));
-    if (grow <= 0)
-        return;
-    widen(grow);
+    if (grow > 0)
+        widen(grow);
     m_grid->fitColumns();
-    if (window->isVisible())
+    if (grow > 0 && window->isVisible())
         keepInsideWorkArea(window);
 }
 

@@ -122,12 +122,20 @@ public:
     // grid's visible area, each gives back part of what its texts do not
     // need, so that the set widths stay the design wherever they fit. No
     // column comes out wider than the visible area.
-    void fitColumns();
+    // Where that is still too wide, a column gives back what only its texts
+    // that run on into empty cells need (see textPlace()), and a row whose
+    // text then has less room than it takes is made as high as the text
+    // wrapped in that room. RunOn::None keeps every text to its own cell,
+    // as the measure of what the grid takes to show them so.
+    enum class RunOn { IntoEmptyCells, None };
+    void fitColumns(RunOn runOn = RunOn::IntoEmptyCells);
     // The width in pixels the grid takes, frame and a vertical scroll bar
     // included, to show every column without scrolling sideways.
     int widthForAllColumns() const;
     // Row heights in twips; row -1 means every row. The default height fits
-    // one line of the grid's font; no row is drawn lower than rowHeightMin().
+    // one line of the grid's font; no row is drawn lower than rowHeightMin(),
+    // nor lower than fitColumns() made it for a wrapped text (until the
+    // texts are cleared or fitted again).
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
     int rowHeightMin() const { return m_rowHeightMin; }
@@ -242,6 +250,24 @@ public:
     // A cell's rectangle in viewport() coordinates (empty when out of view).
     QRect cellRect(int row, int col) const;
 
+    // Where the text of a cell is drawn: the rectangle it is laid out in,
+    // in viewport() coordinates, inside the cell's margins, and the
+    // Qt::AlignmentFlag and Qt::TextFlag values it is drawn with; empty
+    // when the cell holds no text or its row is out of view. As in a
+    // spreadsheet, a text aligned left that is wider than its cell runs on
+    // into the empty cells to its right, up to the first cell that holds a
+    // text, within the fixed or the movable columns; hidden columns do not
+    // stop it. A text that does not fit there, or not in the visible area,
+    // wraps in a row high enough for two lines or more. In a grid with
+    // wordWrap() every text stays in its own cell. The rectangle may reach
+    // out of view, and out of the cell's own column when it is scrolled
+    // away: the visible cells it covers show their part of the text.
+    struct TextPlace {
+        QRect rect;
+        int flags = 0;
+    };
+    TextPlace textPlace(int row, int col) const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -288,7 +314,24 @@ private:
     void changed();           // repaint and scroll bars
     void updateScrollBars();
     int colPx(int c) const;
-    int textNeedTwips(int c) const;
+    int textNeedTwips(int c, RunOn runOn) const;
+    QFont cellFont(const Cell &cl) const;
+    GridAlign alignOf(int r, int c) const;
+    bool fixedRegion(int c) const { return c < m_fixedCols; }
+    int regionEnd(int c) const { return fixedRegion(c) ? m_fixedCols : m_cols; }
+    int regionRoomPx(int c) const;
+    int colXPx(int c) const;  // left edge, also when scrolled out of view
+    int runOnEnd(int r, int c) const;
+    int runOnOwner(int r, int c) const;
+    struct RunOnWidth {
+        int px = 0;
+        bool oneLine = true;
+    };
+    RunOnWidth runOnWidth(int r, int c) const;
+    int wrappedTwips(int r, int c) const;
+    void fitWidths(RunOn runOn);
+    void fitWrappedRows();
+    bool rightLineHidden(int r, int c) const;
     bool rowsOverflow() const;
     int rowPx(int r) const;
     int defaultRowTwips() const;
@@ -310,6 +353,7 @@ private:
     QVector<Cell> m_cells;
     QVector<int> m_colWidth;   // twips, -1 default
     QVector<int> m_rowHeight;  // twips, -1 default
+    QVector<int> m_wrapHeight; // twips fitColumns() gave a wrapped text, 0 none
     QVector<GridAlign> m_colAlign;
     int m_rowHeightMin = 0;
     QString m_formatString;

@@ -18,11 +18,6 @@
 
 namespace suite::test {
 
-namespace {
-// Blank space a cell keeps between its text and its edges, and its grid line.
-constexpr int CellMarginsPx = 2 * 3 + 1;
-}
-
 bool showFramed(QWidget *window)
 {
     window->show();
@@ -54,31 +49,54 @@ QString outsideWorkArea(const QWidget *window)
     return QStringLiteral("%1: frame %2 outside the work area %3").arg(window->objectName(), text(frame), text(area));
 }
 
-QStringList cutGridTexts(const suite::FlexGrid *grid)
+QStringList cutGridTexts(suite::FlexGrid *grid)
 {
     QStringList cuts;
-    int fixedWidth = 0;
+    int fixedWidth = 0, fixedHeight = 0;
     for (int c = 0; c < grid->fixedCols(); ++c)
         fixedWidth += suite::px(grid->colWidth(c));
-    const int visible = grid->viewport()->width();
+    for (int r = 0; r < grid->fixedRows(); ++r)
+        fixedHeight += suite::px(grid->rowHeight(r));
+    const QRect viewport = grid->viewport()->rect();
     for (int c = 0; c < grid->cols(); ++c) {
         const int width = suite::px(grid->colWidth(c));
-        if (width == 0)
-            continue;
-        const int room = c < grid->fixedCols() ? visible : visible - fixedWidth;
+        const int room = c < grid->fixedCols() ? viewport.width() : viewport.width() - fixedWidth;
         if (width > room)
             cuts << QStringLiteral("column %1 is %2 px wide in %3 px").arg(c).arg(width).arg(room);
-        for (int r = 0; r < grid->rows(); ++r) {
+    }
+    const int topRow = grid->topRow(), leftCol = grid->leftCol();
+    for (int r = 0; r < grid->rows(); ++r) {
+        if (r >= grid->fixedRows())
+            grid->setTopRow(r);
+        for (int c = 0; c < grid->cols(); ++c) {
             const QString text = grid->textMatrix(r, c);
-            if (text.isEmpty())
+            if (text.isEmpty() || grid->colWidth(c) == 0)
                 continue;
+            if (c >= grid->fixedCols())
+                grid->setLeftCol(c);
+            // What the user can see of the cell's region: the movable cells
+            // pass under the fixed ones.
+            const QRect region = viewport.intersected(QRect(QPoint(c < grid->fixedCols() ? 0 : fixedWidth,
+                                                                   r < grid->fixedRows() ? 0 : fixedHeight),
+                                                            viewport.bottomRight()));
+            const suite::FlexGrid::TextPlace place = grid->textPlace(r, c);
             QFont f = grid->font();
             f.setBold(f.bold() || grid->cellFontBold(r, c));
-            const int need = suite::px(suite::FlexGrid::textWidthTwips(text, f)) + CellMarginsPx;
-            if (need > width)
-                cuts << QStringLiteral("cell (%1, %2) \"%3\" needs %4 px in %5").arg(r).arg(c).arg(text).arg(need).arg(width);
+            const QRect drawn = QFontMetrics(f).boundingRect(place.rect, place.flags, text);
+            const QRect shown = place.rect.intersected(region);
+            if (!shown.contains(drawn))
+                cuts << QStringLiteral("cell (%1, %2) \"%3\" takes %4x%5 px, shows in %6x%7")
+                            .arg(r)
+                            .arg(c)
+                            .arg(text)
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(shown.width())
+                            .arg(shown.height());
         }
     }
+    grid->setTopRow(topRow);
+    grid->setLeftCol(leftCol);
     return cuts;
 }
 

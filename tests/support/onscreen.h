@@ -28,9 +28,13 @@ void hideFramed(QWidget *window);
 QString outsideWorkArea(const QWidget *window);
 
 // Every cut the grid makes of what it holds, one message each: a shown
-// column wider than the grid's visible area, or a cell whose text is wider
-// than its column. Empty when every column shows its texts whole.
-QStringList cutGridTexts(const suite::FlexGrid *grid);
+// column wider than the grid's visible area, or a text that does not show
+// whole even with the grid scrolled to put it as far up and left as it
+// goes: the text in the grid's font (bold where the cell is), laid out as
+// the grid draws it, must lie inside the rectangle the grid draws it in
+// and inside the visible part of the viewport. Empty when every text shows
+// whole; the grid is left scrolled as it was.
+QStringList cutGridTexts(suite::FlexGrid *grid);
 
 // Every status panel of the window (the labels of its status bar) that
 // cuts its caption or reaches past the window's edge, one message each.

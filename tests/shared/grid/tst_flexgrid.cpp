@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 using namespace suite;
 
@@ -57,6 +58,10 @@ private slots:
     void twipsWidthsAndHeights();
     void fitColumns_data();
     void fitColumns();
+    void textRunsOnIntoEmptyCells_data();
+    void textRunsOnIntoEmptyCells();
+    void captionRowFitsTheVisibleArea_data();
+    void captionRowFitsTheVisibleArea();
 
     void sortSelection_data();
     void sortSelection();
@@ -503,6 +508,151 @@ void TestFlexGrid::fitColumns()
     // What the grid takes to show every column is what they are wide.
     if (!expect.contains(QStringLiteral("room")))
         QCOMPARE(g.widthForAllColumns(), total + g.width() - room);
+}
+
+void TestFlexGrid::textRunsOnIntoEmptyCells_data()
+{
+    // Row 1 of a grid of four columns, the first fixed, each 60 % as wide
+    // as the caption takes, so that the caption runs on over one more shown
+    // column where it may. "covers": how many shown columns the text of the
+    // first cell that holds one is drawn across.
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("hiddenCol");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<int>("covers");
+    const QString caption = QStringLiteral("Input for Receiving end voltage");
+    QTest::newRow("fits its own cell") << QStringList{"1", "Load", "", ""} << -1 << false << 1;
+    QTest::newRow("runs on into the empty cell") << QStringList{"1", caption, "", ""} << -1 << false << 2;
+    QTest::newRow("stops at a cell with a text") << QStringList{"1", caption, "kW", ""} << -1 << false << 1;
+    QTest::newRow("runs on over a hidden column") << QStringList{"1", caption, "kW", ""} << 2 << false << 2;
+    QTest::newRow("a number stays in its cell") << QStringList{"1", "1234567890123456789012", "", ""} << -1 << false << 1;
+    QTest::newRow("aligned right stays in its cell") << QStringList{"1", ">" + caption, "", ""} << -1 << false << 1;
+    QTest::newRow("word-wrap grid keeps texts in cells") << QStringList{"1", caption, "", ""} << -1 << true << 1;
+    QTest::newRow("fixed cell stays in the fixed columns") << QStringList{caption, "", "", ""} << -1 << false << 1;
+}
+
+void TestFlexGrid::textRunsOnIntoEmptyCells()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, hiddenCol);
+    QFETCH(bool, wordWrap);
+    QFETCH(int, covers);
+    FlexGrid g(3, 4, 1, 1);
+    g.setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    g.resize(600, 200);
+    g.setWordWrap(wordWrap);
+    const int owner = texts.at(0).isEmpty() ? 1 : texts.at(1).isEmpty() ? 0 : 1;
+    QString text = texts.at(owner);
+    if (text.startsWith(u'>')) {
+        text = text.mid(1);
+        g.setCellAlignment(1, owner, GridAlign::Right);
+    }
+    texts[owner] = text;
+    g.setRowTexts(1, texts);
+    const int colPx = (g.fontMetrics().horizontalAdvance(QStringLiteral("Input for Receiving end voltage")) + 7) * 6 / 10;
+    g.setColWidth(-1, twips(colPx));
+    if (hiddenCol >= 0)
+        g.setColWidth(hiddenCol, 0);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+
+    // Drawn across the covered columns, their margins taken out, on one line.
+    const FlexGrid::TextPlace place = g.textPlace(1, owner);
+    QCOMPARE(place.rect.left(), g.cellRect(1, owner).left() + 3);
+    QCOMPARE(place.rect.width(), covers * colPx - 7);
+    QVERIFY(place.flags & (wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
+    // The grid line at the owner's right edge gives way only to a text
+    // running on over it; the text's part shows in the next shown cell.
+    const QImage grid = g.viewport()->grab().toImage();
+    const QRect own = g.cellRect(1, owner);
+    const QColor lineColour = owner < g.fixedCols() ? g.gridColorFixed() : g.gridColor();
+    QCOMPARE(grid.pixelColor(own.right(), own.top() + 1) == lineColour, covers == 1);
+    if (covers > 1) {
+        const QRect next = g.cellRect(1, hiddenCol == owner + 1 ? owner + 2 : owner + 1);
+        bool inked = false;
+        for (int x = next.left(); x < next.right() && !inked; ++x)
+            for (int y = next.top() + 2; y < next.bottom() - 1 && !inked; ++y)
+                inked = grid.pixelColor(x, y).lightness() < 128;
+        QVERIFY(inked);
+    }
+}
+
+void TestFlexGrid::captionRowFitsTheVisibleArea_data()
+{
+    // A results grid: headings, one value row and a caption row with empty
+    // cells beside it. "room": the visible area holds every text in its own
+    // cell, the caption on one line across the empty cells, or only the
+    // other texts, so that the caption wraps.
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("caption");  // "own cell", "runs on", "wraps"
+    QTest::newRow("wide") << "all" << "own cell";
+    QTest::newRow("caption's width") << "caption" << "runs on";
+    QTest::newRow("narrow") << "others" << "wraps";
+}
+
+void TestFlexGrid::captionRowFitsTheVisibleArea()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, caption);
+    const QString text = QStringLiteral("Input for Receiving end voltage known - With Capacitance.");
+    auto makeGrid = [&](FlexGrid &g) {
+        g.setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+        g.setRowTexts(0, {"S.N.", "Description", "Unit", "OUTPUT"});
+        g.setRowTexts(1, {"1", "Load", "kW", "150.0"});
+        g.setRowTexts(2, {"", text, "", ""});
+        g.setColWidthFor(-1, QStringLiteral("ZZZZ"));
+        for (int c = 0; c < 4; ++c)
+            g.setColWidthFor(c, QStringLiteral("ZZZZ"));
+    };
+    FlexGrid probe(3, 4, 1, 1);
+    makeGrid(probe);
+    // As the grid measures: to the pixel above the text's advance.
+    auto need = [&](const QString &t) { return int(std::ceil(QFontMetricsF(probe.font()).horizontalAdvance(t))) + 7; };
+    int others = 0;
+    for (const QString t : {"S.N.", "Description", "Unit", "OUTPUT"})
+        others += std::max(px(probe.colWidth(0)), need(t));
+    const int frame = 2 * probe.frameWidth();
+    const int fixed = std::max(px(probe.colWidth(0)), need(QStringLiteral("S.N.")));
+    const int gridPx = frame + (room == "all" ? others - need("Description") + need(text) + 10
+                                : room == "caption" ? fixed + need(text) + 4
+                                                    : others + 10);
+
+    FlexGrid g(3, 4, 1, 1);
+    makeGrid(g);
+    g.resize(gridPx, 200);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    const int oneLine = g.rowHeight(1);
+    g.fitColumns();
+    QVERIFY(suite::test::saveScreenshot(g.grab().toImage(), QStringLiteral("flexgrid-caption-%1.png").arg(room)));
+
+    const FlexGrid::TextPlace place = g.textPlace(2, 1);
+    const QRect drawn = QFontMetrics(g.font()).boundingRect(place.rect, place.flags, text);
+    // The caption shows whole, inside the visible area, and every column too.
+    QVERIFY2(place.rect.contains(drawn), qPrintable(QStringLiteral("%1 px wide, %2 high in %3x%4")
+                                                          .arg(drawn.width())
+                                                          .arg(drawn.height())
+                                                          .arg(place.rect.width())
+                                                          .arg(place.rect.height())));
+    QVERIFY(g.viewport()->rect().contains(place.rect));
+    int total = 0;
+    for (int c = 0; c < 4; ++c)
+        total += px(g.colWidth(c));
+    QVERIFY2(total <= g.viewport()->width(), qPrintable(QStringLiteral("%1 px in %2").arg(total).arg(g.viewport()->width())));
+    if (caption == "own cell") {
+        QCOMPARE(px(g.colWidth(1)), need(text));
+        QCOMPARE(place.rect.width(), need(text) - 7);
+    } else {
+        // The description column gives back what only the caption takes.
+        QVERIFY(px(g.colWidth(1)) < need(text));
+        QVERIFY(px(g.colWidth(1)) >= need(QStringLiteral("Description")));
+    }
+    QCOMPARE(bool(place.flags & Qt::TextWordWrap), caption == "wraps");
+    QCOMPARE(g.rowHeight(2) > oneLine, caption == "wraps");
+    QCOMPARE(g.rowHeight(1), oneLine);
+    // Emptied, the grid's rows are one line high again.
+    g.clearTexts();
+    QCOMPARE(g.rowHeight(2), oneLine);
 }
 
 void TestFlexGrid::sortSelection_data()

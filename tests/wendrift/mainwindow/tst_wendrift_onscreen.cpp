@@ -7,6 +7,7 @@
 #include "tests/wendrift/wendriftcase.h"
 #include "wendrift/app/programwiring.h"
 #include "wendrift/mainwindow/maincablewindow.h"
+#include "wendrift/regulation/regulationfiles.h"
 #include "wendrift/regulation/windows/vdropregulwindow.h"
 #include "wendrift/cablecodes/cablelistwindow.h"
 #include "wendrift/registry/program.h"
@@ -111,11 +112,14 @@ private slots:
         QVERIFY(suite::test::saveScreen(QStringLiteral("onscreen/wendrift_vdropregul_%1.png").arg(count)));
         // The window manager may still be settling the frame it has just drawn.
         QTRY_COMPARE(suite::test::outsideWorkArea(r), QString());
-        // Where the screen is wide enough for the window with every column
-        // (not 800 pixels: the window alone takes them).
-        const int wanted = r->frameGeometry().width() + r->MSFlexGrid1->widthForAllColumns() - r->MSFlexGrid1->width();
-        if (wanted <= r->screen()->availableGeometry().width())
-            QCOMPARE(suite::test::cutGridTexts(r->MSFlexGrid1).join(QLatin1String("; ")), QString());
+        // On every screen, also where the window cannot grow to show every
+        // column (800 pixels: the window alone takes them), each text shows
+        // whole, scrolled to: the input block's heading runs on into the
+        // empty cells beside it, wrapped where even they are too narrow.
+        QCOMPARE(suite::test::cutGridTexts(r->MSFlexGrid1).join(QLatin1String("; ")), QString());
+        r->MSFlexGrid1->setTopRow(vdrop::inputBlockRow(vdrop::Mode::ReceivingEnd));
+        QTest::qWait(50);
+        QVERIFY(suite::test::saveScreen(QStringLiteral("onscreen/wendrift_vdropregul_%1_inputs.png").arg(count)));
     }
 
     void cableCodeListShowsItsLastLine()
