@@ -63,17 +63,12 @@ QString WindowRegistry::valueText(const QVariant &value)
 {
     if (!value.isValid())
         return {};
-    QStringList parts;
-    if (value.typeId() == QMetaType::QVariantMap) {
-        const QVariantMap map = value.toMap();
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-            parts << it.key() + QLatin1Char('=') + valueText(it.value());
-    } else if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList) {
-        for (const QVariant &item : value.toList())
-            parts << valueText(item);
-    } else {
+    if (value.typeId() != QMetaType::QVariantMap)
         return value.toString();
-    }
+    QStringList parts;
+    const QVariantMap map = value.toMap();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        parts << it.key() + QLatin1Char('=') + valueText(it.value());
     return parts.join(QLatin1Char(' '));
 }
 

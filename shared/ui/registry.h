@@ -98,8 +98,8 @@ public:
     bool recording() const { return bool(m_recorder); }
 
     // A request's value as the recorder and the unknown handler see it: a
-    // map as "key=value" pairs in key order, a list as its items, each
-    // separated by a blank; anything else as its own text.
+    // map as "key=value" pairs in key order, separated by a blank; anything
+    // else as QVariant's own text (none for a list).
     static QString valueText(const QVariant &value);
 
 private:

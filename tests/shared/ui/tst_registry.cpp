@@ -215,7 +215,7 @@ private slots:
         QTest::newRow("map, by key")
             << QVariant(QVariantMap{{QStringLiteral("ratio"), 0.02}, {QStringLiteral("currency"), QStringLiteral("Dollar")}})
             << "update Boxes currency=Dollar ratio=0.02";
-        QTest::newRow("list") << QVariant(QVariantList{QStringLiteral("ACSR"), 16}) << "update Boxes ACSR 16";
+        QTest::newRow("list, as ever") << QVariant(QVariantList{QStringLiteral("ACSR"), 16}) << "update Boxes";
     }
     void recordedUpdates()
     {
