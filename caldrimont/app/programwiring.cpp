@@ -51,9 +51,9 @@ void wireProgram(Main *main)
     suite::WindowRegistry &r = windows();
     r.add(windowname::Main, suite::WindowRegistry::hubEntry(main));
     r.add(windowname::prginfo, suite::dialogs::prgInfoEntry(suite::dialogs::caldrimontInfo()));
-    r.add(windowname::GenData, suite::WindowRegistry::slotEntry(genDataSlot()));
+    r.add(windowname::GenData, genDataEntry());
     r.add(windowname::AddCond, addCondEntry());
-    r.add(windowname::inputs, suite::WindowRegistry::slotEntry(inputsSlot()));
+    r.add(windowname::inputs, inputsEntry());
     r.add(windowname::AreaConstantC, suite::WindowRegistry::slotEntry(areaConstantSlot()));
 
     Entry regDrop = suite::WindowRegistry::slotEntry(regDropOHLmSlot());

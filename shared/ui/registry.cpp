@@ -59,9 +59,22 @@ QStringList WindowRegistry::names() const
     return names;
 }
 
+QString WindowRegistry::valueText(const QVariant &value)
+{
+    if (!value.isValid())
+        return {};
+    if (value.typeId() != QMetaType::QVariantMap)
+        return value.toString();
+    QStringList parts;
+    const QVariantMap map = value.toMap();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        parts << it.key() + QLatin1Char('=') + valueText(it.value());
+    return parts.join(QLatin1Char(' '));
+}
+
 const WindowRegistry::Entry *WindowRegistry::find(const QString &verb, const QString &name, const QVariant &value)
 {
-    const QString valueText = value.isValid() ? value.toString() : QString();
+    const QString valueText = WindowRegistry::valueText(value);
     if (m_recorder) {
         m_recorder(verb, name, valueText);
         return nullptr;
@@ -98,6 +111,21 @@ QWidget *WindowRegistry::loaded(const QString &name) const
     if (it == m_entries.constEnd() || !it->loaded)
         return nullptr;
     return it->loaded();
+}
+
+void WindowRegistry::update(const QString &name, const QVariant &value)
+{
+    const Entry *e = find(QStringLiteral("update"), name, value);
+    if (e && e->update)
+        e->update(value);
+}
+
+QVariant WindowRegistry::query(const QString &name, const QString &key)
+{
+    const Entry *e = find(QStringLiteral("query"), name, key);
+    if (m_recorder)
+        return m_answerer ? m_answerer(name, key) : QVariant();
+    return e && e->query ? e->query(key) : QVariant();
 }
 
 void WindowRegistry::formLoad(const QString &name)

@@ -16,7 +16,9 @@ namespace suite {
 // it ("show Main", "formLoad ResultRDC 16"), so none needs another's class, and
 // a test can record what a window asked for instead of opening it. A request
 // may carry the one value the window needs for it (the page a sheet must
-// show), so that nothing is handed over by leaving it in shared state.
+// show), so that nothing is handed over by leaving it in shared state. A
+// window may also be told of a change it must show ("update") and asked for
+// one of its choices ("query", which answers a value).
 class WindowRegistry {
 public:
     // What the registry does with one window. Only `load` is required.
@@ -34,6 +36,15 @@ public:
         // not wanted and the plain request runs.
         std::function<void(const QVariant &)> formLoadWith = {};
         std::function<void(const QVariant &)> showWith = {};
+        // A change the window must show, with the value it carries; the
+        // entry says what it means and whether a window not loaded is loaded
+        // (hidden) for it. Empty: the window shows nothing of the kind, and
+        // the request does nothing.
+        std::function<void(const QVariant &)> update = {};
+        // The window's answer to a question by key (one of its choices);
+        // an invalid QVariant when it has no answer, for instance while it is
+        // not loaded. Empty: it answers nothing.
+        std::function<QVariant(const QString &key)> query = {};
     };
 
     // The entry of a single-instance window slot: unload destroys it, so the
@@ -63,18 +74,33 @@ public:
     void hide(const QString &name);
     void unload(const QString &name);
     void prepare(const QString &name);
+    void update(const QString &name, const QVariant &value = {});
+    QVariant query(const QString &name, const QString &key);
 
     // A request for a window that is not registered (with the value it
-    // carries as text, else empty); by default nothing.
+    // carries as text, else empty; a query's key); by default nothing, and a
+    // query answers an invalid QVariant.
     using UnknownHandler = std::function<void(const QString &verb, const QString &name, const QString &value)>;
     void setUnknownHandler(UnknownHandler handler) { m_unknown = std::move(handler); }
 
     // While a recorder is set, every request is handed to it ("show",
-    // "Main", and the value it carries as text, else empty) and nothing is
-    // carried out; loaded() answers nullptr.
+    // "Main", and the value it carries as text, else empty; for a query the
+    // key) and nothing is carried out; loaded() answers nullptr, and a query
+    // answers what `answerer` gives for the name and key (without one an
+    // invalid QVariant, as a window not loaded would).
     using Recorder = std::function<void(const QString &verb, const QString &name, const QString &value)>;
-    void setRecorder(Recorder recorder) { m_recorder = std::move(recorder); }
+    using Answerer = std::function<QVariant(const QString &name, const QString &key)>;
+    void setRecorder(Recorder recorder, Answerer answerer = {})
+    {
+        m_recorder = std::move(recorder);
+        m_answerer = std::move(answerer);
+    }
     bool recording() const { return bool(m_recorder); }
+
+    // A request's value as the recorder and the unknown handler see it: a
+    // map as "key=value" pairs in key order, separated by a blank; anything
+    // else as QVariant's own text (none for a list).
+    static QString valueText(const QVariant &value);
 
 private:
     const Entry *find(const QString &verb, const QString &name, const QVariant &value = {});
@@ -82,6 +108,7 @@ private:
     QHash<QString, Entry> m_entries;
     UnknownHandler m_unknown;
     Recorder m_recorder;
+    Answerer m_answerer;
 };
 
 // Shown modeless, in front.

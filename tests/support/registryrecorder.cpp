@@ -19,7 +19,9 @@ RegistryRecorder::RegistryRecorder(WindowRegistry &registry, Scope scope,
         m_records << (onRecord ? onRecord(r) : r);
     };
     if (m_scope == Scope::Everything)
-        m_registry.setRecorder(std::move(record));
+        m_registry.setRecorder(std::move(record), [this](const QString &name, const QString &key) {
+            return m_answers.value({name, key});
+        });
     else
         m_registry.setUnknownHandler(std::move(record));
 }

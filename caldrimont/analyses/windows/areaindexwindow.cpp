@@ -1,7 +1,6 @@
 #include "caldrimont/analyses/windows/areaindexwindow.h"
 
 #include "caldrimont/analyses/windows/economicframe.h"
-#include "caldrimont/analyses/windows/inputswindow.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/registry/program.h"
 #include "shared/core/dates.h"
@@ -364,12 +363,8 @@ void AreaConstantC::Convert_Click()
     Label20->setText(convertedIndexCaption(ratio));
     applyCurrencyConversion(ratio, Text9->text());
 
-    inputs *in = loadInputsWindow();
-    in->Label19->setText(suite::plainNumber(CommonTables.AreaIndexBase));
-    in->Label20->setText(Text9->text());
-    in->Text3->setText(suite::plainNumber(CommonTables.AreaIndexBase));
-    in->Text11->setText(scaledMoneyText(in->Text11->text(), ratio));
-    in->Text13->setText(scaledMoneyText(in->Text13->text(), ratio));
+    windows().update(windowname::inputs,
+                     QVariantMap{{QStringLiteral("currency"), Text9->text()}, {QStringLiteral("ratio"), ratio}});
 
     suite::prompt::message(this,
                            QStringList{QStringLiteral("Now, this program will use this changed currency ") + Text9->text(),
@@ -390,12 +385,7 @@ void AreaConstantC::SetToRs_Click()
     // conversion there is nothing to put back.
     restoreRupees();
 
-    inputs *in = loadInputsWindow();
-    in->Label19->setText(suite::plainNumber(CommonTables.AreaIndexBase));
-    in->Label20->setText(QStringLiteral("Rupees"));
-    in->Text3->setText(suite::plainNumber(CommonTables.AreaIndexBase));
-    in->Text11->setText(QStringLiteral("3.05"));
-    in->Text13->setText(QStringLiteral("200"));
+    windows().update(windowname::inputs, QVariantMap{{QStringLiteral("currency"), QStringLiteral("Rupees")}});
 
     suite::prompt::message(this, QStringLiteral("Now, this program will use the default currency Rs. (Indian Rupees)"),
                            Icon::Information);

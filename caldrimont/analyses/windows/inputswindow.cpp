@@ -1,5 +1,6 @@
 #include "caldrimont/analyses/windows/inputswindow.h"
 
+#include "caldrimont/analyses/areaindex.h"
 #include "caldrimont/analyses/windows/economicframe.h"
 #include "caldrimont/state/linestate.h"
 #include "caldrimont/registry/program.h"
@@ -378,6 +379,22 @@ void inputs::setTexts(const InputTexts &t)
 
 bool inputs::sampleGraphShown() const { return !Image1_1->isHidden(); }
 
+void inputs::showCurrency(const QString &currency, std::optional<double> ratio)
+{
+    const QString areaIndex = suite::plainNumber(CommonTables.AreaIndexBase);
+    Label19->setText(areaIndex);
+    Label20->setText(currency);
+    Text3->setText(areaIndex);
+    if (ratio) {
+        Text11->setText(scaledMoneyText(Text11->text(), *ratio));
+        Text13->setText(scaledMoneyText(Text13->text(), *ratio));
+    } else {
+        const InputTexts design = designTexts();
+        Text11->setText(design[EnergyCostBox]);
+        Text13->setText(design[MDRateBox]);
+    }
+}
+
 void inputs::Command3_Click()
 {
     constexpr qint16 page = 27;
@@ -475,5 +492,17 @@ inputs *inputsWindow() { return inputsSlot().get(); }
 inputs *loadInputsWindow() { return inputsSlot().load(); }
 inputs *showInputsWindow() { return inputsSlot().show(); }
 void unloadInputsWindow() { inputsSlot().unload(); }
+
+suite::WindowRegistry::Entry inputsEntry()
+{
+    suite::WindowRegistry::Entry e = suite::WindowRegistry::slotEntry(inputsSlot());
+    e.update = [](const QVariant &change) {
+        const QVariantMap m = change.toMap();
+        const QVariant ratio = m.value(QStringLiteral("ratio"));
+        inputsSlot().load()->showCurrency(m.value(QStringLiteral("currency")).toString(),
+                                          ratio.isValid() ? std::optional<double>(ratio.toDouble()) : std::nullopt);
+    };
+    return e;
+}
 
 }  // namespace caldrimont

@@ -8,10 +8,12 @@
 
 #include "caldrimont/analyses/economic.h"
 #include "caldrimont/analyses/inputscheck.h"
+#include "shared/ui/registry.h"
 #include "shared/ui/window.h"
 #include "shared/ui/workwindow.h"
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -49,6 +51,11 @@ public:
     InputTexts texts() const;
     void setTexts(const InputTexts &t);
     bool sampleGraphShown() const;
+    // The money base went into another currency (the area-index window's
+    // conversion): the base area index and the currency's name shown, and
+    // the two money boxes scaled by ratio (other currency per rupee); without
+    // a ratio, back to rupees, the money boxes take their design values.
+    void showCurrency(const QString &currency, std::optional<double> ratio);
 
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
         *Text13;
@@ -71,12 +78,16 @@ private:
     EconomicRun m_run;
 };
 
-// The single instance, as the program's registry and the area-index window
-// reach it.
+// The single instance, as the program's registry reaches it.
 suite::WindowSlot<inputs> &inputsSlot();
 inputs *inputsWindow();        // the loaded window, or nullptr
 inputs *loadInputsWindow();    // loads it (hidden) when it is not loaded
 inputs *showInputsWindow();
 void unloadInputsWindow();
+// Its entry in the registry (windowname::inputs). An update carries a
+// currency change for showCurrency, loading the window hidden when it is not
+// loaded: a map of "currency" (the name) and "ratio", which is left out on
+// the way back to rupees.
+suite::WindowRegistry::Entry inputsEntry();
 
 }  // namespace caldrimont

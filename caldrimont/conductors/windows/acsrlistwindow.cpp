@@ -121,7 +121,9 @@ void FillConductorList()
 
 suite::WindowRegistry::Entry acsrListEntry()
 {
-    return {[]() -> QWidget * { return nullptr; }, {}, {}, [] { showConductorList(); }, {}, {}};
+    suite::WindowRegistry::Entry e{[]() -> QWidget * { return nullptr; }, {}, {}, [] { showConductorList(); }, {}, {}};
+    e.update = [](const QVariant &) { FillConductorList(); };
+    return e;
 }
 
 }  // namespace caldrimont

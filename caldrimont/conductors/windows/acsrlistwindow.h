@@ -47,7 +47,8 @@ void FillConductorList();
 void showConductorList();
 
 // The window's entry in the registry (windowname::acsrList): shown by
-// showConductorList; closing it only hides it.
+// showConductorList; an update (no value) is FillConductorList; closing it
+// only hides it.
 suite::WindowRegistry::Entry acsrListEntry();
 
 }  // namespace caldrimont

@@ -2,7 +2,7 @@
 
 #include "caldrimont/conductors/conductorfile.h"
 #include "caldrimont/conductors/datafileeditor.h"
-#include "caldrimont/conductors/windows/gendatawindow.h"
+#include "caldrimont/conductors/gendatachecks.h"
 #include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/errors.h"
@@ -354,8 +354,10 @@ Answer AddCond::recorded(const QString &text, Icon icon, Buttons buttons)
 
 bool AddCond::requiresAaac() const
 {
-    if (GenData *g = genDataSlot().get())
-        return g->Option2->isChecked();
+    // The setup window's choice while it is loaded, else the data set's.
+    const QVariant kind = windows().query(windowname::GenData, QStringLiteral("kind"));
+    if (kind.isValid())
+        return kind.toString() == QLatin1String("AAAC");
     return ResultCode == 25;
 }
 
@@ -509,7 +511,7 @@ void AddCond::accept()
     const QString label = ownDataLabel(ResultCode);
     if (!label.isEmpty())
         emit programEvents().dataSetLabelChanged(label);
-    SelectConductorDataSet();
+    windows().update(windowname::GenData);
 }
 
 void AddCond::sort_arrange() { sortArrange(CondTable, m_state.TargetSlot); }
@@ -710,7 +712,7 @@ void AddCond::Filter_FileData()
     const QString label = ownDataLabel(ResultCode);
     if (!label.isEmpty())
         emit programEvents().dataSetLabelChanged(label);
-    SelectConductorDataSet();
+    windows().update(windowname::GenData);
 }
 
 // --- The data-file editor ------------------------------------------------
@@ -796,6 +798,8 @@ suite::WindowRegistry::Entry addCondEntry()
 {
     suite::WindowRegistry::Entry e = suite::WindowRegistry::slotEntry(addCondSlot());
     e.formLoad = [] { addCondSlot().load()->Form_Load(); };
+    // The setup window's colour (a QColor), taken while it is loaded hidden.
+    e.update = [](const QVariant &colour) { addCondSlot().load()->setBackColour(colour.value<QColor>()); };
     // Shown for a kind of conductor ("ACSR", "AAAC") the user's own data
     // are entered for: the caption names it and Reset is offered.
     e.showWith = [](const QVariant &kind) {

@@ -8,8 +8,8 @@
 // shows and saves data files as text. The table is re-sorted by CuArea after
 // every change and always keeps 20 conductors.
 //
-// The setup window opens it through SelectConductorDataSet; the state that
-// outlives the window (editorstate.h) is kept beside its slot.
+// The setup window opens it through the registry; the state that outlives
+// the window (editorstate.h) is kept beside its slot.
 
 #include "caldrimont/conductors/conductoredit.h"
 #include "caldrimont/conductors/editorstate.h"
@@ -120,7 +120,9 @@ private:
 // The one instance; its close box unloads it.
 suite::WindowSlot<AddCond> &addCondSlot();
 // Its entry in the registry (windowname::AddCond): formLoad runs the
-// editor's Form_Load, which starts it again on the active set.
+// editor's Form_Load, which starts it again on the active set; show with a
+// kind ("ACSR", "AAAC") opens it for that kind's own data; an update with a
+// colour loads it (hidden) in that colour.
 suite::WindowRegistry::Entry addCondEntry();
 // The editor's state of this program run, kept while the window comes and
 // goes.

@@ -1,6 +1,5 @@
 #include "caldrimont/conductors/windows/gendatawindow.h"
 
-#include "caldrimont/conductors/windows/addcondwindow.h"
 #include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
@@ -399,7 +398,9 @@ void GenData::Option9_Click()
 
 void GenData::Option4_Click()
 {
-    addCondSlot().load()->setBackColour(kWindowColour);
+    // The editor this choice opens takes the setup window's colour; it is
+    // loaded hidden with it when it is not loaded yet.
+    windows().update(windowname::AddCond, kWindowColour);
     setSpacingControlsEnabled(true);
     selectConductorDataSet(this);
     if (chosenType() == ConductorType::ACSR) {
@@ -515,6 +516,21 @@ suite::WindowSlot<GenData> &genDataSlot()
     return slot;
 }
 
+suite::WindowRegistry::Entry genDataEntry()
+{
+    suite::WindowRegistry::Entry e = suite::WindowRegistry::slotEntry(genDataSlot());
+    // The table the chosen set is built in changed (the editor took a
+    // conductor or a file): the choice is made active again.
+    e.update = [](const QVariant &) { selectConductorDataSet(genDataSlot().get()); };
+    e.query = [](const QString &key) -> QVariant {
+        const GenData *g = genDataSlot().get();
+        if (!g || key != QLatin1String("kind"))
+            return {};
+        return g->chosenType() == ConductorType::AAAC ? QStringLiteral("AAAC") : QStringLiteral("ACSR");
+    };
+    return e;
+}
+
 void applyDataSetChoice(ConductorType type, DataSource source)
 {
     ResultCode = dataSetResultCode(type, source);
@@ -533,8 +549,6 @@ void applyDataSetChoice(ConductorType type, DataSource source)
     }
 }
 
-
-void SelectConductorDataSet() { selectConductorDataSet(genDataSlot().get()); }
 
 void selectConductorDataSet(GenData *g)
 {

@@ -10,6 +10,7 @@
 // ("GenData"); the results sheet's Back shows it again as it was left.
 
 #include "caldrimont/conductors/gendatachecks.h"
+#include "shared/ui/registry.h"
 #include "shared/ui/window.h"
 #include "shared/ui/workwindow.h"
 
@@ -94,18 +95,20 @@ private:
 
 // The one instance; its close box unloads it.
 suite::WindowSlot<GenData> &genDataSlot();
+// Its entry in the registry (windowname::GenData). An update (no value)
+// makes the chosen set active again through selectConductorDataSet; the
+// query "kind" answers the kind chosen, "ACSR" or "AAAC", while the window
+// is loaded.
+suite::WindowRegistry::Entry genDataEntry();
 
 // Sets ResultCode and ConductorKind for a choice and loads the set of a
 // default or calculated choice into the shared state (own data leaves
 // CondTable alone).
 void applyDataSetChoice(ConductorType type, DataSource source);
 
-// Makes the chosen set active when ProgramCode is 310 (see the window's
-// options); for own data it hides the setup window and shows the conductor
-// table editor. Does nothing while the setup window is not loaded.
-void SelectConductorDataSet();
-// The same for a given setup window (the window's own handlers, also while
-// it is being created).
+// Makes the chosen set of a setup window active when ProgramCode is 310 (see
+// the window's options); for own data it hides the setup window and shows
+// the conductor table editor. Does nothing without a setup window (nullptr).
 void selectConductorDataSet(GenData *setup);
 // After a successful ValidateSetup: calculates a calculated set and shows
 // the results sheet, or shows the editor for own ACSR data.

@@ -27,7 +27,7 @@ public:
     {
         suite::WindowRegistry &r = windows();
         if (m_names.contains(windowname::inputs))
-            r.add(windowname::inputs, suite::WindowRegistry::slotEntry(inputsSlot()));
+            r.add(windowname::inputs, inputsEntry());
         if (m_names.contains(windowname::AreaConstantC))
             r.add(windowname::AreaConstantC, suite::WindowRegistry::slotEntry(areaConstantSlot()));
         m_recorder = std::make_unique<suite::test::RegistryRecorder>(

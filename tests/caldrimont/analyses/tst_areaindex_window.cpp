@@ -42,6 +42,8 @@ private slots:
     void convertRefusesAnUnusableRatio();
     void convertAndSetToRupees();
     void convertLoadsTheInputsWindowWhenNeeded();
+    void currencyReachesTheInputBoxes_data();
+    void currencyReachesTheInputBoxes();
     void convertStaysDisabledAcrossReload();
     void setToRupeesBeforeAnyConvert();
     void currencyNameTheFilesCannotCarry_data();
@@ -293,6 +295,55 @@ void TestAreaIndexWindow::convertLoadsTheInputsWindowWhenNeeded()
     QVERIFY(in->isHidden());
     QCOMPARE(in->Text3->text(), QStringLiteral("41"));
     QCOMPARE(in->Text11->text(), QStringLiteral("0.06"));
+}
+
+// The input window is told of the currency its boxes are now in, with the
+// ratio, and on the way back to rupees of the currency alone; carried out,
+// its boxes show it.
+void TestAreaIndexWindow::currencyReachesTheInputBoxes_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("recorded") << true;
+    QTest::newRow("carried out") << false;
+}
+
+void TestAreaIndexWindow::currencyReachesTheInputBoxes()
+{
+    QFETCH(bool, recorded);
+    if (recorded) {
+        // The input window not registered: its requests are recorded.
+        m_windows.reset();
+        m_windows = std::make_unique<caldrimont::test::EconomicWindows>(QStringList{windowname::AreaConstantC});
+    }
+    AreaConstantC *w = showAreaConstantWindow();
+    w->Text5->setText(QStringLiteral("50"));
+    w->Text9->setText(QStringLiteral("Euro"));
+    ScriptedResponder responder;
+    w->Convert_Click();
+    QCOMPARE(CommonTables.AreaIndexBase, 40.6);
+    if (recorded) {
+        QCOMPARE(m_calls(), QStringList{"update inputs currency=Euro ratio=0.02"});
+    } else {
+        inputs *in = inputsWindow();
+        QVERIFY(in && in->isHidden());
+        QCOMPARE(in->Label19->text(), QStringLiteral("40.6"));
+        QCOMPARE(in->Text3->text(), QStringLiteral("40.6"));
+        QCOMPARE(in->Label20->text(), QStringLiteral("Euro"));
+        QCOMPARE(in->Text11->text(), QStringLiteral("0.06"));
+        QCOMPARE(in->Text13->text(), QStringLiteral("4.00"));
+    }
+    w->SetToRs_Click();
+    if (recorded) {
+        QCOMPARE(m_calls(), (QStringList{"update inputs currency=Euro ratio=0.02", "update inputs currency=Rupees"}));
+        QVERIFY(!inputsWindow());
+    } else {
+        inputs *in = inputsWindow();
+        QCOMPARE(in->Label19->text(), QStringLiteral("2000"));
+        QCOMPARE(in->Text3->text(), QStringLiteral("2000"));
+        QCOMPARE(in->Label20->text(), QStringLiteral("Rupees"));
+        QCOMPARE(in->Text11->text(), QStringLiteral("3.05"));
+        QCOMPARE(in->Text13->text(), QStringLiteral("200"));
+    }
 }
 
 void TestAreaIndexWindow::convertStaysDisabledAcrossReload()

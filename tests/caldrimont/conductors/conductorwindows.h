@@ -44,7 +44,7 @@ public:
         Entry sheet{none, none, record(QStringLiteral("load")), record(QStringLiteral("show")), {}, {}};
         sheet.formLoadWith = [this](const QVariant &page) { calls << QStringLiteral("load ") + page.toString(); };
         r.add(caldrimont::windowname::ResultRDC, sheet);
-        r.add(caldrimont::windowname::GenData, WindowRegistry::slotEntry(caldrimont::genDataSlot()));
+        r.add(caldrimont::windowname::GenData, caldrimont::genDataEntry());
         r.add(caldrimont::windowname::AddCond, caldrimont::addCondEntry());
         caldrimont::addCondState() = caldrimont::EditorState{};
         m_label = QObject::connect(&caldrimont::programEvents(), &caldrimont::ProgramEvents::dataSetLabelChanged,

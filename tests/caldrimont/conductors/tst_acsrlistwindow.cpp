@@ -1,5 +1,6 @@
 #include "caldrimont/conductors/windows/acsrlistwindow.h"
 #include "caldrimont/conductors/conductordata.h"
+#include "caldrimont/app/windownames.h"
 #include "tests/support/caldrimontcase.h"
 #include "shared/ui/application.h"
 
@@ -58,6 +59,22 @@ private slots:
         FillConductorList();
         QVERIFY(w->listText().contains(QStringLiteral("AAAC61/4.00")));
         QVERIFY(w->listText().contains(QStringLiteral("ACSR/AAAC")));
+    }
+
+    // Asked for through the registry, the list is filled in as by
+    // FillConductorList: the window is not built for it.
+    void updateFillsTheListIn()
+    {
+        suite::WindowRegistry registry;
+        registry.add(windowname::acsrList, acsrListEntry());
+        LoadDefaultAAAC();
+        registry.update(windowname::acsrList);
+        QVERIFY(!acsrListSlot().isLoaded());
+        QCOMPARE(acsrList()->listText(), conductorListText(CondTable));
+        LoadDefaultACSR();
+        registry.update(windowname::acsrList);
+        QCOMPARE(acsrListSlot().get()->listText(), conductorListText(CondTable));
+        QVERIFY(acsrListSlot().get()->listText().contains(QStringLiteral("DOG ")));
     }
 
     void buttonAndDoubleClickHide()

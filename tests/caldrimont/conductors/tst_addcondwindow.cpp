@@ -1,9 +1,11 @@
 #include "caldrimont/conductors/conductordata.h"
+#include "caldrimont/conductors/conductorfile.h"
 #include "shared/core/errors.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/conductors/conductorwindows.h"
+#include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
@@ -137,7 +139,7 @@ private slots:
         QCOMPARE(CondTable.CondName[18], QStringLiteral("DEER"));
         QCOMPARE(env->label, QStringLiteral("User's own ACSR cond. data"));
         QVERIFY(w->OkReturn->isEnabled());
-        QVERIFY(w->Command9->isEnabled());  // enabled again by SelectConductorDataSet
+        QVERIFY(w->Command9->isEnabled());  // enabled again as the setup window makes the set active
         QVERIFY(!w->Command1->isEnabled());
         QCOMPARE(int(ResultCode), 22);
         QCOMPARE(ConductorSet.ConductorKind, QStringLiteral("User's Type"));
@@ -553,6 +555,69 @@ private slots:
         QCOMPARE(names(), before);
         QCOMPARE(w->Command3->isEnabled(), includeEnabled);
         QCOMPARE(env->label, QStringLiteral("(unchanged)"));
+    }
+
+    // The ending a data file must have follows the kind chosen in the setup
+    // window, which the editor asks for ("query GenData kind"); with the
+    // setup window gone, or no answer, the data set's kind decides.
+    void includeNameFollowsTheSetupKind_data()
+    {
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<bool>("aaacChosen");
+        QTest::addColumn<bool>("setupClosed");
+        QTest::addColumn<QVariant>("answer");  // to the recorded query
+        QTest::addColumn<bool>("aaacRequired");
+        QTest::newRow("ACSR chosen") << false << false << false << QVariant() << false;
+        QTest::newRow("AAAC chosen") << false << true << false << QVariant() << true;
+        QTest::newRow("AAAC set, setup closed") << false << true << true << QVariant() << true;
+        QTest::newRow("recorded, AAAC answered") << true << false << false << QVariant(QStringLiteral("AAAC")) << true;
+        QTest::newRow("recorded, ACSR answered") << true << true << false << QVariant(QStringLiteral("ACSR")) << false;
+        QTest::newRow("recorded, no answer, AAAC set") << true << true << false << QVariant() << true;
+        QTest::newRow("recorded, no answer, ACSR set") << true << false << false << QVariant() << false;
+    }
+    void includeNameFollowsTheSetupKind()
+    {
+        QFETCH(bool, recorded);
+        QFETCH(bool, aaacChosen);
+        QFETCH(bool, setupClosed);
+        QFETCH(QVariant, answer);
+        QFETCH(bool, aaacRequired);
+        AddCond *w = open(aaacChosen);
+        if (setupClosed)
+            genDataSlot().unload();
+        std::unique_ptr<suite::test::RegistryRecorder> rec;
+        if (recorded) {
+            rec = std::make_unique<suite::test::RegistryRecorder>(windows());
+            if (answer.isValid())
+                rec->answer(windowname::GenData, QStringLiteral("kind"), answer);
+        }
+        const QString path = fixtureCopy("onenewacsr.txt");
+        const QStringList before = names();
+        env->responder().answer(Answer::Yes).fileName(path);
+        w->Command3->click();
+        const QStringList texts = env->responder().messageTexts();
+        if (aaacRequired) {
+            QCOMPARE(texts.size(), 2);
+            QCOMPARE(texts.at(1), dataFileNameMessage(path, true));
+            QCOMPARE(names(), before);
+        } else {
+            QCOMPARE(texts.size(), 1);  // the two-option question only
+            QVERIFY(names().contains(QStringLiteral("NEW35")));
+        }
+        if (rec)
+            QCOMPARE(rec->records().value(0), QStringLiteral("query GenData kind"));
+    }
+
+    // A conductor taken into the table makes the set the setup window chose
+    // active again: asked for as an update of that window.
+    void acceptAsksTheSetupWindowForItsSet()
+    {
+        AddCond *w = open();
+        replaceStart(w, "20", "400");
+        suite::test::RegistryRecorder rec(windows());
+        w->Command1->click();
+        QCOMPARE(rec.records(), QStringList{"update GenData"});
+        QVERIFY(!w->Command9->isEnabled());  // recorded: the setup window did not show the editor again
     }
 
     void includeCancelled()

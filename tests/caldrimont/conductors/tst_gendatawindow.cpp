@@ -2,6 +2,7 @@
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/conductors/conductorwindows.h"
+#include "tests/support/registryrecorder.h"
 #include "tests/support/testfolder.h"
 
 #include <QLabel>
@@ -219,6 +220,35 @@ private slots:
         QCOMPARE(e->Label5->text(), QStringLiteral("ADD AAAC DATA"));
         QVERIFY(e->Command9->isEnabled());
         QCOMPARE(CondTable.CondName[0], QStringLiteral("AAAC7/2.00"));
+    }
+
+    // Own data: the editor, loaded hidden for it, takes the setup window's
+    // colour, asked for as an update of the editor.
+    void ownDataColoursTheEditor_data()
+    {
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("recorded") << true;
+        QTest::newRow("carried out") << false;
+    }
+    void ownDataColoursTheEditor()
+    {
+        QFETCH(bool, recorded);
+        GenData *w = open();
+        std::unique_ptr<suite::test::RegistryRecorder> rec;
+        if (recorded)
+            rec = std::make_unique<suite::test::RegistryRecorder>(windows());
+        w->Option4->click();
+        const QColor colour(0xDC, 0xE6, 0xF0);
+        if (rec) {
+            QCOMPARE(rec->records(), (QStringList{"update AddCond #dce6f0", "show AddCond ACSR", "show AddCond ACSR"}));
+            QVERIFY(!addCondSlot().isLoaded());
+            return;
+        }
+        AddCond *e = addCondSlot().get();
+        QVERIFY(e && e->isVisible());
+        QVERIFY(e->centralWidget()->autoFillBackground());
+        QCOMPARE(e->centralWidget()->palette().color(QPalette::Window), colour);
+        QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), colour);
     }
 
     void ownDataEditorShowsTheSetItWorksOn()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
@@ -158,6 +159,99 @@ private slots:
         registry.show(QStringLiteral("Nothing"), 20);
         QCOMPARE(unknownOnly.records(), QStringList{"show Nothing 20"});
         slot.unload();
+    }
+
+    // An update hands its value to the entry, which decides what it means and
+    // whether the window loads for it; a window without one is left alone.
+    void updatesReachTheEntry()
+    {
+        QVariantList seen;
+        WindowRegistry::Entry e = WindowRegistry::slotEntry(slot);
+        e.update = [&](const QVariant &v) { seen << v; };
+        registry.add(QStringLiteral("Boxes"), e);
+        registry.update(QStringLiteral("Boxes"),
+                        QVariantMap{{QStringLiteral("currency"), QStringLiteral("Dollar")}, {QStringLiteral("ratio"), 0.02}});
+        registry.update(QStringLiteral("Boxes"));
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen.at(0).toMap().value(QStringLiteral("currency")).toString(), QStringLiteral("Dollar"));
+        QCOMPARE(seen.at(0).toMap().value(QStringLiteral("ratio")).toDouble(), 0.02);
+        QVERIFY(!seen.at(1).isValid());
+        QVERIFY(!slot.isLoaded());
+        registry.update(QStringLiteral("Work"), 16);  // no update of its own: not even loaded
+        QVERIFY(!slot.isLoaded());
+        registry.update(QStringLiteral("Nothing"), 16);
+        QCOMPARE(unknown, QStringList{"update Nothing"});
+    }
+
+    // A query is answered by the entry; a window that answers nothing, a key
+    // it does not know and a window not registered all answer an invalid value.
+    void queriesAreAnsweredByTheEntry()
+    {
+        WindowRegistry::Entry e = WindowRegistry::slotEntry(slot);
+        e.query = [this](const QString &key) -> QVariant {
+            if (!slot.isLoaded() || key != QLatin1String("kind"))
+                return {};
+            return QStringLiteral("AAAC");
+        };
+        registry.add(QStringLiteral("Setup"), e);
+        QVERIFY(!registry.query(QStringLiteral("Setup"), QStringLiteral("kind")).isValid());  // not loaded
+        slot.load();
+        QCOMPARE(registry.query(QStringLiteral("Setup"), QStringLiteral("kind")), QVariant(QStringLiteral("AAAC")));
+        QVERIFY(!registry.query(QStringLiteral("Setup"), QStringLiteral("source")).isValid());
+        QVERIFY(!registry.query(QStringLiteral("Work"), QStringLiteral("kind")).isValid());
+        QVERIFY(!registry.query(QStringLiteral("Nothing"), QStringLiteral("kind")).isValid());
+        QCOMPARE(unknown, QStringList{"query Nothing"});
+        slot.unload();
+    }
+
+    // What a recorder sees of an update's value.
+    void recordedUpdates_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("none") << QVariant() << "update Boxes";
+        QTest::newRow("number") << QVariant(16) << "update Boxes 16";
+        QTest::newRow("colour") << QVariant(QColor(0xDC, 0xE6, 0xF0)) << "update Boxes #dce6f0";
+        QTest::newRow("map, by key")
+            << QVariant(QVariantMap{{QStringLiteral("ratio"), 0.02}, {QStringLiteral("currency"), QStringLiteral("Dollar")}})
+            << "update Boxes currency=Dollar ratio=0.02";
+        QTest::newRow("list, as ever") << QVariant(QVariantList{QStringLiteral("ACSR"), 16}) << "update Boxes";
+    }
+    void recordedUpdates()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, record);
+        int updates = 0;
+        WindowRegistry::Entry e = WindowRegistry::slotEntry(slot);
+        e.update = [&](const QVariant &) { ++updates; };
+        registry.add(QStringLiteral("Boxes"), e);
+        suite::test::RegistryRecorder rec(registry);
+        registry.update(QStringLiteral("Boxes"), value);
+        QCOMPARE(rec.records(), QStringList{record});
+        QCOMPARE(updates, 0);
+    }
+
+    // Recorded, a query names its key and answers what the test set for it,
+    // else nothing; the window is not asked.
+    void recordedQueriesAnswerWhatTheTestSets()
+    {
+        int asked = 0;
+        WindowRegistry::Entry e = WindowRegistry::slotEntry(slot);
+        e.query = [&](const QString &) -> QVariant {
+            ++asked;
+            return QStringLiteral("ACSR");
+        };
+        registry.add(QStringLiteral("Setup"), e);
+        suite::test::RegistryRecorder rec(registry);
+        QVERIFY(!registry.query(QStringLiteral("Setup"), QStringLiteral("kind")).isValid());
+        rec.answer(QStringLiteral("Setup"), QStringLiteral("kind"), QStringLiteral("AAAC"));
+        QCOMPARE(registry.query(QStringLiteral("Setup"), QStringLiteral("kind")), QVariant(QStringLiteral("AAAC")));
+        QVERIFY(!registry.query(QStringLiteral("Setup"), QStringLiteral("source")).isValid());
+        QVERIFY(!registry.query(QStringLiteral("Other"), QStringLiteral("kind")).isValid());
+        QCOMPARE(rec.records(), (QStringList{"query Setup kind", "query Setup kind", "query Setup source",
+                                             "query Other kind"}));
+        QCOMPARE(asked, 0);
+        QVERIFY(unknown.isEmpty());
     }
 
     void unknownNamesGoToTheHandler()
