@@ -178,7 +178,10 @@ public:
     }
     QAccessible::State state() const override
     {
+        // A read-only line is still announced as an editable text, as Qt
+        // announces it.
         QAccessible::State s = AccessibleText::state();
+        s.editable = true;
         s.passwordEdit = line()->echoMode() != QLineEdit::Normal;
         return s;
     }
@@ -579,6 +582,12 @@ public:
 
     QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(widget()); }
 
+    // The list has no actions: the combo box has them.
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? nullptr : AccessibleControl::interface_cast(t);
+    }
+
     int childCount() const override { return m_combo ? m_combo->count() : 0; }
     QAccessibleInterface *child(int index) const override
     {
@@ -673,7 +682,7 @@ public:
     {
         if (!usable())
             return {};
-        return QStringList{showMenuAction(), pressAction()} + AccessibleControl::actionNames();
+        return {showMenuAction(), pressAction()};
     }
     void doAction(const QString &name) override
     {

@@ -231,6 +231,17 @@ private slots:
             QCOMPARE(a->child(0)->object(), static_cast<QObject *>(combo->view()));
             if (combo->isEditable())
                 QCOMPARE(a->child(1)->text(QAccessible::Value), QStringLiteral("42"));
+            // Its list reads its choices.
+            QAccessibleInterface *list = a->child(0);
+            QCOMPARE(list->role(), QAccessible::List);
+            QCOMPARE(list->childCount(), 3);
+            QCOMPARE(list->child(1)->role(), QAccessible::ListItem);
+            QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("42"));
+            QCOMPARE(list->indexOfChild(list->child(2)), 2);
+            QCOMPARE(list->child(1)->parent(), list);
+            if (onView)
+                QCOMPARE(a->actionInterface()->actionNames(),
+                         (QStringList{QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()}));
         }
         if (combo || qobject_cast<QAbstractSpinBox *>(c))
             QCOMPARE(!a->actionInterface()->actionNames().isEmpty(), onView);
@@ -258,6 +269,17 @@ private slots:
         }
         if (onView && combo && !combo->isEditable())
             QVERIFY(changed >= 1);  // its list opened by its action
+
+        // A read-only line is read as an editable text that is read-only,
+        // and keeps its text.
+        if (auto *line = qobject_cast<QLineEdit *>(c); line && onView) {
+            line->setReadOnly(true);
+            QVERIFY(a->state().readOnly && a->state().editable);
+            const QString kept = line->text();
+            a->editableTextInterface()->insertText(0, QStringLiteral("1"));
+            a->setText(QAccessible::Value, QStringLiteral("5"));
+            QCOMPARE(line->text(), kept);
+        }
     }
 };
 
