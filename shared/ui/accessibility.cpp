@@ -1,5 +1,7 @@
 #include "shared/ui/accessibility.h"
 
+#include "shared/ui/accessibleedits.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -205,6 +207,10 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new AccessibleChoice(widget, c);
     if (auto *b = qobject_cast<QAbstractButton *>(widget))
         return new AccessibleButton(b);
+    // Controls that take text or a value, whatever class of the program's
+    // own stands above them.
+    if (QAccessibleInterface *edit = editInterface(widget))
+        return edit;
     // A plain widget: no class above it said what it is, and Qt would
     // announce it as a filler even where it stands as a window.
     if (className == QLatin1String("QWidget"))

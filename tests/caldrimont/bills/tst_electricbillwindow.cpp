@@ -14,9 +14,12 @@
 #include "shared/core/textfile.h"
 #include "tests/caldrimont/bills/billcalcinput.h"
 #include "tests/caldrimont/bills/billsidecase.h"
+#include "tests/support/accessiblechanges.h"
 #include "tests/support/pointer.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
@@ -29,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 Q_DECLARE_METATYPE(suite::prompt::Icon)
 Q_DECLARE_METATYPE(suite::prompt::Answer)
@@ -269,6 +273,69 @@ private slots:
         ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(BillState.IdealPF, 0.9);
         QVERIFY(!w->Frame7->isVisible());
+
+        // Nor can a box, list, sheet or choice that is hidden or disabled be
+        // changed: the frames' boxes, the calculation sheet, the meter
+        // choice while it is off.
+        const qsizetype asked = prompts().records().size();
+        int boxes = 0;
+        for (QWidget *control : w->findChildren<QWidget *>()) {
+            const bool takesInput = qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control) ||
+                                    qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QTextEdit *>(control) ||
+                                    qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QAbstractSlider *>(control);
+            if (!takesInput || suite::access::onView(control))
+                continue;
+            ++boxes;
+            for (const suite::test::AccessibleChange &r : suite::test::accessibleChanges(control)) {
+                const QString before = suite::test::shownState(control);
+                r.run();
+                QVERIFY2(suite::test::shownState(control) == before, qPrintable(control->objectName() + QLatin1String(": ") + r.route));
+            }
+        }
+        QVERIFY(boxes >= 4);  // Text10, Text2, Text9 and the sheet at least
+        QCOMPARE(prompts().records().size(), asked);
+    }
+
+    // A box in a frame the user has not opened cannot be filled in through
+    // the accessibility interface; once the menu opens its frame, it can.
+    void hiddenBoxesOutOfReach_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("ideal PF in Frame7") << "Text10" << "Idealpf";
+        QTest::newRow("meter ID in Frame1") << "Text2" << "AddMtrNo";
+        QTest::newRow("meter kVA in Frame1") << "Text9" << "AddMtrNo";
+    }
+    void hiddenBoxesOutOfReach()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, command);
+        start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *e = w->findChild<QLineEdit *>(box);
+        QVERIFY(e && !e->isVisible());
+        const QString shown = suite::test::shownState(e);
+        const QList<suite::test::AccessibleChange> routes = suite::test::accessibleChanges(e);
+        QVERIFY(routes.size() >= 8);
+        for (const suite::test::AccessibleChange &r : routes) {
+            r.run();
+            QVERIFY2(suite::test::shownState(e) == shown, qPrintable(r.route));
+        }
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(e);
+        QVERIFY(a->state().invisible);
+        QVERIFY(a->actionInterface()->actionNames().isEmpty());
+        // The box is read all the same, by the caption beside it.
+        QCOMPARE(a->text(QAccessible::Value), e->text());
+        QVERIFY(!a->text(QAccessible::Name).isEmpty());
+
+        w->findChild<QAction *>(command)->trigger();
+        QVERIFY(e->isVisible());
+        a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), QStringLiteral("0.9"));
+        QCOMPARE(e->text(), QStringLiteral("0.9"));
+        a->setText(QAccessible::Value, QStringLiteral("0.8"));
+        QCOMPARE(e->text(), QStringLiteral("0.8"));
+        QVERIFY(!a->actionInterface()->actionNames().isEmpty());
     }
 
     void idealPowerFactorCancelled()

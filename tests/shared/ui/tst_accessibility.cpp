@@ -2,13 +2,66 @@
 // asked for before they took their final form.
 
 #include "shared/ui/accessibility.h"
+#include "tests/support/accessiblechanges.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
+
+namespace {
+
+// A control of `kind` holding 42 (its text, its value, its choice), named
+// "Span".
+QWidget *control(const QString &kind, QWidget *parent)
+{
+    QWidget *w = nullptr;
+    if (kind == QLatin1String("line edit")) {
+        w = new QLineEdit(QStringLiteral("42"), parent);
+    } else if (kind.endsWith(QLatin1String("combo box"))) {
+        auto *c = new QComboBox(parent);
+        c->setEditable(kind.startsWith(QLatin1String("editable")));
+        c->addItems({QStringLiteral("36"), QStringLiteral("42"), QStringLiteral("48")});
+        c->setCurrentIndex(1);
+        w = c;
+    } else if (kind == QLatin1String("text edit")) {
+        w = new QTextEdit(QStringLiteral("42"), parent);
+    } else if (kind == QLatin1String("plain text edit")) {
+        w = new QPlainTextEdit(QStringLiteral("42"), parent);
+    } else if (kind == QLatin1String("spin box")) {
+        auto *s = new QSpinBox(parent);
+        s->setRange(0, 1000);
+        s->setValue(42);
+        w = s;
+    } else if (kind == QLatin1String("double spin box")) {
+        auto *s = new QDoubleSpinBox(parent);
+        s->setRange(0, 1000);
+        s->setValue(42);
+        w = s;
+    } else {
+        QAbstractSlider *s = kind == QLatin1String("scroll bar") ? static_cast<QAbstractSlider *>(new QScrollBar(parent))
+                                                                 : new QSlider(parent);
+        s->setRange(0, 100);
+        s->setValue(42);
+        w = s;
+    }
+    w->setAccessibleName(QStringLiteral("Span"));
+    w->resize(120, w->sizeHint().height());
+    return w;
+}
+
+}  // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -98,6 +151,135 @@ private slots:
         QVERIFY(a->actionInterface()->actionNames().isEmpty());
         a->actionInterface()->doAction(press);
         QCOMPARE(clicks, 1);
+    }
+
+    // A control that takes text or a value is read by a screen reader as
+    // Qt presents it, and changed through it only while it is on view and
+    // enabled: neither its text, value, caret or selection nor its list
+    // change while it stands in a hidden frame or is disabled, and it
+    // offers no action.
+    void editsOnViewOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("place");
+        const QList<std::pair<const char *, QAccessible::Role>> kinds{
+            {"line edit", QAccessible::EditableText},  {"combo box", QAccessible::ComboBox},
+            {"editable combo box", QAccessible::ComboBox}, {"text edit", QAccessible::EditableText},
+            {"plain text edit", QAccessible::EditableText}, {"spin box", QAccessible::SpinBox},
+            {"double spin box", QAccessible::SpinBox},  {"scroll bar", QAccessible::ScrollBar},
+            {"slider", QAccessible::Slider}};
+        for (const auto &[kind, role] : kinds)
+            for (const char *place : {"on view", "in a hidden frame", "disabled"})
+                QTest::addRow("%s %s", kind, place) << QString::fromLatin1(kind) << int(role) << QString::fromLatin1(place);
+    }
+    void editsOnViewOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, role);
+        QFETCH(QString, place);
+        QWidget window;
+        window.resize(300, 200);
+        auto *frame = new QWidget(&window);
+        frame->resize(300, 200);
+        QWidget *c = control(kind, frame);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (place == QLatin1String("in a hidden frame"))
+            frame->hide();
+        else if (place == QLatin1String("disabled"))
+            c->setEnabled(false);
+        const bool onView = place == QLatin1String("on view");
+
+        // What a screen reader reads is what the control shows.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
+        QVERIFY(a);
+        QCOMPARE(int(a->role()), role);
+        auto *combo = qobject_cast<QComboBox *>(c);
+        // A combo box is announced by its choice, its caption being its
+        // label's.
+        QCOMPARE(a->text(QAccessible::Name), combo ? QStringLiteral("42") : QStringLiteral("Span"));
+        QCOMPARE(a->text(QAccessible::Value), kind.startsWith(QLatin1String("double")) ? QStringLiteral("42.00")
+                                                                                       : QStringLiteral("42"));
+        QCOMPARE(a->state().invisible, place == QLatin1String("in a hidden frame"));
+        QCOMPARE(a->state().disabled, place == QLatin1String("disabled"));
+        if (QAccessibleTextInterface *t = a->textInterface()) {
+            QCOMPARE(t->text(0, t->characterCount()), a->text(QAccessible::Value));
+            QCOMPARE(t->cursorPosition(), c->inputMethodQuery(Qt::ImCursorPosition).toInt());
+            int start = -1, end = -1;
+            QCOMPARE(t->textAtOffset(0, QAccessible::WordBoundary, &start, &end), a->text(QAccessible::Value));
+            QCOMPARE(std::pair(start, end), std::pair(0, t->characterCount()));
+            QVERIFY(a->editableTextInterface());
+            QVERIFY(a->state().editable);
+            if (onView) {
+                // Where a character stands, and the selection as the
+                // reader made it.
+                const QRect second = t->characterRect(1);
+                QVERIFY(second.width() > 0 && second.height() > 0);
+                QCOMPARE(t->offsetAtPoint(second.topLeft() + QPoint(1, second.height() / 2)), 1);
+                t->setSelection(0, 0, 1);
+                QCOMPARE(t->selectionCount(), 1);
+                t->selection(0, &start, &end);
+                QCOMPARE(std::pair(start, end), std::pair(0, 1));
+                QCOMPARE(t->cursorPosition(), c->inputMethodQuery(Qt::ImCursorPosition).toInt());
+            }
+        }
+        if (QAccessibleValueInterface *v = a->valueInterface())
+            QCOMPARE(v->currentValue().toDouble(), 42.0);
+        if (combo) {
+            QCOMPARE(a->childCount(), combo->isEditable() ? 2 : 1);
+            QCOMPARE(a->child(0)->object(), static_cast<QObject *>(combo->view()));
+            if (combo->isEditable())
+                QCOMPARE(a->child(1)->text(QAccessible::Value), QStringLiteral("42"));
+            // Its list reads its choices.
+            QAccessibleInterface *list = a->child(0);
+            QCOMPARE(list->role(), QAccessible::List);
+            QCOMPARE(list->childCount(), 3);
+            QCOMPARE(list->child(1)->role(), QAccessible::ListItem);
+            QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("42"));
+            QCOMPARE(list->indexOfChild(list->child(2)), 2);
+            QCOMPARE(list->child(1)->parent(), list);
+            if (onView)
+                QCOMPARE(a->actionInterface()->actionNames(),
+                         (QStringList{QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()}));
+        }
+        if (combo || qobject_cast<QAbstractSpinBox *>(c))
+            QCOMPARE(!a->actionInterface()->actionNames().isEmpty(), onView);
+        else if (!onView)
+            QVERIFY(!a->actionInterface() || a->actionInterface()->actionNames().isEmpty());
+
+        // Every route a screen reader has changes the control on view and
+        // none changes it elsewhere.
+        const QList<suite::test::AccessibleChange> routes = suite::test::accessibleChanges(c);
+        // (A combo box that takes no text is changed by its list only.)
+        QCOMPARE(std::any_of(routes.begin(), routes.end(), [](const auto &r) { return r.changesOnView; }),
+                 !combo || combo->isEditable());
+        int changed = 0;
+        for (const suite::test::AccessibleChange &r : routes) {
+            const QString before = suite::test::shownState(c);
+            r.run();
+            const QString after = suite::test::shownState(c);
+            if (onView && r.changesOnView)
+                QVERIFY2(after != before, qPrintable(r.route + QLatin1String(": ") + before));
+            else if (!onView)
+                QVERIFY2(after == before, qPrintable(r.route + QLatin1String(": ") + before + QLatin1String(" -> ") + after));
+            changed += after != before ? 1 : 0;
+            if (combo)
+                combo->hidePopup();
+        }
+        if (onView && combo && !combo->isEditable())
+            QVERIFY(changed >= 1);  // its list opened by its action
+
+        // A read-only line is read as an editable text that is read-only,
+        // and keeps its text.
+        if (auto *line = qobject_cast<QLineEdit *>(c); line && onView) {
+            line->setReadOnly(true);
+            QVERIFY(a->state().readOnly && a->state().editable);
+            const QString kept = line->text();
+            a->editableTextInterface()->insertText(0, QStringLiteral("1"));
+            a->setText(QAccessible::Value, QStringLiteral("5"));
+            QCOMPARE(line->text(), kept);
+        }
     }
 };
 
