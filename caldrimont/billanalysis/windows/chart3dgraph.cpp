@@ -6,6 +6,7 @@
 #include "caldrimont/billanalysis/windows/chart3dgraph.h"
 
 #include <QBoxLayout>
+#include <QtMath>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
 #include <QtDataVisualization/QValue3DAxisFormatter>
+#include <array>
 
 namespace caldrimont {
 
@@ -72,6 +74,13 @@ constexpr int LabelPointSize = 24;
 // The bars stand at most half as tall as their floor is long, and at least
 // a quarter.
 constexpr float MinBarsAspect = 2.0f, MaxBarsAspect = 4.0f;
+// Seen level with the floor, the bars may stand lower, as low as their
+// labels below the floor reach.
+constexpr float LevelBarsAspect = 12.0f;
+
+// The largest turn, in degrees, that a view is fitted for from the last
+// fitted one instead of being searched for.
+constexpr float MaxStepDegrees = 5.0f;
 
 void setUpTheme(QAbstract3DGraph *g, const ChartLook &look)
 {
@@ -119,6 +128,71 @@ QRect drawnExtent(const QImage &picture, QRgb ground)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Whether an edge of the area cuts the drawing `r`.
+bool cutByEdge(const QRectF &r, const QRectF &whole)
+{
+    return r.left() < 1 || r.top() < 1 || r.right() > whole.right() - 1 || r.bottom() > whole.bottom() - 1;
+}
+
+// How much closer the camera may come for `r` to reach the nearest edge of
+// the area from its middle, keeping 3 % of the area free at each edge.
+double roomToEdges(const QRectF &r, const QRectF &whole)
+{
+    const QPointF centre = whole.center();
+    return std::min({centre.x() / std::max(1.0, centre.x() - r.left()),
+                     centre.x() / std::max(1.0, r.right() - centre.x()),
+                     centre.y() / std::max(1.0, centre.y() - r.top()),
+                     centre.y() / std::max(1.0, r.bottom() - centre.y())}) *
+           0.94;
+}
+
+bool centredIn(const QRectF &r, const QRectF &whole)
+{
+    const QPointF left = r.center() - whole.center();
+    return std::abs(left.x()) < whole.width() * 0.03 && std::abs(left.y()) < whole.height() * 0.03;
+}
+
+void zoomBy(Q3DCamera *camera, double scale)
+{
+    camera->setZoomLevel(std::clamp(float(camera->zoomLevel() * scale), 40.0f, 500.0f));
+}
+
+// The aim that brings the middle of a drawing standing `off` from the
+// middle of the area to it, when moving the aim along `axes` moves the
+// drawing by `moves` a unit. Seen straight from the front or from above,
+// one of the aim's moves barely moves the drawing: the aim then moves only
+// as far as the other can bring the drawing, instead of running to its
+// limit along the one that cannot (a least-squares step, damped by a small
+// part of the larger move).
+QVector3D aimAtMiddle(const QVector3D &aim, const int (&axes)[2], const QPointF (&moves)[2], const QPointF &off)
+{
+    const auto dot = [](const QPointF &a, const QPointF &b) { return a.x() * b.x() + a.y() * b.y(); };
+    const double a = dot(moves[0], moves[0]), b = dot(moves[0], moves[1]), d = dot(moves[1], moves[1]);
+    const double damping = 0.01 * std::max(a, d);
+    const double det = (a + damping) * (d + damping) - b * b;
+    QVector3D next = aim;
+    if (det > 1e-6) {
+        const double r0 = dot(moves[0], off), r1 = dot(moves[1], off);
+        const double step[2] = {((d + damping) * r0 - b * r1) / det, ((a + damping) * r1 - b * r0) / det};
+        for (int i = 0; i < 2; ++i)
+            next[axes[i]] = std::clamp(aim[axes[i]] - float(std::clamp(step[i], -0.4, 0.4)), -1.0f, 1.0f);
+    }
+    return next;
+}
+
+// Which way the drawing moves on the screen, and by how much of its reach
+// along each axis, when the aim moves along the axes it is moved along, for
+// a camera turned by `rotation` and raised by `elevation` degrees: the
+// bars' aim moves along their floor, the ribbons' across and up.
+std::array<QPointF, 2> aimDirections(Chart3dKind kind, float rotation, float elevation)
+{
+    const double turn = qDegreesToRadians(double(rotation)), rise = qDegreesToRadians(double(elevation));
+    const QPointF across(-std::cos(turn), std::sin(turn) * std::sin(rise));
+    if (kind == Chart3dKind::Bars)
+        return {across, QPointF(std::sin(turn), std::cos(turn) * std::sin(rise))};
+    return {across, QPointF(0, std::cos(rise))};
+}
+
 }  // namespace
 
 // The widget of the 3-D kinds: the bars and the surface each in a window
@@ -135,6 +209,7 @@ public:
     QWindow *graphWindow() const override;
     float cameraRotation() const override;
     float cameraElevation() const override;
+    int lastFitRenders() const override { return m_fitRenders; }
     void onRelease(std::function<void(Qt::MouseButton, const QPoint &)> handler) override;
 
 protected:
@@ -145,6 +220,10 @@ private:
     void drawBars(const ChartTable &table, const ChartLook &look);
     void drawRibbons(const ChartTable &table, const ChartLook &look);
     void fitScene();
+    void searchFit(QAbstract3DGraph *g, const QSize &area);
+    void stepFit(QAbstract3DGraph *g, const QSize &area);
+    void reshapeBars(const QRectF &drawing, const QRectF &whole);
+    void learnReach(const QPointF (&moves)[2], const Q3DCamera *camera);
     void scheduleFit();
     void showEvent(QShowEvent *event) override;
 
@@ -155,6 +234,23 @@ private:
     Chart3dKind m_kind = Chart3dKind::Bars;
     std::optional<qint16> m_angle;
     bool m_fitScheduled = false;
+    int m_fitRenders = 0;
+    // What the view was last fitted for: the chart drawn (counted by
+    // draw()), the area and the camera's turn. Fitted again for the same,
+    // it would not change.
+    struct Fitted {
+        int chart = 0;
+        QSize area;
+        float rotation = 0, elevation = 0;
+        bool operator==(const Fitted &) const = default;
+    };
+    int m_chart = 0;
+    std::optional<Fitted> m_fitted;
+    // How far the drawing moves on the screen as the aim moves along each
+    // of the two axes it is moved along, in pixels per unit of aim and per
+    // unit of zoom, as measured for this chart (0: not yet). With
+    // aimDirections() they tell how a turned view moves without drawing it.
+    double m_reach[2] = {0, 0};
     std::function<void(Qt::MouseButton, const QPoint &)> m_released;
 };
 
@@ -241,6 +337,9 @@ void Graph3d::draw(const ChartTable &table, Chart3dKind kind, const ChartLook &l
         drawBars(table, look);
     else
         drawRibbons(table, look);
+    // A new chart's view is searched for.
+    ++m_chart;
+    m_reach[0] = m_reach[1] = 0;
     setViewAngle(m_angle);
 }
 
@@ -345,13 +444,12 @@ void Graph3d::setViewAngle(std::optional<qint16> degrees)
 {
     m_angle = degrees;
     // Until the view is stepped the graph is seen from the front, a little
-    // from the right and from above.
+    // from the right and from above. A step keeps the aim and the distance
+    // of the last one, which the fit starts from.
     const float rotation = degrees ? float(*degrees) : -20.0f, elevation = degrees ? float(*degrees) : 20.0f;
     for (QAbstract3DGraph *g : {static_cast<QAbstract3DGraph *>(m_bars), static_cast<QAbstract3DGraph *>(m_surface)}) {
-        // Aimed at the middle again: the fit starts from the same place
-        // for every chart and step.
-        g->scene()->activeCamera()->setTarget(QVector3D());
-        g->scene()->activeCamera()->setCameraPosition(rotation, elevation, 95.0f);
+        g->scene()->activeCamera()->setXRotation(rotation);
+        g->scene()->activeCamera()->setYRotation(elevation);
     }
     scheduleFit();
 }
@@ -379,6 +477,39 @@ void Graph3d::showEvent(QShowEvent *event)
     scheduleFit();
 }
 
+// A view is fitted to its area when it is shown, when its area or the chart
+// changes and after each step. The first view of a chart is searched for;
+// each step then starts from where the last one left the camera and
+// corrects it from one drawing, which costs two frames where the search
+// costs up to forty.
+void Graph3d::fitScene()
+{
+    QAbstract3DGraph *g = graph();
+    const QSize area = g->size();
+    if (area.width() < 50 || area.height() < 50 || !isVisible())
+        return;
+    Q3DCamera *camera = g->scene()->activeCamera();
+    const Fitted now{m_chart, area, camera->xRotation(), camera->yRotation()};
+    if (m_fitted == now)
+        return;
+    m_fitRenders = 0;
+    // A step turns the view by a few degrees; the first click after the
+    // opening view and the one that starts again turn it further.
+    const bool step = m_fitted && m_fitted->chart == m_chart && m_fitted->area == area && m_reach[0] > 0 &&
+                      std::abs(m_fitted->rotation - now.rotation) <= MaxStepDegrees &&
+                      std::abs(m_fitted->elevation - now.elevation) <= MaxStepDegrees;
+    if (step) {
+        stepFit(g, area);
+    } else {
+        // Searched for from the middle, from the same place for every
+        // chart and every view that is not a step.
+        camera->setTarget(QVector3D());
+        camera->setZoomLevel(95.0f);
+        searchFit(g, area);
+    }
+    m_fitted = now;
+}
+
 // The camera is aimed and brought closer until the drawing, its labels
 // included, stands in the middle of the graph's area and reaches its edge
 // on one side: a long row of bars seen from the front would otherwise stand
@@ -387,32 +518,26 @@ void Graph3d::showEvent(QShowEvent *event)
 // how the drawing moves with the aim, aims at its middle, then comes closer
 // by what the edges leave free; a drawing cut by an edge is first seen from
 // further away.
-void Graph3d::fitScene()
+void Graph3d::searchFit(QAbstract3DGraph *g, const QSize &area)
 {
-    QAbstract3DGraph *g = graph();
-    const QSize area = g->size();
-    if (area.width() < 50 || area.height() < 50 || !isVisible())
-        return;
     Q3DCamera *camera = g->scene()->activeCamera();
     const QRgb ground = g->activeTheme()->windowColor().rgb();
-    const auto drawn = [&] { return QRectF(drawnExtent(g->renderToImage(0, area), ground)); };
+    const auto drawn = [&] {
+        ++m_fitRenders;
+        return QRectF(drawnExtent(g->renderToImage(0, area), ground));
+    };
     const QRectF whole(QPointF(0, 0), QSizeF(area));
     const int axes[2] = {0, m_kind == Chart3dKind::Bars ? 2 : 1};
-    const auto zoomBy = [camera](double scale) {
-        camera->setZoomLevel(std::clamp(float(camera->zoomLevel() * scale), 40.0f, 500.0f));
-    };
     for (int pass = 0; pass < 10; ++pass) {
         QRectF now = drawn();
         if (now.isEmpty())
             return;
-        const auto cut = [&whole](const QRectF &r) {
-            return r.left() < 1 || r.top() < 1 || r.right() > whole.right() - 1 || r.bottom() > whole.bottom() - 1;
-        };
-        if (cut(now)) {
-            zoomBy(0.8);
+        if (cutByEdge(now, whole)) {
+            zoomBy(camera, 0.8);
             continue;
         }
-        // How the drawing moves when the aim moves a little along each axis.
+        // How the drawing moves when the aim moves a little along each axis,
+        // kept for the steps that follow.
         const QVector3D aim = camera->target();
         QPointF moves[2];
         for (int i = 0; i < 2; ++i) {
@@ -421,41 +546,102 @@ void Graph3d::fitScene()
             camera->setTarget(probe);
             moves[i] = (drawn().center() - now.center()) / double(probe[axes[i]] - aim[axes[i]]);
         }
-        const QPointF off = now.center() - whole.center();
-        const double det = moves[0].x() * moves[1].y() - moves[1].x() * moves[0].y();
-        QVector3D next = aim;
-        if (std::abs(det) > 1.0) {
-            const double step[2] = {(off.x() * moves[1].y() - off.y() * moves[1].x()) / det,
-                                    (moves[0].x() * off.y() - moves[0].y() * off.x()) / det};
-            for (int i = 0; i < 2; ++i)
-                next[axes[i]] = std::clamp(aim[axes[i]] - float(std::clamp(step[i], -0.4, 0.4)), -1.0f, 1.0f);
-        }
-        camera->setTarget(next);
+        learnReach(moves, camera);
+        camera->setTarget(aimAtMiddle(aim, axes, moves, now.center() - whole.center()));
         now = drawn();
         if (now.isEmpty())
             return;
-        if (cut(now)) {
-            zoomBy(0.8);
+        if (cutByEdge(now, whole)) {
+            zoomBy(camera, 0.8);
             continue;
         }
-        // Closer by what the nearest edges leave free, keeping 3 % of the
-        // area free at each edge.
-        const QPointF centre = whole.center();
-        const double room = std::min({centre.x() / std::max(1.0, centre.x() - now.left()),
-                                      centre.x() / std::max(1.0, now.right() - centre.x()),
-                                      centre.y() / std::max(1.0, centre.y() - now.top()),
-                                      centre.y() / std::max(1.0, now.bottom() - centre.y())}) *
-                            0.94;
-        const QPointF left = now.center() - centre;
-        const bool centred = std::abs(left.x()) < whole.width() * 0.03 && std::abs(left.y()) < whole.height() * 0.03;
-        // The bars' aim cannot rise from the floor: a drawing that still
-        // stands high gets shorter bars, one that stands low taller ones.
-        if (m_kind == Chart3dKind::Bars && std::abs(left.y()) >= whole.height() * 0.03)
-            m_bars->setAspectRatio(std::clamp(float(m_bars->aspectRatio() * (1.0 - 2.0 * left.y() / whole.height())),
-                                              MinBarsAspect, MaxBarsAspect));
+        // Closer by what the nearest edges leave free.
+        const double room = roomToEdges(now, whole);
+        const bool centred = centredIn(now, whole);
+        reshapeBars(now, whole);
         if (std::abs(room - 1.0) < 0.02 && centred)
             break;
-        zoomBy(room);
+        zoomBy(camera, room);
+    }
+}
+
+// The bars' aim cannot rise from the floor: a drawing that still stands
+// high gets shorter bars, one that stands low taller ones. Seen level with
+// the floor, the floor runs through the middle of the area and no aim moves
+// the drawing up or down: the bars then stand as tall above it as their
+// labels reach below it, measured.
+void Graph3d::reshapeBars(const QRectF &drawing, const QRectF &whole)
+{
+    const double high = drawing.center().y() - whole.center().y();
+    if (m_kind != Chart3dKind::Bars || std::abs(high) < whole.height() * 0.03)
+        return;
+    const float aspect = m_bars->aspectRatio();
+    if (m_bars->scene()->activeCamera()->yRotation() < 1.0f) {
+        const double above = whole.center().y() - drawing.top(), below = drawing.bottom() - whole.center().y();
+        if (above > 1 && below > 1)
+            m_bars->setAspectRatio(std::clamp(float(aspect * above / below), MinBarsAspect, LevelBarsAspect));
+        return;
+    }
+    m_bars->setAspectRatio(std::clamp(float(aspect * (1.0 - 2.0 * high / whole.height())), MinBarsAspect,
+                                      std::max(MaxBarsAspect, std::min(aspect, LevelBarsAspect))));
+}
+
+// Keeps how far the drawing moved with the aim, per unit of zoom, along
+// each axis that the view lets move it.
+void Graph3d::learnReach(const QPointF (&moves)[2], const Q3DCamera *camera)
+{
+    const auto directions = aimDirections(m_kind, camera->xRotation(), camera->yRotation());
+    for (int i = 0; i < 2; ++i) {
+        const QPointF &d = directions[size_t(i)];
+        const double length = d.x() * d.x() + d.y() * d.y();
+        if (length < 0.04)
+            continue;  // seen from where this axis barely moves the drawing
+        const double reach = (moves[i].x() * d.x() + moves[i].y() * d.y()) / length / camera->zoomLevel();
+        if (reach > 0)
+            m_reach[i] = reach;
+    }
+    // Not seen yet: the floor's or the plot's depth from its length.
+    if (m_reach[1] <= 0 && m_reach[0] > 0)
+        m_reach[1] = m_reach[0] * 0.5;
+}
+
+// A step turns the camera by a few degrees from a fitted view. The drawing
+// is seen once where the last view left the aim, from a little further away
+// as a turned drawing may have grown; aim and distance are corrected from
+// that drawing by how the turned view moves with the aim, the bars reshaped
+// by it. The second drawing is corrected once more the same way.
+void Graph3d::stepFit(QAbstract3DGraph *g, const QSize &area)
+{
+    Q3DCamera *camera = g->scene()->activeCamera();
+    const QRgb ground = g->activeTheme()->windowColor().rgb();
+    const QRectF whole(QPointF(0, 0), QSizeF(area));
+    const QPointF centre = whole.center();
+    const int axes[2] = {0, m_kind == Chart3dKind::Bars ? 2 : 1};
+    zoomBy(camera, 0.9);
+    for (int pass = 0; pass < 2; ++pass) {
+        ++m_fitRenders;
+        const QRectF now = QRectF(drawnExtent(g->renderToImage(0, area), ground));
+        if (now.isEmpty())
+            return;
+        if (cutByEdge(now, whole)) {
+            zoomBy(camera, pass == 0 ? 0.8 : 0.9);
+            continue;
+        }
+        const auto directions = aimDirections(m_kind, camera->xRotation(), camera->yRotation());
+        const double zoom = camera->zoomLevel();
+        const QPointF moves[2] = {directions[0] * (m_reach[0] * zoom), directions[1] * (m_reach[1] * zoom)};
+        const QVector3D aim = camera->target();
+        const QVector3D next = aimAtMiddle(aim, axes, moves, now.center() - centre);
+        camera->setTarget(next);
+        const QVector3D by = next - aim;
+        const QRectF aimed = now.translated(moves[0] * by[axes[0]] + moves[1] * by[axes[1]]);
+        // The first correction is seen again: it comes closer by most of
+        // what the edges leave free, so that a drawing that turned out
+        // larger than foreseen is not cut.
+        const double room = roomToEdges(aimed, whole);
+        zoomBy(camera, pass == 0 && room > 1.0 ? 1.0 + (room - 1.0) * 0.7 : room);
+        if (pass == 0)
+            reshapeBars(aimed, whole);
     }
 }
 

@@ -32,6 +32,9 @@ public:
     virtual QWindow *graphWindow() const = 0;
     virtual float cameraRotation() const = 0;
     virtual float cameraElevation() const = 0;
+    // How many times the last fit of the view to its area drew the scene:
+    // on a software renderer each costs about a frame's time.
+    virtual int lastFitRenders() const = 0;
     // Called when a mouse button is released over the graph.
     virtual void onRelease(std::function<void(Qt::MouseButton, const QPoint &globalPos)> handler) = 0;
 };

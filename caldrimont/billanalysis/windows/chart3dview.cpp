@@ -55,5 +55,6 @@ QImage Chart3dView::image() const { return m_graph->image(); }
 QWindow *Chart3dView::graphWindow() const { return m_graph->graphWindow(); }
 float Chart3dView::cameraRotation() const { return m_graph->cameraRotation(); }
 float Chart3dView::cameraElevation() const { return m_graph->cameraElevation(); }
+int Chart3dView::lastFitRenders() const { return m_graph->lastFitRenders(); }
 
 }  // namespace caldrimont

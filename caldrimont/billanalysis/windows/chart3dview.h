@@ -37,6 +37,7 @@ public:
     Kind kind() const { return m_kind; }
     float cameraRotation() const;
     float cameraElevation() const;
+    int lastFitRenders() const;
 
 signals:
     // A mouse button released over the graph.

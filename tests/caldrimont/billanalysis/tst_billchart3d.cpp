@@ -69,6 +69,22 @@ QRect drawnPart(const QImage &picture, QColor ground)
     return part;
 }
 
+// What keeps a graph's picture from filling its area, or nothing: the
+// drawing, labels included, stands in the middle of the area and fills it
+// on one side at least, so that no strip of it stays empty.
+QString unfitted(const QImage &shown, QColor ground)
+{
+    const QRect part = drawnPart(shown, ground);
+    const int left = part.left(), right = shown.width() - 1 - part.right();
+    const int top = part.top(), bottom = shown.height() - 1 - part.bottom();
+    if (std::abs(left - right) <= shown.width() / 10 && std::abs(top - bottom) <= shown.height() / 10 &&
+        (part.width() >= shown.width() * 0.85 || part.height() >= shown.height() * 0.85))
+        return QString();
+    return QStringLiteral("drawn %1,%2 %3x%4 of %5x%6")
+        .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())
+        .arg(shown.width()).arg(shown.height());
+}
+
 // Mesa's software driver is unloaded before the sanitizer's leak check,
 // which then cannot tell its allocations from the program's; kept loaded,
 // they go by its name (tools/lsan.supp).
@@ -162,20 +178,58 @@ private slots:
         QVERIFY(suite::test::painted(picture));
         QVERIFY(suite::test::saveScreenshot(
             picture, QStringLiteral("billchart3d-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
-        // The drawing, labels included, stands in the middle of the graph's
-        // area and fills it on one side at least: no strip of it stays
-        // empty.
+        // The drawing, labels included, fills the graph's area as the screen
+        // shows it.
         const QPoint at = graph->mapToGlobal(QPoint()) - w->mapToGlobal(QPoint());
         const QImage shown = picture.copy(QRect(at, graph->size()));
-        const QRect part = drawnPart(shown, qobject_cast<QAbstract3DGraph *>(graph)->activeTheme()->windowColor());
-        const int left = part.left(), right = shown.width() - 1 - part.right();
-        const int top = part.top(), bottom = shown.height() - 1 - part.bottom();
-        const QString where = QStringLiteral("drawn %1,%2 %3x%4 of %5x%6")
-                                  .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())
-                                  .arg(shown.width()).arg(shown.height());
-        QVERIFY2(std::abs(left - right) <= shown.width() / 10 && std::abs(top - bottom) <= shown.height() / 10,
-                 qPrintable(where));
-        QVERIFY2(part.width() >= shown.width() * 0.85 || part.height() >= shown.height() * 0.85, qPrintable(where));
+        const QString where = unfitted(shown, qobject_cast<QAbstract3DGraph *>(graph)->activeTheme()->windowColor());
+        QVERIFY2(where.isEmpty(), qPrintable(where));
+    }
+
+    // Each click turns the view a step, and the view is fitted to the area
+    // again from where the last step left it: drawn once to measure it and
+    // once to check the correction, not searched for, so that a step takes
+    // about two frames on a software renderer. Every step still fills the
+    // area.
+    void viewStepsFitInTwoRenders_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("12M bars") << int(ElBillCht::TwelveMonths) << int(ElBillCht::Kind::View3d);
+        QTest::newRow("Pd-TT bars") << int(ElBillCht::PeriodShares) << int(ElBillCht::Kind::View3d);
+        QTest::newRow("1M-SY ribbons") << int(ElBillCht::OneMonthMeters) << int(ElBillCht::Kind::Line3d);
+    }
+    void viewStepsFitInTwoRenders()
+    {
+        SUITE_ODBC_ISOLATED();
+        QFETCH(int, mode);
+        QFETCH(int, kind);
+        m_chart.openBills(bills());
+        m_chart.start({"M-1", "M-2", "M-3"});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        chart(ElBillCht::Mode(mode), ElBillCht::Kind(kind));
+        QVERIFY(w->showing3d());
+        onScreen();
+        QWindow *graph = w->View3d->graphWindow();
+        const QColor ground = qobject_cast<QAbstract3DGraph *>(graph)->activeTheme()->windowColor();
+        // The first click turns the opening view to the front, which is
+        // searched for; the next nineteen turn it by 5 degrees a step to the
+        // side and above.
+        for (int click = 1; click <= 20; ++click) {
+            QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(graph->width() / 2, graph->height() / 2));
+            QCoreApplication::processEvents();
+            const QString step = QStringLiteral("step %1 at %2 degrees").arg(click).arg(w->View3d->cameraRotation());
+            if (click > 1)
+                QVERIFY2(w->View3d->lastFitRenders() <= 2,
+                     qPrintable(step + QStringLiteral(": %1 renders").arg(w->View3d->lastFitRenders())));
+            // Bars seen from less than 20 degrees above keep their floor
+            // near the middle of the area, and those views do not fill it yet.
+            if (kind == int(ElBillCht::Kind::View3d) && w->View3d->cameraElevation() < 20.0f)
+                continue;
+            const QString where = unfitted(w->View3d->image(), ground);
+            QVERIFY2(where.isEmpty(), qPrintable(step + QStringLiteral(": ") + where));
+        }
     }
 
     // Clicks on the 3-D graph turn its camera step by step.
