@@ -84,10 +84,10 @@ void Main::toolbarClicked(int index)
         RunCableProgram();
         break;
     case 6:
-        RunManualProgram();
+        runSibling(QString::fromLatin1(ManualProgramFile));
         break;
     case 7:
-        RunTransformerProgram();
+        runSibling(QString::fromLatin1(TransformerProgramFile));
         break;
     default:
         break;
@@ -97,38 +97,6 @@ void Main::toolbarClicked(int index)
 void Main::endProgram()
 {
     EndProgram();
-}
-
-void Main::ProbeCableProgram()
-{
-    probeSibling(QString::fromLatin1(CableProgramFile), {Wendrift, Wendriftz, toolbarButtons.at(4)});
-}
-
-void Main::ProbeManualProgram()
-{
-    probeSibling(QString::fromLatin1(ManualProgramFile), {KavroTechnology, toolbarButtons.at(5)});
-}
-
-void Main::ProbeTransformerProgram()
-{
-    probeSibling(QString::fromLatin1(TransformerProgramFile), {Transformers, toolbarButtons.at(6)});
-}
-
-// Caldrimont goes on rather than ending with nothing started.
-void Main::RunCableProgram()
-{
-    launchSibling(QString::fromLatin1(CableProgramFile), LaunchFailure::StayOpen, QStringLiteral("Wendrift"));
-}
-
-void Main::RunManualProgram()
-{
-    launchSibling(QString::fromLatin1(ManualProgramFile), LaunchFailure::StayOpen,
-                  QStringLiteral("Kavro Technology"));
-}
-
-void Main::RunTransformerProgram()
-{
-    launchSibling(QString::fromLatin1(TransformerProgramFile), LaunchFailure::StayOpen, QStringLiteral("Pelltrax"));
 }
 
 void Main::showCurrencyNote()

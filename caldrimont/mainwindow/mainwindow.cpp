@@ -210,6 +210,14 @@ void Main::build()
     connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
     Timer1->start();
 
+    setSiblings({{QString::fromLatin1(CableProgramFile), QStringLiteral("Searching for Wendrift Software..."),
+                  {Wendrift, Wendriftz, toolbarButtons.at(4)}},
+                 {QString::fromLatin1(ManualProgramFile), QStringLiteral("Searching for Kavro Technology pages..."),
+                  {KavroTechnology, toolbarButtons.at(5)}},
+                 {QString::fromLatin1(TransformerProgramFile), QStringLiteral("Searching for Pelltrax Software..."),
+                  {Transformers, toolbarButtons.at(6)}}},
+                LaunchFailure::StayOpen);
+
     buildStatusStrip(clientWidth, clientHeight,
                      {{5400, QString::fromLatin1(mainparts::StatusText1)},
                       {1800, QStringLiteral("Release 2005")},
@@ -239,9 +247,10 @@ void Main::buildMenus()
     Wendrift->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Transformers = BrindacoreMenu->addAction(QStringLiteral("&Pelltrax"));
     Transformers->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(KavroTechnology, &QAction::triggered, this, &Main::RunManualProgram);
+    connect(KavroTechnology, &QAction::triggered, this, [this] { runSibling(QString::fromLatin1(ManualProgramFile)); });
     connect(Wendrift, &QAction::triggered, this, &Main::RunCableProgram);
-    connect(Transformers, &QAction::triggered, this, &Main::RunTransformerProgram);
+    connect(Transformers, &QAction::triggered, this,
+            [this] { runSibling(QString::fromLatin1(TransformerProgramFile)); });
 
     Disclaimer = bar->addAction(QStringLiteral("Sho&w Disclaimer"));
     connect(Disclaimer, &QAction::triggered, this, &Main::toggleDisclaimer);

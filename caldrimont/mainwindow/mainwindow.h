@@ -70,12 +70,8 @@ public:
     // --- Behaviour (public so that tests and the other windows reach it) ---
     void KavroIn_Click();
     void toolbarClicked(int index);  // 1-based
-    void ProbeCableProgram();
-    void ProbeManualProgram();
-    void ProbeTransformerProgram();
-    void RunCableProgram();
-    void RunManualProgram();
-    void RunTransformerProgram();
+    // Caldrimont goes on rather than ending with nothing started.
+    void RunCableProgram() { runSibling(QString::fromLatin1(CableProgramFile)); }
     void ShowScreenSetupAdvice();
     void showCurrencyNote();
     void ResetOptionColours() override;

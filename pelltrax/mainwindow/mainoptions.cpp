@@ -39,32 +39,12 @@ void MainT::toolbarClicked(int index)
         [] {},
         [this] { ShowScreenSetupAdvice(); },
         [] { windows().show(windowname::prginfo); },
-        [this] { RunCableProgram(); },
-        [this] { RunTrelliskProgram(); },
-        [this] { RunConductorProgram(); },
+        [this] { runSibling(QString::fromLatin1(CableProgramFile)); },
+        [this] { runSibling(QString::fromLatin1(TrelliskProgramFile)); },
+        [this] { runSibling(QString::fromLatin1(ConductorProgramFile)); },
     };
     if (index >= 1 && index <= int(std::size(actions)))
         actions[index - 1]();
-}
-
-void MainT::launch(const char *fileName)
-{
-    launchSibling(QString::fromLatin1(fileName), LaunchFailure::EndAnyway);
-}
-
-void MainT::RunCableProgram()
-{
-    launch(CableProgramFile);
-}
-
-void MainT::RunConductorProgram()
-{
-    launch(ConductorProgramFile);
-}
-
-void MainT::RunTrelliskProgram()
-{
-    launch(TrelliskProgramFile);
 }
 
 void MainT::ShowScreenSetupAdvice()

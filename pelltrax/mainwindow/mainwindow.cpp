@@ -71,6 +71,13 @@ void MainT::build()
     buildPanels();
     buildButtons();
     buildStatusBar();
+    setSiblings({{QString::fromLatin1(CableProgramFile), QStringLiteral("Searching for Wendrift Software..."),
+                  {Wendrift, Wendriftz, toolbarButtons.at(4)}},
+                 {QString::fromLatin1(ConductorProgramFile), QStringLiteral("Searching for Kavro Caldrimont..."),
+                  {Caldrimont, toolbarButtons.at(6)}},
+                 {QString::fromLatin1(TrelliskProgramFile), QStringLiteral("Searching for Trellisk write-up..."),
+                  {Trellisk, toolbarButtons.at(5)}}},
+                LaunchFailure::EndAnyway);
 }
 
 void MainT::buildMenus()
@@ -87,18 +94,18 @@ void MainT::buildMenus()
         QAction **member;
         const char *name, *caption;
         QKeyCombination key;
-        void (MainT::*run)();
+        const char *program;
     };
     const Launcher launchers[] = {
-        {&Wendrift, "Wendrift", "&Wendrift", Qt::CTRL | Qt::Key_S, &MainT::RunCableProgram},
-        {&Trellisk, "Trellisk", "&Trellisk", Qt::CTRL | Qt::Key_T, &MainT::RunTrelliskProgram},
-        {&Caldrimont, "Caldrimont", "Kavro &Caldrimont", Qt::CTRL | Qt::Key_M, &MainT::RunConductorProgram},
+        {&Wendrift, "Wendrift", "&Wendrift", Qt::CTRL | Qt::Key_S, CableProgramFile},
+        {&Trellisk, "Trellisk", "&Trellisk", Qt::CTRL | Qt::Key_T, TrelliskProgramFile},
+        {&Caldrimont, "Caldrimont", "Kavro &Caldrimont", Qt::CTRL | Qt::Key_M, ConductorProgramFile},
     };
     for (const Launcher &l : launchers) {
         QAction *a = Brindacore->addAction(QString::fromLatin1(l.caption));
         a->setObjectName(QString::fromLatin1(l.name));
         a->setShortcut(QKeySequence(l.key));
-        connect(a, &QAction::triggered, this, l.run);
+        connect(a, &QAction::triggered, this, [this, program = l.program] { runSibling(QString::fromLatin1(program)); });
         *l.member = a;
     }
 
@@ -326,7 +333,7 @@ void MainT::buildButtons()
         *d.member = b;
     }
     connect(KavroIn, &QPushButton::clicked, this, &MainT::KavroIn_Click);
-    connect(Wendriftz, &QPushButton::clicked, this, &MainT::RunCableProgram);
+    connect(Wendriftz, &QPushButton::clicked, this, [this] { runSibling(QString::fromLatin1(CableProgramFile)); });
     connect(KavroOut, &QPushButton::clicked, this, [] { EndProgram(); });
 
     // Image1 lies over Image4 and Image3 over Image2: the pointer uncovers

@@ -73,12 +73,6 @@ public:
     // --- Behaviour (public so that tests and the wiring reach it) ---
     void KavroIn_Click();
     void toolbarClicked(int index);  // 1-based
-    void ProbeCableProgram();
-    void ProbeConductorProgram();
-    void ProbeTrelliskProgram();
-    void RunCableProgram();
-    void RunConductorProgram();
-    void RunTrelliskProgram();
     void ShowScreenSetupAdvice();
     void ShowSessionLog();
     void ResetOptionColours() override;
@@ -102,7 +96,6 @@ private:
     void buildButtons();
     void buildStatusBar();
     void readSessionCount();
-    void launch(const char *fileName);
     void setFrameCaptionColour(const QColor &colour);
 
     QList<QLabel *> m_icons;  // Image8..Image19 at 0..11

@@ -130,30 +130,40 @@ void HubWindow::progress(const QString &text)
 
 // --- Sibling programs -------------------------------------------------------
 
-void HubWindow::probeSibling(const QString &fileName, const QList<QObject *> &controls)
+void HubWindow::setSiblings(const QList<Sibling> &siblings, LaunchFailure onFailure)
 {
-    if (probeProgram(fileName))
-        return;
-    for (QObject *o : controls) {
-        if (auto *a = qobject_cast<QAction *>(o))
-            a->setEnabled(false);
-        else if (auto *w = qobject_cast<QWidget *>(o))
-            w->setEnabled(false);
+    m_siblings = siblings;
+    m_launchFailure = onFailure;
+}
+
+void HubWindow::probeSiblings()
+{
+    for (const Sibling &sibling : std::as_const(m_siblings)) {
+        progress(sibling.progress);
+        if (probeProgram(sibling.fileName))
+            continue;
+        for (QObject *o : sibling.controls) {
+            if (auto *a = qobject_cast<QAction *>(o))
+                a->setEnabled(false);
+            else if (auto *w = qobject_cast<QWidget *>(o))
+                w->setEnabled(false);
+        }
     }
 }
 
-void HubWindow::launchSibling(const QString &fileName, LaunchFailure onFailure, const QString &programName)
+void HubWindow::runSibling(const QString &fileName)
 {
     hide();
     const bool started = launchProgram(fileName);
-    if (onFailure == LaunchFailure::EndAnyway) {
+    if (m_launchFailure == LaunchFailure::EndAnyway) {
         endProgram();
         return;
     }
     if (!started) {
-        // The program goes on rather than ending with nothing started.
+        // The program goes on rather than ending with nothing started; the
+        // program is named as it is installed.
         show();
-        prompt::message(this, QStringLiteral("%1 could not be started.").arg(programName), prompt::Icon::Critical);
+        prompt::message(this, QStringLiteral("%1 could not be started.").arg(fileName), prompt::Icon::Critical);
         return;
     }
     endProgram();

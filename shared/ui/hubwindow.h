@@ -103,6 +103,9 @@ public:
     // An option clicked: its window opens as the option says.
     void optionClicked(QRadioButton *option);
 
+    // Starts the sibling program installed as `fileName`, as its launchers do.
+    void runSibling(const QString &fileName);
+
     // The progress texts written during start-up, in order.
     const QStringList &progressTexts() const { return m_progress; }
 
@@ -156,13 +159,21 @@ protected:
     void setProgressLine(QLabel *line) { m_progressLine = line; }
 
     // --- Sibling programs ---
-    // A missing program disables its launch controls (actions or widgets).
-    void probeSibling(const QString &fileName, const QList<QObject *> &controls);
     enum class LaunchFailure {
         EndAnyway,  // the hub ends whether the program started or not
         StayOpen,   // the hub comes back with a message naming the program
     };
-    void launchSibling(const QString &fileName, LaunchFailure onFailure, const QString &programName = {});
+    // A program installed beside this one, the start-up step that looks for
+    // it and its launch controls (actions or widgets), disabled when it is
+    // missing.
+    struct Sibling {
+        QString fileName;
+        QString progress;
+        QList<QObject *> controls;
+    };
+    void setSiblings(const QList<Sibling> &siblings, LaunchFailure onFailure);
+    // Each sibling looked for in turn, its step written into the progress line.
+    void probeSiblings();
 
     // --- Disclaimer ---
     // The text area, its caption, the menu command that toggles them and the
@@ -233,6 +244,8 @@ private:
     void hideRevealed();
 
     QList<HubOption> m_options;
+    QList<Sibling> m_siblings;
+    LaunchFailure m_launchFailure = LaunchFailure::EndAnyway;
     WindowRegistry *m_registry = nullptr;
     QRadioButton *m_noOption = nullptr;
     QStringList m_progress;
