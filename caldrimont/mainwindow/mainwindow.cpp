@@ -57,18 +57,12 @@ Main::~Main()
 void Main::build()
 {
     setWindowTitle(QStringLiteral(" Most Economical Conductor Selection"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 14.25, true));
 
     buildMenus();
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("MainClient"));
-    watch(client);
-    setCentralWidget(client);
     // 11910 x 8295 twips outside: the client below the menu bar.
     const int clientWidth = 11790, clientHeight = 7620;
-    client->setFixedSize(suite::px(clientWidth), suite::px(clientHeight));
+    QWidget *client = buildClient(QStringLiteral("MainClient"), clientWidth, clientHeight);
     setFixedSize(suite::px(clientWidth), suite::px(clientHeight) + menuBar()->sizeHint().height());
 
     buildToolbar();

@@ -52,17 +52,11 @@ void MainT::build()
 {
     setObjectName(QStringLiteral("MainT"));
     setWindowTitle(QStringLiteral(" Pelltrax / Load Analysis"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The usage-log viewer measures its columns in this font.
     setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 14.25, true));
 
     buildMenus();
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("MainTClient"));
-    watch(client);
-    setCentralWidget(client);
-    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
+    buildClient(QStringLiteral("MainTClient"), ClientWidth, ClientHeight);
     setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight) + menuBar()->sizeHint().height());
 
     buildToolbar();

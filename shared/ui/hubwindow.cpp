@@ -7,6 +7,7 @@
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "shared/ui/registry.h"
+#include "shared/ui/window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,22 @@
 
 namespace suite {
 
-HubWindow::HubWindow(QWidget *parent) : QMainWindow(parent) {}
+HubWindow::HubWindow(QWidget *parent) : QMainWindow(parent)
+{
+    // A hub keeps its designed size: no maximise box, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+QWidget *HubWindow::buildClient(const QString &name, int width, int height)
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(name);
+    watch(client);
+    setCentralWidget(client);
+    client->setFixedSize(px(width), px(height));
+    return client;
+}
 
 QString HubWindow::disclaimerTitle()
 {

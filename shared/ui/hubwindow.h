@@ -139,6 +139,10 @@ protected:
     // The program's own exit routine.
     virtual void endProgram() = 0;
 
+    // The window's client, named, its size in twips fixed; the pointer over
+    // it is over the window's ground.
+    QWidget *buildClient(const QString &name, int width, int height);
+
     // --- Options ---
     // The option is watched and opens its window when clicked.
     void addOption(const HubOption &option);

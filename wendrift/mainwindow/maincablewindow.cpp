@@ -52,14 +52,8 @@ void MainCable::build()
 {
     setObjectName(QStringLiteral("MainCable"));
     setWindowTitle(QStringLiteral("Cables Main Option Window"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildMenus();
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("MainCableClient"));
-    watch(client);
-    setCentralWidget(client);
-    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
+    buildClient(QStringLiteral("MainCableClient"), ClientWidth, ClientHeight);
 
     buildOptions();
     buildRightSide();
