@@ -140,6 +140,14 @@ class TestHubWindow : public QObject {
         return hub.window.get();
     }
 
+    // The programs whose hub has a frame of options and a start button.
+    static void withOptionFrame()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("Caldrimont") << "Caldrimont";
+        QTest::newRow("Pelltrax") << "Pelltrax";
+    }
+
 private slots:
     void initTestCase()
     {
@@ -294,12 +302,7 @@ private slots:
         QCOMPARE(h->statusPanels.at(0)->text(), groundStatus.isEmpty() ? o->caption : groundStatus);
     }
 
-    void optionFrameShowsTheFirstPanelsOwnText_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("Caldrimont") << "Caldrimont";
-        QTest::newRow("Pelltrax") << "Pelltrax";
-    }
+    void optionFrameShowsTheFirstPanelsOwnText_data() { withOptionFrame(); }
     void optionFrameShowsTheFirstPanelsOwnText()
     {
         QFETCH(QString, program);
@@ -393,12 +396,7 @@ private slots:
         QCOMPARE(textColour(hub.controls.value("Label1")), QColor(Qt::black));
     }
 
-    void revealedAndCoveredControls_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("Caldrimont") << "Caldrimont";
-        QTest::newRow("Pelltrax") << "Pelltrax";
-    }
+    void revealedAndCoveredControls_data() { withOptionFrame(); }
     void revealedAndCoveredControls()
     {
         QFETCH(QString, program);
