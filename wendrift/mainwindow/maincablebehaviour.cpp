@@ -55,6 +55,8 @@ void MainCable::ReadPopul()
 void MainCable::optionChosen(const HubOption &option)
 {
     suite::controls::setBackground(option.button, Frame1->palette().color(QPalette::Window));
+    // The selection leaves the option before its window opens.
+    Option4->setChecked(true);
     // The regulation window asks for the number of cables in parallel only
     // when it was opened for several cables.
     if (option.button == Option3 || option.button == Option6)
