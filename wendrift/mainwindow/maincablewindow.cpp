@@ -59,6 +59,9 @@ void MainCable::build()
     buildRightSide();
     buildFooter();
     buildTimers();
+    // The pointer over a frame puts every option and note out.
+    for (QWidget *frame : {Frame1, Frame2, Frame3})
+        addRestArea(frame);
 
     QStatusBar *bar = statusBar();
     bar->setSizeGripEnabled(false);
@@ -120,7 +123,6 @@ void MainCable::buildOptions()
     Frame1->setFont(suite::controls::captionFont());
     Frame1->setGeometry(suite::twipsRect(240, 780, 5400, 4860));
     watch(Frame1);
-    addRestArea(Frame1);
 
     // Each option hides the hub before its window opens; the last ends the
     // program.
@@ -167,7 +169,6 @@ void MainCable::buildOptions()
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(suite::twipsRect(240, 5700, 5400, 780));
     watch(Frame3);
-    addRestArea(Frame3);
     Label6 = suite::controls::label(Frame3, QStringLiteral("SUITABLE FOR NETWORK ANALYSIS AND ENERGY AUDITS"),
                                     suite::twipsRect(60, 180, 5280, 480), {Qt::AlignCenter});
     Label6->setObjectName(QStringLiteral("Label6"));
@@ -207,7 +208,6 @@ void MainCable::buildRightSide()
     Frame2->setFont(suite::controls::captionFont());
     Frame2->setGeometry(suite::twipsRect(5880, 4620, 5460, 1860));
     watch(Frame2);
-    addRestArea(Frame2);
     Label1 = suite::controls::label(
         Frame2,
         QStringLiteral("Every result holds for three-core PVC, XLPE or PILC power cables of the standard sizes "
