@@ -38,50 +38,41 @@ struct Hub {
     suite::WindowRegistry *registry = nullptr;
 };
 
-Hub caldrimontHub()
+// A program's hub, with the controls the rows name.
+template <typename W>
+Hub hubOf(suite::WindowRegistry &registry, QHash<QString, QWidget *> (*controls)(W *))
 {
-    auto m = std::make_unique<caldrimont::Main>();
+    auto w = std::make_unique<W>();
     Hub h;
-    h.controls = {{"KavroIn", m->KavroIn}, {"KavroOut", m->KavroOut}, {"Wendriftz", m->Wendriftz},
-                  {"Label3", m->Label3},   {"Label9", m->Label9},     {"Label16", m->Label16},
-                  {"Label17", m->Label17}, {"Label19", m->Label19},   {"Image1", m->Image1},
-                  {"Image2", m->Image2},   {"Image3", m->Image3},     {"Image4", m->Image4},
-                  {"Frame1", m->Frame1}};
-    h.registry = &caldrimont::windows();
-    h.window = std::move(m);
-    return h;
-}
-
-Hub pelltraxHub()
-{
-    auto m = std::make_unique<pelltrax::MainT>();
-    Hub h;
-    h.controls = {{"KavroIn", m->KavroIn}, {"KavroOut", m->KavroOut}, {"Wendriftz", m->Wendriftz},
-                  {"Label3", m->Label3},   {"Label9", m->Label9},     {"Label19", m->Label19},
-                  {"Image1", m->Image1},   {"Image2", m->Image2},     {"Image3", m->Image3},
-                  {"Image4", m->Image4},   {"Frame1", m->Frame1}};
-    h.registry = &pelltrax::windows();
-    h.window = std::move(m);
-    return h;
-}
-
-Hub wendriftHub()
-{
-    auto m = std::make_unique<wendrift::MainCable>();
-    Hub h;
-    h.controls = {{"Label1", m->Label1}, {"Label6", m->Label6}, {"Frame1", m->Frame1}, {"Frame2", m->Frame2}};
-    h.registry = &wendrift::windows();
-    h.window = std::move(m);
+    h.controls = controls(w.get());
+    h.registry = &registry;
+    h.window = std::move(w);
     return h;
 }
 
 Hub makeHub(const QString &program)
 {
     if (program == QLatin1String("Caldrimont"))
-        return caldrimontHub();
+        return hubOf<caldrimont::Main>(caldrimont::windows(), [](caldrimont::Main *m) {
+            return QHash<QString, QWidget *>{
+                {"KavroIn", m->KavroIn}, {"KavroOut", m->KavroOut}, {"Wendriftz", m->Wendriftz},
+                {"Label3", m->Label3},   {"Label9", m->Label9},     {"Label16", m->Label16},
+                {"Label17", m->Label17}, {"Label19", m->Label19},   {"Image1", m->Image1},
+                {"Image2", m->Image2},   {"Image3", m->Image3},     {"Image4", m->Image4},
+                {"Frame1", m->Frame1}};
+        });
     if (program == QLatin1String("Pelltrax"))
-        return pelltraxHub();
-    return wendriftHub();
+        return hubOf<pelltrax::MainT>(pelltrax::windows(), [](pelltrax::MainT *m) {
+            return QHash<QString, QWidget *>{
+                {"KavroIn", m->KavroIn}, {"KavroOut", m->KavroOut}, {"Wendriftz", m->Wendriftz},
+                {"Label3", m->Label3},   {"Label9", m->Label9},     {"Label19", m->Label19},
+                {"Image1", m->Image1},   {"Image2", m->Image2},     {"Image3", m->Image3},
+                {"Image4", m->Image4},   {"Frame1", m->Frame1}};
+        });
+    return hubOf<wendrift::MainCable>(wendrift::windows(), [](wendrift::MainCable *m) {
+        return QHash<QString, QWidget *>{
+            {"Label1", m->Label1}, {"Label6", m->Label6}, {"Frame1", m->Frame1}, {"Frame2", m->Frame2}};
+    });
 }
 
 const suite::HubOption *optionNamed(const suite::HubWindow *hub, const QString &name)
