@@ -1,17 +1,13 @@
-// Main: pointer feedback, the pictures, the moving label and the status panels.
+// Main: the colours of the options and their frame, and the moving label.
 
 #include "caldrimont/mainwindow/mainwindow.h"
 
 #include "caldrimont/mainwindow/mainparts.h"
-#include "shared/dialogs/session.h"
 #include "shared/ui/controls.h"
-#include "shared/ui/prompt.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -58,24 +54,10 @@ void Main::ResetOptionColours()
     setFrameCaptionColour(mainparts::Red);
 }
 
-void Main::backgroundHover()
+void Main::groundHover()
 {
-    ResetOptionColours();
-    suite::controls::setEnabledTextColour(Label16, mainparts::LabelBlue);
-    suite::controls::setEnabledTextColour(Label17, mainparts::LabelBlue);
-    suite::controls::setEnabledTextColour(Label9, mainparts::DarkRed);
-    suite::controls::setEnabledTextColour(Label3, mainparts::DarkRed);
-    const QColor face = QApplication::palette().color(QPalette::Button);
-    for (QPushButton *b : {KavroIn, KavroOut, Wendriftz})
-        suite::controls::setButtonFace(b, face);
     setFrameCaptionColour(QApplication::palette().color(QPalette::ButtonText));
-    Picture1->show();
-    Picture3->hide();
-    Picture4->hide();
-    Image1->show();
-    Image3->show();
     Image5->show();
-    Label19->hide();
 }
 
 void Main::Image6_Click()
@@ -113,110 +95,6 @@ void Main::Timer1_Timer()
     if (left <= 2100)
         left = 7170;
     setMarqueeLeft(left);
-}
-
-void Main::setPanelBevel(int panel, bool inset)
-{
-    QLabel *l = statusPanels.at(panel - 1);
-    m_panelInset[panel - 1] = inset;
-    l->setFrameStyle(QFrame::Panel | (inset ? QFrame::Sunken : QFrame::Raised));
-}
-
-bool Main::panelInset(int panel) const
-{
-    return m_panelInset.at(panel - 1);
-}
-
-void Main::statusPanelClicked(int panel)
-{
-    const QString text = statusPanels.at(panel - 1)->text();
-    for (int i = 1; i <= 4; ++i) {
-        if (statusPanels.at(i - 1)->text() == text)
-            setPanelBevel(i, !panelInset(i));
-    }
-}
-
-bool Main::hover(QObject *watched, QEvent::Type t)
-{
-    bool handled = true;
-    if (watched == Frame1 || (qobject_cast<QRadioButton *>(watched) &&
-                                     !static_cast<QWidget *>(watched)->isEnabled())) {
-        // A disabled option takes no pointer of its own: the pointer is
-        // over the frame.
-        if (t == QEvent::MouseMove) {
-            ResetOptionColours();
-            Label19->hide();
-            statusPanels.at(0)->setText(QString::fromLatin1(mainparts::StatusText1));
-        }
-    } else if (auto *b = qobject_cast<QRadioButton *>(watched); b && b != Option5) {
-        if (const HubOption *o = optionOf(b)) {
-            ResetOptionColours();
-            setOptionBackground(b, mainparts::LightGreen);
-            statusPanels.at(0)->setText(o->caption);
-        }
-    } else if (watched == KavroIn) {
-        suite::controls::setButtonFace(KavroIn, mainparts::LightRed);
-        Label19->show();
-    } else if (watched == KavroOut) {
-        suite::controls::setButtonFace(KavroOut, mainparts::LightRed);
-    } else if (watched == Wendriftz) {
-        suite::controls::setButtonFace(Wendriftz, mainparts::LightGreen);
-    } else if (watched == Label3 || watched == Label9) {
-        suite::controls::setEnabledTextColour(Label3, mainparts::Red);
-        suite::controls::setEnabledTextColour(Label9, mainparts::Red);
-    } else if (watched == Label16 || watched == Label17) {
-        suite::controls::setEnabledTextColour(Label16, mainparts::Red);
-        suite::controls::setEnabledTextColour(Label17, mainparts::Red);
-    } else if (watched == Label19) {
-        Label19->hide();
-    } else if (watched == Image1) {
-        Image1->hide();
-    } else if (watched == Image3) {
-        Image3->hide();
-    } else {
-        handled = false;
-    }
-    return handled;
-}
-
-bool Main::click(QObject *watched)
-{
-    if (watched == Picture1 || watched == Picture3 || watched == Picture4) {
-        pictureClicked(static_cast<QWidget *>(watched));
-        return true;
-    }
-    if (watched == Label8) {
-        Label8_Click();
-        return true;
-    }
-    if (watched == Image4 || watched == Image2) {
-        toolbarClicked(4);
-        return true;
-    }
-    if (watched == Image5) {
-        Image4->show();
-        Image5->hide();
-        return true;
-    }
-    if (watched == Image6) {
-        Image6_Click();
-        return true;
-    }
-    if (watched == Label3 || watched == Label9) {
-        suite::dialogs::ShowSessionLog(suite::dialogs::caldrimontSession());
-        return true;
-    }
-    if (watched == Label16 || watched == Label17) {
-        suite::prompt::message(this, QString::fromLatin1(mainparts::DataSetNote), suite::prompt::Icon::Information);
-        return true;
-    }
-    for (int i = 0; i < statusPanels.size(); ++i) {
-        if (watched == statusPanels.at(i)) {
-            statusPanelClicked(i + 1);
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace caldrimont

@@ -23,8 +23,7 @@ namespace caldrimont {
 void Main::KavroIn_Click()
 {
     KavroIn->setEnabled(false);
-    for (QRadioButton *o : {Option1, Option3, Option4, Option6, Option7, Option8, Option9, Option10, Option11,
-                            Option12, Option2, Option13, Option14})
+    for (QRadioButton *o : optionButtons())
         o->setEnabled(true);
     try {
         OpenBillDatabase();
@@ -46,57 +45,10 @@ void Main::KavroIn_Click()
     }
 }
 
-void Main::optionClicked(QRadioButton *option)
+void Main::optionChosen(const HubOption &option)
 {
-    const HubOption *opt = optionOf(option);
-    if (!opt)
-        return;
-    const QString &w = opt->window;
-    auto showIt = [&] { windows().show(w); };
-
-    if (opt->name == QLatin1String("Option11")) {
-        // The report checks its files while it loads and either closes
-        // itself (the hub stays in front) or hides the hub itself.
-        setCursor(Qt::WaitCursor);
-        ProgramCode = qint16(opt->programCode);
-        try {
-            showIt();
-        } catch (...) {
-            // Passed over: the report has closed itself and said why, or hidden the hub.
-        }
-        Option5->setChecked(true);
-        unsetCursor();
-        return;
-    }
-
-    const bool hourglass = opt->name != QLatin1String("Option4");
-    if (hourglass)
-        setCursor(Qt::WaitCursor);
-    if (opt->programCode >= 0)
-        ProgramCode = qint16(opt->programCode);
-    const bool hideFirst = opt->name == QLatin1String("Option6");
-    if (hideFirst)
-        hide();
-    const bool failed = !suite::prompt::guarded(
-        this,
-        [&] {
-            if (w == windowname::RegDropOHLm || w == windowname::Readme)
-                windows().formLoad(w);
-            else if (w == windowname::OHLCosting || w == windowname::ElectricBill ||
-                     w == windowname::ElBillRpt)
-                windows().load(w);
-            showIt();
-        },
-        suite::prompt::Icon::Critical);
-    Option5->setChecked(true);
-    if (hourglass)
-        unsetCursor();
-    // A window that could not be opened leaves the hub in front (Option6
-    // hid it already), so the user is never left without a window.
-    if (failed)
-        show();
-    else if (!hideFirst)
-        hide();
+    if (option.programCode >= 0)
+        ProgramCode = qint16(option.programCode);
 }
 
 void Main::closeEvent(QCloseEvent *event)
@@ -132,10 +84,10 @@ void Main::toolbarClicked(int index)
         RunCableProgram();
         break;
     case 6:
-        RunManualProgram();
+        runSibling(QString::fromLatin1(ManualProgramFile));
         break;
     case 7:
-        RunTransformerProgram();
+        runSibling(QString::fromLatin1(TransformerProgramFile));
         break;
     default:
         break;
@@ -145,38 +97,6 @@ void Main::toolbarClicked(int index)
 void Main::endProgram()
 {
     EndProgram();
-}
-
-void Main::ProbeCableProgram()
-{
-    probeSibling(QString::fromLatin1(CableProgramFile), {Wendrift, Wendriftz, toolbarButtons.at(4)});
-}
-
-void Main::ProbeManualProgram()
-{
-    probeSibling(QString::fromLatin1(ManualProgramFile), {KavroTechnology, toolbarButtons.at(5)});
-}
-
-void Main::ProbeTransformerProgram()
-{
-    probeSibling(QString::fromLatin1(TransformerProgramFile), {Transformers, toolbarButtons.at(6)});
-}
-
-// Caldrimont goes on rather than ending with nothing started.
-void Main::RunCableProgram()
-{
-    launchSibling(QString::fromLatin1(CableProgramFile), LaunchFailure::StayOpen, QStringLiteral("Wendrift"));
-}
-
-void Main::RunManualProgram()
-{
-    launchSibling(QString::fromLatin1(ManualProgramFile), LaunchFailure::StayOpen,
-                  QStringLiteral("Kavro Technology"));
-}
-
-void Main::RunTransformerProgram()
-{
-    launchSibling(QString::fromLatin1(TransformerProgramFile), LaunchFailure::StayOpen, QStringLiteral("Pelltrax"));
 }
 
 void Main::showCurrencyNote()

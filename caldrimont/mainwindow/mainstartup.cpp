@@ -73,12 +73,7 @@ void Main::startUp()
     runStep([] { FillConductorList(); });
     runStep([] { FillMonthNames(); });
     // 6.
-    progress(QStringLiteral("Searching for Wendrift Software..."));
-    ProbeCableProgram();
-    progress(QStringLiteral("Searching for Kavro Technology pages..."));
-    ProbeManualProgram();
-    progress(QStringLiteral("Searching for Pelltrax Software..."));
-    ProbeTransformerProgram();
+    probeSiblings();
     // 7.
     Image6_Click();
     // 8. to 12.

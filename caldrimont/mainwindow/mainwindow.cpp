@@ -7,7 +7,9 @@
 #include "caldrimont/registry/program.h"
 #include "caldrimont/state/programevents.h"
 #include "shared/core/dates.h"
+#include "shared/dialogs/session.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/prompt.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -34,7 +36,6 @@ Main *mainWindow()
 Main::Main(QWidget *parent) : suite::HubWindow(parent)
 {
     g_main = this;
-    m_panelInset = {false, false, false, false};
     build();
     // The hub comes back where the user left it, not where the window
     // manager would put it anew.
@@ -56,18 +57,12 @@ Main::~Main()
 void Main::build()
 {
     setWindowTitle(QStringLiteral(" Most Economical Conductor Selection"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 14.25, true));
 
     buildMenus();
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("MainClient"));
-    watch(client);
-    setCentralWidget(client);
     // 11910 x 8295 twips outside: the client below the menu bar.
     const int clientWidth = 11790, clientHeight = 7620;
-    client->setFixedSize(suite::px(clientWidth), suite::px(clientHeight));
+    QWidget *client = buildClient(QStringLiteral("MainClient"), clientWidth, clientHeight);
     setFixedSize(suite::px(clientWidth), suite::px(clientHeight) + menuBar()->sizeHint().height());
 
     buildToolbar();
@@ -98,6 +93,12 @@ void Main::build()
         suite::controls::setEnabledTextColour(l, mainparts::DarkRed);
     for (QLabel *l : {Label16, Label17, Label9, Label3})
         watch(l);
+    addLit({{Label16, Label17}, suite::LitPart::EnabledText, mainparts::Red, mainparts::LabelBlue});
+    addLit({{Label9, Label3}, suite::LitPart::EnabledText, mainparts::Red, mainparts::DarkRed});
+    addClick({Label3, Label9}, [] { suite::dialogs::ShowSessionLog(suite::dialogs::caldrimontSession()); });
+    addClick({Label16, Label17}, [this] {
+        suite::prompt::message(this, QString::fromLatin1(mainparts::DataSetNote), suite::prompt::Icon::Information);
+    });
 
     const QFont buttonFont = suite::designFont(QStringLiteral("Comic Sans MS"), 9.75, true);
     KavroIn = new QPushButton(QStringLiteral("Select"), client);
@@ -121,6 +122,9 @@ void Main::build()
     suite::setTwipsGeometry(Label19, 5280, 5190, 6120, 285);
     Label19->hide();
     watch(Label19);
+    addLit({{KavroIn}, suite::LitPart::Face, mainparts::LightRed, {}, Label19});
+    addLit({{KavroOut}, suite::LitPart::Face, mainparts::LightRed, {}});
+    addLit({{Wendriftz}, suite::LitPart::Face, mainparts::LightGreen, {}});
 
     // The disclaimer lies over the title pictures, its title above it.
     Label20 = new QLabel(disclaimerTitle(), client);
@@ -166,6 +170,8 @@ void Main::build()
     }
     Image1->setCursor(Qt::ArrowCursor);
     Image3->setCursor(Qt::ArrowCursor);
+    addCover(Image1, Image4, [this] { toolbarClicked(4); });
+    addCover(Image3, Image2, [this] { toolbarClicked(4); });
 
     // The moving label runs in a strip that Image5 covers until clicked.
     Image6 = new QLabel(client);
@@ -184,6 +190,11 @@ void Main::build()
         l->installEventFilter(this);
         l->setCursor(Qt::PointingHandCursor);
     }
+    addClick({Image5}, [this] {
+        Image4->show();
+        Image5->hide();
+    });
+    addClick({Image6}, [this] { Image6_Click(); });
     // The frame of options lies over the strip's left end, so the label
     // runs behind it.
     Frame1->raise();
@@ -193,23 +204,19 @@ void Main::build()
     connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
     Timer1->start();
 
-    // Status bar: four panels.
-    auto *status = new QWidget(client);
-    suite::setTwipsGeometry(status, 0, clientHeight - 345, clientWidth, 345);
-    const int widths[] = {5400, 1800, 1800, 2790};
-    int left = 30;
-    const QString texts[] = {QString::fromLatin1(mainparts::StatusText1), QStringLiteral("Release 2005"),
-                             QStringLiteral("Brindacore"), suite::dates::shortDate(suite::clock::today())};
-    for (int i = 0; i < 4; ++i) {
-        auto *panel = new QLabel(texts[i], status);
-        panel->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25));
-        panel->setIndent(4);
-        suite::setTwipsGeometry(panel, left, 30, widths[i] - 30, 300);
-        left += widths[i];
-        panel->installEventFilter(this);
-        statusPanels.append(panel);
-        setPanelBevel(i + 1, true);
-    }
+    setSiblings({{QString::fromLatin1(CableProgramFile), QStringLiteral("Searching for Wendrift Software..."),
+                  {Wendrift, Wendriftz, toolbarButtons.at(4)}},
+                 {QString::fromLatin1(ManualProgramFile), QStringLiteral("Searching for Kavro Technology pages..."),
+                  {KavroTechnology, toolbarButtons.at(5)}},
+                 {QString::fromLatin1(TransformerProgramFile), QStringLiteral("Searching for Pelltrax Software..."),
+                  {Transformers, toolbarButtons.at(6)}}},
+                LaunchFailure::StayOpen);
+
+    buildStatusStrip(clientWidth, clientHeight,
+                     {{5400, QString::fromLatin1(mainparts::StatusText1)},
+                      {1800, QStringLiteral("Release 2005")},
+                      {1800, QStringLiteral("Brindacore")},
+                      {2790, suite::dates::shortDate(suite::clock::today())}});
 }
 
 void Main::buildMenus()
@@ -234,9 +241,10 @@ void Main::buildMenus()
     Wendrift->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Transformers = BrindacoreMenu->addAction(QStringLiteral("&Pelltrax"));
     Transformers->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(KavroTechnology, &QAction::triggered, this, &Main::RunManualProgram);
+    connect(KavroTechnology, &QAction::triggered, this, [this] { runSibling(QString::fromLatin1(ManualProgramFile)); });
     connect(Wendrift, &QAction::triggered, this, &Main::RunCableProgram);
-    connect(Transformers, &QAction::triggered, this, &Main::RunTransformerProgram);
+    connect(Transformers, &QAction::triggered, this,
+            [this] { runSibling(QString::fromLatin1(TransformerProgramFile)); });
 
     Disclaimer = bar->addAction(QStringLiteral("Sho&w Disclaimer"));
     connect(Disclaimer, &QAction::triggered, this, &Main::toggleDisclaimer);
@@ -280,32 +288,46 @@ void Main::buildOptions()
     suite::setTwipsGeometry(Frame1, 90, 510, 5100, 6660);
     watch(Frame1);
 
+    // Every window but the area index opens under the hourglass; a window
+    // that cannot be opened says why and leaves the hub in front.
+    using suite::OptionFailure, suite::OptionHub, suite::OptionPrepare;
     struct Def {
         QRadioButton **member;
         const char *name;
         const char *caption;
         QString window;
-        int code;
+        int code = -1;
+        OptionPrepare prepare = OptionPrepare::None;
+        OptionHub hub = OptionHub::HiddenAfter;
+        bool hourglass = true;
+        OptionFailure failure = OptionFailure::Reported;
     };
     const Def defs[] = {
-        {&Option6, "Option6", "Select/ Generate Data of AAC/ AAAC/ ACSR Conductors for the programs", windowname::GenData, 310},
+        {&Option6, "Option6", "Select/ Generate Data of AAC/ AAAC/ ACSR Conductors for the programs", windowname::GenData,
+         310, OptionPrepare::None, OptionHub::HiddenFirst},
         {&Option4, "Option4", "Establish Conductor Area Index required to find Most Economical Conductor",
-         windowname::AreaConstantC, -1},
-        {&Option1, "Option1", "Most Economical Conductor Selection of Overhead Line (AAC/ AAAC/ ACSR)", windowname::inputs, -1},
-        {&Option7, "Option7", "Regulation and Voltage Drop in OHL (Single Conductor/ phase)", windowname::RegDropOHLm, 311},
-        {&Option8, "Option8", "Regulation and Voltage Drop in OHL (Multiple Conductors/ phase)", windowname::RegDropOHLm, 312},
+         windowname::AreaConstantC, -1, OptionPrepare::None, OptionHub::HiddenAfter, false},
+        {&Option1, "Option1", "Most Economical Conductor Selection of Overhead Line (AAC/ AAAC/ ACSR)", windowname::inputs},
+        {&Option7, "Option7", "Regulation and Voltage Drop in OHL (Single Conductor/ phase)", windowname::RegDropOHLm, 311,
+         OptionPrepare::FormLoad},
+        {&Option8, "Option8", "Regulation and Voltage Drop in OHL (Multiple Conductors/ phase)", windowname::RegDropOHLm,
+         312, OptionPrepare::FormLoad},
+        // The report checks its files while it loads and either closes
+        // itself (the hub stays in front) or hides the hub itself.
         {&Option11, "Option11", "Create Energy Audit Report of overhead line based on results of Options 3 and 4",
-         windowname::CreateReport, 555},
+         windowname::CreateReport, 555, OptionPrepare::None, OptionHub::LeftToTheWindow, true,
+         OptionFailure::PassedOver},
         {&Option9, "Option9", "MW-km of  AAC/ AAAC and ACSR Conductors of overhead lines", windowname::MWkmOHL, 313},
-        {&Option12, "Option12", "Determination of Sag and Tension of Overhead Lines", windowname::Sag, -1},
-        {&Option14, "Option14", "Cost Estimation of Overhead Lines with Different Specifications", windowname::OHLCosting, -1},
+        {&Option12, "Option12", "Determination of Sag and Tension of Overhead Lines", windowname::Sag},
+        {&Option14, "Option14", "Cost Estimation of Overhead Lines with Different Specifications", windowname::OHLCosting,
+         -1, OptionPrepare::Load},
         {&Option2, "Option2", "Electric Bills Checking and Database Entry of Monthly Energy Bill Records",
-         windowname::ElectricBill, -1},
+         windowname::ElectricBill, -1, OptionPrepare::Load},
         {&Option13, "Option13", "Presentation and Graphical Display of Energy Bill Analysis for a specified period",
-         windowname::ElBillRpt, -1},
+         windowname::ElBillRpt, -1, OptionPrepare::Load},
         {&Option3, "Option3", "View Existing Graphs of Most Economical Conductor Selection", windowname::graph, 314},
         {&Option10, "Option10", "Read important features of this Software for extracting maximum utility", windowname::Readme,
-         -1},
+         -1, OptionPrepare::FormLoad},
     };
     const QFont optionFont = suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     const int rowTwips = 480, top = 390;
@@ -317,12 +339,10 @@ void Main::buildOptions()
         b->setObjectName(QString::fromLatin1(d.name));
         b->setFont(optionFont);
         b->setEnabled(false);
-        b->setAutoFillBackground(true);
-        watch(b);
         suite::setTwipsGeometry(b, 330, top + row * rowTwips, 5100 - 420, rowTwips - 30);
         *d.member = b;
-        addOption({b, QString::fromLatin1(d.name), QString::fromLatin1(d.caption), d.window, d.code});
-        connect(b, &QRadioButton::clicked, this, [this, b] { optionClicked(b); });
+        addOption({b, QString::fromLatin1(d.name), QString::fromLatin1(d.caption), d.window, d.code, d.prepare, d.hub,
+                   d.hourglass, d.failure});
         ++row;
     }
     // The captionless option at the left edge keeps the selection.
@@ -330,6 +350,9 @@ void Main::buildOptions()
     Option5->setObjectName(QStringLiteral("Option5"));
     suite::setTwipsGeometry(Option5, 45, top, 255, 255);
     Option5->setChecked(true);
+    setOptionRegistry(windows(), Option5);
+    setOptionFrame(Frame1);
+    setOptionColours(mainparts::LightGreen, {}, true);
     ResetOptionColours();
     setFrameCaptionColour(QApplication::palette().color(QPalette::ButtonText));
 }
@@ -377,7 +400,7 @@ void Main::buildPictures()
     Picture4->hide();
     Picture3->hide();
     Picture1->raise();
-    setStartPictures(Picture1, Picture4, Picture3, false);
+    setStartPictures(Picture1, Picture4, Picture3, false, Label8);
 }
 
 }  // namespace caldrimont

@@ -58,7 +58,7 @@ public:
     QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr,
            *Image6 = nullptr;
     QTimer *Timer1 = nullptr;
-    QList<QLabel *> statusPanels;  // panels 1..4 at 0..3
+    // statusPanels: panels 1..4 at 0..3.
 
     QAction *FileExit = nullptr, *CheckData = nullptr, *Currencyz = nullptr, *KavroTechnology = nullptr,
             *Wendrift = nullptr, *Transformers = nullptr, *Disclaimer = nullptr, *about = nullptr;
@@ -69,21 +69,14 @@ public:
 
     // --- Behaviour (public so that tests and the other windows reach it) ---
     void KavroIn_Click();
-    void optionClicked(QRadioButton *option);
     void toolbarClicked(int index);  // 1-based
-    void ProbeCableProgram();
-    void ProbeManualProgram();
-    void ProbeTransformerProgram();
-    void RunCableProgram();
-    void RunManualProgram();
-    void RunTransformerProgram();
+    // Caldrimont goes on rather than ending with nothing started.
+    void RunCableProgram() { runSibling(QString::fromLatin1(CableProgramFile)); }
     void ShowScreenSetupAdvice();
     void showCurrencyNote();
-    void ResetOptionColours();
-    void backgroundHover();
+    void ResetOptionColours() override;
     void Image6_Click();
     void Timer1_Timer();
-    void statusPanelClicked(int panel);  // 1-based
     // The results sheet's "Load these Data to Use": Option6's caption turns
     // purple for the session.
     void markConductorDataLoaded();
@@ -96,15 +89,13 @@ public:
 
     // The disclaimer paragraphs written into Text1.
     static QString disclaimerText();
-    // Raised or inset, per status panel.
-    bool panelInset(int panel) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void endProgram() override;
-    void groundHover() override { backgroundHover(); }
-    bool hover(QObject *watched, QEvent::Type type) override;
-    bool click(QObject *watched) override;
+    void optionChosen(const HubOption &option) override;
+    void setOptionBackground(QRadioButton *option, const QColor &colour) override;
+    void groundHover() override;
 
 private:
     void build();
@@ -114,11 +105,8 @@ private:
     void buildPictures();
     void runStep(const std::function<void()> &step);
     void readSessionCount();
-    void setPanelBevel(int panel, bool inset);
-    void setOptionBackground(QRadioButton *option, const QColor &colour);
     void setFrameCaptionColour(const QColor &colour);
 
-    QList<bool> m_panelInset;
     int m_marqueeLeft = 0;  // twips
 };
 

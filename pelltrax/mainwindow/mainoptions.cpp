@@ -26,28 +26,6 @@ void MainT::KavroIn_Click()
         o->setEnabled(true);
 }
 
-void MainT::optionClicked(QRadioButton *option)
-{
-    const HubOption *found = optionOf(option);
-    if (!found)
-        return;
-    const HubOption &o = *found;
-    const bool hourglass = o.name != QLatin1String("Option4");
-    const bool hideFirst = o.name == QLatin1String("Option6");
-    if (hourglass)
-        setCursor(Qt::WaitCursor);
-    if (hideFirst)
-        hide();
-    // The readme viewer starts at its start page on every opening.
-    if (o.window == windowname::Readme)
-        windows().formLoad(o.window);
-    windows().show(o.window);
-    Option5->setChecked(true);
-    unsetCursor();
-    if (!hideFirst)
-        hide();
-}
-
 void MainT::endProgram()
 {
     EndProgram();
@@ -61,32 +39,12 @@ void MainT::toolbarClicked(int index)
         [] {},
         [this] { ShowScreenSetupAdvice(); },
         [] { windows().show(windowname::prginfo); },
-        [this] { RunCableProgram(); },
-        [this] { RunTrelliskProgram(); },
-        [this] { RunConductorProgram(); },
+        [this] { runSibling(QString::fromLatin1(CableProgramFile)); },
+        [this] { runSibling(QString::fromLatin1(TrelliskProgramFile)); },
+        [this] { runSibling(QString::fromLatin1(ConductorProgramFile)); },
     };
     if (index >= 1 && index <= int(std::size(actions)))
         actions[index - 1]();
-}
-
-void MainT::launch(const char *fileName)
-{
-    launchSibling(QString::fromLatin1(fileName), LaunchFailure::EndAnyway);
-}
-
-void MainT::RunCableProgram()
-{
-    launch(CableProgramFile);
-}
-
-void MainT::RunConductorProgram()
-{
-    launch(ConductorProgramFile);
-}
-
-void MainT::RunTrelliskProgram()
-{
-    launch(TrelliskProgramFile);
 }
 
 void MainT::ShowScreenSetupAdvice()

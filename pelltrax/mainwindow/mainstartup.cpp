@@ -39,31 +39,11 @@ void MainT::startUp()
     // Prepared rather than built: the dialog is built when first shown, its
     // animation where it would have been had it run from here on.
     windows().prepare(windowname::prginfo);
-    progress(QStringLiteral("Searching for Wendrift Software..."));
-    ProbeCableProgram();
-    progress(QStringLiteral("Searching for Kavro Caldrimont..."));
-    ProbeConductorProgram();
-    progress(QStringLiteral("Searching for Trellisk write-up..."));
-    ProbeTrelliskProgram();
+    probeSiblings();
     progress(QStringLiteral("Reading common data for use..."));
     LoadStandardData();
     Label20->hide();
     Label20->setText(disclaimerTitle());
-}
-
-void MainT::ProbeCableProgram()
-{
-    probeSibling(QString::fromLatin1(CableProgramFile), {Wendrift, Wendriftz, toolbarButtons.at(4)});
-}
-
-void MainT::ProbeConductorProgram()
-{
-    probeSibling(QString::fromLatin1(ConductorProgramFile), {Caldrimont, toolbarButtons.at(6)});
-}
-
-void MainT::ProbeTrelliskProgram()
-{
-    probeSibling(QString::fromLatin1(TrelliskProgramFile), {Trellisk, toolbarButtons.at(5)});
 }
 
 }  // namespace pelltrax

@@ -52,17 +52,11 @@ void MainT::build()
 {
     setObjectName(QStringLiteral("MainT"));
     setWindowTitle(QStringLiteral(" Pelltrax / Load Analysis"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The usage-log viewer measures its columns in this font.
     setFont(suite::designFont(QStringLiteral("Comic Sans MS"), 14.25, true));
 
     buildMenus();
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("MainTClient"));
-    watch(client);
-    setCentralWidget(client);
-    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
+    buildClient(QStringLiteral("MainTClient"), ClientWidth, ClientHeight);
     setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight) + menuBar()->sizeHint().height());
 
     buildToolbar();
@@ -71,6 +65,13 @@ void MainT::build()
     buildPanels();
     buildButtons();
     buildStatusBar();
+    setSiblings({{QString::fromLatin1(CableProgramFile), QStringLiteral("Searching for Wendrift Software..."),
+                  {Wendrift, Wendriftz, toolbarButtons.at(4)}},
+                 {QString::fromLatin1(ConductorProgramFile), QStringLiteral("Searching for Kavro Caldrimont..."),
+                  {Caldrimont, toolbarButtons.at(6)}},
+                 {QString::fromLatin1(TrelliskProgramFile), QStringLiteral("Searching for Trellisk write-up..."),
+                  {Trellisk, toolbarButtons.at(5)}}},
+                LaunchFailure::EndAnyway);
 }
 
 void MainT::buildMenus()
@@ -87,18 +88,18 @@ void MainT::buildMenus()
         QAction **member;
         const char *name, *caption;
         QKeyCombination key;
-        void (MainT::*run)();
+        const char *program;
     };
     const Launcher launchers[] = {
-        {&Wendrift, "Wendrift", "&Wendrift", Qt::CTRL | Qt::Key_S, &MainT::RunCableProgram},
-        {&Trellisk, "Trellisk", "&Trellisk", Qt::CTRL | Qt::Key_T, &MainT::RunTrelliskProgram},
-        {&Caldrimont, "Caldrimont", "Kavro &Caldrimont", Qt::CTRL | Qt::Key_M, &MainT::RunConductorProgram},
+        {&Wendrift, "Wendrift", "&Wendrift", Qt::CTRL | Qt::Key_S, CableProgramFile},
+        {&Trellisk, "Trellisk", "&Trellisk", Qt::CTRL | Qt::Key_T, TrelliskProgramFile},
+        {&Caldrimont, "Caldrimont", "Kavro &Caldrimont", Qt::CTRL | Qt::Key_M, ConductorProgramFile},
     };
     for (const Launcher &l : launchers) {
         QAction *a = Brindacore->addAction(QString::fromLatin1(l.caption));
         a->setObjectName(QString::fromLatin1(l.name));
         a->setShortcut(QKeySequence(l.key));
-        connect(a, &QAction::triggered, this, l.run);
+        connect(a, &QAction::triggered, this, [this, program = l.program] { runSibling(QString::fromLatin1(program)); });
         *l.member = a;
     }
 
@@ -152,14 +153,21 @@ void MainT::buildOptions()
     suite::setTwipsGeometry(Frame1, 195, 600, 4590, 6180);
     watch(Frame1);
 
+    // Every window but the factors opens under the hourglass.
+    using suite::OptionHub, suite::OptionPrepare;
     struct Def {
         QRadioButton **member;
         const char *name, *caption;
         QString window;
+        OptionPrepare prepare = OptionPrepare::None;
+        OptionHub hub = OptionHub::HiddenAfter;
+        bool hourglass = true;
     };
     const Def defs[] = {
-        {&Option6, "Option6", "Standard Transformer Sizes as per Indian Standard Specifications", windowname::StdSizeImp},
-        {&Option4, "Option4", "Important Factors and Definitions Commonly used in Transformer Analysis", windowname::Factors},
+        {&Option6, "Option6", "Standard Transformer Sizes as per Indian Standard Specifications", windowname::StdSizeImp,
+         OptionPrepare::None, OptionHub::HiddenFirst},
+        {&Option4, "Option4", "Important Factors and Definitions Commonly used in Transformer Analysis", windowname::Factors,
+         OptionPrepare::None, OptionHub::HiddenAfter, false},
         {&Option1, "Option1", "Transformer Capacity Selection based on loading conditions", windowname::PowerBalance},
         {&Option7, "Option7", "Symmetrical Short Circuit Current for Three Phase Two Winding Transformers",
          windowname::SymmetricalCur},
@@ -167,8 +175,9 @@ void MainT::buildOptions()
         {&Option3, "Option3", "Temperature Rise Calculations for 3-Phase Power Transformers", windowname::WindingTemper},
         {&Option2, "Option2", "Transformer Connections and their Vector Representation", windowname::Connections},
         {&Option9, "Option9", "Star Delta Conversion of Three Phase Transformers", windowname::StarDelta},
+        // The readme viewer starts at its start page on every opening.
         {&Option10, "Option10", "Read important features of this Software for extracting maximum utility",
-         windowname::Readme},
+         windowname::Readme, OptionPrepare::FormLoad},
     };
     const QFont font = suite::controls::captionFont();
     const int top = 330, step = 640;
@@ -182,11 +191,8 @@ void MainT::buildOptions()
         b->setFont(font);
         b->setAccessibleName(caption);
         b->setEnabled(false);
-        b->setAutoFillBackground(true);
-        watch(b);
         *d.member = b;
-        addOption({b, QString::fromLatin1(d.name), caption, d.window});
-        connect(b, &QRadioButton::clicked, this, [this, b] { optionClicked(b); });
+        addOption({b, QString::fromLatin1(d.name), caption, d.window, -1, d.prepare, d.hub, d.hourglass});
         ++row;
     }
     // The captionless option keeps the selection, so that each of the nine
@@ -195,6 +201,9 @@ void MainT::buildOptions()
                                       QStringLiteral("Option5"));
     Option5->setAccessibleName(QStringLiteral("No option chosen"));
     Option5->setChecked(true);
+    setOptionRegistry(windows(), Option5);
+    setOptionFrame(Frame1);
+    setOptionColours(suite::hubcolours::LightGreen, {}, true);
     ResetOptionColours();
     setFrameCaptionColour(QApplication::palette().color(QPalette::ButtonText));
 }
@@ -218,7 +227,7 @@ void MainT::buildPictures()
     Picture1 = picture([] { return mainpictures::startPicture("title"); }, "Picture1");
     Picture3->hide();
     Picture4->hide();
-    setStartPictures(Picture1, Picture4, Picture3, true);
+    setStartPictures(Picture1, Picture4, Picture3, true, Label8);
 
     Label1 = new QLabel(QStringLiteral("TRANSFORMERS"), Picture1);
     Label1->setFont(suite::designFont(QStringLiteral("Engravers MT"), 21.75, true));
@@ -291,6 +300,8 @@ void MainT::buildPanels()
         l->setCursor(Qt::PointingHandCursor);
         watch(l);
     }
+    addLit({{Label9, Label3}, suite::LitPart::EnabledText, suite::hubcolours::Red, suite::hubcolours::DarkRed});
+    addClick({Label3, Label9}, [this] { ShowSessionLog(); });
     // The count follows its caption, trailing blank included.
     Label3->move(Label9->x() + QFontMetrics(labelFont).horizontalAdvance(Label9->text()), Label3->y());
 }
@@ -316,7 +327,7 @@ void MainT::buildButtons()
         *d.member = b;
     }
     connect(KavroIn, &QPushButton::clicked, this, &MainT::KavroIn_Click);
-    connect(Wendriftz, &QPushButton::clicked, this, &MainT::RunCableProgram);
+    connect(Wendriftz, &QPushButton::clicked, this, [this] { runSibling(QString::fromLatin1(CableProgramFile)); });
     connect(KavroOut, &QPushButton::clicked, this, [] { EndProgram(); });
 
     // Image1 lies over Image4 and Image3 over Image2: the pointer uncovers
@@ -338,6 +349,8 @@ void MainT::buildButtons()
     Image3 = picture(mainpictures::startPicture("releaseBadge"), "Image3", badge);
     Image4->setCursor(Qt::PointingHandCursor);
     Image2->setCursor(Qt::PointingHandCursor);
+    addCover(Image1, Image4, [this] { toolbarClicked(4); });
+    addCover(Image3, Image2, [this] { toolbarClicked(4); });
 
     Label19 = suite::controls::label(client,
                                      QStringLiteral("I have read and accept the Disclaimer terms  of this Software"),
@@ -346,17 +359,20 @@ void MainT::buildButtons()
     suite::controls::setEnabledTextColour(Label19, suite::vbColor(0xC0));
     Label19->hide();
     watch(Label19);
+    using namespace suite::hubcolours;
+    addLit({{KavroIn}, suite::LitPart::Face, LightRed, {}, Label19});
+    addLit({{KavroOut}, suite::LitPart::Face, LightRed, {}});
+    addLit({{Wendriftz}, suite::LitPart::Face, LightGreen, {}});
 }
 
 void MainT::buildStatusBar()
 {
-    statusPanels = buildStatusPanels(centralWidget(), ClientWidth, ClientHeight,
-                                     {{5400, QStringLiteral("Pelltrax Version 2.00 for Transformers & Energy Audit")},
-                                      {1800, QStringLiteral("Released Mar-2004")},
-                                      {2200, QStringLiteral("Brindacore Software")},
-                                      {2390, suite::dates::shortDate(suite::clock::today())}});
-    for (QLabel *panel : statusPanels)
-        panel->installEventFilter(this);
+    buildStatusStrip(ClientWidth, ClientHeight,
+                     {{5400, QStringLiteral("Pelltrax Version 2.00 for Transformers & Energy Audit")},
+                      {1800, QStringLiteral("Released Mar-2004")},
+                      {2200, QStringLiteral("Brindacore Software")},
+                      {2390, suite::dates::shortDate(suite::clock::today())}},
+                     QLatin1String(StatusBarName));
 }
 
 QLabel *MainT::animationIcon(int number) const

@@ -56,7 +56,7 @@ public:
     QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
     QTimer *Timer2 = nullptr;
     QPushButton *KavroIn = nullptr, *Wendriftz = nullptr, *KavroOut = nullptr;
-    QList<QLabel *> statusPanels;  // panels 1..4 at 0..3
+    // statusPanels: panels 1..4 at 0..3.
 
     QAction *FileExit = nullptr, *Wendrift = nullptr, *Trellisk = nullptr, *Caldrimont = nullptr,
             *Disclaimer = nullptr, *about = nullptr;
@@ -72,30 +72,19 @@ public:
 
     // --- Behaviour (public so that tests and the wiring reach it) ---
     void KavroIn_Click();
-    void optionClicked(QRadioButton *option);
     void toolbarClicked(int index);  // 1-based
-    void ProbeCableProgram();
-    void ProbeConductorProgram();
-    void ProbeTrelliskProgram();
-    void RunCableProgram();
-    void RunConductorProgram();
-    void RunTrelliskProgram();
     void ShowScreenSetupAdvice();
     void ShowSessionLog();
-    void ResetOptionColours();
-    void backgroundHover();
+    void ResetOptionColours() override;
     void Timer2_Timer();
-    void statusPanelClicked(int panel);  // 1-based
 
     // The disclaimer paragraphs written into Text1.
     static QString disclaimerText();
-    bool panelInset(int panel) const;
 
 protected:
     void endProgram() override;
-    void groundHover() override { backgroundHover(); }
+    void groundHover() override;
     bool hover(QObject *watched, QEvent::Type type) override;
-    bool click(QObject *watched) override;
 
 private:
     void build();
@@ -107,7 +96,6 @@ private:
     void buildButtons();
     void buildStatusBar();
     void readSessionCount();
-    void launch(const char *fileName);
     void setFrameCaptionColour(const QColor &colour);
 
     QList<QLabel *> m_icons;  // Image8..Image19 at 0..11

@@ -3,6 +3,8 @@
 // The status bar along the foot of a Pelltrax window: sunken panels side by
 // side, each with its width in twips and its text.
 
+#include "shared/ui/controls.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,12 +13,9 @@ class QWidget;
 
 namespace pelltrax {
 
-struct StatusPanel {
-    int width = 0;  // twips
-    QString text;
-};
+using suite::controls::StatusPanel;
 
-inline constexpr int StatusBarHeight = 345;
+inline constexpr int StatusBarHeight = suite::controls::StatusStripHeight;
 // The object name of the bar that holds the panels.
 inline constexpr const char *StatusBarName = "StatusBar";
 

@@ -107,6 +107,24 @@ QCheckBox *check(QWidget *parent, const QString &caption, const QRect &geometry,
     return placed(new QCheckBox(caption, parent), geometry, objectName);
 }
 
+QList<QLabel *> statusStrip(QWidget *client, int clientWidth, int clientHeight, const QList<StatusPanel> &panels,
+                            const QString &stripName)
+{
+    auto *strip = placed(new QWidget(client), twipsRect(0, clientHeight - StatusStripHeight, clientWidth,
+                                                        StatusStripHeight), stripName);
+    QList<QLabel *> labels;
+    int left = 30;
+    for (const StatusPanel &p : panels) {
+        QLabel *panel = label(strip, p.text, twipsRect(left, 30, p.width - 30, 300));
+        panel->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+        panel->setIndent(4);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        left += p.width;
+        labels << panel;
+    }
+    return labels;
+}
+
 void setBackground(QWidget *w, const QColor &colour)
 {
     setColours(w, kAllGroups, {QPalette::Base, QPalette::Window}, colour);

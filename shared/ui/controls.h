@@ -56,6 +56,17 @@ QRadioButton *option(QWidget *parent, const QString &caption, const QRect &geome
                      const QString &objectName = {});
 QCheckBox *check(QWidget *parent, const QString &caption, const QRect &geometry, const QString &objectName = {});
 
+// One panel of a status strip: its width in twips and its text.
+struct StatusPanel {
+    int width = 0;  // twips
+    QString text;
+};
+inline constexpr int StatusStripHeight = 345;  // twips
+// The sunken panels along the foot of `client` (its size in twips), left to
+// right, in a strip named `stripName` (empty: unnamed).
+QList<QLabel *> statusStrip(QWidget *client, int clientWidth, int clientHeight, const QList<StatusPanel> &panels,
+                            const QString &stripName = {});
+
 // Colours of a control in every state (active, inactive, disabled).
 void setBackground(QWidget *w, const QColor &colour);  // box base and window background
 void setTextColour(QWidget *w, const QColor &colour);  // box text and window text

@@ -1,5 +1,5 @@
-// MainCable: start-up, the options, the usage log, help, the disclaimer, the
-// animation and the pointer feedback.
+// MainCable: start-up, the options' program state and colours, the usage
+// log, help, the disclaimer and the animation.
 
 #include "wendrift/mainwindow/maincablewindow.h"
 
@@ -52,23 +52,15 @@ void MainCable::ReadPopul()
     Label4->setText(QString::number(ThisSession.SessionCount));
 }
 
-void MainCable::optionClicked(QRadioButton *option)
+void MainCable::optionChosen(const HubOption &option)
 {
-    const HubOption *found = optionOf(option);
-    if (!found)
-        return;
-    if (found->window.isEmpty()) {
-        EndProgram();
-        return;
-    }
-    hide();
-    suite::controls::setBackground(option, Frame1->palette().color(QPalette::Window));
+    suite::controls::setBackground(option.button, Frame1->palette().color(QPalette::Window));
+    // The selection leaves the option before its window opens.
     Option4->setChecked(true);
     // The regulation window asks for the number of cables in parallel only
     // when it was opened for several cables.
-    if (option == Option3 || option == Option6)
-        RegulationForParallelCables = option == Option6;
-    windows().show(found->window);
+    if (option.button == Option3 || option.button == Option6)
+        RegulationForParallelCables = option.button == Option6;
 }
 
 void MainCable::endProgram()
@@ -77,7 +69,7 @@ void MainCable::endProgram()
     EndProgram();
 }
 
-void MainCable::ResetColor()
+void MainCable::ResetOptionColours()
 {
     suite::controls::setTextColour(Frame1, Qt::red);
     const QColor ground = Frame1->palette().color(QPalette::Window);
@@ -85,20 +77,6 @@ void MainCable::ResetColor()
         suite::controls::setBackground(o.button, ground);
         suite::controls::setTextColour(o.button, Qt::black);
     }
-    suite::controls::setTextColour(Label1, Qt::black);
-    suite::controls::setTextColour(Label6, Qt::black);
-}
-
-void MainCable::setStatusText(const QString &text)
-{
-    statusPanels.at(0)->setText(text);
-}
-
-void MainCable::hoverOption(QRadioButton *option)
-{
-    suite::controls::setBackground(option, OptionHover);
-    suite::controls::setTextColour(option, Qt::blue);
-    setStatusText(optionOf(option)->caption);
 }
 
 void MainCable::ShowSessionLog()
@@ -199,44 +177,9 @@ void MainCable::Label5_Click()
     }
 }
 
-bool MainCable::click(QObject *watched)
-{
-    if (watched == Label3)
-        windows().show(windowname::prginfo);
-    else if (watched == Label4)
-        ShowSessionLog();
-    else if (watched == Label5)
-        Label5_Click();
-    else if (Image4.contains(static_cast<QLabel *>(watched)))
-        Image4_Click();
-    else
-        return false;
-    return true;
-}
-
 void MainCable::groundHover()
 {
-    ResetColor();
-    setStatusText(QStringLiteral("Select one of the Options"));
-}
-
-bool MainCable::hover(QObject *watched, QEvent::Type)
-{
-    if (auto *o = qobject_cast<QRadioButton *>(watched); o && o != Option4) {
-        hoverOption(o);
-        return true;
-    }
-    if (watched == Frame1 || watched == Frame2 || watched == Frame3) {
-        ResetColor();
-    } else if (watched == Label1) {
-        suite::controls::setTextColour(Label1, Qt::blue);
-        return true;  // the frame beneath would undo it at once
-    } else if (watched == Label6) {
-        suite::controls::setTextColour(Label6, Qt::blue);
-        setStatusText(Label6->text());
-        return true;
-    }
-    return false;
+    showStatus(QStringLiteral("Select one of the Options"));
 }
 
 }  // namespace wendrift

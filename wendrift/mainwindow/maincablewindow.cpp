@@ -52,30 +52,29 @@ void MainCable::build()
 {
     setObjectName(QStringLiteral("MainCable"));
     setWindowTitle(QStringLiteral("Cables Main Option Window"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildMenus();
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("MainCableClient"));
-    watch(client);
-    setCentralWidget(client);
-    client->setFixedSize(suite::px(ClientWidth), suite::px(ClientHeight));
+    buildClient(QStringLiteral("MainCableClient"), ClientWidth, ClientHeight);
 
     buildOptions();
     buildRightSide();
     buildFooter();
     buildTimers();
+    // The pointer over a frame puts every option and note out.
+    for (QWidget *frame : {Frame1, Frame2, Frame3})
+        addRestArea(frame);
 
     QStatusBar *bar = statusBar();
     bar->setSizeGripEnabled(false);
     const char *panels[] = {"Option Selection", "Brindacore"};
+    QList<QLabel *> labels;
     for (const char *text : panels) {
         auto *l = new QLabel(QString::fromLatin1(text));
         l->setFont(suite::controls::captionFont());
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        statusPanels << l;
+        labels << l;
     }
+    setStatusPanels(labels);
     bar->addWidget(statusPanels.at(0), 1);
     bar->addPermanentWidget(statusPanels.at(1));
     statusPanels.at(1)->setMinimumWidth(suite::px(2400));
@@ -117,6 +116,7 @@ void MainCable::buildOptions()
     Label5->setToolTip(QStringLiteral("Stop..Start"));
     suite::controls::setTextColour(Label5, Qt::blue);
     watch(Label5);
+    addClick({Label5}, [this] { Label5_Click(); });
 
     Frame1 = new QGroupBox(QStringLiteral("Select from the Options:"), client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -124,6 +124,8 @@ void MainCable::buildOptions()
     Frame1->setGeometry(suite::twipsRect(240, 780, 5400, 4860));
     watch(Frame1);
 
+    // Each option hides the hub before its window opens; the last ends the
+    // program.
     struct Design {
         QRadioButton **member;
         const char *name;
@@ -150,11 +152,9 @@ void MainCable::buildOptions()
                                                   QString::fromLatin1(d.name));
         o->setText(suite::controls::wrappedCaption(caption, o->font(), width - suite::px(400)));
         o->setAccessibleName(caption);
-        o->setAutoFillBackground(true);
-        watch(o);
-        connect(o, &QRadioButton::clicked, this, [this, o] { optionClicked(o); });
         *d.member = o;
-        addOption({o, QString::fromLatin1(d.name), caption, d.window});
+        addOption({o, QString::fromLatin1(d.name), caption, d.window, -1, suite::OptionPrepare::None,
+                   suite::OptionHub::HiddenFirst, false});
         top += 690;
     }
     // Selected in place of the clicked option, so that none stays selected.
@@ -162,6 +162,8 @@ void MainCable::buildOptions()
                                       QStringLiteral("Option4"));
     Option4->setAccessibleName(QStringLiteral("No option selected"));
     Option4->setChecked(true);
+    setOptionRegistry(windows(), Option4);
+    setOptionColours(OptionHover, Qt::blue, false);
 
     Frame3 = new QGroupBox(client);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -172,6 +174,7 @@ void MainCable::buildOptions()
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setFont(suite::controls::captionFont());
     watch(Label6);
+    addLit({{Label6}, suite::LitPart::Text, Qt::blue, Qt::black, nullptr, true});
 }
 
 void MainCable::buildRightSide()
@@ -213,6 +216,7 @@ void MainCable::buildRightSide()
         suite::twipsRect(120, 300, 5220, 1440), {Qt::AlignLeft | Qt::AlignTop, true});
     Label1->setObjectName(QStringLiteral("Label1"));
     watch(Label1);
+    addLit({{Label1}, suite::LitPart::Text, Qt::blue, Qt::black});
 }
 
 void MainCable::buildFooter()
@@ -226,6 +230,7 @@ void MainCable::buildFooter()
     Label3->setToolTip(QStringLiteral("Click for more"));
     suite::controls::setTextColour(Label3, CreditGreen);
     watch(Label3);
+    addClick({Label3}, [] { windows().show(windowname::prginfo); });
 
     Label4 = suite::controls::label(client, QStringLiteral("0"), suite::twipsRect(9300, 6540, 1200, 300),
                                     {Qt::AlignCenter});
@@ -233,6 +238,7 @@ void MainCable::buildFooter()
     Label4->setFont(suite::controls::captionFont());
     Label4->setToolTip(QStringLiteral("Click for details"));
     watch(Label4);
+    addClick({Label4}, [this] { ShowSessionLog(); });
 
     const QRect spot = suite::twipsRect(10800, 6480, 480, 480);
     for (int i = 0; i < mainpictures::IconFrames; ++i) {
@@ -245,6 +251,7 @@ void MainCable::buildFooter()
         watch(l);
         Image4 << l;
     }
+    addClick({Image4.begin(), Image4.end()}, [this] { Image4_Click(); });
 }
 
 void MainCable::buildTimers()

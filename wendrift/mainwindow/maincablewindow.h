@@ -41,7 +41,7 @@ public:
            *Label7 = nullptr, *Image1 = nullptr;
     QList<QLabel *> Image4;  // eleven frames of the icon
     QPlainTextEdit *Text1 = nullptr;
-    QList<QLabel *> statusPanels;  // panels 1 and 2 at 0 and 1
+    // statusPanels: panels 1 and 2 at 0 and 1.
     QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr;
     QAction *Exitz = nullptr, *About = nullptr, *Help = nullptr, *Disclaimer = nullptr;
 
@@ -49,8 +49,7 @@ public:
 
     // --- Behaviour (public so that tests and the wiring reach it) ---
     void ReadPopul();
-    void optionClicked(QRadioButton *option);
-    void ResetColor();
+    void ResetOptionColours() override;
     void ShowSessionLog();
     void TotalTime();
     void Help_Click();
@@ -70,9 +69,8 @@ public:
 
 protected:
     void endProgram() override;
+    void optionChosen(const HubOption &option) override;
     void groundHover() override;
-    bool hover(QObject *watched, QEvent::Type type) override;
-    bool click(QObject *watched) override;
 
 private:
     void build();
@@ -81,8 +79,6 @@ private:
     void buildRightSide();
     void buildFooter();
     void buildTimers();
-    void hoverOption(QRadioButton *option);
-    void setStatusText(const QString &text);
 };
 
 // The one main window, created by main.cpp (nullptr before).
