@@ -2,9 +2,9 @@
 
 #include "caldrimont/mainwindow/mainwindow.h"
 
+#include "caldrimont/app/windownames.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/bills/tariffs.h"
-#include "caldrimont/conductors/windows/acsrlistwindow.h"
 #include "caldrimont/conductors/conductordata.h"
 #include "caldrimont/registry/program.h"
 #include "shared/core/dates.h"
@@ -70,7 +70,8 @@ void Main::startUp()
     progress(QStringLiteral("Reading Common Data..."));
     runStep([] { LoadCommonData(); });
     runStep([] { LoadDefaultACSR(); });
-    runStep([] { FillConductorList(); });
+    // The conductor list is filled in without building its window.
+    runStep([] { windows().update(windowname::acsrList); });
     runStep([] { FillMonthNames(); });
     // 6.
     probeSiblings();

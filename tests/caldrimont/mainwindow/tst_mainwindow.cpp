@@ -201,6 +201,15 @@ private slots:
                                      "prepare ElBillCht", "LoadTariffValues", "LoadMeterList"}));
     }
 
+    void startUpFillsTheConductorListThroughTheRegistry()
+    {
+        ProgramFolderFixture folder;
+        main = std::make_unique<Main>();
+        main->startUp();
+        // Asked of the list's window, which fills its list in unbuilt.
+        QVERIFY(windowsAsked->records().contains(QStringLiteral("update acsrList")));
+    }
+
     void probes_data()
     {
         QTest::addColumn<QStringList>("present");
