@@ -1,6 +1,7 @@
 #include "shared/ui/accessibility.h"
 
 #include "shared/ui/accessibleedits.h"
+#include "shared/ui/accessibleviews.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -211,6 +212,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     // own stands above them.
     if (QAccessibleInterface *edit = editInterface(widget))
         return edit;
+    // Lists, tables and trees (after a combo box's list, which is an edit's).
+    if (QAccessibleInterface *view = viewInterface(widget))
+        return view;
     // A plain widget: no class above it said what it is, and Qt would
     // announce it as a filler even where it stands as a window.
     if (className == QLatin1String("QWidget"))

@@ -9,6 +9,9 @@
 //   action: what the user cannot see cannot be pressed through the
 //   accessibility interface either.
 // - A window made of a plain widget is announced as a window.
+// - Controls that take text or a value (accessibleedits.h) and lists,
+//   tables and trees (accessibleviews.h) are read as Qt presents them and
+//   changed only while they are on view.
 
 #include "shared/ui/windowlayer.h"
 

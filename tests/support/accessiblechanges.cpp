@@ -88,10 +88,34 @@ void addRoutes(QList<AccessibleChange> &routes, const std::function<QAccessibleI
             v->setCurrentValue(v->currentValue() != least ? least : v->maximumValue());
         });
     }
+    if (a->tableCellInterface()) {
+        // An item's text rewritten by the name a reader reads it by.
+        route(QStringLiteral("setText(Name)"), false, [](QAccessibleInterface *i) {
+            i->setText(QAccessible::Name, otherText(i->text(QAccessible::Name)));
+        });
+    }
     if (QAccessibleTableInterface *table = a->tableInterface()) {
-        for (int row = 0; row < std::min(table->rowCount(), 3); ++row)
+        for (int row = 0; row < std::min(table->rowCount(), 3); ++row) {
             route(QStringLiteral("selectRow %1").arg(row), false,
                   [row](QAccessibleInterface *i) { i->tableInterface()->selectRow(row); });
+            route(QStringLiteral("unselectRow %1").arg(row), false,
+                  [row](QAccessibleInterface *i) { i->tableInterface()->unselectRow(row); });
+        }
+        for (int col = 0; col < std::min(table->columnCount(), 3); ++col) {
+            route(QStringLiteral("selectColumn %1").arg(col), false,
+                  [col](QAccessibleInterface *i) { i->tableInterface()->selectColumn(col); });
+            route(QStringLiteral("unselectColumn %1").arg(col), false,
+                  [col](QAccessibleInterface *i) { i->tableInterface()->unselectColumn(col); });
+        }
+        // The same through the cells the table names.
+        for (int row = 0; row < std::min(table->rowCount(), 3); ++row)
+            for (int col = 0; col < std::min(table->columnCount(), 2); ++col) {
+                const auto cell = [find, row, col]() -> QAccessibleInterface * {
+                    QAccessibleInterface *i = find();
+                    return i && i->tableInterface() ? i->tableInterface()->cellAt(row, col) : nullptr;
+                };
+                addRoutes(routes, cell, prefix + QStringLiteral("cellAt(%1, %2): ").arg(row).arg(col), false);
+            }
     }
     QStringList actions = knownActions();
     if (QAccessibleActionInterface *act = a->actionInterface())
@@ -105,7 +129,42 @@ void addRoutes(QList<AccessibleChange> &routes, const std::function<QAccessibleI
         });
 }
 
+// Every item's text, row by row (a tree's children after their parent),
+// then the current item and the selected ones.
+void listItems(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &texts)
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        QStringList row;
+        for (int c = 0; c < model->columnCount(parent); ++c)
+            row << model->index(r, c, parent).data().toString();
+        texts << row.join(QLatin1Char(','));
+        listItems(model, model->index(r, 0, parent), texts);
+    }
+}
+
+QString place(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return QStringLiteral("none");
+    return (index.parent().isValid() ? place(index.parent()) + QLatin1Char('/') : QString())
+           + QStringLiteral("%1,%2").arg(index.row()).arg(index.column());
+}
+
 }  // namespace
+
+QString shownItems(QAbstractItemView *view)
+{
+    QStringList texts;
+    if (view->model())
+        listItems(view->model(), view->rootIndex(), texts);
+    QStringList selected;
+    if (view->selectionModel())
+        for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
+            selected << place(index);
+    selected.sort();
+    return texts.join(QLatin1Char(';')) + QStringLiteral("|current ") + place(view->currentIndex())
+           + QStringLiteral("|selected ") + selected.join(QLatin1Char(' '));
+}
 
 QList<AccessibleChange> accessibleChanges(QWidget *control)
 {
@@ -158,6 +217,8 @@ QString shownState(QWidget *control)
         shown << s->text();
     else if (auto *l = qobject_cast<QAbstractSlider *>(control))
         shown << QString::number(l->value());
+    else if (auto *v = qobject_cast<QAbstractItemView *>(control))
+        shown << shownItems(v);
     shown << QStringLiteral("caret %1").arg(control->inputMethodQuery(Qt::ImCursorPosition).toInt())
           << QStringLiteral("anchor %1").arg(control->inputMethodQuery(Qt::ImAnchorPosition).toInt());
     return shown.join(QLatin1Char('|'));

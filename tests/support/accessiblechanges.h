@@ -2,14 +2,16 @@
 
 // Every way Qt's accessibility interfaces offer a screen reader to change a
 // control (its text or value set, text inserted, deleted or replaced, the
-// caret and the selection moved, its actions done, and the same through its
-// children: an editable combo box's line, the rows of its list), and what
+// caret and the selection moved, its actions done, rows, columns and items
+// selected, items rewritten, and the same through its children: an editable
+// combo box's line, the rows of its list, a table's cells), and what
 // the user is shown of the control, to tell whether one of them changed it.
 
 #include <QList>
 #include <QString>
 #include <functional>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace suite::test {
@@ -32,5 +34,9 @@ QList<AccessibleChange> accessibleChanges(QWidget *control);
 // What the user is shown of `control`: its text or value, its caret and
 // selection, and whether its list is open.
 QString shownState(QWidget *control);
+
+// What a list, a table or a tree shows: every item's text, its current item
+// and its selected items.
+QString shownItems(QAbstractItemView *view);
 
 }  // namespace suite::test

@@ -11,13 +11,16 @@
 #include "shared/core/errors.h"
 #include "shared/core/programfolder.h"
 #include "shared/core/textfile.h"
+#include "shared/ui/accessibility.h"
 #include "shared/ui/application.h"
 #include "shared/ui/prompt.h"
 #include "tests/caldrimont/bills/billconnectioncase.h"
 #include "tests/caldrimont/bills/billsidecase.h"
+#include "tests/support/accessiblechanges.h"
 #include "tests/support/odbcfixture.h"
 #include "tests/support/pointer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -214,7 +217,12 @@ class TestBillBrowserWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { suite::installFontSubstitutions(); }
+    void initTestCase()
+    {
+        suite::installFontSubstitutions();
+        // The screen reader's interfaces, as the program installs them.
+        suite::access::install();
+    }
 
     void startState()
     {
@@ -297,6 +305,58 @@ private slots:
         QCOMPARE(w->DataList1Entries->rowCount(), 4);
         QCOMPARE(w->Text1[0]->text(), QStringLiteral("A-7"));
         QVERIFY(w->DataList1->isVisible());
+        finish();
+    }
+
+    // A screen reader reads the list of all bills as the window shows it and
+    // moves to a bill as the arrow keys do, which shows the bill; it cannot
+    // rewrite a bill number. The list of meters, hidden behind it, is read
+    // but not changed.
+    void billListsByScreenReader()
+    {
+        SUITE_ODBC_ISOLATED();
+        start();
+        w->ShowAll->click();
+        QVERIFY(w->DataList1->isVisible() && !w->List1->isVisible());
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(w->DataList1);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("All bills"));
+        QAccessibleTableInterface *table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 4);
+        QStringList read;
+        for (int r = 0; r < table->rowCount(); ++r)
+            read << table->cellAt(r, 0)->text(QAccessible::Name);
+        QCOMPARE(read, w->DataList1Entries->texts());
+        QVERIFY(table->cellAt(0, 0)->state().focused);
+        QVERIFY(table->cellAt(0, 0)->state().selected);
+
+        QAccessibleInterface *third = table->cellAt(2, 0);
+        QVERIFY(third->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        third->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(w->DataList1->currentIndex().row(), 2);
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("O'Neil 7"));
+        QVERIFY(third->state().focused && third->state().selected);
+        third->setText(QAccessible::Name, QStringLiteral("B-200"));
+        QCOMPARE(w->DataList1Entries->texts().at(2), QStringLiteral("O'Neil 7"));
+
+        w->ListMeters->click();
+        w->ShowAll->click();
+        QVERIFY(!w->List1->isVisible());
+        QVERIFY(w->List1Entries->rowCount() > 0);
+        QAccessibleInterface *meters = QAccessible::queryAccessibleInterface(w->List1);
+        QVERIFY(meters->state().invisible);
+        QCOMPARE(meters->tableInterface()->rowCount(), w->List1Entries->rowCount());
+        const QString shown = suite::test::shownItems(w->List1);
+        const QString bill = w->Text1[0]->text();
+        const QList<suite::test::AccessibleChange> routes = suite::test::accessibleChanges(w->List1);
+        QVERIFY(routes.size() > 10);
+        for (const suite::test::AccessibleChange &r : routes) {
+            r.run();
+            QVERIFY2(suite::test::shownItems(w->List1) == shown, qPrintable(r.route));
+        }
+        QCOMPARE(w->Text1[0]->text(), bill);
+        QVERIFY(prompts().records().isEmpty());
         finish();
     }
 

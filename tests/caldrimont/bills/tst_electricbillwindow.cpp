@@ -18,6 +18,7 @@
 #include "tests/support/pointer.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -276,13 +277,14 @@ private slots:
 
         // Nor can a box, list, sheet or choice that is hidden or disabled be
         // changed: the frames' boxes, the calculation sheet, the meter
-        // choice while it is off.
+        // choice while it is off, the lists of bills and meters.
         const qsizetype asked = prompts().records().size();
         int boxes = 0;
         for (QWidget *control : w->findChildren<QWidget *>()) {
             const bool takesInput = qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control) ||
                                     qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QTextEdit *>(control) ||
-                                    qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QAbstractSlider *>(control);
+                                    qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QAbstractSlider *>(control) ||
+                                    qobject_cast<QAbstractItemView *>(control);
             if (!takesInput || suite::access::onView(control))
                 continue;
             ++boxes;

@@ -15,9 +15,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QHeaderView>
+#include <QListWidget>
 #include <QSpinBox>
+#include <QStringListModel>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace {
@@ -59,6 +64,72 @@ QWidget *control(const QString &kind, QWidget *parent)
     w->setAccessibleName(QStringLiteral("Span"));
     w->resize(120, w->sizeHint().height());
     return w;
+}
+
+// A window with a frame filling it, in which the control under test stands.
+struct Stage {
+    QWidget window;
+    QWidget *frame = new QWidget(&window);
+    Stage()
+    {
+        window.resize(300, 200);
+        frame->resize(300, 200);
+    }
+    // Shows the window, then puts `control` where `place` says: "on view",
+    // "in a hidden frame" or "disabled".
+    bool show(QWidget *control, const QString &place)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        if (place == QLatin1String("in a hidden frame"))
+            frame->hide();
+        else if (place == QLatin1String("disabled"))
+            control->setEnabled(false);
+        return true;
+    }
+};
+
+// A view of `kind` whose second row reads 42, current and selected: a list
+// of 36, 42, 48, or a table or tree of those with a second column of units
+// ("Meter", "Units" above), whose first row holds a branch in a tree.
+QAbstractItemView *itemView(const QString &kind, QWidget *parent)
+{
+    const QStringList meters{QStringLiteral("36"), QStringLiteral("42"), QStringLiteral("48")};
+    const QStringList units{QStringLiteral("110"), QStringLiteral("220"), QStringLiteral("330")};
+    QAbstractItemView *v = nullptr;
+    if (kind == QLatin1String("list widget")) {
+        auto *l = new QListWidget(parent);
+        l->addItems(meters);
+        v = l;
+    } else if (kind.endsWith(QLatin1String("list view"))) {
+        auto *l = new QListView(parent);
+        l->setModel(new QStringListModel(meters, l));
+        v = l;
+    } else if (kind.endsWith(QLatin1String("table widget"))) {
+        auto *t = new QTableWidget(3, 2, parent);
+        t->setHorizontalHeaderLabels({QStringLiteral("Meter"), QStringLiteral("Units")});
+        for (int r = 0; r < 3; ++r) {
+            t->setItem(r, 0, new QTableWidgetItem(meters.at(r)));
+            t->setItem(r, 1, new QTableWidgetItem(units.at(r)));
+        }
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v = t;
+    } else {
+        auto *t = new QTreeWidget(parent);
+        t->setHeaderLabels({QStringLiteral("Meter"), QStringLiteral("Units")});
+        for (int r = 0; r < 3; ++r)
+            t->addTopLevelItem(new QTreeWidgetItem(QStringList{meters.at(r), units.at(r)}));
+        new QTreeWidgetItem(t->topLevelItem(2), QStringList{QStringLiteral("49"), QStringLiteral("440")});
+        t->expandAll();
+        v = t;
+    }
+    if (kind.startsWith(QLatin1String("read-only")))
+        v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setCurrentIndex(v->model()->index(1, 0));
+    v->setAccessibleName(QStringLiteral("Meters"));
+    v->resize(260, 180);
+    return v;
 }
 
 }  // namespace
@@ -178,17 +249,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, role);
         QFETCH(QString, place);
-        QWidget window;
-        window.resize(300, 200);
-        auto *frame = new QWidget(&window);
-        frame->resize(300, 200);
-        QWidget *c = control(kind, frame);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        if (place == QLatin1String("in a hidden frame"))
-            frame->hide();
-        else if (place == QLatin1String("disabled"))
-            c->setEnabled(false);
+        Stage stage;
+        QWidget *c = control(kind, stage.frame);
+        QVERIFY(stage.show(c, place));
         const bool onView = place == QLatin1String("on view");
 
         // What a screen reader reads is what the control shows.
@@ -280,6 +343,105 @@ private slots:
             a->setText(QAccessible::Value, QStringLiteral("5"));
             QCOMPARE(line->text(), kept);
         }
+    }
+
+    // A list, a table or a tree is read by a screen reader as Qt presents
+    // it: its rows and columns, headers, item texts, current and selected
+    // items. On view, a reader moves its current item and selection as the
+    // keyboard does, and rewrites texts only where the user could edit them
+    // in place; in a hidden frame or disabled, nothing changes.
+    void viewsOnViewOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("editable");
+        const QList<std::tuple<const char *, QAccessible::Role, bool>> kinds{
+            {"list widget", QAccessible::List, false},
+            {"list view", QAccessible::List, true},
+            {"read-only list view", QAccessible::List, false},
+            {"table widget", QAccessible::Table, true},
+            {"read-only table widget", QAccessible::Table, false},
+            {"tree widget", QAccessible::Tree, false}};
+        for (const auto &[kind, role, editable] : kinds)
+            for (const char *place : {"on view", "in a hidden frame", "disabled"})
+                QTest::addRow("%s %s", kind, place)
+                    << QString::fromLatin1(kind) << int(role) << QString::fromLatin1(place) << editable;
+    }
+    void viewsOnViewOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, role);
+        QFETCH(QString, place);
+        QFETCH(bool, editable);
+        Stage stage;
+        QAbstractItemView *v = itemView(kind, stage.frame);
+        QVERIFY(stage.show(v, place));
+        const bool onView = place == QLatin1String("on view");
+        const bool table = role != QAccessible::List;
+
+        // What a screen reader reads is what the view shows.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(v);
+        QVERIFY(a);
+        QCOMPARE(int(a->role()), role);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Meters"));
+        QCOMPARE(a->state().invisible, place == QLatin1String("in a hidden frame"));
+        QCOMPARE(a->state().disabled, place == QLatin1String("disabled"));
+        QAccessibleTableInterface *t = a->tableInterface();
+        QVERIFY(t);
+        QCOMPARE(t->rowCount(), role == QAccessible::Tree ? 4 : 3);
+        QCOMPARE(t->columnCount(), table ? 2 : 1);
+        QAccessibleInterface *item = t->cellAt(1, 0);
+        QVERIFY(item);
+        QCOMPARE(int(item->role()),
+                 int(role == QAccessible::List ? QAccessible::ListItem
+                                               : role == QAccessible::Table ? QAccessible::Cell : QAccessible::TreeItem));
+        QCOMPARE(item->text(QAccessible::Name), QStringLiteral("42"));
+        QVERIFY(item->state().selected);
+        QVERIFY(item->state().focused);
+        QCOMPARE(item->state().invisible, !onView && place != QLatin1String("disabled"));
+        QCOMPARE(item->parent(), a);
+        QCOMPARE(a->child(a->indexOfChild(item)), item);
+        QVERIFY(item->tableCellInterface());
+        QCOMPARE(item->tableCellInterface()->rowIndex(), 1);
+        QCOMPARE(item->tableCellInterface()->columnIndex(), 0);
+        QVERIFY(item->tableCellInterface()->isSelected());
+        QCOMPARE(t->selectedCellCount(), table ? 2 : 1);
+        if (table) {
+            QCOMPARE(t->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("220"));
+            const QList<QAccessibleInterface *> headers = t->cellAt(1, 1)->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.first()->role(), QAccessible::ColumnHeader);
+            QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Units"));
+            QCOMPARE(t->columnDescription(1), QStringLiteral("Units"));
+        }
+        if (role == QAccessible::Tree)
+            QCOMPARE(t->cellAt(3, 0)->text(QAccessible::Name), QStringLiteral("49"));
+        if (!onView)
+            QVERIFY(!item->actionInterface() || item->actionInterface()->actionNames().isEmpty());
+        else
+            QVERIFY(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+        // Every route a screen reader has: on view, some move the
+        // selection, and texts change only where the user could edit them;
+        // elsewhere none changes anything.
+        const QList<suite::test::AccessibleChange> routes = suite::test::accessibleChanges(v);
+        QVERIFY(routes.size() > 20);
+        const auto texts = [](const QString &shown) { return shown.section(QLatin1Char('|'), 0, 0); };
+        bool selectionMoved = false, textsChanged = false;
+        for (const suite::test::AccessibleChange &r : routes) {
+            const QString before = suite::test::shownItems(v);
+            r.run();
+            const QString after = suite::test::shownItems(v);
+            if (!onView)
+                QVERIFY2(after == before, qPrintable(r.route + QLatin1String(": ") + before + QLatin1String(" -> ") + after));
+            else if (!editable)
+                QVERIFY2(texts(after) == texts(before), qPrintable(r.route + QLatin1String(": ") + before + QLatin1String(" -> ") + after));
+            textsChanged = textsChanged || texts(after) != texts(before);
+            selectionMoved = selectionMoved || after.section(QLatin1Char('|'), 1) != before.section(QLatin1Char('|'), 1);
+        }
+        QCOMPARE(selectionMoved, onView);
+        QCOMPARE(textsChanged, onView && editable);
     }
 };
 
