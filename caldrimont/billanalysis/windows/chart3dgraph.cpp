@@ -71,13 +71,6 @@ QValue3DAxis *stepAxis(const QStringList &labels, float margin)
 
 constexpr int LabelPointSize = 24;
 
-// The bars stand at most half as tall as their floor is long, and at least
-// a quarter.
-constexpr float MinBarsAspect = 2.0f, MaxBarsAspect = 4.0f;
-// Seen level with the floor, the bars may stand lower, as low as their
-// labels below the floor reach.
-constexpr float LevelBarsAspect = 12.0f;
-
 // The largest turn, in degrees, that a view is fitted for from the last
 // fitted one instead of being searched for.
 constexpr float MaxStepDegrees = 5.0f;
@@ -222,13 +215,19 @@ private:
     void fitScene();
     void searchFit(QAbstract3DGraph *g, const QSize &area);
     void stepFit(QAbstract3DGraph *g, const QSize &area);
-    void reshapeBars(const QRectF &drawing, const QRectF &whole);
+    QRect graphRect() const;
+    QRectF drawnIn(QAbstract3DGraph *g);
+    void shiftTo(double middle, double zoom);
+    void placeGraphs();
     void learnReach(const QPointF (&moves)[2], const Q3DCamera *camera);
     void scheduleFit();
     void showEvent(QShowEvent *event) override;
 
     Q3DBars *m_bars = nullptr;
     Q3DSurface *m_surface = nullptr;
+    // The area the graph is seen in. The graph's window may reach beyond it
+    // above or below: see m_shift.
+    QWidget *m_area = nullptr;
     QWidget *m_barsBox = nullptr, *m_surfaceBox = nullptr;
     QLabel *m_legend = nullptr;
     Chart3dKind m_kind = Chart3dKind::Bars;
@@ -251,6 +250,14 @@ private:
     // unit of zoom, as measured for this chart (0: not yet). With
     // aimDirections() they tell how a turned view moves without drawing it.
     double m_reach[2] = {0, 0};
+    // How far, in pixels, the middle of the graph's window stands below the
+    // middle of its area (above it when negative). The camera looks at the
+    // middle of the window, and the bars' camera at a point of their floor:
+    // seen level with it, no aim raises the floor line from the middle, and
+    // the bars above it reach further than their labels below. The window
+    // is then made taller on one side, which moves the drawing up or down
+    // in the area without changing its size.
+    int m_shift = 0;
     std::function<void(Qt::MouseButton, const QPoint &)> m_released;
 };
 
@@ -262,8 +269,17 @@ Graph3d::Graph3d(QWidget *parent) : QWidget(parent)
     layout->setSpacing(0);
     m_bars = new Q3DBars();
     m_surface = new Q3DSurface();
-    m_barsBox = QWidget::createWindowContainer(m_bars, this);
-    m_surfaceBox = QWidget::createWindowContainer(m_surface, this);
+    m_area = new QWidget(this);
+    m_area->setObjectName(QStringLiteral("Graph3dArea"));
+    // Its own window, so that it clips the graph's window where it reaches
+    // beyond it.
+    m_area->setAttribute(Qt::WA_NativeWindow);
+    m_area->installEventFilter(this);
+    m_barsBox = QWidget::createWindowContainer(m_bars, m_area);
+    m_surfaceBox = QWidget::createWindowContainer(m_surface, m_area);
+    // Native too, so that the graph's windows are children of the area's.
+    m_barsBox->winId();
+    m_surfaceBox->winId();
     m_barsBox->setAccessibleName(QStringLiteral("3-D bar chart"));
     m_surfaceBox->setAccessibleName(QStringLiteral("3-D line chart"));
     m_legend = new QLabel(this);
@@ -272,8 +288,7 @@ Graph3d::Graph3d(QWidget *parent) : QWidget(parent)
     m_legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_legend->setAutoFillBackground(true);
     m_legend->setWordWrap(true);
-    layout->addWidget(m_barsBox, 1);
-    layout->addWidget(m_surfaceBox, 1);
+    layout->addWidget(m_area, 1);
     layout->addWidget(m_legend);
     m_surfaceBox->hide();
     m_bars->installEventFilter(this);
@@ -285,6 +300,10 @@ bool Graph3d::eventFilter(QObject *watched, QEvent *event)
     // The scene is fitted again to each new size of the graph's window.
     if (watched == graph() && (event->type() == QEvent::Resize || event->type() == QEvent::Expose))
         scheduleFit();
+    if (watched == m_area && event->type() == QEvent::Resize) {
+        placeGraphs();
+        scheduleFit();
+    }
     if ((watched == m_bars || watched == m_surface) && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (m_released)
@@ -332,7 +351,7 @@ void Graph3d::draw(const ChartTable &table, Chart3dKind kind, const ChartLook &l
     m_legend->setVisible(look.legendVisible && table.columnCount() > 0);
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
     layout->removeWidget(m_legend);
-    layout->insertWidget(legendOnTop(look.legendPlace) ? 0 : 2, m_legend);
+    layout->insertWidget(legendOnTop(look.legendPlace) ? 0 : 1, m_legend);
     if (kind == Chart3dKind::Bars)
         drawBars(table, look);
     else
@@ -340,6 +359,8 @@ void Graph3d::draw(const ChartTable &table, Chart3dKind kind, const ChartLook &l
     // A new chart's view is searched for.
     ++m_chart;
     m_reach[0] = m_reach[1] = 0;
+    m_shift = 0;
+    placeGraphs();
     setViewAngle(m_angle);
 }
 
@@ -356,21 +377,18 @@ void Graph3d::drawBars(const ChartTable &table, const ChartLook &look)
         return;
     // One series a column; each fills only its own row of the graph, so
     // that the series stand one behind the other with their own colours.
-    // A single series stands in the middle of a floor five rows deep, with
-    // no row label: seen from the front a floor one row deep leaves the
-    // camera no room to bring the row to the middle of the area, and the
-    // legend names the series.
+    // The rows stand close one behind the other, and seen from the front
+    // their names would run into each other: while the legend names the
+    // series, the rows carry no names.
     const int series = table.columnCount(), cols = table.rowCount();
-    const int rows = series == 1 ? 5 : series;
+    const int rows = series;
     QStringList rowLabels, colLabels;
     for (const QString &l : table.columnLabels)
-        rowLabels.append(series == 1 ? QString() : l.trimmed());
-    while (rowLabels.size() < rows)
-        rowLabels.append(QString());
+        rowLabels.append(look.legendVisible ? QString() : l.trimmed());
     for (const QString &l : table.rowLabels)
         colLabels.append(l.trimmed());
     for (int s = 0; s < series; ++s) {
-        const int at = series == 1 ? 2 : s;
+        const int at = s;
         auto *data = new QBarDataArray();
         for (int r = 0; r < rows; ++r) {
             auto *row = new QBarDataRow(r == at ? cols : 0);
@@ -388,9 +406,6 @@ void Graph3d::drawBars(const ChartTable &table, const ChartLook &look)
     }
     m_bars->valueAxis()->setLabelFormat(QStringLiteral("%.0f"));
     faceTheCamera({m_bars->rowAxis(), m_bars->columnAxis(), m_bars->valueAxis()});
-    // Bars half as tall as the floor is long: the scene fills the height of
-    // the chart area rather than a strip of it.
-    m_bars->setAspectRatio(MinBarsAspect);
     m_bars->setMultiSeriesUniform(false);
     m_bars->setBarThickness(1.0f);
     m_bars->setBarSpacing(QSizeF(0.3, 0.3));
@@ -405,7 +420,8 @@ void Graph3d::drawRibbons(const ChartTable &table, const ChartLook &look)
     setUpTheme(m_surface, look);
     const int series = table.columnCount(), points = table.rowCount();
     m_surface->setAxisX(stepAxis(table.rowLabels, 0.0f));
-    m_surface->setAxisZ(stepAxis(table.columnLabels, 0.5f));
+    // The ribbons stand closer still than the rows of bars.
+    m_surface->setAxisZ(stepAxis(look.legendVisible ? QStringList(table.columnCount(), QString()) : table.columnLabels, 0.5f));
     auto *y = new QValue3DAxis();
     y->setLabelFormat(QStringLiteral("%.0f"));
     m_surface->setAxisY(y);
@@ -485,7 +501,7 @@ void Graph3d::showEvent(QShowEvent *event)
 void Graph3d::fitScene()
 {
     QAbstract3DGraph *g = graph();
-    const QSize area = g->size();
+    const QSize area = m_area->size();
     if (area.width() < 50 || area.height() < 50 || !isVisible())
         return;
     Q3DCamera *camera = g->scene()->activeCamera();
@@ -505,8 +521,10 @@ void Graph3d::fitScene()
         // chart and every view that is not a step.
         camera->setTarget(QVector3D());
         camera->setZoomLevel(95.0f);
+        m_shift = 0;
         searchFit(g, area);
     }
+    placeGraphs();
     m_fitted = now;
 }
 
@@ -521,11 +539,7 @@ void Graph3d::fitScene()
 void Graph3d::searchFit(QAbstract3DGraph *g, const QSize &area)
 {
     Q3DCamera *camera = g->scene()->activeCamera();
-    const QRgb ground = g->activeTheme()->windowColor().rgb();
-    const auto drawn = [&] {
-        ++m_fitRenders;
-        return QRectF(drawnExtent(g->renderToImage(0, area), ground));
-    };
+    const auto drawn = [&] { return drawnIn(g); };
     const QRectF whole(QPointF(0, 0), QSizeF(area));
     const int axes[2] = {0, m_kind == Chart3dKind::Bars ? 2 : 1};
     for (int pass = 0; pass < 10; ++pass) {
@@ -555,35 +569,58 @@ void Graph3d::searchFit(QAbstract3DGraph *g, const QSize &area)
             zoomBy(camera, 0.8);
             continue;
         }
-        // Closer by what the nearest edges leave free.
-        const double room = roomToEdges(now, whole);
+        // Closer by what the nearest edges leave free, the drawing moved to
+        // the middle of the area's height.
         const bool centred = centredIn(now, whole);
-        reshapeBars(now, whole);
+        const double middle = now.center().y();
+        now.translate(0, whole.center().y() - middle);
+        const double room = roomToEdges(now, whole);
         if (std::abs(room - 1.0) < 0.02 && centred)
             break;
-        zoomBy(camera, room);
+        // Coming closer, the near side of the drawing grows faster than
+        // the far one: the camera comes most of the way, not beyond.
+        const double closer = room > 1.0 ? 1.0 + (room - 1.0) * 0.8 : room;
+        shiftTo(middle, closer);
+        zoomBy(camera, closer);
     }
 }
 
-// The bars' aim cannot rise from the floor: a drawing that still stands
-// high gets shorter bars, one that stands low taller ones. Seen level with
-// the floor, the floor runs through the middle of the area and no aim moves
-// the drawing up or down: the bars then stand as tall above it as their
-// labels reach below it, measured.
-void Graph3d::reshapeBars(const QRectF &drawing, const QRectF &whole)
+// Where the graph's window stands in its area: as wide, and taller by twice
+// the shift on the side it moves the drawing to.
+QRect Graph3d::graphRect() const
 {
-    const double high = drawing.center().y() - whole.center().y();
-    if (m_kind != Chart3dKind::Bars || std::abs(high) < whole.height() * 0.03)
-        return;
-    const float aspect = m_bars->aspectRatio();
-    if (m_bars->scene()->activeCamera()->yRotation() < 1.0f) {
-        const double above = whole.center().y() - drawing.top(), below = drawing.bottom() - whole.center().y();
-        if (above > 1 && below > 1)
-            m_bars->setAspectRatio(std::clamp(float(aspect * above / below), MinBarsAspect, LevelBarsAspect));
-        return;
-    }
-    m_bars->setAspectRatio(std::clamp(float(aspect * (1.0 - 2.0 * high / whole.height())), MinBarsAspect,
-                                      std::max(MaxBarsAspect, std::min(aspect, LevelBarsAspect))));
+    const QSize area = m_area->size();
+    return QRect(0, std::min(0, 2 * m_shift), area.width(), area.height() + 2 * std::abs(m_shift));
+}
+
+// The drawing as the graph draws it now, in the area's coordinates; it may
+// reach beyond the area.
+QRectF Graph3d::drawnIn(QAbstract3DGraph *g)
+{
+    ++m_fitRenders;
+    const QRect window = graphRect();
+    const QRgb ground = g->activeTheme()->windowColor().rgb();
+    const QRect drawn = drawnExtent(g->renderToImage(0, window.size()), ground);
+    return drawn.isEmpty() ? QRectF() : QRectF(drawn.translated(window.topLeft()));
+}
+
+// Moves the graph's window so that a drawing whose middle stands at height
+// `middle` of the area comes to the middle of the area, and stays there when
+// the camera then comes `zoom` times closer: the camera comes closer to the
+// point it looks at, in the middle of the window, and the drawing grows
+// away from that point.
+void Graph3d::shiftTo(double middle, double zoom)
+{
+    const double lookedAt = m_area->height() / 2.0 + m_shift;
+    const int limit = m_area->height();
+    m_shift = std::clamp(int(std::lround((lookedAt - middle) * zoom)), -limit, limit);
+}
+
+void Graph3d::placeGraphs()
+{
+    const QRect window = graphRect();
+    m_barsBox->setGeometry(window);
+    m_surfaceBox->setGeometry(window);
 }
 
 // Keeps how far the drawing moved with the aim, per unit of zoom, along
@@ -613,14 +650,12 @@ void Graph3d::learnReach(const QPointF (&moves)[2], const Q3DCamera *camera)
 void Graph3d::stepFit(QAbstract3DGraph *g, const QSize &area)
 {
     Q3DCamera *camera = g->scene()->activeCamera();
-    const QRgb ground = g->activeTheme()->windowColor().rgb();
     const QRectF whole(QPointF(0, 0), QSizeF(area));
     const QPointF centre = whole.center();
     const int axes[2] = {0, m_kind == Chart3dKind::Bars ? 2 : 1};
     zoomBy(camera, 0.9);
     for (int pass = 0; pass < 2; ++pass) {
-        ++m_fitRenders;
-        const QRectF now = QRectF(drawnExtent(g->renderToImage(0, area), ground));
+        const QRectF now = drawnIn(g);
         if (now.isEmpty())
             return;
         if (cutByEdge(now, whole)) {
@@ -634,14 +669,16 @@ void Graph3d::stepFit(QAbstract3DGraph *g, const QSize &area)
         const QVector3D next = aimAtMiddle(aim, axes, moves, now.center() - centre);
         camera->setTarget(next);
         const QVector3D by = next - aim;
-        const QRectF aimed = now.translated(moves[0] * by[axes[0]] + moves[1] * by[axes[1]]);
+        QRectF aimed = now.translated(moves[0] * by[axes[0]] + moves[1] * by[axes[1]]);
+        const double middle = aimed.center().y();
+        aimed.translate(0, centre.y() - middle);
         // The first correction is seen again: it comes closer by most of
         // what the edges leave free, so that a drawing that turned out
         // larger than foreseen is not cut.
         const double room = roomToEdges(aimed, whole);
-        zoomBy(camera, pass == 0 && room > 1.0 ? 1.0 + (room - 1.0) * 0.7 : room);
-        if (pass == 0)
-            reshapeBars(aimed, whole);
+        const double closer = pass == 0 && room > 1.0 ? 1.0 + (room - 1.0) * 0.7 : room;
+        shiftTo(middle, closer);
+        zoomBy(camera, closer);
     }
 }
 
@@ -649,7 +686,11 @@ float Graph3d::cameraRotation() const { return graph()->scene()->activeCamera()-
 float Graph3d::cameraElevation() const { return graph()->scene()->activeCamera()->yRotation(); }
 
 // The graph as it stands on the screen, at the size of its own window.
-QImage Graph3d::image() const { return graph()->renderToImage(0, graph()->size()); }
+QImage Graph3d::image() const
+{
+    const QRect window = graphRect();
+    return graph()->renderToImage(0, window.size()).copy(QRect(-window.topLeft(), m_area->size()));
+}
 
 }  // namespace caldrimont
 

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QLabel>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -164,14 +165,21 @@ private slots:
         if (kind == int(ElBillCht::Kind::View3d)) {
             auto *bars = qobject_cast<Q3DBars *>(graph);
             QCOMPARE(bars->seriesList().size(), series);
-            // A single row of bars carries no row label beside the value
-            // labels at the front corner: the legend names its series.
-            QStringList named = bars->rowAxis()->labels();
-            named.removeAll(QString());
-            QCOMPARE(named.size(), series == 1 ? 0 : series);
         }
         else
             QCOMPARE(qobject_cast<Q3DSurface *>(graph)->seriesList().size(), series);
+        // The rows of bars and the ribbons stand too close for their names
+        // on the floor, which ran into each other ("2004 (7800)" over
+        // "2005 (8400)"): the legend names them, in their colours.
+        QAbstract3DAxis *depth = kind == int(ElBillCht::Kind::View3d) ? static_cast<QAbstract3DAxis *>(qobject_cast<Q3DBars *>(graph)->rowAxis())
+                                                                       : qobject_cast<Q3DSurface *>(graph)->axisZ();
+        QStringList named = depth->labels();
+        named.removeAll(QString());
+        QCOMPARE(named, QStringList());
+        const auto *legend = w->View3d->findChild<QLabel *>(QStringLiteral("Legend3d"));
+        QVERIFY(legend && legend->isVisible());
+        for (const QString &name : w->Chart.columnLabels)
+            QVERIFY2(legend->text().contains(name.trimmed().toHtmlEscaped()), qPrintable(name));
         // The first series in its red.
         QVERIFY(suite::test::painted(w->View3d->image()));
         const QImage picture = onScreen();
@@ -180,8 +188,9 @@ private slots:
             picture, QStringLiteral("billchart3d-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
         // The drawing, labels included, fills the graph's area as the screen
         // shows it.
-        const QPoint at = graph->mapToGlobal(QPoint()) - w->mapToGlobal(QPoint());
-        const QImage shown = picture.copy(QRect(at, graph->size()));
+        const auto *area = w->View3d->findChild<QWidget *>(QStringLiteral("Graph3dArea"));
+        QVERIFY(area);
+        const QImage shown = picture.copy(QRect(area->mapTo(w.get(), QPoint()), area->size()));
         const QString where = unfitted(shown, qobject_cast<QAbstract3DGraph *>(graph)->activeTheme()->windowColor());
         QVERIFY2(where.isEmpty(), qPrintable(where));
     }
@@ -223,10 +232,6 @@ private slots:
             if (click > 1)
                 QVERIFY2(w->View3d->lastFitRenders() <= 2,
                      qPrintable(step + QStringLiteral(": %1 renders").arg(w->View3d->lastFitRenders())));
-            // Bars seen from less than 20 degrees above keep their floor
-            // near the middle of the area, and those views do not fill it yet.
-            if (kind == int(ElBillCht::Kind::View3d) && w->View3d->cameraElevation() < 20.0f)
-                continue;
             const QString where = unfitted(w->View3d->image(), ground);
             QVERIFY2(where.isEmpty(), qPrintable(step + QStringLiteral(": ") + where));
         }
