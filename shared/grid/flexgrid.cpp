@@ -1357,8 +1357,11 @@ bool GridWidening::eventFilter(QObject *watched, QEvent *event)
         window->windowHandle()->installEventFilter(this);
     // Exposed or moved by the window manager: the frame is known now.
     const bool framed = event->type() == QEvent::Expose || (watched == window && event->type() == QEvent::Move);
-    if (framed && window->isVisible() && window->frameGeometry().width() > window->screen()->availableGeometry().width())
-        fit();
+    if (framed && window->isVisible()) {
+        if (const std::optional<QRect> frame = drawnFrame(window);
+            frame && frame->width() > window->screen()->availableGeometry().width())
+            fit();
+    }
     return false;
 }
 

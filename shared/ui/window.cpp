@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -128,15 +129,23 @@ QMargins &lastFrameMargins()
     return margins;
 }
 
-// None while the window has no frame yet, or while the window manager is
-// still moving one (the frame then lags the client and would come out
-// negative on one side).
+// The frame the window manager has drawn around a shown window, as the
+// platform reads it now. None while the window has no frame yet, or while
+// the manager is still putting one around it: read in the middle of that, a
+// frame can come out smaller than the window (negative on a side), or with
+// the window still in its top-left corner (all of the frame on the right and
+// at the foot). A widget's own frameGeometry() keeps the margins read at its
+// last move, however wrong, until it moves again; the platform window reads
+// them again once the manager has set the frame's extents.
 QMargins frameMargins(const QWidget *w)
 {
-    const QRect frame = w->frameGeometry(), client = w->geometry();
-    const QMargins m(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                     frame.bottom() - client.bottom());
-    return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
+    const QWindow *handle = w->windowHandle();
+    if (!handle || !w->testAttribute(Qt::WA_WState_Created))
+        return QMargins();
+    const QMargins m = handle->frameMargins();
+    const bool inside = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+    const bool cornered = m.left() == 0 && m.top() == 0 && (m.right() > 0 || m.bottom() > 0);
+    return inside && !cornered ? m : QMargins();
 }
 
 // The frame a window has, or, not framed yet, the one it will get: the
@@ -193,6 +202,9 @@ void placeFrame(QWidget *w, const QRect &frame, const QMargins &margins)
         w->move(client - QPoint(margins.left(), margins.top()));  // not yet created: the place is the frame's
 }
 
+// A window's frame, read now: its client area with the frame's margins.
+QRect frameNow(const QWidget *w, const QMargins &margins) { return w->geometry().marginsAdded(margins); }
+
 class PlaceFilter : public QObject {
 public:
     static constexpr const char *Name = "suite_windowplace";
@@ -201,36 +213,67 @@ public:
     {
         setObjectName(QLatin1String(Name));
         w->installEventFilter(this);
+        // The window manager sets a frame's extents without a move of the
+        // window to tell of it: until they are known, they are read again.
+        m_retry.setSingleShot(true);
+        m_retry.setInterval(RetryMs);
+        connect(&m_retry, &QTimer::timeout, this, [this] { keepFrameInside(); });
+    }
+
+    // The window's frame is checked again until the window manager has
+    // settled it inside the work area: the program has shown, moved or
+    // resized the window, and the manager moves and sizes the frame after
+    // it, in its own time.
+    void settle()
+    {
+        m_settling = m_awaitingManager = true;
+        m_tries = m_corrections = 0;
+        keepFrameInside();
     }
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override
     {
-        // The frame comes with the first exposure or with the window
-        // manager's move of the window into it.
-        const bool framing = (obj == m_handle && event->type() == QEvent::Expose) ||
-                             (obj == parent() && (event->type() == QEvent::Move || event->type() == QEvent::Resize));
-        if (framing && m_checkFrame)
-            keepFrameInside();
-        if (obj != parent())
+        auto *w = static_cast<QWidget *>(parent());
+        const QEvent::Type type = event->type();
+        const bool geometry = type == QEvent::Move || type == QEvent::Resize;
+        if (obj == m_handle && (type == QEvent::Expose || geometry)) {
+            // The window manager's framing, or its answer to the program's
+            // move: a move of the window's handle comes from the manager.
+            m_awaitingManager = false;
+            frameChanged(w);
+        } else if (obj == w && geometry) {
+            // The program's own move or resize of a shown window is settled
+            // as its showing is; the user's drags and resizes come through
+            // the window manager, and the frame then goes where the user
+            // puts it.
+            if (!event->spontaneous() && w->isVisible() && !m_placing) {
+                if (!m_settling)
+                    m_tries = m_corrections = 0;
+                m_settling = m_awaitingManager = true;
+            }
+            frameChanged(w);
+        }
+        if (obj != w || !w->isWindow() || event->spontaneous())  // minimising is not leaving
             return false;
-        auto *w = static_cast<QWidget *>(obj);
-        if (!w->isWindow() || event->spontaneous())  // minimising is not leaving
-            return false;
-        if (event->type() == QEvent::Hide) {
-            // The frame's place, while the frame is still there: the client
-            // area alone would come back lower by the title bar each time.
-            *m_place = w->frameGeometry().topLeft();
-            m_margins = frameMargins(w);
-            if (!m_margins.isNull())
-                lastFrameMargins() = m_margins;
-        } else if (event->type() == QEvent::Show) {
+        if (type == QEvent::Hide) {
+            // The frame's place, by the frame last seen: the client area
+            // alone would come back lower by the title bar each time.
+            m_retry.stop();
+            m_settling = false;
+            const QMargins margins = m_margins.isNull() ? comingFrameMargins(w) : m_margins;
+            *m_place = w->geometry().topLeft() - QPoint(margins.left(), margins.top());
+        } else if (type == QEvent::Show) {
             placeOnShow(w);
         }
         return false;
     }
 
 private:
+    static constexpr int RetryMs = 50;
+    static constexpr int MaxTries = 100;      // 5 s for the window manager to frame the window
+    static constexpr int MaxCorrections = 3;  // a manager that will not have the place is not fought
+
     // Before the window is mapped, so the window manager keeps the place.
     void placeOnShow(QWidget *w)
     {
@@ -248,44 +291,85 @@ private:
             frame = QRect(QPoint(), frameSize);
             frame.moveCenter(area.center());
         }
-        placeFrame(w, insideArea(frame, workArea(w, frame.center())), margins);
+        place(w, insideArea(frame, workArea(w, frame.center())), margins);
         // The real frame is known once the window is on screen.
         if (QWindow *handle = w->windowHandle(); handle && handle != m_handle) {
             m_handle = handle;
             handle->installEventFilter(this);
         }
-        m_checkFrame = true;
+        m_settling = m_awaitingManager = true;
+        m_tries = m_corrections = 0;
+    }
+
+    void place(QWidget *w, const QRect &frame, const QMargins &margins)
+    {
+        m_placing = true;
+        placeFrame(w, frame, margins);
+        m_placing = false;
+    }
+
+    void frameChanged(QWidget *w)
+    {
+        if (m_settling) {
+            keepFrameInside();
+        } else if (const QMargins margins = frameMargins(w); !margins.isNull() && w->isVisible()) {
+            m_margins = lastFrameMargins() = margins;
+        }
     }
 
     void keepFrameInside()
     {
         auto *w = static_cast<QWidget *>(parent());
-        if (!w->isVisible() || !m_handle || !m_handle->isExposed())
+        if (!m_settling || m_placing || !w->isVisible() || !m_handle)
             return;
-        const QMargins margins = frameMargins(w);
-        // Until the frame has been seen: one without a frame is checked
-        // again at its next move.
-        m_checkFrame = margins.isNull();
-        if (!margins.isNull())
-            lastFrameMargins() = margins;
-        const QRect frame = w->frameGeometry();
-        const QRect inside = insideArea(frame, workArea(w, frame.center()));
-        if (inside != frame)
-            placeFrame(w, inside, margins);
+        const QMargins margins = m_handle->isExposed() ? frameMargins(w) : QMargins();
+        if (!margins.isNull()) {
+            m_margins = lastFrameMargins() = margins;
+            const QRect frame = frameNow(w, margins);
+            const QRect inside = insideArea(frame, workArea(w, frame.center()));
+            if (inside != frame && m_corrections < MaxCorrections) {
+                ++m_corrections;
+                place(w, inside, margins);
+                m_awaitingManager = true;
+            } else if (!m_awaitingManager || inside != frame) {
+                // Settled: the manager has framed the window where the
+                // program put it, inside the work area.
+                m_retry.stop();
+                m_settling = false;
+                return;
+            }
+        }
+        // Not framed yet, the frame not yet read whole, or the manager's
+        // answer to the program's place still to come: it sets a frame's
+        // extents without a move of the window to tell of it.
+        if (++m_tries <= MaxTries)
+            m_retry.start();
+        else
+            m_settling = false;  // a window manager that draws no frame, or keeps quiet
     }
 
     std::shared_ptr<std::optional<QPoint>> m_place;
-    QMargins m_margins;
+    QMargins m_margins;  // of the frame last seen
     QPointer<QWindow> m_handle;
-    bool m_checkFrame = false;
+    QTimer m_retry;
+    bool m_settling = false;
+    bool m_awaitingManager = false;
+    bool m_placing = false;
+    int m_tries = 0;
+    int m_corrections = 0;
 };
+
+PlaceFilter *placeFilter(QWidget *window)
+{
+    return window->findChild<PlaceFilter *>(QLatin1String(PlaceFilter::Name), Qt::FindDirectChildrenOnly);
+}
 
 }  // namespace
 
 void WindowPlace::follow(QWidget *window)
 {
     // One place to a window: the first to follow it keeps it.
-    if (window && !window->findChild<QObject *>(QLatin1String(PlaceFilter::Name), Qt::FindDirectChildrenOnly))
+    if (window && !placeFilter(window))
         new PlaceFilter(window, m_place);
 }
 
@@ -296,13 +380,23 @@ void keepInsideWorkArea(QWidget *window)
     const QRect inside = insideArea(frame, workArea(window, frame.center()));
     if (inside != frame)
         placeFrame(window, inside, margins);
+    if (PlaceFilter *filter = placeFilter(window); filter && window->isVisible())
+        filter->settle();
+}
+
+std::optional<QRect> drawnFrame(const QWidget *window)
+{
+    const QMargins margins = window->isVisible() ? frameMargins(window) : QMargins();
+    if (margins.isNull())
+        return std::nullopt;
+    return frameNow(window, margins);
 }
 
 int roomToGrow(const QWidget *window)
 {
     const QMargins margins = comingFrameMargins(window);
-    const int frameWidth = window->width() + margins.left() + margins.right();
-    return std::max(0, workArea(window, window->frameGeometry().center()).width() - frameWidth);
+    const QRect frame = frameNow(window, margins);
+    return std::max(0, workArea(window, frame.center()).width() - frame.width());
 }
 
 int heightOverWorkArea(const QWidget *window)
@@ -311,7 +405,7 @@ int heightOverWorkArea(const QWidget *window)
     // Before it is shown, a window's size is its layout's.
     const int height = (window->isVisible() ? window->height() : window->sizeHint().height()) + margins.top() +
                        margins.bottom();
-    const QPoint near = window->isVisible() ? window->frameGeometry().center() : QCursor::pos();
+    const QPoint near = window->isVisible() ? frameNow(window, margins).center() : QCursor::pos();
     const QRect area = workArea(window, near);
     return area.isEmpty() ? 0 : std::max(0, height - area.height());
 }

@@ -76,8 +76,14 @@ private:
     std::shared_ptr<std::optional<QPoint>> m_place = std::make_shared<std::optional<QPoint>>();
 };
 
+// The frame the window manager has drawn around a shown window, as read
+// now; none while the window has no frame, or the manager is still putting
+// one around it. (A widget's frameGeometry() may keep a frame read halfway
+// through for as long as the window stays where it is.)
+std::optional<QRect> drawnFrame(const QWidget *window);
 // Moves a shown window, frame included, as little as it takes to lie inside
-// its screen's work area (after it has grown, for one).
+// its screen's work area (after it has grown, for one), and checks it again
+// once the window manager has framed it at its new size.
 void keepInsideWorkArea(QWidget *window);
 // The width a window may still grow by and stay inside its screen's work
 // area, frame included.

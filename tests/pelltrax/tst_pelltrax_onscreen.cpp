@@ -10,6 +10,7 @@
 #include "pelltrax/parts/statusbar.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/ui/application.h"
+#include "shared/ui/window.h"
 #include "tests/pelltrax/pelltraxcase.h"
 #include "tests/support/onscreen.h"
 
@@ -108,7 +109,8 @@ private slots:
         // Every column in sight, where the screen is wide enough for the
         // window with all of them (not 800 pixels: the window alone takes
         // them).
-        const int wanted = w->frameGeometry().width() + w->MSFlexGrid1->widthForAllColumns() - w->MSFlexGrid1->width();
+        const int wanted =
+            suite::drawnFrame(w)->width() + w->MSFlexGrid1->widthForAllColumns() - w->MSFlexGrid1->width();
         if (wanted <= w->screen()->availableGeometry().width())
             QCOMPARE(w->MSFlexGrid1->widthForAllColumns(), w->MSFlexGrid1->width());
     }

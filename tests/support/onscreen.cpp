@@ -24,8 +24,8 @@ bool showFramed(QWidget *window)
     if (!QTest::qWaitForWindowExposed(window))
         return false;
     // The frame arrives after the window is mapped; a window manager that
-    // draws none leaves the two rectangles alike.
-    (void)QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 2000);
+    // draws none gives none.
+    (void)QTest::qWaitFor([window] { return suite::drawnFrame(window).has_value(); }, 2000);
     QTest::qWait(50);
     return true;
 }
@@ -40,7 +40,10 @@ QString outsideWorkArea(const QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
+    const std::optional<QRect> drawn = suite::drawnFrame(window);
+    if (!drawn)
+        return QStringLiteral("%1: no frame drawn").arg(window->objectName());
+    const QRect frame = *drawn;
     if (area.contains(frame))
         return QString();
     auto text = [](const QRect &r) {

@@ -23,8 +23,9 @@ bool showFramed(QWidget *window);
 // Hides the window and waits until the window manager has let it go.
 void hideFramed(QWidget *window);
 
-// What lies outside the screen's work area of the window's frame, as a
-// message; empty when the whole frame is inside.
+// What lies outside the screen's work area of the window's frame, as the
+// window manager has drawn it, as a message; empty when the whole frame is
+// inside.
 QString outsideWorkArea(const QWidget *window);
 
 // Every cut the grid makes of what it holds, one message each: a shown
