@@ -61,11 +61,17 @@ private:
     QStringList m_labels;
 };
 
-// The value axis without its numbers, where the view would heap them up.
+// The value axis without its numbers, where the view would heap them up;
+// the label of a chosen bar or point still gives its value.
 class UnnumberedValues : public QValue3DAxisFormatter {
 protected:
     QValue3DAxisFormatter *createNewInstance() const override { return new UnnumberedValues(); }
-    QString stringForValue(qreal, const QString &) const override { return QString(); }
+    void recalculate() override
+    {
+        QValue3DAxisFormatter::recalculate();
+        for (QString &label : labelStrings())
+            label.clear();
+    }
 };
 
 QValue3DAxis *stepAxis(const QStringList &labels, float margin)
