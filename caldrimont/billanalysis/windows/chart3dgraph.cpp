@@ -61,6 +61,19 @@ private:
     QStringList m_labels;
 };
 
+// The value axis without its numbers, where the view would heap them up;
+// the label of a chosen bar or point still gives its value.
+class UnnumberedValues : public QValue3DAxisFormatter {
+protected:
+    QValue3DAxisFormatter *createNewInstance() const override { return new UnnumberedValues(); }
+    void recalculate() override
+    {
+        QValue3DAxisFormatter::recalculate();
+        for (QString &label : labelStrings())
+            label.clear();
+    }
+};
+
 QValue3DAxis *stepAxis(const QStringList &labels, float margin)
 {
     auto *axis = new QValue3DAxis();
@@ -70,6 +83,36 @@ QValue3DAxis *stepAxis(const QStringList &labels, float margin)
 }
 
 constexpr int LabelPointSize = 24;
+
+// The value axis's segments in the opening view, as the graph draws them.
+constexpr int ValueSegments = 5;
+// How tall a label stands beside the value axis seen level with it, as a
+// part of the axis's length: about 1/12 at 24 points (the front view of a
+// row of bars), larger with a larger font.
+double labelShare(int pointSize) { return 0.08 * pointSize / LabelPointSize; }
+// The camera's field of view from top to bottom, in degrees.
+constexpr double FieldOfView = 45.0;
+
+// How long a vertical piece of the scene is drawn, at the least, anywhere in
+// `area` (given from the point the camera looks at, in pixels, up positive,
+// for a window `height` pixels tall), as a part of its length seen level at
+// the same distance, for a camera raised by `elevation` degrees. Seen from
+// above, every vertical line runs to the point straight below the camera,
+// and near it the value axis shrinks to a point: a piece at (a, b) of the
+// view (in the tangents of its angles from the middle) is drawn
+// sqrt((a sin e)^2 + (cos e + b sin e)^2) long, the least at the point of
+// the area nearest to the one below the camera.
+double leastVerticalStretch(float elevation, const QRectF &area, double height)
+{
+    const double rise = qDegreesToRadians(double(elevation));
+    const double s = std::sin(rise), c = std::cos(rise);
+    const double scale = std::tan(qDegreesToRadians(FieldOfView / 2)) / (height / 2);
+    const double a0 = area.left() * scale, a1 = area.right() * scale;
+    const double b0 = area.top() * scale, b1 = area.bottom() * scale;
+    const double a = std::clamp(0.0, std::min(a0, a1), std::max(a0, a1));
+    const double b = std::abs(s) < 1e-6 ? b0 : std::clamp(-c / s, std::min(b0, b1), std::max(b0, b1));
+    return std::hypot(a * s, c + b * s);
+}
 
 // The largest turn, in degrees, that a view is fitted for from the last
 // fitted one instead of being searched for.
@@ -203,6 +246,7 @@ public:
     float cameraRotation() const override;
     float cameraElevation() const override;
     int lastFitRenders() const override { return m_fitRenders; }
+    ValueLabels valueLabels() const override;
     void onRelease(std::function<void(Qt::MouseButton, const QPoint &)> handler) override;
 
 protected:
@@ -221,6 +265,7 @@ private:
     void placeGraphs();
     void learnReach(const QPointF (&moves)[2], const Q3DCamera *camera);
     void scheduleFit();
+    void numberValueAxis(QAbstract3DGraph *g);
     void showEvent(QShowEvent *event) override;
 
     Q3DBars *m_bars = nullptr;
@@ -258,6 +303,11 @@ private:
     // is then made taller on one side, which moves the drawing up or down
     // in the area without changing its size.
     int m_shift = 0;
+    // How many segments the value axis is numbered in (0: none; -1: not
+    // yet for this chart), and the least stretch of the view's vertical
+    // lines that they were counted for.
+    int m_valueSegments = -1;
+    double m_valueStretch = 1;
     std::function<void(Qt::MouseButton, const QPoint &)> m_released;
 };
 
@@ -360,6 +410,7 @@ void Graph3d::draw(const ChartTable &table, Chart3dKind kind, const ChartLook &l
     ++m_chart;
     m_reach[0] = m_reach[1] = 0;
     m_shift = 0;
+    m_valueSegments = -1;
     placeGraphs();
     setViewAngle(m_angle);
 }
@@ -515,6 +566,7 @@ void Graph3d::fitScene()
                       std::abs(m_fitted->rotation - now.rotation) <= MaxStepDegrees &&
                       std::abs(m_fitted->elevation - now.elevation) <= MaxStepDegrees;
     if (step) {
+        numberValueAxis(g);
         stepFit(g, area);
     } else {
         // Searched for from the middle, from the same place for every
@@ -522,6 +574,7 @@ void Graph3d::fitScene()
         camera->setTarget(QVector3D());
         camera->setZoomLevel(95.0f);
         m_shift = 0;
+        numberValueAxis(g);
         searchFit(g, area);
     }
     placeGraphs();
@@ -680,6 +733,48 @@ void Graph3d::stepFit(QAbstract3DGraph *g, const QSize &area)
         shiftTo(middle, closer);
         zoomBy(camera, closer);
     }
+}
+
+// Seen from high above, the value axis is seen nearly end-on and its
+// numbers heap up where it stands near the point below the camera. Before
+// the view is drawn, the axis is cut into as many segments as leave its
+// numbers a label's height apart wherever the drawing may stand in the
+// area, none when even two would run into each other; the full count again
+// as the camera comes down.
+void Graph3d::numberValueAxis(QAbstract3DGraph *g)
+{
+    const QRect window = graphRect();
+    const QSizeF area(m_area->size());
+    // The area from the point the camera looks at, in the middle of the
+    // graph's window, up positive.
+    const double lookedAt = area.height() / 2 + m_shift;
+    const QRectF seen(QPointF(-area.width() / 2, lookedAt), QPointF(area.width() / 2, lookedAt - area.height()));
+    m_valueStretch = leastVerticalStretch(g->scene()->activeCamera()->yRotation(), seen, window.height());
+    const int segments = std::min(ValueSegments, int(std::floor(m_valueStretch / labelShare(g->activeTheme()->font().pointSize()))));
+    QValue3DAxis *axis = m_kind == Chart3dKind::Bars ? m_bars->valueAxis() : m_surface->axisY();
+    const int now = std::max(segments, 0);
+    if (now == m_valueSegments || !axis)
+        return;
+    m_valueSegments = now;
+    const bool numbered = dynamic_cast<UnnumberedValues *>(axis->formatter()) == nullptr;
+    if (now > 0 && !numbered)
+        axis->setFormatter(new QValue3DAxisFormatter());
+    else if (now == 0 && numbered)
+        axis->setFormatter(new UnnumberedValues());
+    axis->setSegmentCount(std::max(now, 1));
+}
+
+// The value axis seen level with it stands as long as half the longest
+// side of the floor when the graph's height is half its floor's length (its
+// aspect ratio of 2): the aim moves by half a side a unit.
+ValueLabels Graph3d::valueLabels() const
+{
+    const QAbstract3DGraph *g = graph();
+    const double axis = std::max(m_reach[0], m_reach[1]) * g->scene()->activeCamera()->zoomLevel() * 2.0 /
+                        std::max(0.1, g->aspectRatio());
+    const double height = axis * labelShare(g->activeTheme()->font().pointSize());
+    const int segments = std::max(m_valueSegments, 0);
+    return {segments, segments > 0 ? axis * m_valueStretch / segments : 0.0, height};
 }
 
 float Graph3d::cameraRotation() const { return graph()->scene()->activeCamera()->xRotation(); }

@@ -21,6 +21,16 @@ namespace caldrimont {
 
 enum class Chart3dKind { Bars, Ribbons };
 
+// The numbers along the value axis as the view shows them: how many
+// segments the axis is cut into (0: no numbers, the legend saying what the
+// values are), and, as the camera sees them, the least distance in pixels
+// between two neighbouring numbers along the axis and their height.
+struct ValueLabels {
+    int segments = 0;
+    double spacing = 0;
+    double height = 0;
+};
+
 // The graph the module makes: a widget with the 3-D bars and the ribbons.
 class Chart3dGraph {
 public:
@@ -35,6 +45,7 @@ public:
     // How many times the last fit of the view to its area drew the scene:
     // on a software renderer each costs about a frame's time.
     virtual int lastFitRenders() const = 0;
+    virtual ValueLabels valueLabels() const = 0;
     // Called when a mouse button is released over the graph.
     virtual void onRelease(std::function<void(Qt::MouseButton, const QPoint &globalPos)> handler) = 0;
 };

@@ -56,5 +56,6 @@ QWindow *Chart3dView::graphWindow() const { return m_graph->graphWindow(); }
 float Chart3dView::cameraRotation() const { return m_graph->cameraRotation(); }
 float Chart3dView::cameraElevation() const { return m_graph->cameraElevation(); }
 int Chart3dView::lastFitRenders() const { return m_graph->lastFitRenders(); }
+ValueLabels Chart3dView::valueLabels() const { return m_graph->valueLabels(); }
 
 }  // namespace caldrimont

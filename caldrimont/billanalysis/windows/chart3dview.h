@@ -38,6 +38,7 @@ public:
     float cameraRotation() const;
     float cameraElevation() const;
     int lastFitRenders() const;
+    ValueLabels valueLabels() const;
 
 signals:
     // A mouse button released over the graph.

@@ -28,6 +28,7 @@
 #include <QtDataVisualization/QCategory3DAxis>
 #include <QtDataVisualization/Q3DSurface>
 #include <QtDataVisualization/Q3DTheme>
+#include <QtDataVisualization/QValue3DAxis>
 #include <dlfcn.h>
 
 using namespace caldrimont;
@@ -84,6 +85,19 @@ QString unfitted(const QImage &shown, QColor ground)
     return QStringLiteral("drawn %1,%2 %3x%4 of %5x%6")
         .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())
         .arg(shown.width()).arg(shown.height());
+}
+
+// The numbers the graph's value axis shows.
+QStringList valueNumbers(QWindow *graph)
+{
+    QValue3DAxis *axis = nullptr;
+    if (auto *bars = qobject_cast<Q3DBars *>(graph))
+        axis = bars->valueAxis();
+    else if (auto *surface = qobject_cast<Q3DSurface *>(graph))
+        axis = surface->axisY();
+    QStringList numbers = axis ? axis->labels() : QStringList();
+    numbers.removeAll(QString());
+    return numbers;
 }
 
 // Mesa's software driver is unloaded before the sanitizer's leak check,
@@ -184,6 +198,10 @@ private slots:
         QVERIFY(suite::test::painted(w->View3d->image()));
         const QImage picture = onScreen();
         QVERIFY(suite::test::painted(picture));
+        // Seen from the front, a little from above, the value axis keeps
+        // its six numbers.
+        QCOMPARE(w->View3d->valueLabels().segments, 5);
+        QCOMPARE(valueNumbers(graph).size(), 6);
         QVERIFY(suite::test::saveScreenshot(
             picture, QStringLiteral("billchart3d-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
         // The drawing, labels included, fills the graph's area as the screen
@@ -199,7 +217,11 @@ private slots:
     // again from where the last step left it: drawn once to measure it and
     // once to check the correction, not searched for, so that a step takes
     // about two frames on a software renderer. Every step still fills the
-    // area.
+    // area. Seen from high above, the value axis stands nearly end-on and
+    // its numbers heaped up into one blot ("1200 960 ... 0") near the
+    // point below the camera: at every step they stand at least a label's
+    // height apart, or are left out, and all are back once the view starts
+    // again from the front.
     void viewStepsFitInTwoRenders_data()
     {
         QTest::addColumn<int>("mode");
@@ -234,7 +256,20 @@ private slots:
                      qPrintable(step + QStringLiteral(": %1 renders").arg(w->View3d->lastFitRenders())));
             const QString where = unfitted(w->View3d->image(), ground);
             QVERIFY2(where.isEmpty(), qPrintable(step + QStringLiteral(": ") + where));
+            const ValueLabels numbers = w->View3d->valueLabels();
+            QVERIFY2(numbers.segments == 0 || numbers.spacing >= numbers.height,
+                     qPrintable(step + QStringLiteral(": %1 segments %2 pixels apart, %3 tall")
+                                           .arg(numbers.segments).arg(numbers.spacing).arg(numbers.height)));
+            QCOMPARE(valueNumbers(graph).size(), numbers.segments > 0 ? numbers.segments + 1 : 0);
+            suite::test::saveScreenshot(onScreen(), QStringLiteral("view3d-%1-%2.png").arg(QTest::currentDataTag()).arg(click).replace(' ', '-'));
         }
+        // Back to the front: every number again.
+        QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(graph->width() / 2, graph->height() / 2));
+        QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(graph->width() / 2, graph->height() / 2));
+        QCoreApplication::processEvents();
+        onScreen();
+        QCOMPARE(w->View3d->valueLabels().segments, 5);
+        QCOMPARE(valueNumbers(graph).size(), 6);
     }
 
     // Clicks on the 3-D graph turn its camera step by step.
