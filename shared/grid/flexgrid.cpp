@@ -2,6 +2,8 @@
 
 #include "shared/core/numtext.h"
 #include "shared/core/gridtext.h"
+#include "shared/grid/accessiblegrid.h"
+#include "shared/ui/accessibility.h"
 #include "shared/ui/window.h"
 
 #include <QContextMenuEvent>
@@ -52,6 +54,7 @@ FlexGrid::FlexGrid(int rows, int cols, int fixedRows, int fixedCols, QWidget *pa
     m_row = m_rowSel = std::max(0, std::min(m_fixedRows, m_rows - 1));
     m_col = m_colSel = std::max(0, std::min(m_fixedCols, m_cols - 1));
     updateScrollBars();
+    access::serve(accessibleGrid, this);
 }
 
 FlexGrid::~FlexGrid() = default;

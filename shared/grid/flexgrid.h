@@ -18,6 +18,8 @@
 //
 // Sizes are in twips (15 to a pixel), as the windows are designed. Cells are
 // not edited in place; only code and the pop-up commands change them.
+//
+// A screen reader reads the grid as a table (accessiblegrid.h).
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -298,6 +300,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    friend class GridAccess;  // a screen reader's selections, made as the user's
+
     struct Cell {
         QString text;
         QColor back, fore;

@@ -197,6 +197,20 @@ public:
     }
 };
 
+QList<InterfaceMaker> &makers()
+{
+    static QList<InterfaceMaker> handedIn;
+    return handedIn;
+}
+
+// Drops the interface Qt made and keeps for `widget` unless `ours` says it
+// is the one the factory gives out now.
+void dropMade(QWidget *widget, const std::function<bool(QAccessibleInterface *)> &ours)
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget); made && !ours(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 // Called for each class of an object from the most derived on; the suite's
 // factory is asked before Qt's.
 QAccessibleInterface *factory(const QString &className, QObject *object)
@@ -206,6 +220,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (Choice *c = choiceOf(object))
         return new AccessibleChoice(widget, c);
+    for (InterfaceMaker maker : std::as_const(makers()))
+        if (QAccessibleInterface *served = maker(widget))
+            return served;
     if (auto *b = qobject_cast<QAbstractButton *>(widget))
         return new AccessibleButton(b);
     // Controls that take text or a value, whatever class of the program's
@@ -243,12 +260,21 @@ void choice(QWidget *widget, std::function<void()> activate, QAccessible::Role r
     // a child's text), however early in the widget's construction: an
     // interface made before the widget was a choice is dropped, so that the
     // next one asked for is the choice's.
-    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
-        made && !dynamic_cast<AccessibleChoice *>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    dropMade(widget, [](QAccessibleInterface *made) { return dynamic_cast<AccessibleChoice *>(made) != nullptr; });
     widget->setFocusPolicy(Qt::StrongFocus);
     if (auto *frame = qobject_cast<QFrame *>(widget); frame && frame->frameShape() == QFrame::NoFrame)
         frame->setProperty("suite_focusFrame", true);
+}
+
+void serve(InterfaceMaker maker, QWidget *built)
+{
+    install();
+    if (!makers().contains(maker))
+        makers().append(maker);
+    // Any interface made for the widget so far was made while its base
+    // class was being built (a scroll area's, say), not the maker's.
+    if (built)
+        dropMade(built, [](QAccessibleInterface *) { return false; });
 }
 
 bool onView(const QWidget *widget)

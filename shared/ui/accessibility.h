@@ -12,6 +12,8 @@
 // - Controls that take text or a value (accessibleedits.h) and lists,
 //   tables and trees (accessibleviews.h) are read as Qt presents them and
 //   changed only while they are on view.
+// - Widgets of libraries above this one (the results grid) hand in their
+//   own interfaces (serve()), which the same factory gives out.
 
 #include "shared/ui/windowlayer.h"
 
@@ -33,6 +35,18 @@ void install();
 // for the widget before (its construction announces names and texts) is
 // replaced.
 void choice(QWidget *widget, std::function<void()> activate, QAccessible::Role role = QAccessible::Button);
+
+// The interface of a widget class of a library above this one, or null for
+// any other widget.
+using InterfaceMaker = QAccessibleInterface *(*)(QWidget *widget);
+
+// Hands `maker` to the suite's factory (once, however often it is called;
+// installing the factory if need be), which asks it after the choices and
+// before the controls and views of its own. Called by each widget of such a
+// class in its constructor, with itself as `built`: an interface Qt made for
+// it while its base class was being built is dropped, so that the next one
+// asked for is the maker's.
+void serve(InterfaceMaker maker, QWidget *built);
 
 // Whether the user can see and use `widget`: it and every parent shown, in a
 // window on view, and enabled.

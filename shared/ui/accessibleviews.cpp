@@ -249,6 +249,8 @@ public:
             s.checkable = true;
         if (check.toInt() == Qt::Checked)
             s.checked = true;
+        if (check.toInt() == Qt::PartiallyChecked)
+            s.checkStateMixed = true;
         if (flags & Qt::ItemIsSelectable) {
             s.selectable = true;
             s.focusable = true;
@@ -293,13 +295,14 @@ public:
 
     // QAccessibleActionInterface: the item made current, as the keyboard
     // makes it (which selects it where the view's selection follows the
-    // current item), and its selection toggled, as Ctrl+Space toggles it.
+    // current item), and toggled: a check box ticked or cleared, as Space
+    // does, or else its selection, as Ctrl+Space toggles it.
     QStringList actionNames() const override
     {
         if (!isValid() || !usable() || !(m_index.flags() & Qt::ItemIsEnabled))
             return {};
         QStringList names;
-        if (ViewShape(m_view).selectsItems() && (m_index.flags() & Qt::ItemIsSelectable))
+        if (checkable() || (ViewShape(m_view).selectsItems() && (m_index.flags() & Qt::ItemIsSelectable)))
             names << toggleAction();
         names << setFocusAction();
         return names;
@@ -312,13 +315,17 @@ public:
             m_view->setFocus(Qt::OtherFocusReason);
             m_view->setCurrentIndex(m_index);
         } else if (name == toggleAction()) {
-            toggle();
+            if (checkable())
+                tick();
+            else
+                toggle();
         }
     }
     QStringList keyBindingsForAction(const QString &name) const override
     {
         if (name == toggleAction())
-            return {QKeySequence(Qt::ControlModifier | Qt::Key_Space).toString(QKeySequence::NativeText)};
+            return {QKeySequence(checkable() ? QKeyCombination(Qt::Key_Space) : Qt::ControlModifier | Qt::Key_Space)
+                        .toString(QKeySequence::NativeText)};
         return {};
     }
 
@@ -334,6 +341,21 @@ private:
         const int row = shape.rowOf(m_index), col = shape.colOf(m_index);
         QAccessibleInterface *header = view->child(ofColumn ? shape.child(-1, col) : shape.child(row, -1));
         return header ? QList<QAccessibleInterface *>{header} : QList<QAccessibleInterface *>{};
+    }
+    // An item with a check box the user ticks.
+    bool checkable() const
+    {
+        return (m_index.flags() & Qt::ItemIsUserCheckable) && m_index.data(Qt::CheckStateRole).isValid();
+    }
+    // The next check state, set as the view's delegate sets it on Space:
+    // the model tells the window as it tells it of the user's own tick.
+    void tick()
+    {
+        const auto state = Qt::CheckState(m_index.data(Qt::CheckStateRole).toInt());
+        const Qt::CheckState next = (m_index.flags() & Qt::ItemIsUserTristate) ? Qt::CheckState((state + 1) % 3)
+                                    : state == Qt::Checked                     ? Qt::Unchecked
+                                                                               : Qt::Checked;
+        m_view->model()->setData(m_index, next, Qt::CheckStateRole);
     }
     void toggle()
     {

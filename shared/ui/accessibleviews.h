@@ -7,8 +7,9 @@
 // text, and which items are current and selected; their children are
 // numbered as Qt numbers them in what it announces. While the view is on
 // view and enabled a reader moves the current item and the selection as the
-// keyboard does, within the view's selection mode, and rewrites an item's
-// text only where the user could edit it in place. A view that stands in a
+// keyboard does, within the view's selection mode, ticks an item's check
+// box as Space does, and rewrites an item's text only where the user could
+// edit it in place. A view that stands in a
 // hidden frame or is disabled is read but not changed, and offers no action.
 
 #include "shared/ui/windowlayer.h"

@@ -7,6 +7,7 @@
 #include "shared/ui/application.h"
 #include "tests/pelltrax/pelltraxcase.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -384,6 +385,42 @@ private slots:
         suite::test::saveScreenshot(picture, QStringLiteral("pelltrax_percentz.png"));
         z->ShowCalculations->trigger();
         suite::test::saveScreenshot(z->grab(), QStringLiteral("pelltrax_percentz_sheet.png"));
+    }
+
+    // After a calculation a screen reader reads the grid's cells as the
+    // grid shows them: each value under its heading and units, beside the
+    // quantity it is.
+    void gridReadByScreenReader()
+    {
+        PercentZ *z = open();
+        z->TestValues->click();
+        z->Execute->click();
+        z->show();
+        QVERIFY(QTest::qWaitForWindowExposed(z));
+        suite::FlexGrid *g = z->MSFlexGrid1;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(g);
+        QCOMPARE(a->role(), QAccessible::Table);
+        QAccessibleTableInterface *t = a->tableInterface();
+        QCOMPARE(t->rowCount(), g->rows() - 2);
+        QCOMPARE(t->columnCount(), g->cols() - 1);
+        QCOMPARE(a->childCount(), g->rows() * g->cols());
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c)
+                QCOMPARE(a->child(r * g->cols() + c)->text(QAccessible::Name), cell(r, c));
+        // "17.5" Amps.: the first result, under "Result".
+        QAccessibleInterface *current = t->cellAt(0, 1);
+        QCOMPARE(current->text(QAccessible::Name), QStringLiteral("17.5"));
+        QCOMPARE(t->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("Amps."));
+        QStringList heads, quantity;
+        for (QAccessibleInterface *h : current->tableCellInterface()->columnHeaderCells())
+            heads << h->text(QAccessible::Name);
+        for (QAccessibleInterface *h : current->tableCellInterface()->rowHeaderCells())
+            quantity << h->text(QAccessible::Name);
+        QCOMPARE(heads, (QStringList{cell(0, 2), cell(1, 2)}));
+        QCOMPARE(heads.first(), QStringLiteral("Result"));
+        QCOMPARE(quantity, QStringList{cell(2, 0)});
+        QCOMPARE(t->cellAt(2, 0)->text(QAccessible::Name), cell(4, 1));
+        QVERIFY(cell(4, 1).startsWith(QStringLiteral("I²R loss in HV windings at ")));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "tests/support/accessiblechanges.h"
 
+#include "shared/grid/flexgrid.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -163,7 +165,40 @@ QString shownItems(QAbstractItemView *view)
             selected << place(index);
     selected.sort();
     return texts.join(QLatin1Char(';')) + QStringLiteral("|current ") + place(view->currentIndex())
-           + QStringLiteral("|selected ") + selected.join(QLatin1Char(' '));
+           + QStringLiteral("|selected ") + selected.join(QLatin1Char(' ')) + QStringLiteral("|checked ")
+           + checkedItems(view);
+}
+
+QString checkedItems(QAbstractItemView *view)
+{
+    QStringList checked;
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        const QAbstractItemModel *model = view->model();
+        for (int r = 0; r < model->rowCount(parent); ++r) {
+            for (int c = 0; c < model->columnCount(parent); ++c) {
+                const QVariant state = model->index(r, c, parent).data(Qt::CheckStateRole);
+                if (state.isValid() && state.toInt() != Qt::Unchecked)
+                    checked << place(model->index(r, c, parent))
+                                   + (state.toInt() == Qt::PartiallyChecked ? QStringLiteral("~") : QString());
+            }
+            walk(model->index(r, 0, parent));
+        }
+    };
+    if (view->model())
+        walk(view->rootIndex());
+    return checked.join(QLatin1Char(' '));
+}
+
+QString shownGrid(const FlexGrid *grid)
+{
+    const CellBlock b = grid->selection();
+    return grid->gridText() + QStringLiteral("|active %1,%2|block %3,%4 %5,%6")
+                                  .arg(grid->row())
+                                  .arg(grid->col())
+                                  .arg(b.top())
+                                  .arg(b.left())
+                                  .arg(b.bottom())
+                                  .arg(b.right());
 }
 
 QList<AccessibleChange> accessibleChanges(QWidget *control)
@@ -219,6 +254,8 @@ QString shownState(QWidget *control)
         shown << QString::number(l->value());
     else if (auto *v = qobject_cast<QAbstractItemView *>(control))
         shown << shownItems(v);
+    else if (auto *g = qobject_cast<FlexGrid *>(control))
+        shown << shownGrid(g);
     shown << QStringLiteral("caret %1").arg(control->inputMethodQuery(Qt::ImCursorPosition).toInt())
           << QStringLiteral("anchor %1").arg(control->inputMethodQuery(Qt::ImAnchorPosition).toInt());
     return shown.join(QLatin1Char('|'));

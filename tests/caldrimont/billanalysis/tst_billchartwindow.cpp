@@ -10,11 +10,13 @@
 #include "caldrimont/billanalysis/windows/billselectionpanel.h"
 #include "caldrimont/bills/billdb.h"
 #include "caldrimont/state/billstate.h"
+#include "shared/ui/accessibility.h"
 #include "shared/ui/application.h"
 #include "tests/caldrimont/billanalysis/billchartcase.h"
 #include "tests/support/odbcfixture.h"
 #include "tests/support/testfolder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QBarSeries>
 #include <QBarSet>
@@ -84,7 +86,11 @@ class TestBillChartWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { suite::installFontSubstitutions(); }
+    void initTestCase()
+    {
+        suite::installFontSubstitutions();
+        suite::access::install();  // as the program starts
+    }
     void init() { m_chart.begin(); }
     void cleanup() { m_chart.end(); }
 
@@ -189,6 +195,35 @@ private slots:
         QVERIFY(suite::test::painted(image));
         QVERIFY(suite::test::saveScreenshot(image, QStringLiteral("billchart-%1.png").arg(QTest::currentDataTag())
                                                        .replace(QLatin1Char('/'), QLatin1Char('_'))));
+    }
+
+    // A meter ticked by a screen reader's action is charted as one ticked
+    // by the user; the window hidden, the list is read and not ticked.
+    void meterTickedByScreenReader()
+    {
+        SUITE_ODBC_ISOLATED();
+        m_chart.openBills(twoYearsOfBills());
+        start();
+        w->Panel->Check1[5]->setChecked(true);  // Units Cons.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(w->Panel->List1);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Meters"));
+        QAccessibleInterface *second = list->tableInterface()->cellAt(1, 0);
+        QCOMPARE(second->text(QAccessible::Name), QStringLiteral("M-2"));
+        QVERIFY(second->state().checkable && !second->state().checked);
+        second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(second->state().checked);
+        QCOMPARE(w->Panel->List1->item(1)->checkState(), Qt::Checked);
+        w->sChart_Click();
+        QCOMPARE(prompts().messageTexts(), QStringList());
+        QCOMPARE(w->Chart.footnote, QStringLiteral("Trend for MeterID: M-2  "));
+        QCOMPARE(w->Chart.rowCount(), 12);
+
+        w->hide();
+        QVERIFY(second->actionInterface()->actionNames().isEmpty());
+        second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(second->state().checked);
     }
 
     // A 3-D kind shows the same data in 2-D and says so.

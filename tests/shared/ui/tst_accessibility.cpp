@@ -1,6 +1,7 @@
 // What a screen reader is given of the suite's plain widgets, whatever Qt
 // asked for before they took their final form.
 
+#include "shared/grid/flexgrid.h"
 #include "shared/ui/accessibility.h"
 #include "tests/support/accessiblechanges.h"
 
@@ -130,6 +131,47 @@ QAbstractItemView *itemView(const QString &kind, QWidget *parent)
     v->setAccessibleName(QStringLiteral("Meters"));
     v->resize(260, 180);
     return v;
+}
+
+// A view of `kind` whose three rows ("36", "42", "48") have check boxes,
+// the second one ticked.
+QAbstractItemView *checkView(const QString &kind, QWidget *parent)
+{
+    QAbstractItemView *v = itemView(kind, parent);
+    QAbstractItemModel *model = v->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QModelIndex index = model->index(r, 0);
+        if (auto *l = qobject_cast<QListWidget *>(v))
+            l->item(r)->setFlags(l->item(r)->flags() | Qt::ItemIsUserCheckable);
+        else if (auto *t = qobject_cast<QTableWidget *>(v))
+            t->item(r, 0)->setFlags(t->item(r, 0)->flags() | Qt::ItemIsUserCheckable);
+        else if (auto *t = qobject_cast<QTreeWidget *>(v))
+            t->topLevelItem(r)->setFlags(t->topLevelItem(r)->flags() | Qt::ItemIsUserCheckable);
+        model->setData(index, r == 1 ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
+    return v;
+}
+
+// A results grid of 6 rows and 4 columns, `fixedRows` of them headings
+// ("Head 1", "Unit 1" above column 1) and `fixedCols` serial numbers
+// ("S2" before row 2); its other cells read their row and column ("32" at
+// row 3, column 2), the active one.
+suite::FlexGrid *resultGrid(int fixedRows, int fixedCols, QWidget *parent)
+{
+    auto *g = new suite::FlexGrid(6, 4, fixedRows, fixedCols, parent);
+    g->setObjectName(QStringLiteral("MSFlexGrid1"));
+    for (int r = 0; r < g->rows(); ++r)
+        for (int c = 0; c < g->cols(); ++c) {
+            QString text = QString::number(r * 10 + c);
+            if (r < fixedRows)
+                text = (r == 0 ? QStringLiteral("Head %1") : QStringLiteral("Unit %1")).arg(c);
+            else if (c < fixedCols)
+                text = QStringLiteral("S%1").arg(r);
+            g->setTextMatrix(r, c, text);
+        }
+    g->select(3, 2, 3, 2);
+    g->resize(280, 180);
+    return g;
 }
 
 }  // namespace
@@ -442,6 +484,196 @@ private slots:
         }
         QCOMPARE(selectionMoved, onView);
         QCOMPARE(textsChanged, onView && editable);
+    }
+
+    // Items with check boxes are ticked by their toggle action as Space
+    // ticks them, while the view is on view and enabled: the model tells
+    // the window as it tells it of the user's tick. In a hidden frame or
+    // disabled, an item reads as ticked or not and cannot be ticked.
+    void checkableItemsOnViewOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("place");
+        for (const char *kind : {"list widget", "table widget", "tree widget"})
+            for (const char *place : {"on view", "in a hidden frame", "disabled"})
+                QTest::addRow("%s %s", kind, place) << QString::fromLatin1(kind) << QString::fromLatin1(place);
+    }
+    void checkableItemsOnViewOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, place);
+        Stage stage;
+        QAbstractItemView *v = checkView(kind, stage.frame);
+        QVERIFY(stage.show(v, place));
+        const bool onView = place == QLatin1String("on view");
+        int told = 0;
+        connect(v->model(), &QAbstractItemModel::dataChanged, this,
+                [&told](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::CheckStateRole))
+                        ++told;
+                });
+
+        QAccessibleTableInterface *t = QAccessible::queryAccessibleInterface(v)->tableInterface();
+        QVERIFY(t);
+        QAccessibleInterface *first = t->cellAt(0, 0), *second = t->cellAt(1, 0);
+        QVERIFY(first->state().checkable && !first->state().checked);
+        QVERIFY(second->state().checkable && second->state().checked);
+        const QString selection = suite::test::shownItems(v).section(QLatin1Char('|'), 1, 2);
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        QCOMPARE(first->actionInterface()->actionNames().contains(toggle), onView);
+        if (onView)
+            QCOMPARE(first->actionInterface()->keyBindingsForAction(toggle), QStringList{QStringLiteral("Space")});
+
+        first->actionInterface()->doAction(toggle);
+        second->actionInterface()->doAction(toggle);
+        QCOMPARE(suite::test::checkedItems(v), onView ? QStringLiteral("0,0") : QStringLiteral("1,0"));
+        QCOMPARE(first->state().checked, onView);
+        QCOMPARE(told, onView ? 2 : 0);
+        // Ticking moves neither the current item nor the selection.
+        QCOMPARE(suite::test::shownItems(v).section(QLatin1Char('|'), 1, 2), selection);
+
+        // Space on the current item does the same, and the action undoes it.
+        if (onView) {
+            v->setFocus();
+            QTest::keyClick(v, Qt::Key_Space);
+            QCOMPARE(suite::test::checkedItems(v), QStringLiteral("0,0 1,0"));
+            second->actionInterface()->doAction(toggle);
+            QCOMPARE(suite::test::checkedItems(v), QStringLiteral("0,0"));
+        }
+    }
+
+    // A results grid is read by a screen reader as a table: its movable
+    // cells with their texts, the fixed rows above as column headers and
+    // the fixed columns before as row headers, the active cell focused and
+    // the selected block selected, named by its accessible name or its
+    // own. On view, a reader moves the active cell and the selection as the
+    // keyboard does, and the window hears of it as of the user's moves; no
+    // route rewrites a cell. In a hidden frame or disabled, nothing changes.
+    void gridOnViewOnly_data()
+    {
+        QTest::addColumn<int>("fixedRows");
+        QTest::addColumn<int>("fixedCols");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("place");
+        const QList<std::tuple<const char *, int, int, const char *>> shapes{
+            {"headings and serials", 2, 1, "Regulation"},
+            {"one heading", 1, 0, ""},
+            {"no fixed cells", 0, 0, ""}};
+        for (const auto &[shape, rows, cols, name] : shapes)
+            for (const char *place : {"on view", "in a hidden frame", "disabled"})
+                QTest::addRow("%s %s", shape, place)
+                    << rows << cols << QString::fromLatin1(name) << QString::fromLatin1(place);
+    }
+    void gridOnViewOnly()
+    {
+        QFETCH(int, fixedRows);
+        QFETCH(int, fixedCols);
+        QFETCH(QString, name);
+        QFETCH(QString, place);
+        Stage stage;
+        suite::FlexGrid *g = resultGrid(fixedRows, fixedCols, stage.frame);
+        if (!name.isEmpty())
+            g->setAccessibleName(name);
+        QVERIFY(stage.show(g, place));
+        const bool onView = place == QLatin1String("on view");
+        int userMoves = 0;
+        connect(g, &suite::FlexGrid::userSelectionChanged, this, [&userMoves] { ++userMoves; });
+
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(g);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Table);
+        QCOMPARE(a->text(QAccessible::Name), name.isEmpty() ? QStringLiteral("MSFlexGrid1") : name);
+        QCOMPARE(a->state().invisible, place == QLatin1String("in a hidden frame"));
+        QCOMPARE(a->state().disabled, place == QLatin1String("disabled"));
+        QAccessibleTableInterface *t = a->tableInterface();
+        QVERIFY(t);
+        QCOMPARE(t->rowCount(), 6 - fixedRows);
+        QCOMPARE(t->columnCount(), 4 - fixedCols);
+
+        // Every cell, row by row, as the grid holds it; the movable ones
+        // are the table's cells.
+        QCOMPARE(a->childCount(), 24);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 4; ++c) {
+                QAccessibleInterface *child = a->child(r * 4 + c);
+                QVERIFY(child);
+                QCOMPARE(child->text(QAccessible::Name), g->textMatrix(r, c));
+                QCOMPARE(child->parent(), a);
+                QCOMPARE(a->indexOfChild(child), r * 4 + c);
+                const QAccessible::Role role = r < fixedRows   ? QAccessible::ColumnHeader
+                                               : c < fixedCols ? QAccessible::RowHeader
+                                                               : QAccessible::Cell;
+                QCOMPARE(child->role(), role);
+                if (role != QAccessible::Cell)
+                    continue;
+                QCOMPARE(t->cellAt(r - fixedRows, c - fixedCols), child);
+                QAccessibleTableCellInterface *cell = child->tableCellInterface();
+                QVERIFY(cell);
+                QCOMPARE(std::pair(cell->rowIndex(), cell->columnIndex()), std::pair(r - fixedRows, c - fixedCols));
+                QCOMPARE(cell->table(), a);
+            }
+
+        // The headers of the active cell (row 3, column 2) and what it
+        // reads.
+        QAccessibleInterface *active = a->child(3 * 4 + 2);
+        QCOMPARE(active->text(QAccessible::Name), QStringLiteral("32"));
+        QVERIFY(active->state().focused && active->state().selected && active->state().readOnly);
+        QCOMPARE(active->state().invisible, !onView && place != QLatin1String("disabled"));
+        QCOMPARE(active->state().disabled, place == QLatin1String("disabled"));
+        QStringList heads, serials;
+        for (QAccessibleInterface *h : active->tableCellInterface()->columnHeaderCells())
+            heads << h->text(QAccessible::Name);
+        for (QAccessibleInterface *h : active->tableCellInterface()->rowHeaderCells())
+            serials << h->text(QAccessible::Name);
+        QCOMPARE(heads, (QStringList{QStringLiteral("Head 2"), QStringLiteral("Unit 2")}.mid(0, fixedRows)));
+        QCOMPARE(serials, fixedCols ? QStringList{QStringLiteral("S3")} : QStringList());
+        QCOMPARE(t->columnDescription(2 - fixedCols), heads.join(QLatin1Char(' ')));
+        QCOMPARE(t->selectedCellCount(), 1);
+        QCOMPARE(t->selectedCells().value(0), active);
+        // A block of four, the fixed cells it takes in left out.
+        g->select(1, 0, 2, 2);
+        QCOMPARE(t->selectedCellCount(), (2 - std::max(0, fixedRows - 1)) * (3 - fixedCols));
+        g->select(3, 2, 3, 2);
+        if (onView) {
+            const QRect shown = g->cellRect(3, 2);
+            QCOMPARE(active->rect(), QRect(g->viewport()->mapToGlobal(shown.topLeft()), shown.size()));
+            QCOMPARE(a->childAt(active->rect().center().x(), active->rect().center().y()), active);
+        }
+        QCOMPARE(!active->actionInterface()->actionNames().isEmpty(), onView);
+
+        // Every route a screen reader has: on view, some move the active
+        // cell or the selection, none rewrites a cell; elsewhere none
+        // changes anything.
+        const QList<suite::test::AccessibleChange> routes = suite::test::accessibleChanges(g);
+        QVERIFY(routes.size() > 20);
+        const auto texts = [](const QString &shown) { return shown.section(QLatin1Char('|'), 0, 0); };
+        bool selectionMoved = false;
+        for (const suite::test::AccessibleChange &r : routes) {
+            const QString before = suite::test::shownGrid(g);
+            r.run();
+            const QString after = suite::test::shownGrid(g);
+            if (!onView)
+                QVERIFY2(after == before, qPrintable(r.route + QLatin1String(": ") + before + QLatin1String(" -> ") + after));
+            QVERIFY2(texts(after) == texts(before), qPrintable(r.route));
+            selectionMoved = selectionMoved || after != before;
+        }
+        QCOMPARE(selectionMoved, onView);
+        QCOMPARE(userMoves > 0, onView);
+        if (!onView)
+            return;
+        // A cell made active, a row and a column selected, as the keyboard
+        // and the headings select them.
+        a->child(5 * 4 + 3)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(suite::test::shownGrid(g).section(QLatin1Char('|'), 1), QStringLiteral("active 5,3|block 5,3 5,3"));
+        QVERIFY(g->hasFocus());
+        QCOMPARE(a->focusChild(), a->child(5 * 4 + 3));
+        QVERIFY(t->selectRow(4 - fixedRows));
+        QCOMPARE(g->selection(), (suite::CellBlock{4, fixedCols, 4, 3}));
+        QCOMPARE(t->selectedRows(), QList<int>{4 - fixedRows});
+        QVERIFY(t->selectColumn(1));
+        QCOMPARE(g->selection(), (suite::CellBlock{fixedRows, fixedCols + 1, 5, fixedCols + 1}));
+        QCOMPARE(t->selectedColumns(), QList<int>{1});
+        QVERIFY(!t->unselectColumn(1));
     }
 };
 
