@@ -87,6 +87,7 @@ Session::Session(const SessionVariant &variant, QWidget *parent) : QWidget(paren
 
     MSFlexGrid1 = new FlexGrid(3, 4, 2, 1, this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setAccessibleName(QStringLiteral("Sessions"));
     setTwipsGeometry(MSFlexGrid1, 120, 600, 6195, 4995);
     connect(MSFlexGrid1, &FlexGrid::cellClicked, this, &Session::gridClicked);
 

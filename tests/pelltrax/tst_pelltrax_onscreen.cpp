@@ -92,6 +92,7 @@ private slots:
         QTRY_COMPARE(suite::test::outsideWorkArea(w), QString());
         QCOMPARE(statusBarFaults(w).join(QLatin1String("; ")), QString());
         QCOMPARE(suite::test::cutStatusPanels(w).join(QLatin1String("; ")), QString());
+        QCOMPARE(suite::test::unnamedGrids(w).join(QLatin1String("; ")), QString());
     }
 
     void impedanceGridShowsItsColumnsWhole()

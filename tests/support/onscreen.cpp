@@ -4,6 +4,7 @@
 #include "shared/ui/window.h"
 #include "tests/support/testfolder.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -101,6 +102,20 @@ QStringList cutGridTexts(suite::FlexGrid *grid)
     grid->setTopRow(topRow);
     grid->setLeftCol(leftCol);
     return cuts;
+}
+
+QStringList unnamedGrids(const QWidget *window)
+{
+    QStringList unnamed;
+    for (suite::FlexGrid *grid : window->findChildren<suite::FlexGrid *>()) {
+        if (!grid->isVisibleTo(window))
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(grid);
+        const QString name = a ? a->text(QAccessible::Name) : QString();
+        if (name.isEmpty() || name == grid->objectName())
+            unnamed << QStringLiteral("%1 (\"%2\")").arg(grid->objectName(), name);
+    }
+    return unnamed;
 }
 
 QStringList cutStatusPanels(const QWidget *window)

@@ -40,6 +40,9 @@ QStringList cutGridTexts(suite::FlexGrid *grid);
 // Every status panel of the window (the labels of its status bar) that
 // cuts its caption or reaches past the window's edge, one message each.
 QStringList cutStatusPanels(const QWidget *window);
+// The grids on view in a window that a screen reader can name only by
+// their object names (or not at all).
+QStringList unnamedGrids(const QWidget *window);
 
 // Whether the grid, scrolled as far down as it goes, shows its last row
 // whole; the grid is left scrolled there.

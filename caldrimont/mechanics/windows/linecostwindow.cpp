@@ -89,6 +89,7 @@ void OHLCosting::buildWindow()
 
     Grid1 = new suite::FlexGrid(CostGridRows, CostGridCols, 1, 1, central);
     Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setAccessibleName(QStringLiteral("Line cost"));
     Grid1->setRowHeightMin(300);
     Grid1->setWordWrap(true);
     suite::setTwipsGeometry(Grid1, 4740, 480, 7140, 7320);

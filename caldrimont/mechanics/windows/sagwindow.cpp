@@ -166,10 +166,12 @@ Sag::Sag(QWidget *parent) : suite::WorkWindow(windows(), windowname::Sag, parent
     buildEquationPanel(central);
 
     MSFlexGrid1 = new suite::FlexGrid(40, 12, 2, 2, central);
+    MSFlexGrid1->setAccessibleName(QStringLiteral("Sag and tension results"));
     suite::setTwipsGeometry(MSFlexGrid1, 225, 4695, 11415, 3135);
     MSFlexGrid1->setBackColor(QColor(Qt::white));
 
     MSFlexGrid2 = new suite::FlexGrid(4, 4, 1, 1, central);
+    MSFlexGrid2->setAccessibleName(QStringLiteral("Load factors"));
     suite::setTwipsGeometry(MSFlexGrid2, 3015, 2445, 2700, 1305);
     const QColor tip = palette().color(QPalette::ToolTipBase);
     MSFlexGrid2->setBackColor(tip);

@@ -156,10 +156,12 @@ void ResultRDC::buildControls()
 
     Grid = new suite::FlexGrid(results::InputGridRows, results::InputGridCols, 1, 1, client);
     Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setAccessibleName(QStringLiteral("Input data"));
     Grid->setFont(sans);
     suite::setTwipsGeometry(Grid, 780, 240, 10695, 2895);
     Grid2 = new suite::FlexGrid(results::OutputGridRows, results::OutputGridCols, 1, 1, client);
     Grid2->setObjectName(QStringLiteral("Grid2"));
+    Grid2->setAccessibleName(QStringLiteral("Results"));
     Grid2->setFont(sans);
     suite::setTwipsGeometry(Grid2, 780, 3840, 10695, 4215);
 

@@ -172,6 +172,7 @@ void PercentZ::buildResults()
 
     MSFlexGrid1 = new suite::FlexGrid(ImpedanceGridRows, 2, 2, 1, Frame2);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setAccessibleName(QStringLiteral("Percentage impedance results"));
     suite::setTwipsGeometry(MSFlexGrid1, 120, 540, 5490, 6540);
     popup = new suite::GridMenu(MSFlexGrid1,
                                 {

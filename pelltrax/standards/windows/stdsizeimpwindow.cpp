@@ -177,6 +177,7 @@ void StdSizeImp::buildGrid()
 {
     MSFlexGrid1 = new suite::FlexGrid(StdSizeGridRows, StdSizeGridCols, 2, 1, centralWidget());
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setAccessibleName(QStringLiteral("Standard sizes and impedances"));
     suite::setTwipsGeometry(MSFlexGrid1, 2940, 60, 5655, 6330);
     MSFlexGrid1->viewport()->setMouseTracking(true);
     MSFlexGrid1->viewport()->installEventFilter(this);

@@ -128,6 +128,7 @@ private slots:
             QTRY_COMPARE(suite::test::outsideWorkArea(opened), QString());
             QCOMPARE(flushAgainstTheFoot(opened), QString());
             QCOMPARE(suite::test::cutStatusPanels(opened).join(QLatin1String("; ")), QString());
+            QCOMPARE(suite::test::unnamedGrids(opened).join(QLatin1String("; ")), QString());
             QAction *back = opened->findChild<QAction *>(leave);
             QVERIFY(back);
             back->trigger();

@@ -83,6 +83,11 @@ private slots:
         QCOMPARE(a->role(), QAccessible::Window);
         QCOMPARE(a->text(QAccessible::Name), variant.caption);
         QVERIFY(!variant.caption.isEmpty());
+        // Its grid is read as a table of the sessions, not by its object name.
+        QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(w->MSFlexGrid1);
+        QVERIFY(grid);
+        QCOMPARE(grid->role(), QAccessible::Table);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Sessions"));
     }
 
     void fixtureIsTheWritersFormat()

@@ -84,6 +84,7 @@ private slots:
             // The window manager may still be settling the frame it has just drawn.
             QTRY_COMPARE(suite::test::outsideWorkArea(opened), QString());
             QCOMPARE(suite::test::cutStatusPanels(opened).join(QLatin1String("; ")), QString());
+            QCOMPARE(suite::test::unnamedGrids(opened).join(QLatin1String("; ")), QString());
             opened->findChild<QAction *>(leave)->trigger();
             QVERIFY(suite::test::showFramed(w));
             QCOMPARE(w->frameGeometry(), hubFrame);
