@@ -18,6 +18,7 @@
 #include "shared/ui/windowlayer.h"
 
 #include <QAccessible>
+#include <QList>
 #include <functional>
 
 class QWidget;
@@ -51,5 +52,17 @@ void serve(InterfaceMaker maker, QWidget *built);
 // Whether the user can see and use `widget`: it and every parent shown, in a
 // window on view, and enabled.
 bool onView(const QWidget *widget);
+
+// The indexes from 0 to count - 1 that `chosen` holds for: the selected rows
+// or columns a table interface lists, from its own test of one.
+template <typename Chosen>
+QList<int> indexesWhere(int count, Chosen chosen)
+{
+    QList<int> indexes;
+    for (int i = 0; i < count; ++i)
+        if (chosen(i))
+            indexes << i;
+    return indexes;
+}
 
 }  // namespace suite::access

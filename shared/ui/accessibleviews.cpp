@@ -599,19 +599,11 @@ public:
     int rowCount() const override { return shape().rows(); }
     QList<int> selectedColumns() const override
     {
-        QList<int> chosen;
-        for (int c = 0; c < columnCount(); ++c)
-            if (isColumnSelected(c))
-                chosen << c;
-        return chosen;
+        return indexesWhere(columnCount(), [this](int c) { return isColumnSelected(c); });
     }
     QList<int> selectedRows() const override
     {
-        QList<int> chosen;
-        for (int r = 0; r < rowCount(); ++r)
-            if (isRowSelected(r))
-                chosen << r;
-        return chosen;
+        return indexesWhere(rowCount(), [this](int r) { return isRowSelected(r); });
     }
     bool isColumnSelected(int column) const override
     {
