@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
+#include <utility>
 
 namespace suite {
 
@@ -22,6 +23,12 @@ public:
 };
 
 namespace {
+
+GridAnnouncer &announcer()
+{
+    static GridAnnouncer to = QAccessible::updateAccessibility;
+    return to;
+}
 
 bool movableCell(const FlexGrid *grid, int row, int col)
 {
@@ -156,9 +163,14 @@ private:
 
 class AccessibleGrid : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit AccessibleGrid(FlexGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    explicit AccessibleGrid(FlexGrid *grid)
+        : QAccessibleWidget(grid, QAccessible::Table), m_active(grid->row(), grid->col()), m_block(grid->selection())
+    {
+        m_watch = QObject::connect(grid, &FlexGrid::selectionChanged, grid, [this] { announce(); });
+    }
     ~AccessibleGrid() override
     {
+        QObject::disconnect(m_watch);
         for (QAccessible::Id id : std::as_const(m_cells))
             QAccessible::deleteAccessibleInterface(id);
     }
@@ -325,7 +337,38 @@ private:
         return texts.join(QLatin1Char(' '));
     }
 
+    // A reader asks for the active cell only when told that the focus
+    // moved: each move of it, by the keyboard, a click or the program, is
+    // announced while the grid has the focus, and each change of the
+    // selected block while the grid is shown (one cell selected in place of
+    // the block, or many changed at once).
+    void announce()
+    {
+        FlexGrid *g = grid();
+        const std::pair active(g->row(), g->col());
+        const CellBlock block = g->selection();
+        const bool moved = active != m_active, reselected = !(block == m_block);
+        m_active = active;
+        m_block = block;
+        if (reselected && g->isVisible()) {
+            const bool one = block.rowCount() == 1 && block.colCount() == 1;
+            QAccessibleEvent event(g, one ? QAccessible::Selection : QAccessible::SelectionWithin);
+            if (one)
+                event.setChild(block.top() * g->cols() + block.left());
+            announcer()(&event);
+        }
+        if (moved && g->hasFocus()) {
+            QAccessibleEvent event(g, QAccessible::Focus);
+            event.setChild(active.first * g->cols() + active.second);
+            announcer()(&event);
+        }
+    }
+
     mutable QHash<std::pair<int, int>, QAccessible::Id> m_cells;
+    QMetaObject::Connection m_watch;
+    // The active cell and the selected block last announced.
+    std::pair<int, int> m_active;
+    CellBlock m_block;
 };
 
 }  // namespace
@@ -334,6 +377,11 @@ QAccessibleInterface *accessibleGrid(QWidget *widget)
 {
     auto *grid = qobject_cast<FlexGrid *>(widget);
     return grid ? new AccessibleGrid(grid) : nullptr;
+}
+
+GridAnnouncer announceGridsTo(GridAnnouncer to)
+{
+    return std::exchange(announcer(), to ? to : QAccessible::updateAccessibility);
 }
 
 }  // namespace suite

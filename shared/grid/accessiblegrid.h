@@ -10,11 +10,15 @@
 // reader rewrites none. While the grid is on view and enabled it moves the
 // active cell and the selection as the keyboard does (a cell made active, a
 // whole row or column selected); a grid in a hidden frame or disabled is
-// read but not changed, and offers no action. Each grid hands the maker in
-// to the suite's factory as it is built (suite::access::serve).
+// read but not changed, and offers no action. Each move of the active cell
+// is announced as the focus moving to it while the grid has the focus, and
+// each change of the selected block while the grid is shown. Each grid
+// hands the maker in to the suite's factory as it is built
+// (suite::access::serve).
 
 #include "shared/ui/windowlayer.h"
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QWidget;
 
@@ -22,5 +26,12 @@ namespace suite {
 
 // The interface of `widget` when it is a FlexGrid, or null.
 QAccessibleInterface *accessibleGrid(QWidget *widget);
+
+// Where the grids' announcements go: to Qt, which passes them on while a
+// reader listens (QAccessible::updateAccessibility), unless `announcer`
+// takes them in its place (null: to Qt again). Returns the one before.
+// Qt offers no public way to have a reader listen, so a test listens here.
+using GridAnnouncer = void (*)(QAccessibleEvent *event);
+GridAnnouncer announceGridsTo(GridAnnouncer announcer);
 
 }  // namespace suite

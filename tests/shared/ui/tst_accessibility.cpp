@@ -1,12 +1,14 @@
 // What a screen reader is given of the suite's plain widgets, whatever Qt
 // asked for before they took their final form.
 
+#include "shared/grid/accessiblegrid.h"
 #include "shared/grid/flexgrid.h"
 #include "shared/ui/accessibility.h"
 #include "tests/support/accessiblechanges.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -173,6 +175,39 @@ suite::FlexGrid *resultGrid(int fixedRows, int fixedCols, QWidget *parent)
     g->resize(280, 180);
     return g;
 }
+
+// What a screen reader hears of a grid's focus and selection while it
+// lasts, each announcement with what it names ("Focus 1,2 33": the table's
+// row 1, column 2, reading 33; "SelectionWithin MSFlexGrid1": the grid).
+// Qt passes announcements on only while a platform's reader is active,
+// which no public call makes it, so the grids' are taken in its place.
+struct Listener {
+    QStringList heard;
+    suite::GridAnnouncer previous = suite::announceGridsTo(hear);
+    static inline Listener *current = nullptr;
+
+    Listener() { current = this; }
+    ~Listener()
+    {
+        suite::announceGridsTo(previous);
+        current = nullptr;
+    }
+    static void hear(QAccessibleEvent *event)
+    {
+        static const QHash<QAccessible::Event, QString> kinds{{QAccessible::Focus, QStringLiteral("Focus")},
+                                                              {QAccessible::Selection, QStringLiteral("Selection")},
+                                                              {QAccessible::SelectionAdd, QStringLiteral("SelectionAdd")},
+                                                              {QAccessible::SelectionRemove, QStringLiteral("SelectionRemove")},
+                                                              {QAccessible::SelectionWithin, QStringLiteral("SelectionWithin")}};
+        QAccessibleInterface *named = event->accessibleInterface();
+        if (!current || !kinds.contains(event->type()) || !named)
+            return;
+        QString what = named->text(QAccessible::Name);
+        if (QAccessibleTableCellInterface *cell = named->tableCellInterface())
+            what = QStringLiteral("%1,%2 %3").arg(cell->rowIndex()).arg(cell->columnIndex()).arg(what);
+        current->heard << kinds.value(event->type()) + QLatin1Char(' ') + what;
+    }
+};
 
 }  // namespace
 
@@ -674,6 +709,57 @@ private slots:
         QCOMPARE(g->selection(), (suite::CellBlock{fixedRows, fixedCols + 1, 5, fixedCols + 1}));
         QCOMPARE(t->selectedColumns(), QList<int>{1});
         QVERIFY(!t->unselectColumn(1));
+    }
+
+    // A reader is told where the active cell went as the user moves it (the
+    // keys, a click), and what became selected, as it is told of a table's:
+    // the focus only while the grid has it, the selection while the grid is
+    // shown. The grid has two heading rows and a column of serials; the
+    // active cell is row 3, column 2 ("32"), the table's 1,1.
+    void gridAnnouncesMoves_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("arrow right") << "focused" << "Right" << QStringList{"Selection 1,2 33", "Focus 1,2 33"};
+        QTest::newRow("arrow down") << "focused" << "Down" << QStringList{"Selection 2,1 42", "Focus 2,1 42"};
+        QTest::newRow("Home") << "focused" << "Home" << QStringList{"Selection 1,0 31", "Focus 1,0 31"};
+        QTest::newRow("Page Down") << "focused" << "PgDown" << QStringList{"Selection 3,1 52", "Focus 3,1 52"};
+        QTest::newRow("click on a cell") << "focused" << "click 4,3" << QStringList{"Selection 2,2 43", "Focus 2,2 43"};
+        QTest::newRow("click on an unfocused grid")
+            << "unfocused" << "click 4,3" << QStringList{"Selection 2,2 43", "Focus 2,2 43"};
+        QTest::newRow("block extended") << "focused" << "Shift+Right" << QStringList{"SelectionWithin MSFlexGrid1"};
+        QTest::newRow("unfocused") << "unfocused" << "Right" << QStringList{"Selection 1,2 33"};
+        QTest::newRow("in a hidden frame") << "in a hidden frame" << "Right" << QStringList();
+    }
+    void gridAnnouncesMoves()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, move);
+        QFETCH(QStringList, heard);
+        Stage stage;
+        suite::FlexGrid *g = resultGrid(2, 1, stage.frame);
+        auto *elsewhere = new QLineEdit(&stage.window);
+        elsewhere->move(0, 185);
+        Listener listener;
+        QVERIFY(stage.show(g, place));
+        QApplication::setActiveWindow(&stage.window);
+        QVERIFY(QTest::qWaitForWindowActive(&stage.window));
+        (place == QLatin1String("focused") ? static_cast<QWidget *>(g) : elsewhere)->setFocus();
+        QCOMPARE(g->hasFocus(), place == QLatin1String("focused"));
+        // A reader has read the window before the user moves.
+        QVERIFY(QAccessible::queryAccessibleInterface(g));
+        listener.heard.clear();
+
+        if (move.startsWith(QLatin1String("click "))) {
+            const QStringList at = move.mid(6).split(QLatin1Char(','));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(at.at(0).toInt(), at.at(1).toInt()).center());
+        } else {
+            const QKeyCombination key = QKeySequence::fromString(move)[0];
+            QTest::keyClick(g, key.key(), key.keyboardModifiers());
+        }
+        QVERIFY(g->selection() != (suite::CellBlock{3, 2, 3, 2}));
+        QCOMPARE(listener.heard, heard);
     }
 };
 
