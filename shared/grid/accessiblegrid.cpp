@@ -350,6 +350,9 @@ private:
         const bool moved = active != m_active, reselected = !(block == m_block);
         m_active = active;
         m_block = block;
+        // A grid without a row or a column has no cell to name.
+        if (g->rows() == 0 || g->cols() == 0)
+            return;
         if (reselected && g->isVisible()) {
             const bool one = block.rowCount() == 1 && block.colCount() == 1;
             QAccessibleEvent event(g, one ? QAccessible::Selection : QAccessible::SelectionWithin);
@@ -366,7 +369,8 @@ private:
 
     mutable QHash<std::pair<int, int>, QAccessible::Id> m_cells;
     QMetaObject::Connection m_watch;
-    // The active cell and the selected block last announced.
+    // The active cell and the selected block as they stood at the last
+    // change.
     std::pair<int, int> m_active;
     CellBlock m_block;
 };

@@ -731,6 +731,8 @@ private slots:
         QTest::newRow("block extended") << "focused" << "Shift+Right" << QStringList{"SelectionWithin MSFlexGrid1"};
         QTest::newRow("unfocused") << "unfocused" << "Right" << QStringList{"Selection 1,2 33"};
         QTest::newRow("in a hidden frame") << "in a hidden frame" << "Right" << QStringList();
+        // The program empties the grid: no cell is left to name.
+        QTest::newRow("every row removed") << "focused" << "no rows" << QStringList();
     }
     void gridAnnouncesMoves()
     {
@@ -751,7 +753,9 @@ private slots:
         QVERIFY(QAccessible::queryAccessibleInterface(g));
         listener.heard.clear();
 
-        if (move.startsWith(QLatin1String("click "))) {
+        if (move == QLatin1String("no rows")) {
+            g->setRows(0);
+        } else if (move.startsWith(QLatin1String("click "))) {
             const QStringList at = move.mid(6).split(QLatin1Char(','));
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(at.at(0).toInt(), at.at(1).toInt()).center());
         } else {
