@@ -71,6 +71,9 @@ QWidget *control(const QString &kind, QWidget *parent)
 
 // A window with a frame filling it, in which the control under test stands.
 struct Stage {
+    // Where a control is put, as each table's rows name it.
+    static constexpr const char *Places[] = {"on view", "in a hidden frame", "disabled"};
+
     QWidget window;
     QWidget *frame = new QWidget(&window);
     Stage()
@@ -318,7 +321,7 @@ private slots:
             {"double spin box", QAccessible::SpinBox},  {"scroll bar", QAccessible::ScrollBar},
             {"slider", QAccessible::Slider}};
         for (const auto &[kind, role] : kinds)
-            for (const char *place : {"on view", "in a hidden frame", "disabled"})
+            for (const char *place : Stage::Places)
                 QTest::addRow("%s %s", kind, place) << QString::fromLatin1(kind) << int(role) << QString::fromLatin1(place);
     }
     void editsOnViewOnly()
@@ -441,7 +444,7 @@ private slots:
             {"read-only table widget", QAccessible::Table, false},
             {"tree widget", QAccessible::Tree, false}};
         for (const auto &[kind, role, editable] : kinds)
-            for (const char *place : {"on view", "in a hidden frame", "disabled"})
+            for (const char *place : Stage::Places)
                 QTest::addRow("%s %s", kind, place)
                     << QString::fromLatin1(kind) << int(role) << QString::fromLatin1(place) << editable;
     }
@@ -530,7 +533,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("place");
         for (const char *kind : {"list widget", "table widget", "tree widget"})
-            for (const char *place : {"on view", "in a hidden frame", "disabled"})
+            for (const char *place : Stage::Places)
                 QTest::addRow("%s %s", kind, place) << QString::fromLatin1(kind) << QString::fromLatin1(place);
     }
     void checkableItemsOnViewOnly()
@@ -595,7 +598,7 @@ private slots:
             {"one heading", 1, 0, ""},
             {"no fixed cells", 0, 0, ""}};
         for (const auto &[shape, rows, cols, name] : shapes)
-            for (const char *place : {"on view", "in a hidden frame", "disabled"})
+            for (const char *place : Stage::Places)
                 QTest::addRow("%s %s", shape, place)
                     << rows << cols << QString::fromLatin1(name) << QString::fromLatin1(place);
     }
